@@ -1,0 +1,40 @@
+# Shared helpers for the project's targets.
+
+# quorvan_library(<name> SHARED|STATIC DIRS <dir>... LIBS <lib>...)
+# Collects the .cpp files of the given folders, so that adding a file needs no edit here.
+function(quorvan_library name kind)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  add_library(${name} ${kind} ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# quorvan_test(<name> LABEL <label> DIRS <dir>... LIBS <lib>... [QT])
+# One GoogleTest executable; every test in it is registered with ctest under the label.
+# QT tests run on Qt's offscreen platform so that they need no display.
+function(quorvan_test name)
+  cmake_parse_arguments(ARG "QT" "LABEL" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gmock GTest::gtest_main)
+  set(env "QUORVAN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
+  if(ARG_QT)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(QUORVAN_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${env}")
+endfunction()

@@ -1,0 +1,49 @@
+#include "platform/Currency.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Error.h"
+#include "platform/Regional.h"
+
+namespace platform {
+
+Currency Currency::FromDouble(double value) {
+    // Scale through the decimal text so that 0.1 becomes exactly 1,000 ten-thousandths.
+    const double scaled = std::nearbyint(std::stod(DoubleToText(value * kScale)));
+    if (!(std::fabs(scaled) < 9.2233720368547758e18)) throw Error(kErrOverflow);
+    return FromRaw(static_cast<std::int64_t>(scaled));
+}
+
+Currency Currency::FromText(std::string_view text) { return FromDouble(TextToDouble(text)); }
+
+std::string Currency::ToText() const {
+    const bool negative = raw_ < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+    std::string out = (negative ? "-" : "") + std::to_string(magnitude / kScale);
+    std::string fraction = std::to_string(magnitude % kScale);
+    fraction = std::string(4 - fraction.size(), '0') + fraction;
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) out += "." + fraction;
+    return out;
+}
+
+Currency Currency::operator-() const {
+    if (raw_ == std::numeric_limits<std::int64_t>::min()) throw Error(kErrOverflow);
+    return FromRaw(-raw_);
+}
+
+Currency& Currency::operator+=(Currency other) {
+    if (__builtin_add_overflow(raw_, other.raw_, &raw_)) throw Error(kErrOverflow);
+    return *this;
+}
+
+Currency& Currency::operator-=(Currency other) {
+    if (__builtin_sub_overflow(raw_, other.raw_, &raw_)) throw Error(kErrOverflow);
+    return *this;
+}
+
+Currency Currency::operator*(double factor) const { return FromDouble(ToDouble() * factor); }
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// The system's one error box, and the guard that every member with an error handler uses:
+// the body throws, the guard shows the box with the member's tag ("Class:Member") and the
+// member returns its neutral result.
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "platform/Error.h"
+
+namespace platform {
+
+// "Error : <number> - <help context>", an empty line, the description, an empty line, the tag;
+// one OK box titled with the application title, the default pointer while it is open.
+void ShowErrorBox(const Error& error, const std::string& tag);
+
+// Runs `body`; when it throws, shows the error box with `tag` and answers `fallback`.
+template <class Result, class Body>
+Result Guarded(const char* tag, Result fallback, Body&& body) {
+    try {
+        return std::forward<Body>(body)();
+    } catch (...) {
+        ShowErrorBox(ToError(std::current_exception()), tag);
+        return fallback;
+    }
+}
+
+// The same for members without a result, or whose result is built up in the caller's own
+// variable (what was done before the failure is kept). Answers whether the body completed.
+template <class Body>
+bool Guarded(const char* tag, Body&& body) {
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (...) {
+        ShowErrorBox(ToError(std::current_exception()), tag);
+        return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// Text files read and written a line at a time, in Windows-1252 with CR LF line ends.
+// A writer writes into a temporary file beside its target and puts it in place only when the
+// whole file is written, so a failure never leaves a half-written file behind.
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class LineReader {
+public:
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // False when the file cannot be opened for reading.
+    bool Open(const std::filesystem::path& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    // The next line as UTF-8 without its line end (CR LF, CR or LF); empty at the end.
+    std::optional<std::string> ReadLine();
+    void Close();
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+class LineWriter {
+public:
+    LineWriter() = default;
+    // A writer that was not committed discards its temporary file.
+    ~LineWriter();
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    // Starts a new temporary file in the target's folder. False when it cannot be created.
+    bool Open(const std::filesystem::path& target);
+    bool IsOpen() const { return file_ != nullptr; }
+    // Writes the text and CR LF. A failed write is remembered and makes Commit fail.
+    void WriteLine(const std::string& text);
+    // Writes the text without a line end.
+    void Write(const std::string& text);
+    // Finishes the file and puts it in place of the target. True only when every write
+    // succeeded and the file is in place; on failure the target is untouched.
+    bool Commit();
+    // Drops what was written; the target is untouched.
+    void Discard();
+
+private:
+    std::FILE* file_ = nullptr;
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    bool failed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// A user interface without a window: it records every box, question, pointer change and help
+// request, and answers questions from a script. Tests install it; so do tools that read a
+// statement without a window.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Ui.h"
+
+namespace platform {
+
+class RecordingUi : public Ui {
+public:
+    struct Box {
+        MessageRequest request;
+        int pointerWhileShown;
+    };
+
+    MsgAnswer ShowMessage(const MessageRequest& request) override;
+    int Pointer() const override { return pointer_; }
+    void SetPointer(int pointer) override;
+    void Yield() override { ++yields; }
+    void ShowHelp(int topic) override { helpTopics.push_back(topic); }
+    std::string BrowseForFolder(const std::string& title) override;
+
+    // The answers to give, in order; when they run out a question takes Yes (or Ok).
+    void Script(std::vector<MsgAnswer> answers);
+    void ScriptFolder(std::string folder) { folder_ = std::move(folder); }
+
+    std::vector<Box> boxes;
+    std::vector<int> pointerHistory;
+    std::vector<int> helpTopics;
+    int yields = 0;
+
+    // The texts of the boxes shown so far, in order.
+    std::vector<std::string> Texts() const;
+
+private:
+    std::deque<MsgAnswer> answers_;
+    std::string folder_;
+    int pointer_ = kPointerDefault;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Conversions between text and numbers under one fixed set of regional rules (Australian
+// English: a point as the decimal sign, a comma between digit groups, "True" and "False"),
+// never the machine's locale, so that a file written on one machine reads the same on another.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr char kDecimalSign = '.';
+inline constexpr char kGroupSign = ',';
+
+// A double as text: up to 15 significant digits, no digit grouping, no leading blank;
+// "1E+20" style for very large and very small numbers.
+std::string DoubleToText(double value);
+
+// The locale-aware reading of a number: blanks around it, a sign (or parentheses), a dollar
+// sign, digit grouping, a decimal point and an exponent are accepted. Empty when the text is
+// not a number.
+std::optional<double> TryTextToDouble(std::string_view text);
+// The same, failing with a type mismatch (13) for text that is not a number and an overflow
+// (6) for one out of range.
+double TextToDouble(std::string_view text);
+bool IsNumeric(std::string_view text);
+
+// The leading-number reading: blanks, tabs and line feeds are skipped anywhere, then the
+// longest prefix that reads as a number with a point as its only decimal sign; 0 when there
+// is none. "12.5%" gives 12.5, "1,234" gives 1.
+double Val(std::string_view text);
+
+// Truth values: "True" and "False" in any case, or a number (not 0 is True); other text fails
+// with a type mismatch.
+bool TextToBool(std::string_view text);
+std::string BoolToText(bool value);
+
+// Whole-number conversions: to the nearest whole number, halves to the even one; out of
+// range fails with an overflow (6).
+std::int32_t ToLong(double value);
+std::int16_t ToInteger(double value);
+
+// A number laid out by a pattern of # (optional digit), 0 (required digit), the point and the
+// group sign, with up to three sections (positive;negative;zero) and literal text around the
+// digits. Halves are rounded away from zero, decided on the number's decimal text.
+std::string FormatNumber(double value, std::string_view pattern);
+// A text laid out by a pattern: a text that reads as a number is formatted as that number,
+// any other text comes back unchanged.
+std::string FormatText(std::string_view text, std::string_view pattern);
+
+// Text helpers with the platform's meaning: Trim removes blanks (spaces) only.
+std::string Trim(std::string_view text);
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace platform

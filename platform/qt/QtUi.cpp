@@ -1,0 +1,115 @@
+#include "platform/qt/QtUi.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "platform/ProgramFolder.h"
+#include "platform/qt/QtPrinterService.h"
+#include "platform/qt/QtRegistryStore.h"
+
+namespace platform {
+
+namespace {
+
+QMessageBox::StandardButtons ToButtons(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+        case MsgButtons::AbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon ToIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+MsgAnswer FromButton(int button) {
+    switch (button) {
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Retry:
+            return MsgAnswer::Retry;
+        case QMessageBox::Abort:
+            return MsgAnswer::Abort;
+        case QMessageBox::Ignore:
+            return MsgAnswer::Ignore;
+        default:
+            return MsgAnswer::Ok;
+    }
+}
+
+}  // namespace
+
+MsgAnswer QtUi::ShowMessage(const MessageRequest& request) {
+    // The Help button opens help and leaves the box open, as the user expects.
+    while (true) {
+        QMessageBox box(ToIcon(request.icon), QString::fromStdString(request.title),
+                        QString::fromStdString(request.text), ToButtons(request.buttons),
+                        QApplication::activeWindow());
+        if (request.helpTopic != 0) box.addButton(QMessageBox::Help);
+        const int button = box.exec();
+        if (button != QMessageBox::Help) return FromButton(button);
+        ShowHelp(request.helpTopic);
+    }
+}
+
+void QtUi::SetPointer(int pointer) {
+    if ((pointer == kPointerHourglass) != (pointer_ == kPointerHourglass)) {
+        if (pointer == kPointerHourglass)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QApplication::restoreOverrideCursor();
+    }
+    pointer_ = pointer;
+}
+
+void QtUi::Yield() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void QtUi::ShowHelp(int topic) {
+    const QString page = QString::fromStdString(
+        (ProgramSubFolder("Help") / ("topic-" + std::to_string(topic) + ".html")).string());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+std::string QtUi::BrowseForFolder(const std::string& title) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(),
+                                             QString::fromStdString(title), QDir::homePath())
+        .toStdString();
+}
+
+void InstallQtServices() {
+    UiSlot::Install(std::make_unique<QtUi>());
+    RegistrySlot::Install(std::make_unique<QtRegistryStore>());
+    PrinterSlot::Install(std::make_unique<QtPrinterService>());
+}
+
+}  // namespace platform

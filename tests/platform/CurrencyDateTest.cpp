@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/Currency.h"
+#include "platform/Date.h"
+#include "platform/Error.h"
+
+using namespace platform;
+
+TEST(Currency, KeepsFourDecimalPlacesExactly) {
+    EXPECT_EQ(Currency::FromDouble(0.1).Raw(), 1000);
+    EXPECT_EQ(Currency::FromDouble(12.34565).Raw(), 123456);  // half to even
+    EXPECT_EQ(Currency::FromDouble(-0.00015).Raw(), -2);
+    Currency sum;
+    for (int i = 0; i < 10; ++i) sum += Currency::FromDouble(0.1);
+    EXPECT_EQ(sum, Currency::FromDouble(1));
+    EXPECT_EQ(Currency::FromText("1,234.5").ToText(), "1234.5");
+    EXPECT_EQ(Currency::FromDouble(-0.0001).ToText(), "-0.0001");
+    EXPECT_EQ(Currency::FromDouble(9999999999).ToText(), "9999999999");
+    EXPECT_EQ((Currency::FromDouble(10) * 0.125).ToText(), "1.25");
+    EXPECT_THROW(Currency::FromDouble(1e300), Error);
+    EXPECT_THROW(Currency::FromText("x"), Error);
+}
+
+TEST(Date, SerialsMonthsAndText) {
+    EXPECT_EQ((Date{1899, 12, 30}).Serial(), 0);
+    EXPECT_EQ((Date{2026, 12, 14}).Serial(), 46370);
+    EXPECT_EQ(Date::FromSerial(46370), (Date{2026, 12, 14}));
+    EXPECT_EQ((Date{2026, 1, 31}).AddMonths(1), (Date{2026, 2, 28}));
+    EXPECT_EQ((Date{2024, 3, 31}).AddMonths(-1), (Date{2024, 2, 29}));
+    EXPECT_EQ((Date{2026, 11, 15}).AddMonths(3), (Date{2027, 2, 15}));
+    EXPECT_EQ(FormatShortDate({2026, 3, 7}), "07/03/2026");
+    EXPECT_EQ(MonthName(9), "September");
+    EXPECT_EQ(MonthName(9, true), "Sep");
+    EXPECT_EQ(MonthName(13), "");
+    EXPECT_TRUE(Date::Today().IsValid());
+}
+
+TEST(Date, ParsesTheRegionalForms) {
+    struct Case {
+        const char* text;
+        Date date;
+    } cases[] = {
+        {"07/03/2026", {2026, 3, 7}},     {"7/3/26", {2026, 3, 7}},
+        {"1-12-1999", {1999, 12, 1}},     {"31/1/45", {1945, 1, 31}},
+        {"1 January 2026", {2026, 1, 1}}, {"March 2026", {2026, 3, 1}},
+        {"2026-03-07", {2026, 3, 7}},     {"15 Sep 2025", {2025, 9, 15}},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ParseDate(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(*parsed, c.date) << c.text;
+    }
+    for (const char* bad : {"", "abc", "31/02/2026", "2026", "1/13/2026", "12:30", "1/2/3/4"})
+        EXPECT_FALSE(IsDate(bad)) << bad;
+}

@@ -1,0 +1,112 @@
+#include "platform/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Error.h"
+
+using namespace platform;
+
+TEST(Regional, DoubleToTextUsesUpToFifteenSignificantDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {12.5, "12.5"},
+        {-1234.5, "-1234.5"},
+        {0.1 + 0.2, "0.3"},
+        {1e15, "1E+15"},
+        {123456789012345, "123456789012345"},
+        {0.0001, "0.0001"},
+        {1.5e-7, "1.5E-07"},
+        {9999999999, "9999999999"},
+        {1e20, "1E+20"},
+        {2.0 / 3, "0.666666666666667"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DoubleToText(c.value), c.text) << c.value;
+}
+
+TEST(Regional, TextToDoubleAcceptsTheRegionalForms) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12.5", 12.5},   {" 1,234.50 ", 1234.5}, {"-7", -7},   {"(5)", -5},
+        {"$1,000", 1000}, {"1E3", 1000},          {".75", .75}, {"&H1F", 31},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << c.text;
+    for (const char* bad : {"", "abc", "1.2.3", "12a", "-", ".", "1e"}) {
+        EXPECT_FALSE(IsNumeric(bad)) << bad;
+        EXPECT_THROW(TextToDouble(bad), Error) << bad;
+    }
+}
+
+TEST(Regional, ValReadsOnlyTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"12.5", 12.5}, {"12.5%", 12.5}, {"1,234", 1},   {" 1 2 3", 123}, {"abc", 0},
+                 {"", 0},        {"-3.5x", -3.5}, {"10E2", 1000}, {"1.2.3", 1.2},  {"&HFF", 255}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(Regional, TruthValues) {
+    EXPECT_TRUE(TextToBool("True"));
+    EXPECT_TRUE(TextToBool("true"));
+    EXPECT_TRUE(TextToBool("-1"));
+    EXPECT_FALSE(TextToBool("False"));
+    EXPECT_FALSE(TextToBool("0"));
+    EXPECT_THROW(TextToBool("yes"), Error);
+    EXPECT_EQ(BoolToText(true), "True");
+    EXPECT_EQ(BoolToText(false), "False");
+}
+
+TEST(Regional, WholeNumbersRoundHalvesToEven) {
+    EXPECT_EQ(ToLong(2.5), 2);
+    EXPECT_EQ(ToLong(3.5), 4);
+    EXPECT_EQ(ToLong(-2.5), -2);
+    EXPECT_EQ(ToLong(12.4999), 12);
+    EXPECT_EQ(ToInteger(32767.4), 32767);
+    EXPECT_THROW(ToLong(2147483647.5), Error);
+    EXPECT_THROW(ToInteger(32767.5), Error);
+    EXPECT_THROW(ToLong(1e20), Error);
+}
+
+TEST(Regional, FormatNumberRoundsHalvesAwayFromZeroOnTheDecimalText) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {1234567, "###,###,###,##0", "1,234,567"},
+        {0, "###,###,###,##0", "0"},
+        {-1234, "###,###,###,##0", "-1,234"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {1.005, "0.00", "1.01"},  // 1.005 is 1.00499... in binary; its text says 1.005
+        {1234.5, "#,##0.00", "1,234.50"},
+        {0.5, "#", "1"},
+        {0.4, "#", ""},
+        {12.3, "#.##", "12.3"},
+        {12, "#.##", "12"},
+        {-5, "#,##0;(#,##0)", "(5)"},
+        {0, "#,##0;(#,##0);Nil", "Nil"},
+        {7, "$#,##0", "$7"},
+        {999.996, "#,##0.00", "1,000.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+TEST(Regional, FormatTextLeavesTextThatIsNotANumber) {
+    EXPECT_EQ(FormatText("1000", "#,##0"), "1,000");
+    EXPECT_EQ(FormatText("-", "#,##0"), "-");
+    EXPECT_EQ(FormatText("", "#,##0"), "");
+}
+
+TEST(Regional, TextHelpers) {
+    EXPECT_EQ(Trim("  a b \t "), "a b \t");
+    EXPECT_EQ(UpperCase("g1a"), "G1A");
+    EXPECT_TRUE(EqualsNoCase("Setup", "SETUP"));
+    EXPECT_FALSE(EqualsNoCase("G1", "G10"));
+}

@@ -1,0 +1,98 @@
+#include "tools/clsParser.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Error.h"
+#include "tests/support/UiTest.h"
+
+using Canvora93::clsParser;
+
+class ParserTest : public testsupport::UiTest {
+protected:
+    clsParser parser;
+    std::vector<std::string> Fields(const std::string& line, const std::string& delimiter) {
+        std::vector<std::string> fields;
+        const int n = parser.Initialize(line, delimiter);
+        for (int i = 1; i <= n; ++i) fields.push_back(parser.GetString(i));
+        return fields;
+    }
+};
+
+TEST_F(ParserTest, SplitsAtTheDelimiter) {
+    using F = std::vector<std::string>;
+    struct Case {
+        std::string line, delimiter;
+        F fields;
+    } cases[] = {
+        {"H0\tX", "\t", F{"H0", "X"}},
+        {"", "\t", F{""}},
+        {"\tA\tB", "\t", F{"A", "B"}},
+        {"A\t\tB", "\t", F{"A", "", "B"}},
+        {"A\t", "\t", F{"A", ""}},
+        {"line one\r\nline two", "\r\n", F{"line one", "line two"}},
+        {"\r\nx\r\n", "\r\n", F{"x", ""}},
+        {"a", "::", F{"a"}},
+        {"abc", "", F{"abc"}},
+        {"", "", F{""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Fields(c.line, c.delimiter), c.fields) << c.line;
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(ParserTest, PositionsBeyondTheLastFieldAreEmptyWithoutAMessage) {
+    EXPECT_EQ(parser.Initialize("H0\tX", "\t"), 2);
+    EXPECT_EQ(parser.GetCount(), 2);
+    EXPECT_EQ(parser.GetString(3), "");
+    EXPECT_EQ(parser.GetString(40), "");
+    EXPECT_EQ(parser.GetNumber(3), 0);
+    EXPECT_FALSE(parser.GetBoolean(3));
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(ParserTest, NumbersAndTruthValues) {
+    parser.Initialize("D0\t1,234.5\t-3\tTrue\tfalse\t-1\t", "\t");
+    EXPECT_DOUBLE_EQ(parser.GetNumber(2), 1234.5);
+    EXPECT_DOUBLE_EQ(parser.GetNumber(3), -3);
+    EXPECT_TRUE(parser.GetBoolean(4));
+    EXPECT_FALSE(parser.GetBoolean(5));
+    EXPECT_TRUE(parser.GetBoolean(6));
+    EXPECT_FALSE(parser.GetBoolean(7));
+    EXPECT_EQ(parser.GetNumber(7), 0);
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(ParserTest, JoiningTheFields) {
+    parser.Initialize("12 345 678", " ");
+    EXPECT_EQ(parser.GetExclusive(), "12345678");
+    parser.Initialize(" 12 345", " ");
+    EXPECT_EQ(parser.GetExclusive(), "12345");
+    parser.Initialize("a.b.c", ".");
+    EXPECT_EQ(parser.GetReplace(","), "a,b,c,");
+    EXPECT_EQ(parser.GetReplace(",", 2), "b,c,");
+    EXPECT_EQ(parser.GetReplace(",", -1, 9), "a,b,c,");
+    EXPECT_EQ(parser.GetReplace(",", 2, 2), "b,");
+}
+
+TEST_F(ParserTest, BadFieldsShowTheErrorBoxAndGiveTheDefault) {
+    parser.Initialize("D0\tabc", "\t");
+    EXPECT_EQ(parser.GetNumber(2), 0);
+    EXPECT_FALSE(parser.GetBoolean(2));
+    EXPECT_EQ(parser.GetString(0), "");
+    EXPECT_EQ(parser.GetReplace(",", 0), "");
+    ASSERT_EQ(ui().boxes.size(), 4u);
+    EXPECT_EQ(ui().boxes[0].request.text,
+              testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"));
+    EXPECT_EQ(ui().boxes[1].request.text,
+              testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetBoolean"));
+    EXPECT_EQ(ui().boxes[2].request.text,
+              testsupport::ErrorBoxText(9, "Subscript out of range", "clsParser:GetString"));
+    EXPECT_EQ(ui().boxes[3].request.text,
+              testsupport::ErrorBoxText(9, "Subscript out of range", "clsParser:GetReplace"));
+}
+
+TEST_F(ParserTest, BeforeTheFirstInitialize) {
+    EXPECT_THROW(parser.GetCount(), platform::Error);
+    EXPECT_EQ(parser.GetString(1), "");
+    EXPECT_EQ(parser.GetExclusive(), "");
+    EXPECT_EQ(ui().boxes.size(), 2u);
+}

@@ -1,0 +1,96 @@
+#include "tools/clsParser.h"
+
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
+#include "platform/Regional.h"
+
+namespace Canvora93 {
+
+using platform::Guarded;
+
+std::int32_t clsParser::Initialize(const std::string& strBuffer, const std::string& strDelimiter) {
+    return Guarded("clsParser:Initialize", std::int32_t{0}, [&] {
+        buffer_ = strBuffer;
+        delimiter_ = strDelimiter;
+        const auto bufferLength = static_cast<std::int32_t>(buffer_.size());
+        const auto delimiterLength = static_cast<std::int32_t>(delimiter_.size());
+        positions_.assign(1, 1 - delimiterLength);
+        std::int32_t i = 1;
+        // An empty delimiter is found everywhere; it splits nothing.
+        if (delimiterLength > 0 && bufferLength >= delimiterLength) {
+            while (true) {
+                const auto from = static_cast<size_t>(positions_[i - 1] + delimiterLength - 1);
+                const size_t found = buffer_.find(delimiter_, from);
+                if (found == std::string::npos) break;
+                const auto position = static_cast<std::int32_t>(found) + 1;
+                if (position == 1) {
+                    positions_[0] = 1;
+                } else {
+                    positions_.push_back(position);
+                    ++i;
+                }
+            }
+        }
+        positions_.resize(i + 1);
+        // Without a delimiter the one field must still end after the last character.
+        positions_[i] = delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0);
+        return i;
+    });
+}
+
+std::string clsParser::Field(std::int32_t intpos) const {
+    if (positions_.empty()) throw platform::Error(platform::kErrSubscript);
+    if (intpos >= static_cast<std::int32_t>(positions_.size())) return "";
+    if (intpos < 1) throw platform::Error(platform::kErrSubscript);
+    const std::int32_t begin =
+        positions_[intpos - 1] + static_cast<std::int32_t>(delimiter_.size());
+    const std::int32_t end = positions_[intpos];
+    if (end <= begin) return "";
+    return buffer_.substr(static_cast<size_t>(begin - 1), static_cast<size_t>(end - begin));
+}
+
+std::string clsParser::GetString(std::int32_t intpos) const {
+    return Guarded("clsParser:GetString", std::string{}, [&] { return Field(intpos); });
+}
+
+double clsParser::GetNumber(std::int32_t intpos) const {
+    return Guarded("clsParser:GetNumber", 0.0, [&] {
+        const std::string field = Field(intpos);
+        return field.empty() ? 0.0 : platform::TextToDouble(field);
+    });
+}
+
+bool clsParser::GetBoolean(std::int32_t intpos) const {
+    return Guarded("clsParser:GetBoolean", false, [&] {
+        const std::string field = Field(intpos);
+        return !field.empty() && platform::TextToBool(field);
+    });
+}
+
+std::string clsParser::GetExclusive() const {
+    std::string joined;
+    Guarded("clsParser:GetExclusive", [&] {
+        const std::int32_t count = GetCount();
+        for (std::int32_t i = 1; i <= count; ++i) joined += Field(i);
+    });
+    return joined;
+}
+
+std::string clsParser::GetReplace(const std::string& ReplaceChar, std::int32_t iStart,
+                                  std::int32_t iEnd) const {
+    std::string joined;
+    Guarded("clsParser:GetReplace", [&] {
+        const std::int32_t count = GetCount();
+        const std::int32_t first = iStart == -1 ? 1 : iStart;
+        const std::int32_t last = (iEnd == -1 || iEnd > count) ? count : iEnd;
+        for (std::int32_t i = first; i <= last; ++i) joined += Field(i) + ReplaceChar;
+    });
+    return joined;
+}
+
+std::int32_t clsParser::GetCount() const {
+    if (positions_.empty()) throw platform::Error(platform::kErrSubscript);
+    return static_cast<std::int32_t>(positions_.size()) - 1;
+}
+
+}  // namespace Canvora93

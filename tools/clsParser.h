@@ -1,0 +1,40 @@
+#pragma once
+// Splits a text at a delimiter into 1-based fields and hands them back as text, number or
+// truth value. Every record line of the data, backup and setup files is read through it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Canvora93 {
+
+class clsParser {
+public:
+    // Splits `strBuffer` at every `strDelimiter` and answers the number of fields. A leading
+    // delimiter opens no field; an empty delimiter leaves the whole text as one field.
+    std::int32_t Initialize(const std::string& strBuffer, const std::string& strDelimiter);
+    // Field `intpos`; an empty text beyond the last field.
+    std::string GetString(std::int32_t intpos) const;
+    // The field read as a number (locale-aware); 0 when it is empty.
+    double GetNumber(std::int32_t intpos) const;
+    // The field read as a truth value; False when it is empty.
+    bool GetBoolean(std::int32_t intpos) const;
+    // The buffer with every delimiter removed.
+    std::string GetExclusive() const;
+    // Fields iStart to iEnd (-1: the first, the last), each followed by `ReplaceChar`.
+    std::string GetReplace(const std::string& ReplaceChar, std::int32_t iStart = -1,
+                           std::int32_t iEnd = -1) const;
+    // Fails (subscript out of range) before the first Initialize.
+    std::int32_t GetCount() const;
+
+private:
+    std::string Field(std::int32_t intpos) const;
+
+    // Element 0 is the position just before the first field, element k the 1-based position
+    // of the k-th delimiter, the last the buffer's length plus the delimiter's.
+    std::vector<std::int32_t> positions_;
+    std::string buffer_;
+    std::string delimiter_;
+};
+
+}  // namespace Canvora93
