@@ -1,0 +1,29 @@
+#pragma once
+// One finding of the statement checks. Its identity is its section, cell and type; the
+// message is not part of it.
+
+#include <string>
+
+#include "data/cells/ErrorType.h"
+
+namespace Quorvan93 {
+
+class CError {
+public:
+    const std::string& cell() const { return cell_; }
+    void cell(const std::string& value) { cell_ = value; }
+    const std::string& ErrorMessage() const { return errorMessage_; }
+    void ErrorMessage(const std::string& value) { errorMessage_ = value; }
+    ERROR_TYPE ErrorType() const { return errorType_; }
+    void ErrorType(ERROR_TYPE value) { errorType_ = value; }
+    const std::string& Section() const { return section_; }
+    void Section(const std::string& value) { section_ = value; }
+
+private:
+    std::string cell_;
+    std::string errorMessage_;
+    ERROR_TYPE errorType_ = ET_TRUNCATE;
+    std::string section_;
+};
+
+}  // namespace Quorvan93

@@ -1,0 +1,64 @@
+#pragma once
+// One field of the statement, addressed by its label on the form ("G1", "W2", "1A", "9").
+// The value is held as text.
+
+#include <string>
+
+namespace platform {
+class LineWriter;
+}
+
+namespace Quorvan93 {
+
+class CData;
+class CValues;
+
+class CValue {
+public:
+    const std::string& cell() const { return cell_; }
+    void cell(const std::string& value) { cell_ = value; }
+    bool AllowZero() const { return allowZero_; }
+    void AllowZero(bool value);
+    CValues* parent() const { return parent_; }
+    bool NoEvents() const { return noEvents_; }
+    void NoEvents(bool value) { noEvents_ = value; }
+    const std::string& Value() const { return value_; }
+    void Value(const std::string& value);
+    std::string FormatedValue() const;
+    void Copy(const CValue& Source);
+    void Clear();
+    // Announces Update for this cell so that its dependants are computed again.
+    void Refresh();
+
+    // Audit amounts: where the cell's figure comes from.
+    double ExAmount() const;
+    double GSTIncAmount() const;
+    double GSTTaxAmount() const;
+    double IncAmount() const;
+    double CalcAmount() const;
+    double TaxAmount(std::string& CurrCell) const;
+    double ExpectedTax(std::string& CurrCell) const;
+    double Rounding() const;
+    double ManualAdjustment() const;
+    double DataEntryError() const;
+
+    // Library-internal.
+    void Init(const std::string& name, CValues* values);
+    void SetParent(CValues* values);
+    bool IsUsed() const { return isUsed_; }
+    void IsUsed(bool value) { isUsed_ = value; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
+    void CheckErrors();
+
+private:
+    std::string cell_;
+    std::string value_;
+    bool allowZero_ = false;
+    bool isUsed_ = false;
+    bool noEvents_ = false;
+    CValues* parent_ = nullptr;
+    CData* data_ = nullptr;  // the owning statement, for the audit amounts
+};
+
+}  // namespace Quorvan93

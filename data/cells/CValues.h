@@ -1,0 +1,67 @@
+#pragma once
+// The 65 cells of one statement, in the fixed order of the form, keyed by cell name. The one
+// source of the two cell events: Update (a value was set) and Refresh (how a cell is shown
+// changed).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Event.h"
+
+namespace platform {
+class LineWriter;
+}
+
+namespace Quorvan93 {
+
+class CData;
+class CValue;
+
+class CValues {
+public:
+    CValues();
+    ~CValues();
+    CValues(const CValues&) = delete;
+    CValues& operator=(const CValues&) = delete;
+
+    struct Events {
+        platform::Event<std::string> Update;
+        platform::Event<std::string> Refresh;
+    } events;
+
+    // The cell of that name (any letter case; "9" is the cell 9) or 1-based position;
+    // empty for any other.
+    std::shared_ptr<CValue> Item(const std::string& cell) const;
+    std::shared_ptr<CValue> Item(int position) const;
+    std::string Section() const { return "V0"; }
+    CData* parent() const { return parent_; }
+    bool NoEvents() const { return noEvents_; }
+    void NoEvents(bool value);
+    bool ReadValues() const { return readValues_; }
+    void ReadValues(bool value) { readValues_ = value; }
+    void Clear();
+    void Copy(const CValues& Source);
+
+    // Library-internal.
+    std::int16_t Count() const { return static_cast<std::int16_t>(cells_.size()); }
+    void SetParent(CData* data);
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
+    void RefreshAll();
+    // The relay through which a cell announces its changes.
+    void RaiseUpdate(const std::string& cell);
+    void RaiseRefresh(const std::string& cell);
+
+    // The 65 cell names in collection order.
+    static const std::vector<std::string>& CellNames();
+
+private:
+    std::vector<std::shared_ptr<CValue>> cells_;
+    bool noEvents_ = false;
+    bool readValues_ = false;
+    CData* parent_ = nullptr;
+};
+
+}  // namespace Quorvan93

@@ -1,0 +1,47 @@
+#pragma once
+// The kinds of finding the statement checks make.
+
+namespace Quorvan93 {
+
+enum ERROR_TYPE : int {
+    ET_TRUNCATE = 0,
+    ET_NEGATIVE = 1,
+    ET_LINK = 2,
+    ET_REASON = 3,
+    ET_T_RATES = 4,
+    ET_SETUP_GST = 5,
+    ET_SETUP_WITHHOLDINGS = 6,
+    ET_SETUP_INSTALMENTS = 7,
+    ET_SETUP_FRINGE = 8,
+    ET_TIME = 9,
+    ET_DOC_ID = 10,
+    ET_ABN = 11,
+    ET_ABN_IAS = 12,
+    ET_ABN_BRANCH = 13,
+    ET_MISSING = 14,
+    ET_BLANK_ABN = 15,
+    ET_BLANK_DIN = 16,
+    ET_BLANK_PHONE = 17,
+    ET_BLANK_CONTACT = 18,
+    ET_GST_FREQUENCY = 19,
+    ET_GST_ACCOUNTING = 20,
+    ET_GST_CALC = 21,
+    ET_GST_SIMPLIFIED = 22,
+    ET_GST_FREESALES = 23,
+    ET_GST_FREEPURCHASES = 24,
+    ET_GST_OPTION = 25,
+    ET_GST_AMOUNT = 26,
+    ET_WITHHOLDING_FREQUENCY = 27,
+    ET_INSTALMENT_FREQUENCY = 28,
+    ET_INSTALMENT_ACCOUNTING = 29,
+    ET_INSTALMENT_OPTION = 30,
+    ET_INSTALMENT_RATE = 31,
+    ET_INSTALMENT_AMOUNT = 32,
+    ET_FBT_FREQUENCY = 33,
+    ET_FBT_AMOUNT = 34,
+    ET_VALUE_BLANK = 40,
+    ET_FTC_CLAIMED = 45,
+    ET_SETUP_FTC = 46,
+};
+
+}  // namespace Quorvan93

@@ -1,0 +1,182 @@
+#pragma once
+// The root object of one activity statement: it owns every record, list, link, cell and
+// finding of the statement, reads and writes the statement's files, answers the form-layout
+// queries and is the one source of events for the windows: every child event reaches the
+// outside as one of its own.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/model/Enums.h"
+#include "platform/Date.h"
+#include "platform/Event.h"
+#include "platform/Variant.h"
+
+namespace Canvora93 {
+class clsCollection;
+}
+
+namespace Quorvan93 {
+
+class CProduct;
+class CCompany;
+class CHeaderGST;
+class CHeaderWithholdings;
+class CHeaderInstalments;
+class CHeaderFBT;
+class CHeaderDocument;
+class CGTaxCodes;
+class CFTaxCodes;
+class CWTaxCodes;
+class CPayrolls;
+class CAccounts;
+class CFTCCodes;
+class CLinks;
+class CValues;
+class CErrors;
+class CPersists;
+class CGTaxCode;
+class CFTaxCode;
+class CWTaxCode;
+class CAccount;
+class CPayroll;
+class CFTCCode;
+class CError;
+
+class CData {
+public:
+    using Text = std::string;
+    using CellWork = std::shared_ptr<Canvora93::clsCollection>;
+
+    CData();
+    ~CData();
+    CData(const CData&) = delete;
+    CData& operator=(const CData&) = delete;
+
+    struct Events {
+        platform::Event<Text> Updated;
+        platform::Event<std::shared_ptr<CGTaxCode>, std::int16_t> ListGSTTaxCode;
+        platform::Event<std::shared_ptr<CFTaxCode>, std::int16_t> ListFBTTaxCode;
+        platform::Event<std::shared_ptr<CWTaxCode>, std::int16_t> ListWithholdingsTaxCode;
+        platform::Event<std::shared_ptr<CAccount>, std::int16_t> ListAccount;
+        platform::Event<std::shared_ptr<CPayroll>, std::int16_t> ListPayroll;
+        platform::Event<std::shared_ptr<CFTCCode>, std::int16_t> ListFTCCode;
+        platform::Event<Text, Text, Text> LinkUpdated;
+        platform::Event<std::shared_ptr<CError>> AddError;
+        platform::Event<std::shared_ptr<CError>> RemoveError;
+        platform::Event<Text, Text, Text> LinkSelectionExtra;
+        platform::Event<Text, Text, Text, Text, CellWork, Text> LinkSelection;
+        platform::Event<Text, Text, Text, Text, CellWork> LinkSwitch;
+        platform::Event<Text, Text, Text, Text, CellWork> LinkDeselection;
+        platform::Event<Text, Text, Text> LinkDeselectionExtra;
+        platform::Event<Text, Text, Text, Text> LinkSelectionRelated;
+        platform::Event<Text, Text, Text, Text> LinkDeselectionRelated;
+    } events;
+
+    bool UseSimplifiedAccounting = false;
+
+    // Files.
+    bool ReadFile(const std::string& strFileName, bool BackupOnly = false);
+    void ReadFileSetups(const std::string& strFileName = "", bool bolReadPersist = true);
+    // Answer whether the file was written completely; a failure leaves the old file as it was.
+    bool WriteFile(const std::string& strFileName);
+    bool WriteFileSetups(const std::string& strFileName = "");
+
+    void Copy(const CData& SourceData);
+    void Refresh();
+    void AllowUpdates(bool value);
+    bool AllowUpdates() const { return m_AllowUpdates; }
+    double MAXVALUE() const { return m_MAXVALUE; }
+    void Clear();
+    void GenerateList(const std::string& cell);
+
+    // Form layout, captions, periods and due dates.
+    std::string GetPeriodString(const std::string& Section, bool bolDecorate = true) const;
+    std::string GetSectionCell(const std::string& cell) const;
+
+    const std::shared_ptr<CProduct>& Product() const { return m_Product; }
+    const std::shared_ptr<CCompany>& Company() const { return m_Company; }
+    const std::shared_ptr<CHeaderGST>& Header_GST() const { return m_Header_GST; }
+    const std::shared_ptr<CHeaderWithholdings>& Header_Withholdings() const {
+        return m_Header_Withholdings;
+    }
+    const std::shared_ptr<CHeaderInstalments>& Header_Instalments() const {
+        return m_Header_Instalments;
+    }
+    const std::shared_ptr<CHeaderFBT>& Header_FBT() const { return m_Header_FBT; }
+    const std::shared_ptr<CHeaderDocument>& Header_Document() const { return m_Header_Document; }
+    const std::shared_ptr<CGTaxCodes>& GSTTaxCodes() const { return m_GSTTaxCodes; }
+    const std::shared_ptr<CFTaxCodes>& FBTTaxCodes() const { return m_FBTTaxCodes; }
+    const std::shared_ptr<CWTaxCodes>& WithholdingTaxCodes() const { return m_WithholdingTaxCodes; }
+    const std::shared_ptr<CPayrolls>& Payrolls() const { return m_Payrolls; }
+    const std::shared_ptr<CFTCCodes>& FTCCodes() const { return m_FTCCodes; }
+    const std::shared_ptr<CAccounts>& Accounts() const { return m_Accounts; }
+    const std::shared_ptr<CLinks>& Links() const { return m_Links; }
+    const std::shared_ptr<CValues>& Values() const { return m_Values; }
+    const std::shared_ptr<CErrors>& Errors() const { return m_Errors; }
+    const std::shared_ptr<CPersists>& Persists() const { return m_Persists; }
+
+    std::string GetDueDate() const;
+    std::string GetCaption(const std::string& cell, bool bolCRLF = true,
+                           bool bolWorksheet = false) const;
+    std::vector<platform::Variant> GetReasons(const std::string& cell) const;
+    platform::Variant GetReason(const std::string& cell, const std::string& ReasonID) const;
+    std::string GetAccountingMethodString(const std::string& Section) const;
+    std::string GetStatementReportingPeriod(bool bolWithCRLF) const;
+    bool IsUsedSection(const std::string& Section) const;
+    bool IsUsedPeriod(enumReportingPeriod aReportingPeriod, const std::string& Section = "") const;
+    bool IsTotalCell(const std::string& cell) const;
+    bool IsUsedCell(const std::string& cell) const;
+    bool IsQuarterly() const;
+    bool IsBackup() const { return m_IsBackup; }
+    bool IsABN() const;
+    bool IsTFN() const;
+    enumStyle30 Style() const { return m_Style; }
+
+    // Library-internal.
+    void MAXVALUE(double value) { m_MAXVALUE = value; }
+    // The setup reader and merger, and the setup writer.
+    void ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
+    bool WriteFileSetup(const std::string& strFileName);
+    void Update1H();
+
+private:
+    // Derived once per accepted data file, in this order.
+    void SetStyle();
+    void SetUsedSection();
+    void SetUsedCells();
+    void SetDueDate();
+    // The recalculation of the cells that depend on a changed cell.
+    void OnValueUpdate(std::string& cell);
+    void ConnectChildren();
+
+    enumStyle30 m_Style = enS30_A;
+    bool m_IsBackup = false;
+    bool m_AllowUpdates = false;
+    double m_MAXVALUE = 0;
+    platform::Date m_DueDate;
+
+    std::shared_ptr<CProduct> m_Product;
+    std::shared_ptr<CCompany> m_Company;
+    std::shared_ptr<CHeaderGST> m_Header_GST;
+    std::shared_ptr<CHeaderWithholdings> m_Header_Withholdings;
+    std::shared_ptr<CHeaderInstalments> m_Header_Instalments;
+    std::shared_ptr<CHeaderFBT> m_Header_FBT;
+    std::shared_ptr<CPersists> m_Persists;
+    std::shared_ptr<CHeaderDocument> m_Header_Document;
+    std::shared_ptr<CGTaxCodes> m_GSTTaxCodes;
+    std::shared_ptr<CFTaxCodes> m_FBTTaxCodes;
+    std::shared_ptr<CWTaxCodes> m_WithholdingTaxCodes;
+    std::shared_ptr<CPayrolls> m_Payrolls;
+    std::shared_ptr<CAccounts> m_Accounts;
+    std::shared_ptr<CFTCCodes> m_FTCCodes;
+    std::shared_ptr<CLinks> m_Links;
+    std::shared_ptr<CValues> m_Values;
+    std::shared_ptr<CErrors> m_Errors;
+
+    std::vector<platform::Connection> connections_;
+};
+
+}  // namespace Quorvan93

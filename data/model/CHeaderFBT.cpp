@@ -1,0 +1,10 @@
+#include "data/model/CHeaderFBT.h"
+
+namespace Quorvan93 {
+
+void CHeaderFBT::Copy(const CHeaderFBT& Source) {
+    reportingPeriod_ = Source.reportingPeriod_;
+    fbtInstalmentAmount_ = Source.fbtInstalmentAmount_;
+}
+
+}  // namespace Quorvan93

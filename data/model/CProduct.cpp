@@ -1,0 +1,15 @@
+#include "data/model/CProduct.h"
+
+namespace Quorvan93 {
+
+void CProduct::Copy(const CProduct& Source) {
+    version_ = Source.version_;
+    isAnnual_ = Source.isAnnual_;
+}
+
+void CProduct::Clear() {
+    version_ = enV5_0_0;
+    isAnnual_ = false;
+}
+
+}  // namespace Quorvan93

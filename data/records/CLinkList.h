@@ -1,0 +1,29 @@
+#pragma once
+// The links of one statement cell, and the totals they give the cell.
+
+#include <cstdint>
+#include <string>
+
+namespace Quorvan93 {
+
+class CLinks;
+
+class CLinkList {
+public:
+    CLinkList(std::string cell, CLinks* links) : cell_(std::move(cell)), parent_(links) {}
+
+    const std::string& cell() const { return cell_; }
+    CLinks* parent() const { return parent_; }
+    std::int32_t Count() const { return 0; }
+    // Cells whose value the user enters; their links only record where it came from.
+    bool IsLinkOnly() const;
+    // Cells whose links make their value (every cell that is not link-only, but 1A).
+    bool IsSetup() const { return !IsLinkOnly() && cell_ != "1A"; }
+    double TotalAmount() const { return 0; }
+
+private:
+    std::string cell_;
+    CLinks* parent_;
+};
+
+}  // namespace Quorvan93

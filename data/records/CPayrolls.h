@@ -1,0 +1,32 @@
+#pragma once
+// The payroll categories of the data file.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Event.h"
+
+namespace Quorvan93 {
+
+class CData;
+class CPayroll;
+
+class CPayrolls {
+public:
+    struct Events {
+        platform::Event<std::shared_ptr<CPayroll>, std::int16_t> List;
+    } events;
+
+    CData* parent() const { return parent_; }
+    void SetParent(CData* data) { parent_ = data; }
+    void Copy(const CPayrolls& Source);
+    void Clear();
+    // Raises List once for every record that may be linked at the cell.
+    void GenerateList(const std::string& cell);
+
+private:
+    CData* parent_ = nullptr;
+};
+
+}  // namespace Quorvan93
