@@ -7,6 +7,10 @@
 
 #include "platform/Event.h"
 
+namespace platform {
+class LineWriter;
+}
+
 namespace Quorvan93 {
 
 class CData;
@@ -24,6 +28,12 @@ public:
     void Clear();
     // Raises List once for every record that may be linked at the cell.
     void GenerateList(const std::string& cell);
+
+    // Library-internal.
+    void Load(const std::string& line);
+    // The full form, or with `setup` only the fields that identify each record.
+    void Output(platform::LineWriter& file, bool setup) const;
+    void Sort();
 
 private:
     CData* parent_ = nullptr;
