@@ -1,32 +1,162 @@
 #include "data/model/CCompany.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "data/cells/CErrors.h"
+#include "data/model/CData.h"
+#include "data/model/DigitGroups.h"
+#include "data/model/RecordLine.h"
+#include "data/model/modInternalData.h"
 #include "platform/Date.h"
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
 
 namespace Quorvan93 {
 
-void CCompany::Copy(const CCompany& Source) {
-    companyName_ = Source.companyName_;
-    abn_ = Source.abn_;
-    abnBranch_ = Source.abnBranch_;
-    phoneNumber_ = Source.phoneNumber_;
-    month_ = Source.month_;
-    lastMonth_ = Source.lastMonth_;
-    formType_ = Source.formType_;
-    lodgementType_ = Source.lodgementType_;
+namespace {
+
+// The file's texts are one byte per character; in memory they are UTF-8, so the cuts count
+// characters, never bytes, and never split one.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+size_t CharacterCount(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+std::string LeftCharacters(const std::string& text, size_t count) {
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text[i]) && seen++ == count) return text.substr(0, i);
+    return text;
+}
+
+std::string RightCharacters(const std::string& text, size_t count) {
+    const size_t total = CharacterCount(text);
+    if (total <= count) return text;
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text[i]) && seen++ == total - count) return text.substr(i);
+    return text;
+}
+
+constexpr size_t kNameLength = 40;
+constexpr size_t kBranchLength = 3;
+constexpr size_t kAddressLineLength = 37;
+constexpr std::int32_t kFirstAddressField = 10;
+constexpr std::int32_t kLastAddressField = 14;
+
+// The phone number laid out by how many digits it has; empty when no layout fits.
+std::string PhoneLayout(const std::string& d) {
+    switch (d.size()) {
+        case 10:
+            if (d[0] == '0' && (d[1] == '2' || d[1] == '3' || d[1] == '7' || d[1] == '8'))
+                return "(" + d.substr(0, 2) + ") " + d.substr(2, 4) + " " + d.substr(6, 4);
+            return d.substr(0, 4) + " " + d.substr(4, 3) + " " + d.substr(7, 3);
+        case 8:
+            return d.substr(0, 4) + " " + d.substr(4, 4);
+        case 6:
+            return d.substr(0, 3) + " " + d.substr(3, 3);
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void CCompany::Copy(const CCompany& SourceCompany) {
+    // The last month and the phone number stay this record's own.
+    companyName_ = SourceCompany.companyName_;
+    abn_ = SourceCompany.abn_;
+    abnBranch_ = SourceCompany.abnBranch_;
+    month_ = SourceCompany.month_;
+    formType_ = SourceCompany.formType_;
+    lodgementType_ = SourceCompany.lodgementType_;
+    address_ = SourceCompany.address_;
+}
+
+void CCompany::ABN(const std::string& value) {
+    abn_ = GroupDigits(value);
+    if (parent_ && parent_->Errors()) {
+        parent_->Errors()->CheckABN();
+        parent_->Errors()->CheckBranch();
+    }
+}
+
+void CCompany::ABNBranch(const std::string& value) {
+    abnBranch_ = value;
+    if (parent_ && parent_->Errors()) parent_->Errors()->CheckBranch();
 }
 
 std::int16_t CCompany::MonthID() const {
-    auto date = platform::ParseDate(month_);
+    const auto date = platform::ParseDate(month_);
     return date ? static_cast<std::int16_t>(date->month) : 0;
 }
 
 std::int16_t CCompany::LastMonthID() const {
-    static constexpr const char* kMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
-                                              "MAY",       "JUNE",     "JULY",     "AUGUST",
-                                              "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
-    for (int i = 0; i < 12; ++i)
+    static constexpr std::array<const char*, 12> kMonths = {
+        "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+        "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    for (size_t i = 0; i < kMonths.size(); ++i)
         if (lastMonth_ == kMonths[i]) return static_cast<std::int16_t>(i + 1);
     return 0;
+}
+
+std::string CCompany::FormTypeString() const { return modInternalData::FormTypeToText(formType_); }
+
+void CCompany::PhoneNumber(const std::string& value) {
+    std::string digits;
+    std::copy_if(value.begin(), value.end(), std::back_inserter(digits),
+                 [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.size() > 10 && digits.starts_with("61")) digits.erase(0, 2);
+    phoneNumber_ = PhoneLayout(digits);
+    if (phoneNumber_.empty()) {
+        phoneNumber_ = value;
+        std::erase_if(phoneNumber_, [](char c) { return c == '(' || c == ')'; });
+    }
+    if (parent_ && parent_->Errors()) parent_->Errors()->CheckPhone();
+}
+
+void CCompany::Load(const std::string& line) {
+    platform::Guarded("CCompany:Load", [&] {
+        const auto fields = SplitFields(line);
+        companyName_ = LeftCharacters(fields.GetString(2), kNameLength);
+        ABN(fields.GetString(3));
+        abnBranch_ = RightCharacters(fields.GetString(4), kBranchLength);
+        const auto date = platform::ParseDate(fields.GetString(5));
+        if (!date) throw platform::Error(platform::kErrTypeMismatch);
+        month_ = platform::FormatShortDate(*date);
+        lastMonth_ = platform::UpperCase(fields.GetString(6));
+        formType_ = modInternalData::FormTypeFromText(fields.GetString(7));
+        lodgementType_ = modInternalData::LodgeFromText(fields.GetString(8));
+        PhoneNumber(platform::UpperCase(fields.GetString(9)));
+
+        // Every address line is written followed by a TAB, so the line ends in an empty field;
+        // trailing empty fields are dropped so that writing and reading give the same address.
+        std::vector<std::string> lines;
+        const std::int32_t last = std::min(fields.GetCount(), kLastAddressField);
+        for (std::int32_t i = kFirstAddressField; i <= last; ++i)
+            lines.push_back(LeftCharacters(fields.GetString(i), kAddressLineLength));
+        while (!lines.empty() && lines.back().empty()) lines.pop_back();
+        address_.clear();
+        for (const auto& addressLine : lines) address_ += addressLine + "\r\n";
+    });
+}
+
+void CCompany::Output(platform::LineWriter& file) const {
+    platform::Guarded("CCompany:Output", [&] {
+        std::string address = address_;
+        for (size_t at = address.find("\r\n"); at != std::string::npos;
+             at = address.find("\r\n", at + 1))
+            address.replace(at, 2, "\t");
+        file.WriteLine(JoinFields({"H1", companyName_, abn_, abnBranch_, month_, lastMonth_,
+                                   modInternalData::FormTypeToText(formType_),
+                                   modInternalData::LodgeToText(lodgementType_), phoneNumber_}) +
+                       "\t" + address);
+    });
 }
 
 }  // namespace Quorvan93

@@ -61,8 +61,26 @@ CData::CData() {
 }
 
 CData::~CData() {
-    // The children may outlive the statement in a holder's hands; they must not reach back.
+    platform::BusyPointer busy;
+    // The children may outlive the statement in a holder's hands; they must neither reach back
+    // to it nor raise its events.
     connections_.clear();
+    m_Product->SetParent(nullptr);
+    m_Company->SetParent(nullptr);
+    m_Header_GST->SetParent(nullptr);
+    m_Header_Withholdings->SetParent(nullptr);
+    m_Header_Instalments->SetParent(nullptr);
+    m_Header_FBT->SetParent(nullptr);
+    m_Header_Document->SetParent(nullptr);
+    m_GSTTaxCodes->SetParent(nullptr);
+    m_FBTTaxCodes->SetParent(nullptr);
+    m_WithholdingTaxCodes->SetParent(nullptr);
+    m_Accounts->SetParent(nullptr);
+    m_Payrolls->SetParent(nullptr);
+    m_FTCCodes->SetParent(nullptr);
+    m_Links->SetParent(nullptr);
+    m_Values->SetParent(nullptr);
+    m_Errors->SetParent(nullptr);
 }
 
 // Every child event leaves the statement as one of its own events, with the very arguments

@@ -1,8 +1,206 @@
 // Reading the data file and the backup.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/cells/CErrors.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "data/model/CProduct.h"
+#include "data/model/RecordLine.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CFTCCodes.h"
+#include "data/records/CFTaxCodes.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "data/records/CPayrolls.h"
+#include "data/records/CWTaxCodes.h"
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
-bool CData::ReadFile(const std::string&, bool) { return false; }
+namespace {
+
+// The major version of this library, which the message for a file of another format names.
+constexpr int kLibraryMajorVersion = 9;
+
+// The largest amount a cell accepts, by how the statement is lodged.
+constexpr double kMaxValueInternet = 9999999999.0;
+constexpr double kMaxValuePost = 999999999.0;
+
+platform::Error CannotOpen(const std::string& strFileName) {
+    std::error_code ec;
+    const long number = std::filesystem::exists(strFileName, ec) ? platform::kErrPermissionDenied
+                                                                 : platform::kErrFileNotFound;
+    return platform::Error(number,
+                           platform::Error::StandardDescription(number) + ": " + strFileName);
+}
+
+void ShowMessageWithDefaultPointer(const std::string& text) {
+    platform::DefaultPointer pointer;
+    platform::ShowMessage(text);
+}
+
+// Hands one line to the owner of its record code. Until a product line of the right version
+// has been read, only product lines are taken. Answers whether it was a document header.
+bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
+    const std::string code = platform::Trim(SplitFields(line).GetString(1));
+    if (code == "H0") {
+        data.Product()->Load(line);
+        return false;
+    }
+    if (!data.Product()->IsCorrectFile()) return false;
+    if (code == data.Company()->Section()) {
+        data.Company()->Load(line);
+    } else if (code == data.Header_GST()->Section()) {
+        data.Header_GST()->Load(line);
+    } else if (code == data.Header_Withholdings()->Section()) {
+        data.Header_Withholdings()->Load(line);
+    } else if (code == data.Header_Instalments()->Section()) {
+        data.Header_Instalments()->Load(line);
+    } else if (code == data.Header_FBT()->Section()) {
+        data.Header_FBT()->Load(line);
+    } else if (code == data.Header_Document()->Section()) {
+        data.Header_Document()->Load(line);
+        return true;
+    } else if (code == "D5") {
+        data.GSTTaxCodes()->Load(line);
+        data.FBTTaxCodes()->Load(line);
+        data.WithholdingTaxCodes()->Load(line);
+    } else if (code == "D0") {
+        data.GSTTaxCodes()->Load(line);
+        data.FBTTaxCodes()->Load(line);
+    } else if (code == "D1") {
+        data.WithholdingTaxCodes()->Load(line);
+    } else if (code == "D3") {
+        data.Accounts()->Load(line);
+    } else if (code == "D2") {
+        data.Payrolls()->Load(line);
+    } else if (code == "D6") {
+        data.FTCCodes()->Load(line);
+    } else if (code == data.Links()->Section()) {
+        data.Links()->Load(line);
+    } else if (code == data.Values()->Section() && BackupOnly) {
+        data.Values()->Load(line);
+    }
+    return false;
+}
+
+// Puts a section header's amount into a cell that is on the form, showing its zero; answers
+// the cell, or nothing when the cell is not on the form.
+std::shared_ptr<CValue> PutHeaderAmount(const CValues& values, const std::string& cell,
+                                        double amount) {
+    auto value = values.Item(cell);
+    if (!value || !value->IsUsed()) return nullptr;
+    value->AllowZero(true);
+    value->Value(platform::DoubleToText(amount));
+    return value;
+}
+
+}  // namespace
+
+bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
+    platform::BusyPointer busy;
+    bool result = false;
+    // A file that cannot be opened or holds no line leaves the statement as it was.
+    bool touched = false;
+    platform::Guarded("CData:ReadFile", [&] {
+        platform::LineReader file;
+        if (!file.Open(strFileName)) throw CannotOpen(strFileName);
+        auto line = file.ReadLine();
+        if (!line) {
+            throw platform::Error(platform::kErrInputPastEnd,
+                                  platform::Error::StandardDescription(platform::kErrInputPastEnd) +
+                                      ": " + strFileName);
+        }
+
+        touched = true;
+        AllowUpdates(false);
+        m_Links->Clear();
+        m_Values->Clear();
+        m_Links->Linked(false);
+        m_Values->ReadValues(false);
+        m_IsBackup = false;
+        for (; line; line = file.ReadLine())
+            if (DispatchLine(*this, *line, BackupOnly)) m_IsBackup = true;
+        file.Close();
+
+        if (!m_Product->IsCorrectFile()) {
+            ShowMessageWithDefaultPointer(
+                "The file " + strFileName +
+                " is of a format unrecognised by Brenmoor Quorvan.\r\n\r\nBrenmoor Quorvan "
+                "requires Quorvan version " +
+                std::to_string(kLibraryMajorVersion) + " formatted files.");
+            return;
+        }
+
+        SetStyle();
+        SetUsedSection();
+        SetUsedCells();
+        SetDueDate();
+        const bool gstInstalments =
+            m_Header_GST->GSTOption() == 3 && m_Style != enS30_Z && m_Style != enS30_P;
+        if (auto list1A = m_Links->Item("1A")) list1A->SetLinkOnly(gstInstalments);
+
+        if (!IsUsedSection("H2") && !IsUsedSection("H3") && !IsUsedSection("H4") &&
+            !IsUsedSection("H7")) {
+            platform::ShowMessage("The BAS file has no active reporting period.");
+            return;
+        }
+        if (BackupOnly && !m_IsBackup) {
+            ShowMessageWithDefaultPointer("The file " + strFileName +
+                                          " is not a proper Brenmoor Quorvan data file.");
+            return;
+        }
+
+        MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
+        m_GSTTaxCodes->Sort();
+        m_FBTTaxCodes->Sort();
+        m_WithholdingTaxCodes->Sort();
+        m_Accounts->Sort();
+        m_Payrolls->Sort();
+        m_FTCCodes->Sort();
+        UseSimplifiedAccounting = m_Header_GST->SimplifiedAccounting();
+
+        // A fresh file from the host: the saved setup brings the links, and the tax office's
+        // figures in the headers go into their cells.
+        if (!m_Links->Linked() && !m_Values->ReadValues()) {
+            AllowUpdates(false);
+            ReadFileSetups("", true);
+            AllowUpdates(true);
+            if (gstInstalments) {
+                if (auto g21 =
+                        PutHeaderAmount(*m_Values, "G21", m_Header_GST->GSTInstalmentAmount()))
+                    g21->Refresh();
+            }
+            PutHeaderAmount(*m_Values, "F1", m_Header_FBT->FBTInstalmentAmount());
+            if (m_Header_Instalments->InstalmentOption() == 1) {
+                PutHeaderAmount(*m_Values, m_Style == enS30_N ? "T5" : "T7",
+                                m_Header_Instalments->PAYGInstalmentAmount());
+            } else if (m_Header_Instalments->InstalmentOption() == 2) {
+                PutHeaderAmount(*m_Values, "T2", m_Header_Instalments->CommissionersRate());
+            }
+        }
+        result = true;
+    });
+    if (touched) AllowUpdates(true);
+    if (result) {
+        m_Errors->Clear();
+        m_Errors->LogError();
+    }
+    return result;
+}
 
 }  // namespace Quorvan93

@@ -1,12 +1,68 @@
 #include "data/model/CHeaderDocument.h"
 
+#include <string>
+
+#include "data/cells/CErrors.h"
+#include "data/model/CData.h"
+#include "data/model/DigitGroups.h"
+#include "data/model/RecordLine.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+
 namespace Quorvan93 {
 
-void CHeaderDocument::Copy(const CHeaderDocument& Source) {
-    documentID_ = Source.documentID_;
-    contactName_ = Source.contactName_;
-    hours_ = Source.hours_;
-    minutes_ = Source.minutes_;
+void CHeaderDocument::Copy(const CHeaderDocument& SourceHeader) {
+    documentID_ = SourceHeader.documentID_;
+    hours_ = SourceHeader.hours_;
+    minutes_ = SourceHeader.minutes_;
+    contactName_ = SourceHeader.contactName_;
+    isG1Inclusive_ = SourceHeader.isG1Inclusive_;
+}
+
+void CHeaderDocument::DocumentID(const std::string& value) {
+    std::string old = documentID_;
+    documentID_ = GroupDigits(value);
+    if (parent_ && parent_->Errors()) parent_->Errors()->CheckDocumentID();
+    std::string changed = documentID_;
+    events.DocIDChanged.Raise(old, changed);
+}
+
+void CHeaderDocument::ContactName(const std::string& value) {
+    contactName_ = value;
+    // A header that no statement owns has no error list to keep up to date.
+    if (parent_ && parent_->Errors()) parent_->Errors()->CheckContact();
+}
+
+void CHeaderDocument::Hours(std::int16_t value) {
+    hours_ = value;
+    CheckTime();
+}
+
+void CHeaderDocument::Minutes(std::int16_t value) {
+    minutes_ = value;
+    CheckTime();
+}
+
+void CHeaderDocument::CheckTime() {
+    if (parent_ && parent_->Errors()) parent_->Errors()->CheckTime();
+}
+
+void CHeaderDocument::Load(const std::string& line) {
+    platform::Guarded("CHeaderDocument:Load", [&] {
+        const auto fields = SplitFields(line);
+        DocumentID(fields.GetString(2));
+        hours_ = platform::ToInteger(platform::TextToDouble(fields.GetString(4)));
+        minutes_ = platform::ToInteger(platform::TextToDouble(fields.GetString(5)));
+        contactName_ = fields.GetString(6);
+    });
+}
+
+void CHeaderDocument::Output(platform::LineWriter& file) const {
+    platform::Guarded("CHeaderDocument:Output", [&] {
+        file.WriteLine(JoinFields({"H5", documentID_, "", std::to_string(hours_),
+                                   std::to_string(minutes_), contactName_}));
+    });
 }
 
 }  // namespace Quorvan93

@@ -1,11 +1,15 @@
 #pragma once
-// The document header (H5): the document number, the contact person and the time taken.
-// Only a backup carries it.
+// The document header (H5): what the user enters on the form itself: the document number,
+// the time taken, the contact person and whether G1 includes GST. Only a backup carries it.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/Event.h"
+
+namespace platform {
+class LineWriter;
+}
 
 namespace Quorvan93 {
 
@@ -14,26 +18,38 @@ class CData;
 class CHeaderDocument {
 public:
     struct Events {
+        // The grouped document number before and after a change; raised on every assignment.
         platform::Event<std::string, std::string> DocIDChanged;
     } events;
 
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CHeaderDocument& Source);
-
-    const std::string& DocumentID() const { return documentID_; }
+    std::string Section() const { return "H5"; }
     const std::string& ContactName() const { return contactName_; }
-    std::int16_t Hours() const { return hours_; }
+    void ContactName(const std::string& value);
+    // The document number with its digits in groups of three from the right.
+    const std::string& DocumentID() const { return documentID_; }
+    void DocumentID(const std::string& value);
     std::int16_t Minutes() const { return minutes_; }
+    void Minutes(std::int16_t value);
+    std::int16_t Hours() const { return hours_; }
+    void Hours(std::int16_t value);
+    CData* parent() const { return parent_; }
     bool IsG1Inclusive() const { return isG1Inclusive_; }
     void IsG1Inclusive(bool value) { isG1Inclusive_ = value; }
+    void Copy(const CHeaderDocument& SourceHeader);
+
+    // Library-internal.
+    void SetParent(CData* data) { parent_ = data; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
 
 private:
+    void CheckTime();
+
     CData* parent_ = nullptr;
     std::string documentID_;
-    std::string contactName_;
-    std::int16_t hours_ = 0;
     std::int16_t minutes_ = 0;
+    std::int16_t hours_ = 0;
+    std::string contactName_;
     bool isG1Inclusive_ = true;
 };
 

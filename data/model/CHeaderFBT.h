@@ -1,7 +1,14 @@
 #pragma once
-// The FBT section header (H7).
+// The FBT section header (H7): how often FBT instalments are reported and the instalment
+// amount.
+
+#include <string>
 
 #include "data/model/Enums.h"
+
+namespace platform {
+class LineWriter;
+}
 
 namespace Quorvan93 {
 
@@ -9,14 +16,22 @@ class CData;
 
 class CHeaderFBT {
 public:
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CHeaderFBT& Source);
-
+    std::string Section() const { return "H7"; }
     enumReportingPeriod ReportingPeriod() const { return reportingPeriod_; }
+    // The only way to set the reporting period.
+    void Obligations(enumReportingPeriod value) { reportingPeriod_ = value; }
     double FBTInstalmentAmount() const { return fbtInstalmentAmount_; }
+    void FBTInstalmentAmount(double value) { fbtInstalmentAmount_ = value; }
+    CData* parent() const { return parent_; }
+    void Copy(const CHeaderFBT& SourceHeader);
+
+    // Library-internal.
+    void SetParent(CData* data) { parent_ = data; }
+    // Whether the section is on the statement; set only when a data file is accepted.
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
 
 private:
     CData* parent_ = nullptr;

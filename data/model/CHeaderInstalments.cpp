@@ -1,13 +1,49 @@
 #include "data/model/CHeaderInstalments.h"
 
+#include <string>
+
+#include "data/model/RecordLine.h"
+#include "data/model/modInternalData.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+
 namespace Quorvan93 {
 
-void CHeaderInstalments::Copy(const CHeaderInstalments& Source) {
-    reportingPeriod_ = Source.reportingPeriod_;
-    accountingMethod_ = Source.accountingMethod_;
-    instalmentOption_ = Source.instalmentOption_;
-    commissionersRate_ = Source.commissionersRate_;
-    paygInstalmentAmount_ = Source.paygInstalmentAmount_;
+void CHeaderInstalments::Copy(const CHeaderInstalments& SourceHeader) {
+    // The option, the rate and the amount stay this record's own.
+    AccountingMethod(SourceHeader.AccountingMethod());
+    ReportingPeriod(SourceHeader.ReportingPeriod());
+    isUsed_ = SourceHeader.isUsed_;
+}
+
+std::string CHeaderInstalments::ReportingPeriodString() const {
+    return modInternalData::ReportingPeriodDisplay(reportingPeriod_);
+}
+
+std::string CHeaderInstalments::AccountingMethodString() const {
+    return modInternalData::AccountingMethodDisplay(accountingMethod_);
+}
+
+void CHeaderInstalments::Load(const std::string& line) {
+    platform::Guarded("CHeaderInstalments:Load", [&] {
+        const auto fields = SplitFields(line);
+        reportingPeriod_ = modInternalData::ReportingPeriodFromText(fields.GetString(2));
+        accountingMethod_ = modInternalData::AccountingMethodFromText(fields.GetString(3));
+        instalmentOption_ = platform::ToLong(fields.GetNumber(4));
+        commissionersRate_ = fields.GetNumber(5);
+        paygInstalmentAmount_ = fields.GetNumber(6);
+    });
+}
+
+void CHeaderInstalments::Output(platform::LineWriter& file) const {
+    platform::Guarded("CHeaderInstalments:Output", [&] {
+        file.WriteLine(JoinFields({"H4", modInternalData::ReportingPeriodToText(reportingPeriod_),
+                                   modInternalData::AccountingMethodToText(accountingMethod_),
+                                   std::to_string(instalmentOption_),
+                                   platform::DoubleToText(commissionersRate_),
+                                   platform::DoubleToText(paygInstalmentAmount_)}));
+    });
 }
 
 }  // namespace Quorvan93

@@ -1,7 +1,14 @@
 #pragma once
-// The PAYG withholding section header (H3).
+// The PAYG withholding section header (H3): how often tax withheld is reported, cash or
+// accruals.
+
+#include <string>
 
 #include "data/model/Enums.h"
+
+namespace platform {
+class LineWriter;
+}
 
 namespace Quorvan93 {
 
@@ -9,14 +16,23 @@ class CData;
 
 class CHeaderWithholdings {
 public:
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CHeaderWithholdings& Source);
-
+    std::string Section() const { return "H3"; }
+    std::string ReportingPeriodString() const;
     enumReportingPeriod ReportingPeriod() const { return reportingPeriod_; }
+    void ReportingPeriod(enumReportingPeriod value) { reportingPeriod_ = value; }
+    std::string AccountingMethodString() const;
     enumAccountingMethod AccountingMethod() const { return accountingMethod_; }
+    void AccountingMethod(enumAccountingMethod value) { accountingMethod_ = value; }
+    CData* parent() const { return parent_; }
+    void Copy(const CHeaderWithholdings& SourceHeader);
+
+    // Library-internal.
+    void SetParent(CData* data) { parent_ = data; }
+    // Whether the section is on the statement; set only when a data file is accepted.
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
 
 private:
     CData* parent_ = nullptr;

@@ -1,27 +1,105 @@
 #include "data/model/CPersists.h"
 
+#include <optional>
+
+#include "data/model/RecordLine.h"
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+
 namespace Quorvan93 {
 
-void CPersists::Copy(const CPersists& Source) {
-    items_.clear();
-    for (const auto& item : Source.items_) items_.push_back(std::make_shared<CPersist1H>(*item));
+namespace {
+
+constexpr long kDaysInSum = 366;
+
+// The amount of an entry as a number; one that is not a number counts as nothing.
+double AmountOf(const CPersist1H& entry) {
+    return platform::TryTextToDouble(entry.Value()).value_or(0.0);
 }
 
-std::shared_ptr<CPersist1H> CPersists::Item(std::int16_t index) const {
-    if (index < 1 || index > Count()) return nullptr;
+}  // namespace
+
+void CPersist1H::Copy(const CPersist1H& Source) {
+    StatementDate(Source.StatementDate());
+    Value(Source.Value());
+}
+
+bool CPersist1H::Load(const std::string& line) {
+    return platform::Guarded("CPersist1H:Load", [&] {
+        const auto fields = SplitFields(line);
+        const auto date = platform::ParseDate(fields.GetString(2));
+        if (!date) throw platform::Error(platform::kErrTypeMismatch);
+        StatementDate(*date);
+        const std::string amount = fields.GetString(3);
+        Value(platform::DoubleToText(amount.empty() ? 0.0 : platform::TextToDouble(amount)));
+    });
+}
+
+void CPersist1H::Output(platform::LineWriter& file) const {
+    platform::Guarded("CPersist1H:Output", [&] {
+        // The line ends with a TAB: an empty fourth field.
+        file.WriteLine(JoinFields({"P0", platform::FormatShortDate(statementDate_),
+                                   platform::DoubleToText(AmountOf(*this)), ""}));
+    });
+}
+
+void CPersists::Add1H(const std::shared_ptr<CPersist1H>& aPersist) {
+    if (!aPersist) throw platform::Error(platform::kErrObjectRequired);
+    auto entry = std::make_shared<CPersist1H>();
+    entry->Copy(*aPersist);
+    items_.push_back(entry);
+}
+
+std::shared_ptr<CPersist1H> CPersists::Item1H(std::int32_t index) const {
+    if (index < 1 || index > Count1H()) return nullptr;
     return items_[static_cast<size_t>(index - 1)];
 }
 
-void CPersists::Add1H(const std::shared_ptr<CPersist1H>& aPersist) { items_.push_back(aPersist); }
+std::int32_t CPersists::Find1H(const std::string& strDate) const {
+    if (items_.empty()) return -1;
+    const auto date = platform::ParseDate(strDate);
+    if (!date) return -1;
+    for (std::int32_t i = 1; i <= Count1H(); ++i)
+        if (items_[static_cast<size_t>(i - 1)]->StatementDate() == *date) return i;
+    return -1;
+}
 
-std::int16_t CPersists::Find1H(const std::string&) const { return -1; }
-
-void CPersists::Remove1H(std::int16_t index) {
-    if (index < 1 || index > Count()) return;
+void CPersists::Remove1H(std::int32_t index) {
+    if (index < 1 || index > Count1H()) return;
     items_[static_cast<size_t>(index - 1)] = items_.back();
     items_.pop_back();
 }
 
-double CPersists::Sum1H(const std::string&) const { return 0; }
+double CPersists::Sum1H(const std::string& strDate) const {
+    if (items_.empty()) return 0;
+    const auto date = platform::ParseDate(strDate);
+    if (!date) return 0;
+    double sum = 0;
+    for (const auto& entry : items_) {
+        const long days = date->Serial() - entry->StatementDate().Serial();
+        if (days >= 0 && days <= kDaysInSum) sum += AmountOf(*entry);
+    }
+    return sum;
+}
+
+void CPersists::Copy(const CPersists& Source) {
+    Clear1H();
+    for (const auto& entry : Source.items_) Add1H(entry);
+}
+
+void CPersists::Load(const std::string& strBuffer) {
+    platform::Guarded("CPersists:Load", [&] {
+        auto entry = std::make_shared<CPersist1H>();
+        if (entry->Load(strBuffer)) Add1H(entry);
+    });
+}
+
+void CPersists::Output(platform::LineWriter& file) const {
+    platform::Guarded("CPersists:Output", [&] {
+        for (const auto& entry : items_) entry->Output(file);
+    });
+}
 
 }  // namespace Quorvan93

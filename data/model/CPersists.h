@@ -1,6 +1,6 @@
 #pragma once
-// The stored 1H amounts (P0): the GST instalment of each earlier statement month, kept in the
-// setup so that the annual form can add them up.
+// The stored 1H amounts (P0): the amount reported at 1A under GST option 3, kept by statement
+// date in the setup so that the annual form can add up the year's instalments.
 
 #include <cstdint>
 #include <memory>
@@ -9,29 +9,54 @@
 
 #include "platform/Date.h"
 
+namespace platform {
+class LineWriter;
+}
+
 namespace Quorvan93 {
 
 class CPersist1H {
 public:
+    std::string Section() const { return "P0"; }
     const platform::Date& StatementDate() const { return statementDate_; }
     void StatementDate(const platform::Date& value) { statementDate_ = value; }
+    // The amount as decimal text.
     const std::string& Value() const { return value_; }
     void Value(const std::string& value) { value_ = value; }
+    void Copy(const CPersist1H& Source);
+
+    // Library-internal. Load answers whether the whole line was read.
+    bool Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
 
 private:
     platform::Date statementDate_;
     std::string value_;
 };
 
+// The list is not limited to 16-bit counts and positions: it holds whatever the setup brings.
 class CPersists {
 public:
-    void Copy(const CPersists& Source);
-    std::int16_t Count() const { return static_cast<std::int16_t>(items_.size()); }
-    std::shared_ptr<CPersist1H> Item(std::int16_t index) const;
+    // Appends a copy; entries are not sorted and dates may repeat.
     void Add1H(const std::shared_ptr<CPersist1H>& aPersist);
-    std::int16_t Find1H(const std::string& strDate) const;
-    void Remove1H(std::int16_t index);
+    void Clear1H() { items_.clear(); }
+    std::int32_t Count1H() const { return static_cast<std::int32_t>(items_.size()); }
+    // The entry at a 1-based position; empty outside 1 to the count.
+    std::shared_ptr<CPersist1H> Item1H(std::int32_t index) const;
+    // The position of the first entry of that date; -1 when there is none or the text is not
+    // a date.
+    std::int32_t Find1H(const std::string& strDate) const;
+    // Moves the last entry into the gap; a position outside 1 to the count is ignored.
+    void Remove1H(std::int32_t index);
+    // The sum of the amounts dated from 366 days before the date up to the date itself; 0 when
+    // the text is not a date. An amount that is not a number counts as 0.
     double Sum1H(const std::string& strDate) const;
+    void Clear() { Clear1H(); }
+    void Copy(const CPersists& Source);
+
+    // Library-internal. A line that cannot be read adds no entry.
+    void Load(const std::string& strBuffer);
+    void Output(platform::LineWriter& file) const;
 
 private:
     std::vector<std::shared_ptr<CPersist1H>> items_;

@@ -1,7 +1,14 @@
 #pragma once
-// The product record (H0): the host product's edition and the data file's format version.
+// The product record (H0): the data file's format version, the host product's edition, a free
+// version text and whether the data is for an annual statement.
+
+#include <string>
 
 #include "data/model/Enums.h"
+
+namespace platform {
+class LineWriter;
+}
 
 namespace Quorvan93 {
 
@@ -10,19 +17,31 @@ class CData;
 class CProduct {
 public:
     CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CProduct& Source);
-    // Ready for a following data file: the current version, the entry edition, not annual.
-    void Clear();
-
-    enumVersion Version() const { return version_; }
-    bool IsAnnual() const { return isAnnual_; }
+    void Copy(const CProduct& SourceProduct);
     // True when the format version is the one this program reads.
     bool IsCorrectFile() const { return version_ == enV5_0_0; }
+
+    enumVersion QuorvanVersion() const { return version_; }
+    void QuorvanVersion(enumVersion value) { version_ = value; }
+    enumProduct ProductID() const { return productID_; }
+    void ProductID(enumProduct value) { productID_ = value; }
+    const std::string& Version() const { return versionText_; }
+    void Version(const std::string& value) { versionText_ = value; }
+    bool IsAnnual() const { return isAnnual_; }
+    void IsAnnual(bool value) { isAnnual_ = value; }
+
+    // Library-internal.
+    void SetParent(CData* data) { parent_ = data; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
+    // Ready for a following data file: the current version, the Kestrin edition, not annual.
+    void Clear();
 
 private:
     CData* parent_ = nullptr;
     enumVersion version_ = enV1_0_0;
+    enumProduct productID_ = enPMarbellow;
+    std::string versionText_;
     bool isAnnual_ = false;
 };
 

@@ -19,11 +19,14 @@ public:
     bool IsLinkOnly() const;
     // Cells whose links make their value (every cell that is not link-only, but 1A).
     bool IsSetup() const { return !IsLinkOnly() && cell_ != "1A"; }
+    // Library-internal: whether 1A is link-only depends on the statement just read.
+    void SetLinkOnly(bool flag) { linkOnly_ = flag; }
     double TotalAmount() const { return 0; }
 
 private:
     std::string cell_;
     CLinks* parent_;
+    bool linkOnly_ = false;
 };
 
 }  // namespace Quorvan93

@@ -1,0 +1,18 @@
+#pragma once
+// The line of one record in the data, backup and setup files: fields separated by single TABs,
+// the record code first.
+
+#include <initializer_list>
+#include <string>
+
+#include "tools/clsParser.h"
+
+namespace Quorvan93 {
+
+// The line split into its 1-based fields.
+Canvora93::clsParser SplitFields(const std::string& line);
+
+// The fields joined with a TAB between each two.
+std::string JoinFields(std::initializer_list<std::string> fields);
+
+}  // namespace Quorvan93

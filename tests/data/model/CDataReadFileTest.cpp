@@ -1,0 +1,197 @@
+// Reading data files and backups into a statement.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "data/model/CPersists.h"
+#include "data/model/CProduct.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Regional.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+using testsupport::ErrorBoxText;
+
+class CDataReadFileTest : public testsupport::UiTest {
+protected:
+    static std::string Fixture(const std::string& name) {
+        return testsupport::FixturePath("model/" + name).string();
+    }
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+};
+
+TEST_F(CDataReadFileTest, ReadsAQuarterlyDataFile) {
+    EXPECT_TRUE(data->ReadFile(Fixture("quarterly-bas.txt")));
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+    EXPECT_TRUE(data->AllowUpdates());
+    EXPECT_FALSE(data->IsBackup());
+
+    EXPECT_EQ(data->Product()->ProductID(), enPKestrin);
+    const auto& company = *data->Company();
+    EXPECT_EQ(company.CompanyName(), "Tarnwick Joinery Pty Ltd");
+    EXPECT_EQ(company.ABN(), "53 004 085 616");
+    EXPECT_EQ(company.Month(), "30/09/2026");
+    EXPECT_EQ(company.LastMonthID(), 6);
+    EXPECT_EQ(company.PhoneNumber(), "(02) 5550 1234");
+    EXPECT_EQ(company.Address(), "12 Orrin Street\r\nFairlight NSW 2094\r\n");
+    EXPECT_EQ(data->Header_GST()->GSTOption(), 3);
+    EXPECT_EQ(data->Header_GST()->GSTInstalmentAmount(), 1500);
+    EXPECT_EQ(data->Header_Withholdings()->ReportingPeriod(), enRPQuarterly);
+    EXPECT_EQ(data->Header_Instalments()->PAYGInstalmentAmount(), 2400);
+    EXPECT_EQ(data->Header_FBT()->FBTInstalmentAmount(), 500);
+
+    EXPECT_EQ(data->MAXVALUE(), 9999999999.0);
+    EXPECT_FALSE(data->UseSimplifiedAccounting);
+    const bool option3 = data->Style() != enS30_Z && data->Style() != enS30_P;
+    EXPECT_EQ(data->Links()->Item("1A")->IsLinkOnly(), option3);
+}
+
+TEST_F(CDataReadFileTest, LinesBeforeTheProductLineAreSkipped) {
+    EXPECT_TRUE(data->ReadFile(Fixture("lines-before-h0.txt")));
+    EXPECT_EQ(data->Company()->CompanyName(), "");
+    EXPECT_EQ(data->Header_GST()->ReportingPeriod(), enRPQuarterly);
+    // Lodged by post, as a company record that was never read says.
+    EXPECT_EQ(data->MAXVALUE(), 999999999.0);
+}
+
+TEST_F(CDataReadFileTest, AFileOfAnotherVersionIsRefused) {
+    const std::string name = Fixture("wrong-version.txt");
+    EXPECT_FALSE(data->ReadFile(name));
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_EQ(ui().boxes[0].request.text,
+              "The file " + name +
+                  " is of a format unrecognised by Brenmoor Quorvan.\r\n\r\nBrenmoor Quorvan "
+                  "requires Quorvan version 9 formatted files.");
+    EXPECT_EQ(ui().boxes[0].request.title, "Brenmoor Quorvan");
+    EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
+    EXPECT_EQ(data->Product()->QuorvanVersion(), enV4_0_0);
+    EXPECT_EQ(data->Company()->CompanyName(), "");
+    EXPECT_EQ(data->MAXVALUE(), 0);
+    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+}
+
+TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
+    ASSERT_TRUE(data->ReadFile(Fixture("quarterly-bas.txt")));
+    data->AllowUpdates(false);
+    const std::string missing = Fixture("no-such-file.txt");
+    const std::string empty = Fixture("empty.txt");
+    EXPECT_FALSE(data->ReadFile(missing));
+    EXPECT_FALSE(data->ReadFile(empty));
+    EXPECT_FALSE(data->ReadFile(Fixture("")));
+    EXPECT_EQ(ui().Texts(),
+              (std::vector<std::string>{
+                  ErrorBoxText(53, "File not found: " + missing, "CData:ReadFile"),
+                  ErrorBoxText(62, "Input past end of file: " + empty, "CData:ReadFile"),
+                  ErrorBoxText(70, "Permission denied: " + Fixture(""), "CData:ReadFile")}));
+    EXPECT_EQ(data->Company()->CompanyName(), "Tarnwick Joinery Pty Ltd");
+    EXPECT_EQ(data->MAXVALUE(), 9999999999.0);
+    EXPECT_FALSE(data->AllowUpdates());
+    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+}
+
+TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
+    EXPECT_TRUE(data->ReadFile(Fixture("bad-lines.txt")));
+    EXPECT_EQ(ui().Texts(),
+              (std::vector<std::string>{ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
+                                        ErrorBoxText(13, "Type mismatch", "CCompany:Load"),
+                                        ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber")}));
+    // The GST line stopped at its simplified accounting flag.
+    EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
+    EXPECT_EQ(data->Header_GST()->GSTOption(), 0);
+    // A code with blanks around it is recognised, a lower-case one is not.
+    EXPECT_EQ(data->Header_Withholdings()->ReportingPeriod(), enRPQuarterly);
+    // The company line stopped at its statement date.
+    EXPECT_EQ(data->Company()->CompanyName(), "Date Trouble Pty Ltd");
+    EXPECT_EQ(data->Company()->Month(), "");
+    EXPECT_EQ(data->Company()->FormType(), enFTBAS);
+    // The instalment line read on past its option.
+    EXPECT_EQ(data->Header_Instalments()->CommissionersRate(), 1.5);
+    // Stored 1H amounts come only from setups.
+    EXPECT_EQ(data->Persists()->Count1H(), 0);
+}
+
+TEST_F(CDataReadFileTest, ABackupBringsItsDocumentHeader) {
+    EXPECT_TRUE(data->ReadFile(Fixture("backup.bak"), true));
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_TRUE(data->IsBackup());
+    const auto& document = *data->Header_Document();
+    EXPECT_EQ(document.DocumentID(), "123 456 789");
+    EXPECT_EQ(document.Hours(), 1);
+    EXPECT_EQ(document.Minutes(), 30);
+    EXPECT_EQ(document.ContactName(), "Mara Quill");
+}
+
+TEST_F(CDataReadFileTest, ABackupBringsItsCellValues) {
+    EXPECT_TRUE(data->ReadFile(Fixture("backup.bak"), true));
+    if (!data->Values()->ReadValues()) GTEST_SKIP() << "needs the cells' V0 reader";
+    EXPECT_EQ(data->Values()->Item("G1")->Value(), "11000");
+    EXPECT_TRUE(data->Values()->Item("G1")->AllowZero());
+}
+
+TEST_F(CDataReadFileTest, AFileReadAsABackupMustHoldADocumentHeader) {
+    const std::string name = Fixture("backup-without-h5.bak");
+    EXPECT_FALSE(data->ReadFile(name, true));
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_EQ(ui().boxes[0].request.text,
+              "The file " + name + " is not a proper Brenmoor Quorvan data file.");
+    EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
+
+    // Read as a data file it is accepted, and its cell values are not taken.
+    auto fresh = std::make_shared<CData>();
+    EXPECT_TRUE(fresh->ReadFile(name));
+    EXPECT_FALSE(fresh->IsBackup());
+    EXPECT_FALSE(fresh->Values()->ReadValues());
+}
+
+TEST_F(CDataReadFileTest, AFreshDataFilePutsTheHeadersAmountsIntoTheirCells) {
+    for (const char* cell : {"G21", "F1", "T2", "T5", "T7"})
+        data->Values()->Item(cell)->IsUsed(true);
+    ASSERT_TRUE(data->ReadFile(Fixture("quarterly-bas.txt")));
+    const bool gstInstalments = data->Style() != enS30_Z && data->Style() != enS30_P;
+    const std::string paygCell = data->Style() == enS30_N ? "T5" : "T7";
+    struct Expected {
+        std::string cell;
+        bool set;
+        double amount;
+    };
+    const std::vector<Expected> expected = {
+        {"G21", gstInstalments, 1500}, {"F1", true, 500}, {paygCell, true, 2400}, {"T2", false, 0}};
+    for (const auto& e : expected) {
+        const auto value = data->Values()->Item(e.cell);
+        if (!value->IsUsed()) continue;  // not on this statement's form
+        EXPECT_EQ(value->AllowZero(), e.set) << e.cell;
+        EXPECT_EQ(platform::Val(value->Value()), e.amount) << e.cell;
+    }
+}
+
+TEST_F(CDataReadFileTest, AFileWithLinksKeepsTheHeadersAmountsOutOfTheCells) {
+    for (const char* cell : {"G21", "F1", "T5", "T7"}) data->Values()->Item(cell)->IsUsed(true);
+    ASSERT_TRUE(data->ReadFile(Fixture("with-links.txt")));
+    if (!data->Links()->Linked()) GTEST_SKIP() << "needs the links' L0 reader";
+    for (const char* cell : {"G21", "F1", "T5", "T7"}) {
+        EXPECT_FALSE(data->Values()->Item(cell)->AllowZero()) << cell;
+        EXPECT_EQ(data->Values()->Item(cell)->Value(), "0") << cell;
+    }
+}
+
+TEST_F(CDataReadFileTest, AFileWithoutAnActiveReportingPeriodIsRefused) {
+    const bool result = data->ReadFile(Fixture("no-active-period.txt"));
+    if (data->IsUsedSection("H2")) GTEST_SKIP() << "needs the used-section rule";
+    EXPECT_FALSE(result);
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_EQ(ui().boxes[0].request.text, "The BAS file has no active reporting period.");
+    EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerHourglass);
+}

@@ -1,0 +1,110 @@
+#include "data/model/CPersists.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Date.h"
+#include "tests/support/ModelFiles.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+using testsupport::WrittenText;
+
+namespace {
+
+std::shared_ptr<CPersist1H> Entry(const std::string& date, const std::string& value) {
+    auto entry = std::make_shared<CPersist1H>();
+    entry->StatementDate(*platform::ParseDate(date));
+    entry->Value(value);
+    return entry;
+}
+
+}  // namespace
+
+class CPersistsTest : public testsupport::UiTest {};
+
+TEST_F(CPersistsTest, SumCoversTheDateAndThe366DaysBefore) {
+    CPersists list;
+    list.Add1H(Entry("30/06/2026", "100"));    // on the date
+    list.Add1H(Entry("29/06/2025", "20"));     // 366 days before
+    list.Add1H(Entry("28/06/2025", "3000"));   // 367 days before
+    list.Add1H(Entry("01/07/2026", "40000"));  // a day after
+    list.Add1H(Entry("31/03/2026", "5.5"));
+    EXPECT_EQ(list.Sum1H("30/06/2026"), 125.5);
+}
+
+TEST_F(CPersistsTest, TextThatIsNotADateGivesTheNeutralAnswer) {
+    CPersists list;
+    EXPECT_EQ(list.Find1H("anything"), -1);
+    list.Add1H(Entry("30/06/2026", "100"));
+    list.Add1H(Entry("31/03/2026", "not a number"));
+    EXPECT_EQ(list.Find1H("June"), -1);
+    EXPECT_EQ(list.Sum1H("June"), 0);
+    EXPECT_EQ(list.Find1H(""), -1);
+    // An amount that is not a number adds nothing.
+    EXPECT_EQ(list.Sum1H("30/06/2026"), 100);
+    EXPECT_EQ(list.Find1H("31/3/2026"), 2);
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(CPersistsTest, RemoveMovesTheLastEntryIntoTheGap) {
+    CPersists list;
+    list.Add1H(Entry("31/03/2026", "1"));
+    list.Add1H(Entry("30/06/2026", "2"));
+    list.Add1H(Entry("30/09/2026", "3"));
+    list.Remove1H(0);
+    list.Remove1H(4);
+    EXPECT_EQ(list.Count1H(), 3);
+    list.Remove1H(2);
+    ASSERT_EQ(list.Count1H(), 2);
+    EXPECT_EQ(list.Item1H(1)->Value(), "1");
+    EXPECT_EQ(list.Item1H(2)->Value(), "3");
+    EXPECT_EQ(list.Item1H(0), nullptr);
+    EXPECT_EQ(list.Item1H(3), nullptr);
+}
+
+TEST_F(CPersistsTest, EntriesAreCopiesOfWhatIsGiven) {
+    auto given = Entry("30/06/2026", "100");
+    CPersists source;
+    source.Add1H(given);
+    given->Value("999");
+    CPersists copy;
+    copy.Add1H(Entry("31/12/2025", "7"));
+    copy.Copy(source);
+    copy.Item1H(1)->Value("555");
+    ASSERT_EQ(copy.Count1H(), 1);
+    EXPECT_EQ(source.Item1H(1)->Value(), "100");
+}
+
+TEST_F(CPersistsTest, WritesOneLinePerEntryEndingInATab) {
+    CPersists list;
+    list.Add1H(Entry("30/06/2026", "1234.50"));
+    list.Add1H(Entry("5/1/2026", "not a number"));
+    EXPECT_EQ(WrittenText([&](auto& file) { list.Output(file); }),
+              "P0\t30/06/2026\t1234.5\t\r\nP0\t05/01/2026\t0\t\r\n");
+}
+
+TEST_F(CPersistsTest, LoadAddsTheLinesThatRead) {
+    CPersists list;
+    list.Load("P0\t30/06/2026\t1234.50\t");
+    list.Load("P0\t31/03/2026\t\t");
+    list.Load("P0\tnot a date\t500\t");
+    list.Load("P0\t30/09/2026\tfive\t");
+    ASSERT_EQ(list.Count1H(), 2);
+    EXPECT_EQ(list.Item1H(1)->StatementDate(), (platform::Date{2026, 6, 30}));
+    EXPECT_EQ(list.Item1H(1)->Value(), "1234.5");
+    EXPECT_EQ(list.Item1H(2)->Value(), "0");
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>(
+                  2, testsupport::ErrorBoxText(13, "Type mismatch", "CPersist1H:Load")));
+}
+
+TEST_F(CPersistsTest, HoldsMoreEntriesThanA16BitCount) {
+    CPersists list;
+    const auto entry = Entry("30/06/2026", "1");
+    for (int i = 0; i < 40000; ++i) list.Add1H(entry);
+    EXPECT_EQ(list.Count1H(), 40000);
+    EXPECT_NE(list.Item1H(40000), nullptr);
+    EXPECT_EQ(list.Sum1H("30/06/2026"), 40000);
+}

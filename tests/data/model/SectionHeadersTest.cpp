@@ -1,0 +1,188 @@
+// The GST, withholding, instalment and FBT section headers (H2, H3, H4, H7).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "tests/support/ModelFiles.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+using testsupport::ErrorBoxText;
+using testsupport::WrittenText;
+
+class SectionHeadersTest : public testsupport::UiTest {};
+
+TEST_F(SectionHeadersTest, GSTLoadByFieldCount) {
+    struct Case {
+        std::string line;
+        enumCalcMethod method;
+        bool simplified;
+        double sales, purchases;
+        int option;
+        double amount;
+        bool fuel;
+    };
+    // The record starts with option 9, amount 99 and fuel credits claimed.
+    const std::vector<Case> cases = {
+        {"H2\tQUARTERLY\tACCRUAL\tDERIVED FROM ACCOUNTS\tTrue\t50\t25", enCMDerived, false, 0, 0, 9,
+         99, false},
+        {"H2\tQUARTERLY\tACCRUAL\tCALCULATION SHEET\tTrue\t50\t25", enCMCalculationSheet, true, 50,
+         25, 9, 99, false},
+        {"H2\tQUARTERLY\tACCRUAL\tCALCULATION SHEET\ttrue\t50%\t 2 5.5\t2.5\t1,500.25",
+         enCMCalculationSheet, true, 50, 25.5, 2, 1500.25, false},
+        {"H2\tQUARTERLY\tACCRUAL\tCALCULATION SHEET\t0\t0\t0\t3.5\t0\tTrue", enCMCalculationSheet,
+         false, 0, 0, 4, 0, true},
+    };
+    for (const auto& c : cases) {
+        CHeaderGST header;
+        header.GSTOption(9);
+        header.GSTInstalmentAmount(99);
+        header.FuelTaxCreditClaimed(true);
+        header.Load(c.line);
+        EXPECT_EQ(header.ReportingPeriod(), enRPQuarterly) << c.line;
+        EXPECT_EQ(header.AccountingMethod(), enAMAccrual) << c.line;
+        EXPECT_EQ(header.CalculationMethod(), c.method) << c.line;
+        EXPECT_EQ(header.SimplifiedAccounting(), c.simplified) << c.line;
+        EXPECT_EQ(header.SalesPercentage(), c.sales) << c.line;
+        EXPECT_EQ(header.PurchasesPercentage(), c.purchases) << c.line;
+        EXPECT_EQ(header.GSTOption(), c.option) << c.line;
+        EXPECT_EQ(header.GSTInstalmentAmount(), c.amount) << c.line;
+        EXPECT_EQ(header.FuelTaxCreditClaimed(), c.fuel) << c.line;
+    }
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(SectionHeadersTest, GSTLoadStopsAtATruthValueThatDoesNotRead) {
+    for (const std::string flag : {"", "Y"}) {
+        CHeaderGST header;
+        header.SalesPercentage(7);
+        header.Load("H2\tMONTHLY\tACCRUAL\tDERIVED FROM ACCOUNTS\t" + flag +
+                    "\t50\t25\t3\t1500\tTrue");
+        EXPECT_EQ(header.ReportingPeriod(), enRPMonthly);
+        EXPECT_EQ(header.AccountingMethod(), enAMAccrual);
+        EXPECT_EQ(header.CalculationMethod(), enCMDerived);
+        EXPECT_EQ(header.SalesPercentage(), 7);
+        EXPECT_EQ(header.GSTOption(), 0);
+        EXPECT_FALSE(header.FuelTaxCreditClaimed());
+    }
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>(2, ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load")));
+}
+
+TEST_F(SectionHeadersTest, GSTWritesAndReadsBack) {
+    CHeaderGST header;
+    header.Load("H2\tYEARLY\tACCRUAL\tCALCULATION SHEET\tTrue\t12.5\t50\t3\t1250.75\tTrue");
+    const std::string written = WrittenText([&](auto& file) { header.Output(file); });
+    EXPECT_EQ(written,
+              "H2\tYEARLY\tACCRUAL\tCALCULATION SHEET\tTrue\t12.5\t50\t3\t1250.75\tTrue\r\n");
+    CHeaderGST restored;
+    restored.Load(written.substr(0, written.size() - 2));
+    EXPECT_EQ(WrittenText([&](auto& file) { restored.Output(file); }), written);
+    EXPECT_EQ(restored.ReportingPeriodString(), "Yearly");
+    EXPECT_EQ(restored.AccountingMethodString(), "Non-cash (Accruals)");
+    EXPECT_EQ(restored.CalculationMethodString(), "Calculation worksheet");
+}
+
+TEST_F(SectionHeadersTest, GSTSimplifiedAccountingPercentageByCell) {
+    CHeaderGST header;
+    header.SimplifiedAccountingPercentage("G3", 40);
+    header.SimplifiedAccountingPercentage("G14", 60);
+    header.SimplifiedAccountingPercentage("G1", 5);
+    EXPECT_EQ(header.SimplifiedAccountingPercentage("G3"), 40);
+    EXPECT_EQ(header.SimplifiedAccountingPercentage("G14"), 60);
+    EXPECT_EQ(header.SimplifiedAccountingPercentage("g3"), 100);
+    EXPECT_EQ(header.SimplifiedAccountingPercentage("G4"), 100);
+    EXPECT_EQ(header.SalesPercentage(), 40);
+    EXPECT_EQ(header.PurchasesPercentage(), 60);
+}
+
+TEST_F(SectionHeadersTest, GSTCopyKeepsTheOptionAmountAndFuelCredits) {
+    CHeaderGST source;
+    source.Load("H2\tMONTHLY\tACCRUAL\tCALCULATION SHEET\tTrue\t10\t20\t3\t900\tTrue");
+    source.IsUsed(true);
+    CHeaderGST target;
+    target.GSTOption(1);
+    target.Copy(source);
+    EXPECT_EQ(target.ReportingPeriod(), enRPMonthly);
+    EXPECT_EQ(target.AccountingMethod(), enAMAccrual);
+    EXPECT_TRUE(target.SimplifiedAccounting());
+    EXPECT_EQ(target.SalesPercentage(), 10);
+    EXPECT_EQ(target.PurchasesPercentage(), 20);
+    EXPECT_TRUE(target.IsUsed());
+    EXPECT_EQ(target.GSTOption(), 1);
+    EXPECT_EQ(target.GSTInstalmentAmount(), 0);
+    EXPECT_FALSE(target.FuelTaxCreditClaimed());
+}
+
+TEST_F(SectionHeadersTest, NewHeaders) {
+    EXPECT_EQ(CHeaderGST().GSTOption(), 0);
+    EXPECT_EQ(CHeaderGST().ReportingPeriod(), enRPNever);
+    EXPECT_EQ(CHeaderWithholdings().ReportingPeriod(), enRPNever);
+    EXPECT_EQ(CHeaderInstalments().ReportingPeriod(), enRPNever);
+    EXPECT_EQ(CHeaderInstalments().InstalmentOption(), 0);
+    EXPECT_EQ(CHeaderFBT().ReportingPeriod(), enRPQuarterly);
+}
+
+TEST_F(SectionHeadersTest, InstalmentsLoadAndOutput) {
+    struct Case {
+        std::string line;
+        int option;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"H4\tQUARTERLY\tCASH\t2\t1.5\t0", 2, "H4\tQUARTERLY\tCASH\t2\t1.5\t0\r\n"},
+        {"H4\tquarterly\tCASH\t1.5\t1.5\t0", 2, "H4\tQUARTERLY\tCASH\t2\t1.5\t0\r\n"},
+        {"H4\tQUARTERLY\tCASH\t2.5\t1.5\t0", 2, "H4\tQUARTERLY\tCASH\t2\t1.5\t0\r\n"},
+        {"H4\tQUARTERLY", 0, "H4\tQUARTERLY\tCASH\t0\t0\t0\r\n"},
+    };
+    for (const auto& c : cases) {
+        CHeaderInstalments header;
+        header.Load(c.line);
+        EXPECT_EQ(header.InstalmentOption(), c.option) << c.line;
+        EXPECT_EQ(WrittenText([&](auto& file) { header.Output(file); }), c.written) << c.line;
+    }
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(SectionHeadersTest, InstalmentsCopyKeepsOptionRateAndAmount) {
+    CHeaderInstalments source;
+    source.Load("H4\tMONTHLY\tACCRUAL\t1\t2.5\t5000");
+    CHeaderInstalments target;
+    target.Load("H4\tQUARTERLY\tCASH\t2\t1.5\t0");
+    target.Copy(source);
+    EXPECT_EQ(target.ReportingPeriod(), enRPMonthly);
+    EXPECT_EQ(target.AccountingMethodString(), "Non-cash (Accruals)");
+    EXPECT_EQ(target.InstalmentOption(), 2);
+    EXPECT_EQ(target.CommissionersRate(), 1.5);
+    EXPECT_EQ(target.PAYGInstalmentAmount(), 0);
+}
+
+TEST_F(SectionHeadersTest, WithholdingsAndFBTLines) {
+    CHeaderWithholdings withholdings;
+    withholdings.Load("H3\tMONTHLY\taccrual");
+    EXPECT_EQ(withholdings.ReportingPeriodString(), "Monthly");
+    EXPECT_EQ(WrittenText([&](auto& file) { withholdings.Output(file); }),
+              "H3\tMONTHLY\tACCRUAL\r\n");
+
+    CHeaderFBT fbt;
+    fbt.Load("H7\tYEARLY");
+    EXPECT_EQ(fbt.ReportingPeriod(), enRPYearly);
+    EXPECT_EQ(fbt.FBTInstalmentAmount(), 0);
+    fbt.Obligations(enRPMonthly);
+    fbt.FBTInstalmentAmount(1250.75);
+    EXPECT_EQ(WrittenText([&](auto& file) { fbt.Output(file); }), "H7\tMONTHLY\t1250.75\r\n");
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(SectionHeadersTest, ANumberThatDoesNotReadIsReportedAndReadsAsZero) {
+    CHeaderFBT fbt;
+    fbt.FBTInstalmentAmount(5);
+    fbt.Load("H7\tMONTHLY\tfive hundred");
+    EXPECT_EQ(fbt.ReportingPeriod(), enRPMonthly);
+    EXPECT_EQ(fbt.FBTInstalmentAmount(), 0);
+    EXPECT_EQ(OnlyBoxText(), ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"));
+}
