@@ -1,0 +1,16 @@
+#pragma once
+// Character-wise work on the UTF-8 text held in memory, where one character may take several
+// bytes.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The number of characters: the bytes that begin one.
+std::size_t CharacterCount(std::string_view text);
+// Removes the last character, with all of its bytes; an empty text stays empty.
+void DropLastCharacter(std::string& text);
+
+}  // namespace platform

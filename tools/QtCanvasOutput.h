@@ -1,0 +1,47 @@
+#pragma once
+// The canvas output of the programs: the program's default printer, or a PDF file of the
+// normal page when no printer is installed, and page pictures recorded with Qt.
+
+#include <QPainter>
+#include <QPrinter>
+#include <filesystem>
+#include <memory>
+
+#include "tools/CanvasOutput.h"
+#include "tools/QtCanvasTarget.h"
+
+namespace Canvora93 {
+
+class QtCanvasOutput : public CanvasOutput {
+public:
+    // The program's default printer; without any printer, a new PDF file in the user's
+    // documents folder.
+    QtCanvasOutput();
+    // Prints into this PDF file, as when no printer is installed.
+    explicit QtCanvasOutput(const std::filesystem::path& pdfFile);
+
+    bool HasPrinter() const override { return hasPrinter_; }
+    CanvasFont PrinterFont() const override;
+    std::int32_t PrinterOrientation() const override;
+    void PrinterOrientation(std::int32_t value) override;
+    double PrintableWidthMm() const override;
+    double PrintableHeightMm() const override;
+    CanvasTarget& Printer() override { return target_; }
+    void NewPrinterPage() override;
+    void EndDoc() override;
+    std::shared_ptr<PagePicture> NewPicture() override;
+
+private:
+    void PrintToPdf(const std::filesystem::path& pdfFile);
+    // The painter of the job, starting the job on first use.
+    QPainter& Painter();
+
+    QPrinter printer_{QPrinter::HighResolution};
+    // Going before the printer, the painter ends a job left open, as a printer does when its
+    // program ends.
+    QPainter painter_;
+    QtCanvasTarget target_;
+    bool hasPrinter_ = false;
+};
+
+}  // namespace Canvora93

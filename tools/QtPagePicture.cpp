@@ -1,0 +1,37 @@
+#include "tools/QtPagePicture.h"
+
+namespace Canvora93 {
+
+QtPagePicture::QtPagePicture() : target_(picture_, [this]() -> QPainter& { return Painter(); }) {}
+
+void QtPagePicture::Resize(std::int32_t width, std::int32_t height) {
+    width_ = width;
+    height_ = height;
+}
+
+void QtPagePicture::Clear() {
+    if (painter_.isActive()) painter_.end();
+    picture_ = QPicture();
+}
+
+QPainter& QtPagePicture::Painter() {
+    if (!painter_.isActive()) {
+        // A picture is complete only once its painter has ended; drawing after the image was
+        // taken goes on in a new picture that starts with the old one.
+        const QPicture drawn = picture_;
+        picture_ = QPicture();
+        painter_.begin(&picture_);
+        if (!drawn.isNull()) painter_.drawPicture(0, 0, drawn);
+    }
+    return painter_;
+}
+
+QPicture QtPagePicture::Image() {
+    if (painter_.isActive()) painter_.end();
+    const auto pixels = [](std::int32_t twips, int dpi) { return twips * dpi / 1440; };
+    picture_.setBoundingRect(QRect(0, 0, pixels(width_, picture_.logicalDpiX()),
+                                   pixels(height_, picture_.logicalDpiY())));
+    return picture_;
+}
+
+}  // namespace Canvora93
