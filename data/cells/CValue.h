@@ -52,6 +52,14 @@ public:
     void CheckErrors();
 
 private:
+    // Stores a new text by the input rules of the cell's kind.
+    void Store(std::string text);
+    // Asks whether the other of G7 and G18 may be set to 0.
+    static bool ConfirmClearing(const std::string& cell);
+    // The show-zero flag of the total built from this cell, recomputed from its inputs.
+    void PropagateAllowZero();
+    void AnnounceUpdate();
+
     std::string cell_;
     std::string value_;
     bool allowZero_ = false;
