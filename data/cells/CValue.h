@@ -66,7 +66,7 @@ private:
     bool isUsed_ = false;
     bool noEvents_ = false;
     CValues* parent_ = nullptr;
-    CData* data_ = nullptr;  // the owning statement, for the audit amounts
+    CData* data_ = nullptr;  // the owning statement: its error list and the audit amounts
 };
 
 }  // namespace Quorvan93
