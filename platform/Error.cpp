@@ -37,6 +37,8 @@ std::string Error::StandardDescription(long number) {
             return "Permission denied";
         case kErrPathNotFound:
             return "Path not found";
+        case kErrObjectNotSet:
+            return "Object variable or With block variable not set";
         case kErrObjectRequired:
             return "Object required";
         case kErrDuplicateKey:

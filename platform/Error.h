@@ -21,6 +21,7 @@ enum ErrNo : long {
     kErrInputPastEnd = 62,      // "Input past end of file"
     kErrPermissionDenied = 70,  // "Permission denied"
     kErrPathNotFound = 76,      // "Path not found"
+    kErrObjectNotSet = 91,      // "Object variable or With block variable not set"
     kErrObjectRequired = 424,   // "Object required"
     kErrDuplicateKey = 457,  // "This key is already associated with an element of this collection"
 };

@@ -38,4 +38,11 @@ void CErrors::CheckPhone() {}
 void CErrors::CheckSectionSetup(const std::string&) {}
 void CErrors::CheckLink(const std::string&) {}
 
+void CErrors::CheckMaxValue(const std::string&) {}
+void CErrors::CheckNegative(const std::string&) {}
+void CErrors::CheckBlank(const std::string&) {}
+void CErrors::CheckReason(const std::string&, const std::vector<std::string>&) {}
+void CErrors::CheckMissing(const std::string&, const std::vector<std::string>&) {}
+void CErrors::CheckInstalmentRate() {}
+
 }  // namespace Quorvan93

@@ -43,6 +43,14 @@ public:
     void CheckSectionSetup(const std::string& Section);
     void CheckLink(const std::string& cell);
 
+    // The checks a cell runs on itself after its value or show-zero flag changed.
+    void CheckMaxValue(const std::string& cell);
+    void CheckNegative(const std::string& cell);
+    void CheckBlank(const std::string& cell);
+    void CheckReason(const std::string& cell, const std::vector<std::string>& companions);
+    void CheckMissing(const std::string& cell, const std::vector<std::string>& companions);
+    void CheckInstalmentRate();
+
 private:
     CData* parent_ = nullptr;
     std::vector<std::shared_ptr<CError>> entries_;

@@ -52,13 +52,21 @@ public:
     void CheckErrors();
 
 private:
+    // Stores a new text by the input rules of the cell's kind.
+    void Store(std::string text);
+    // Asks whether the other of G7 and G18 may be set to 0.
+    static bool ConfirmClearing(const std::string& cell);
+    // The show-zero flag of the total built from this cell, recomputed from its inputs.
+    void PropagateAllowZero();
+    void AnnounceUpdate();
+
     std::string cell_;
     std::string value_;
     bool allowZero_ = false;
     bool isUsed_ = false;
     bool noEvents_ = false;
     CValues* parent_ = nullptr;
-    CData* data_ = nullptr;  // the owning statement, for the audit amounts
+    CData* data_ = nullptr;  // the owning statement: its error list and the audit amounts
 };
 
 }  // namespace Quorvan93

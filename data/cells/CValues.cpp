@@ -1,6 +1,8 @@
 #include "data/cells/CValues.h"
 
 #include "data/cells/CValue.h"
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 
@@ -25,7 +27,10 @@ CValues::CValues() {
     }
 }
 
-CValues::~CValues() = default;
+CValues::~CValues() {
+    // A cell still held elsewhere must not reach back into a collection that is gone.
+    for (const auto& cell : cells_) cell->SetParent(nullptr);
+}
 
 std::shared_ptr<CValue> CValues::Item(const std::string& cell) const {
     for (const auto& value : cells_)
@@ -51,7 +56,11 @@ void CValues::Clear() {
 
 void CValues::Copy(const CValues& Source) {
     platform::BusyPointer busy;
-    for (const auto& cell : cells_) cell->Copy(*Source.Item(cell->cell()));
+    for (const auto& cell : cells_) {
+        const auto source = Source.Item(cell->cell());
+        if (!source) throw platform::Error(platform::kErrObjectNotSet);
+        cell->Copy(*source);
+    }
 }
 
 void CValues::SetParent(CData* data) {
@@ -59,7 +68,21 @@ void CValues::SetParent(CData* data) {
     for (const auto& cell : cells_) cell->SetParent(this);
 }
 
-void CValues::Load(const std::string&) {}
+void CValues::Load(const std::string& line) {
+    platform::Guarded("CValues:Load", [&] {
+        // The record is read into a cell of its own first, so that a record that cannot be
+        // read does not leave a statement cell half set.
+        CValue record;
+        record.SetParent(this);
+        record.Load(line);
+        const auto cell = Item(record.cell());
+        if (!cell) throw platform::Error(platform::kErrObjectNotSet);
+        // The cell keeps its own name, whatever spelling the record used.
+        cell->Value(record.Value());
+        cell->AllowZero(record.AllowZero());
+        readValues_ = true;
+    });
+}
 
 void CValues::Output(platform::LineWriter& file) const {
     platform::BusyPointer busy;

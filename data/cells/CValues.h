@@ -26,6 +26,9 @@ public:
     CValues(const CValues&) = delete;
     CValues& operator=(const CValues&) = delete;
 
+    // The record code of a cell's line in the backup file.
+    static constexpr const char* kSection = "V0";
+
     struct Events {
         platform::Event<std::string> Update;
         platform::Event<std::string> Refresh;
@@ -35,7 +38,7 @@ public:
     // empty for any other.
     std::shared_ptr<CValue> Item(const std::string& cell) const;
     std::shared_ptr<CValue> Item(int position) const;
-    std::string Section() const { return "V0"; }
+    std::string Section() const { return kSection; }
     CData* parent() const { return parent_; }
     bool NoEvents() const { return noEvents_; }
     void NoEvents(bool value);

@@ -152,6 +152,11 @@ private:
     void OnValueUpdate(std::string& cell);
     void ConnectChildren();
 
+    // The form-type rules behind the derivations.
+    bool InternalIsUsedCell(const std::string& cell) const;
+    bool InternalIsUsedSection(const std::string& Section) const;
+    bool IsInstalmentQuarter() const;
+
     enumStyle30 m_Style = enS30_A;
     bool m_IsBackup = false;
     bool m_AllowUpdates = false;

@@ -1,18 +1,123 @@
 // The form type of the statement and the sections and cells it uses.
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "data/model/CProduct.h"
+#include "data/model/FormLayout.h"
+#include "platform/Date.h"
+#include "platform/ErrorBox.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
-void CData::SetStyle() {}
-void CData::SetUsedSection() {}
-void CData::SetUsedCells() {}
-bool CData::IsUsedSection(const std::string&) const { return true; }
-bool CData::IsUsedPeriod(enumReportingPeriod, const std::string&) const { return false; }
-bool CData::IsTotalCell(const std::string&) const { return false; }
-bool CData::IsUsedCell(const std::string&) const { return false; }
-bool CData::IsQuarterly() const { return false; }
-bool CData::IsABN() const { return true; }
-bool CData::IsTFN() const { return false; }
-std::string CData::GetSectionCell(const std::string&) const { return ""; }
+namespace {
+
+LayoutSettings SettingsOf(const CData& data) {
+    LayoutSettings s;
+    s.Annual = data.Product()->IsAnnual();
+    s.Month = data.Company()->MonthID();
+    s.LastMonthID = data.Company()->LastMonthID();
+    s.LastMonth = data.Company()->LastMonth();
+    s.GSTPeriod = data.Header_GST()->ReportingPeriod();
+    s.WithholdingsPeriod = data.Header_Withholdings()->ReportingPeriod();
+    s.InstalmentsPeriod = data.Header_Instalments()->ReportingPeriod();
+    s.FBTPeriod = data.Header_FBT()->ReportingPeriod();
+    s.GSTOption = data.Header_GST()->GSTOption();
+    s.FuelTaxCreditClaimed = data.Header_GST()->FuelTaxCreditClaimed();
+    s.InstalmentOption = data.Header_Instalments()->InstalmentOption();
+    s.CalculationMethod = data.Header_GST()->CalculationMethod();
+    return s;
+}
+
+UsedSections CurrentSections(const CData& data) {
+    UsedSections used;
+    used.GST = data.Header_GST()->IsUsed();
+    used.Withholdings = data.Header_Withholdings()->IsUsed();
+    used.Instalments = data.Header_Instalments()->IsUsed();
+    used.FBT = data.Header_FBT()->IsUsed();
+    return used;
+}
+
+}  // namespace
+
+void CData::SetStyle() {
+    m_Style = FormLayout::StyleOf(SettingsOf(*this));
+    m_Company->FormType(FormLayout::FormTypeOf(m_Style, m_Company->FormType()));
+}
+
+void CData::SetUsedSection() {
+    platform::BusyPointer busy;
+    platform::Guarded("CData:SetUsedSection", [&] {
+        const UsedSections used = FormLayout::UsedSectionsOf(
+            SettingsOf(*this), m_Style, m_Company->FormType(),
+            [this](enumReportingPeriod period, const std::string& Section) {
+                return IsUsedPeriod(period, Section);
+            });
+        m_Header_GST->IsUsed(used.GST);
+        m_Header_Withholdings->IsUsed(used.Withholdings);
+        m_Header_Instalments->IsUsed(used.Instalments);
+        m_Header_FBT->IsUsed(used.FBT);
+    });
+}
+
+void CData::SetUsedCells() {
+    for (int i = 1; i <= m_Values->Count(); ++i) {
+        const auto cell = m_Values->Item(i);
+        cell->IsUsed(InternalIsUsedCell(cell->cell()));
+    }
+}
+
+bool CData::InternalIsUsedCell(const std::string& cell) const {
+    platform::BusyPointer busy;
+    return platform::Guarded("CData:InternalIsUsedCell", false, [&] {
+        return FormLayout::UsesCell(cell, SettingsOf(*this), m_Style, CurrentSections(*this));
+    });
+}
+
+bool CData::InternalIsUsedSection(const std::string& Section) const {
+    return FormLayout::CarriesSection(m_Style, Section, m_Header_FBT->ReportingPeriod());
+}
+
+bool CData::IsInstalmentQuarter() const {
+    return FormLayout::IsInstalmentQuarter(m_Company->MonthID(), m_Company->LastMonthID());
+}
+
+bool CData::IsUsedSection(const std::string& Section) const {
+    return CurrentSections(*this).Of(Section);
+}
+
+bool CData::IsUsedPeriod(enumReportingPeriod aReportingPeriod, const std::string& Section) const {
+    platform::BusyPointer busy;
+    return platform::Guarded("CData:IsUsedPeriod", false, [&] {
+        std::optional<int> month;
+        if (auto date = platform::ParseDate(m_Company->Month())) month = date->month;
+        return FormLayout::IsUsedPeriod(aReportingPeriod, Section, month, m_Company->LastMonth());
+    });
+}
+
+bool CData::IsTotalCell(const std::string& cell) const { return FormLayout::IsTotalCell(cell); }
+
+bool CData::IsUsedCell(const std::string& cell) const {
+    return platform::Guarded("CData:IsUsedCell", false, [&] {
+        const auto value = m_Values->Item(cell);
+        if (!value) throw platform::Error(platform::kErrObjectNotSet);
+        return value->IsUsed();
+    });
+}
+
+bool CData::IsQuarterly() const { return m_Company->MonthID() % 3 == 0; }
+
+bool CData::IsABN() const { return FormLayout::IsABN(m_Company->FormType(), m_Company->ABN()); }
+
+bool CData::IsTFN() const { return FormLayout::IsTFN(m_Company->FormType(), m_Company->ABN()); }
+
+std::string CData::GetSectionCell(const std::string& cell) const {
+    return FormLayout::SectionOfCell(cell);
+}
 
 }  // namespace Quorvan93

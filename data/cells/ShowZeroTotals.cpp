@@ -1,0 +1,58 @@
+#include "data/cells/ShowZeroTotals.h"
+
+namespace Quorvan93 {
+
+namespace {
+
+struct ShowZeroRow {
+    std::vector<std::string> cells;
+    ShowZeroTotal total;
+};
+
+const std::vector<ShowZeroRow>& Rows() {
+    static const std::vector<ShowZeroRow> rows = {
+        {{"G1", "G5"}, {"G6", {"G1", "G5"}}},
+        {{"G2", "G3", "G4"}, {"G5", {"G2", "G3", "G4"}}},
+        {{"G6", "G7"}, {"G8", {"G6", "G7"}}},
+        {{"G8"}, {"G9", {"G8"}}},
+        {{"G9", "G21", "G22", "G23"}, {"1A", {"G9", "G21", "G22", "G23"}}},
+        {{"G10", "G11"}, {"G12", {"G10", "G11"}}},
+        {{"G12", "G16"}, {"G17", {"G12", "G16"}}},
+        {{"G13", "G14", "G15"}, {"G16", {"G13", "G14", "G15"}}},
+        {{"G17", "G18"}, {"G19", {"G17", "G18"}}},
+        {{"G19"}, {"G20", {"G19"}}},
+        {{"G20"}, {"1B", {"G20"}}},
+        {{"W2", "W3", "W4"}, {"W5", {"W2", "W3", "W4"}}},
+        {{"W5"}, {"4", {"W5"}}},
+        {{"T5", "T6"}, {"5A", {"T4", "T5", "T6"}}},
+        {{"T7", "T8", "T9"}, {"5A", {"T7", "T8", "T9"}}},
+        {{"T11"}, {"5A", {"T11"}}},
+        {{"F1", "F2", "F3"}, {"6A", {"F1", "F2", "F3"}}},
+        {{"1A", "1C", "1E"}, {"2A", {"1A", "1C", "1E"}}},
+        {{"1B", "1D", "1F", "1H"}, {"2B", {"1B", "1D", "1F", "1H"}}},
+        {{"2A", "4", "5A", "6A", "7", "7A", "7C"},
+         {"8A", {"2A", "4", "5A", "6A", "7", "7A", "7C"}}},
+        {{"2B", "5B", "6B", "7D"}, {"8B", {"2B", "5B", "6B", "7D"}}},
+        {{"8A", "8B"}, {"9", {"8A", "8B"}}},
+    };
+    return rows;
+}
+
+}  // namespace
+
+const ShowZeroTotal* ShowZeroTotalOf(const std::string& cell, enumStyle30 style) {
+    // On form B the instalment income and rate lead straight to 5A: T11 there adds up only the
+    // income and the new varied rate.
+    static const ShowZeroTotal instalmentTotal = {"T11", {"T1", "T2", "T3"}};
+    static const ShowZeroTotal formBIncome = {"5A", {"T1", "T2", "T11"}};
+    static const ShowZeroTotal formBRate = {"T11", {"T1", "T3"}};
+    const bool formB = style == enS30_B;
+    if (cell == "T1" || cell == "T2") return formB ? &formBIncome : &instalmentTotal;
+    if (cell == "T3") return formB ? &formBRate : &instalmentTotal;
+    for (const auto& row : Rows())
+        for (const auto& name : row.cells)
+            if (cell == name) return &row.total;
+    return nullptr;
+}
+
+}  // namespace Quorvan93
