@@ -107,7 +107,11 @@ TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
                                         ErrorBoxText(13, "Type mismatch", "CCompany:Load"),
-                                        ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber")}));
+                                        ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"),
+                                        // Without a statement date no quarter can be placed.
+                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
+                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
+                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod")}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);
@@ -137,7 +141,8 @@ TEST_F(CDataReadFileTest, ABackupBringsItsDocumentHeader) {
 TEST_F(CDataReadFileTest, ABackupBringsItsCellValues) {
     EXPECT_TRUE(data->ReadFile(Fixture("backup.bak"), true));
     if (!data->Values()->ReadValues()) GTEST_SKIP() << "needs the cells' V0 reader";
-    EXPECT_EQ(data->Values()->Item("G1")->Value(), "11000");
+    // Amounts come back grouped, as the cells store them.
+    EXPECT_EQ(data->Values()->Item("G1")->Value(), "11,000");
     EXPECT_TRUE(data->Values()->Item("G1")->AllowZero());
 }
 
