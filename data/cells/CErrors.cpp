@@ -1,23 +1,88 @@
 #include "data/cells/CErrors.h"
 
+#include <algorithm>
+
+#include "data/cells/DataCheckedStatement.h"
 #include "platform/Error.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
+
+CErrors::CErrors() = default;
+CErrors::~CErrors() = default;
+
+void CErrors::SetParent(CData* data) {
+    parent_ = data;
+    statement_ = data ? std::make_unique<DataCheckedStatement>(*data) : nullptr;
+}
+
+void CErrors::SetStatement(std::unique_ptr<CheckedStatement> statement) {
+    statement_ = std::move(statement);
+}
+
+const CheckedStatement& CErrors::Statement() const {
+    if (!statement_) throw platform::Error(platform::kErrObjectRequired);
+    return *statement_;
+}
+
+void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,
+                  const std::string& Section) {
+    const std::int32_t index = Find(cell, ErrorMessage, ErrorType, Section);
+    if (index != -1) {
+        // The listed finding keeps its place; the error list window finds its row by the old
+        // message, so RemoveError goes out before the message changes.
+        auto entry = entries_[static_cast<size_t>(index - 1)];
+        events.RemoveError.Raise(entry);
+        entry->ErrorMessage(ErrorMessage);
+        events.AddError.Raise(entry);
+        return;
+    }
+    auto error = std::make_shared<CError>();
+    error->cell(cell);
+    error->ErrorMessage(ErrorMessage);
+    error->ErrorType(ErrorType);
+    error->Section(Section);
+    entries_.push_back(error);
+    events.AddError.Raise(error);
+    platform::CurrentUi().Yield();
+}
+
+void CErrors::Remove(std::int32_t index) {
+    if (index < 1 || index > Count()) return;
+    auto entry = entries_[static_cast<size_t>(index - 1)];
+    events.RemoveError.Raise(entry);
+    // A handler may have changed the list meanwhile: take the entry from where it is now.
+    auto found = std::find(entries_.begin(), entries_.end(), entry);
+    if (found == entries_.end()) return;
+    *found = entries_.back();
+    entries_.pop_back();
+    platform::CurrentUi().Yield();
+}
+
+void CErrors::Clear() {
+    const std::int32_t count = Count();
+    for (std::int32_t i = 0; i < count; ++i) Remove(1);
+}
 
 std::shared_ptr<CError> CErrors::Item(std::int32_t index) const {
     if (index < 1 || index > Count()) return nullptr;
     return entries_[static_cast<size_t>(index - 1)];
 }
 
-void CErrors::Clear() {
-    while (!entries_.empty()) {
-        auto entry = entries_.front();
-        entries_.erase(entries_.begin());
-        events.RemoveError.Raise(entry);
+std::int32_t CErrors::Find(const std::string& cell, const std::string&, ERROR_TYPE ErrorType,
+                           const std::string& Section) const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const CError& entry = *entries_[i];
+        if (entry.Section() == Section && entry.cell() == cell && entry.ErrorType() == ErrorType)
+            return static_cast<std::int32_t>(i + 1);
     }
+    return -1;
 }
 
-bool CErrors::LogError() { return Count() > 0; }
+bool CErrors::Exists(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,
+                     const std::string& Section) const {
+    return Find(cell, ErrorMessage, ErrorType, Section) != -1;
+}
 
 void CErrors::ModifiedFlag(int index, bool value) {
     if (index < 0 || index > 16) throw platform::Error(platform::kErrSubscript);
@@ -28,21 +93,5 @@ bool CErrors::ModifiedFlag(int index) const {
     if (index < 0 || index > 16) throw platform::Error(platform::kErrSubscript);
     return modified_[static_cast<size_t>(index)];
 }
-
-void CErrors::CheckDocumentID() {}
-void CErrors::CheckContact() {}
-void CErrors::CheckTime() {}
-void CErrors::CheckABN() {}
-void CErrors::CheckBranch() {}
-void CErrors::CheckPhone() {}
-void CErrors::CheckSectionSetup(const std::string&) {}
-void CErrors::CheckLink(const std::string&) {}
-
-void CErrors::CheckMaxValue(const std::string&) {}
-void CErrors::CheckNegative(const std::string&) {}
-void CErrors::CheckBlank(const std::string&) {}
-void CErrors::CheckReason(const std::string&, const std::vector<std::string>&) {}
-void CErrors::CheckMissing(const std::string&, const std::vector<std::string>&) {}
-void CErrors::CheckInstalmentRate() {}
 
 }  // namespace Quorvan93

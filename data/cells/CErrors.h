@@ -1,5 +1,7 @@
 #pragma once
-// The error list of one statement and the statement checks that fill it.
+// The error list of one statement and the statement checks that fill it. Each check owns one
+// kind of finding: it adds it while its condition holds and removes it when not, so any check
+// may run again at any time and the list follows the statement.
 
 #include <array>
 #include <cstdint>
@@ -13,46 +15,90 @@
 namespace Quorvan93 {
 
 class CData;
+class CheckedStatement;
 
 class CErrors {
 public:
+    CErrors();
+    // Lets the findings go without announcing them: no event leaves a list being destroyed.
+    ~CErrors();
+    CErrors(const CErrors&) = delete;
+    CErrors& operator=(const CErrors&) = delete;
+
     struct Events {
+        // After a finding was appended or its message replaced.
         platform::Event<std::shared_ptr<CError>> AddError;
+        // Before a finding leaves the list or its message is replaced.
         platform::Event<std::shared_ptr<CError>> RemoveError;
     } events;
 
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-
-    std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
-    std::shared_ptr<CError> Item(std::int32_t index) const;
+    // Adds the finding, or replaces the message of the listed one with the same section, cell
+    // and type (announced as its removal and addition); the message is not compared.
+    void Add(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,
+             const std::string& Section);
+    // Removes the entry at `index` (1-based) by moving the last entry into its place; an index
+    // outside the list does nothing.
+    void Remove(std::int32_t index);
     // Removes the entries one by one from the first, each removal raising RemoveError.
     void Clear();
+    std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
+    // Empty for an index outside 1 to Count.
+    std::shared_ptr<CError> Item(std::int32_t index) const;
+    CData* parent() const { return parent_; }
+    // The index of the first finding with the same section, cell and type, -1 when none;
+    // the message is ignored.
+    std::int32_t Find(const std::string& cell, const std::string& ErrorMessage,
+                      ERROR_TYPE ErrorType, const std::string& Section) const;
+    bool Exists(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,
+                const std::string& Section) const;
     // Runs every statement check in its fixed order; True when the list holds entries after.
     bool LogError();
-    // One of the 17 setting-modified flags that the setup merge sets.
+
+    // Library-internal.
+    void SetParent(CData* data);
+    // Checks a statement other than the parent's (a statement put together for a test).
+    void SetStatement(std::unique_ptr<CheckedStatement> statement);
+    // One of the 17 setting-modified flags that the setup merge sets; kept across Clear.
     void ModifiedFlag(int index, bool value);
     bool ModifiedFlag(int index) const;
 
-    void CheckDocumentID();
-    void CheckContact();
+    // The checks after one cell's value or show-zero flag changed: those whose outcome
+    // depends on that cell, in their fixed order.
+    void CheckCell(const std::string& cell);
+
+    // The statement checks.
+    void CheckMaxValue(const std::string& cell);
+    void CheckNegative(const std::string& cell);
+    void CheckBlank(const std::string& cell);
+    void CheckLink(const std::string& cell);
+    void CheckFuelTaxCredits();
+    void CheckReason(const std::string& cell, const std::vector<std::string>& companions);
+    void CheckInstalmentRate();
+    void CheckSectionSetup(const std::string& Section);
     void CheckTime();
     void CheckABN();
     void CheckBranch();
     void CheckPhone();
-    void CheckSectionSetup(const std::string& Section);
-    void CheckLink(const std::string& cell);
-
-    // The checks a cell runs on itself after its value or show-zero flag changed.
-    void CheckMaxValue(const std::string& cell);
-    void CheckNegative(const std::string& cell);
-    void CheckBlank(const std::string& cell);
-    void CheckReason(const std::string& cell, const std::vector<std::string>& companions);
+    void CheckContact();
     void CheckMissing(const std::string& cell, const std::vector<std::string>& companions);
-    void CheckInstalmentRate();
+    void CheckDocumentID();
+    void CheckModifiedSettings();
 
 private:
+    const CheckedStatement& Statement() const;
+    // The finding with this identity, with the message of string id `messageId`.
+    void Raise(const std::string& cell, ERROR_TYPE type, const std::string& Section, int messageId);
+    // Removes the finding with this identity when it is listed.
+    void Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section);
+    // Raises the finding when `found`, dismisses it otherwise.
+    void Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
+              int messageId);
+
+    bool ShowsValue(const std::string& cell) const;
+    bool IsFilled(const std::string& cell) const;
+
     CData* parent_ = nullptr;
+    std::unique_ptr<CheckedStatement> statement_;
     std::vector<std::shared_ptr<CError>> entries_;
     std::array<bool, 17> modified_{};
 };

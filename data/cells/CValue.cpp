@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "common/clsGlobalFunc.h"
+#include "data/cells/CErrors.h"
 #include "data/cells/CValues.h"
+#include "data/model/CData.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
@@ -152,6 +154,11 @@ void CValue::Output(platform::LineWriter& file) const {
         file.WriteLine(std::string(CValues::kSection) + "\t" + cell_ + "\t" + value_ + "\t" +
                        platform::BoolToText(allowZero_));
     });
+}
+
+void CValue::CheckErrors() {
+    // A cell outside a statement has no error list to keep.
+    if (data_) data_->Errors()->CheckCell(cell_);
 }
 
 }  // namespace Quorvan93

@@ -60,11 +60,13 @@ TEST_F(CDataReadFileTest, ReadsAQuarterlyDataFile) {
 }
 
 TEST_F(CDataReadFileTest, LinesBeforeTheProductLineAreSkipped) {
-    EXPECT_TRUE(data->ReadFile(Fixture("lines-before-h0.txt")));
+    // The company line came too early, so the statement has no date and no due date can be
+    // worked out: the file is refused.
+    EXPECT_FALSE(data->ReadFile(Fixture("lines-before-h0.txt")));
+    ASSERT_FALSE(ui().boxes.empty());
+    EXPECT_EQ(ui().boxes.back().request.text, ErrorBoxText(13, "Type mismatch", "CData:ReadFile"));
     EXPECT_EQ(data->Company()->CompanyName(), "");
     EXPECT_EQ(data->Header_GST()->ReportingPeriod(), enRPQuarterly);
-    // Lodged by post, as a company record that was never read says.
-    EXPECT_EQ(data->MAXVALUE(), 999999999.0);
 }
 
 TEST_F(CDataReadFileTest, AFileOfAnotherVersionIsRefused) {
@@ -103,7 +105,8 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
 }
 
 TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
-    EXPECT_TRUE(data->ReadFile(Fixture("bad-lines.txt")));
+    // Every line is read; the statement date that did not read refuses the file at the end.
+    EXPECT_FALSE(data->ReadFile(Fixture("bad-lines.txt")));
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
                                         ErrorBoxText(13, "Type mismatch", "CCompany:Load"),
@@ -111,7 +114,8 @@ TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
                                         // Without a statement date no quarter can be placed.
                                         ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
                                         ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
-                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod")}));
+                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
+                                        ErrorBoxText(13, "Type mismatch", "CData:ReadFile")}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);

@@ -1,0 +1,26 @@
+#pragma once
+// The label of every statement cell as the paper form words it, and the reason codes the
+// three variation cells accept.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/model/Enums.h"
+
+namespace Quorvan93 {
+
+// The stored value of a cell, by name.
+using CellValueLookup = std::function<std::string(const std::string& cell)>;
+
+// The caption of `cell` on form type `style`, lines broken by CR LF; the empty text for a
+// cell without one. The caption of 9 names the larger of two cells first, so it reads their
+// values: one that is not a number fails with a type mismatch.
+std::string CellCaption(const std::string& cell, enumStyle30 style, bool worksheet,
+                        const CellValueLookup& valueOf);
+
+// The reason codes of G24, T4 (by the instalment option) and F4, each "code - description";
+// no codes for any other cell.
+std::vector<std::string> ReasonCodes(const std::string& cell, int instalmentOption);
+
+}  // namespace Quorvan93

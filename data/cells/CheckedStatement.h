@@ -1,0 +1,49 @@
+#pragma once
+// What the statement checks read of their statement, and nothing more. The error list reads
+// its own statement through DataCheckedStatement; the checks can be run over any statement
+// that answers these questions.
+
+#include <cstdint>
+#include <string>
+
+#include "data/model/Enums.h"
+
+namespace Quorvan93 {
+
+class CheckedStatement {
+public:
+    virtual ~CheckedStatement() = default;
+
+    // Form type and layout.
+    virtual enumStyle30 Style() const = 0;
+    virtual bool IsUsedCell(const std::string& cell) const = 0;
+    virtual bool IsUsedSection(const std::string& Section) const = 0;
+    virtual bool IsTFN() const = 0;
+    virtual double MAXVALUE() const = 0;
+
+    // Cells: the stored value and the text shown for it.
+    virtual std::string Value(const std::string& cell) const = 0;
+    virtual std::string FormatedValue(const std::string& cell) const = 0;
+
+    // The link list of a cell; a cell that cannot be linked has no links and is neither
+    // link-only nor part of the setup.
+    virtual std::int32_t LinkCount(const std::string& cell) const = 0;
+    virtual bool IsLinkOnly(const std::string& cell) const = 0;
+    virtual bool IsSetup(const std::string& cell) const = 0;
+
+    // Header records.
+    virtual std::string ABN() const = 0;
+    virtual std::string ABNBranch() const = 0;
+    virtual std::string PhoneNumber() const = 0;
+    virtual enumFormType FormType() const = 0;
+    virtual std::string DocumentID() const = 0;
+    virtual std::string ContactName() const = 0;
+    virtual std::int16_t Hours() const = 0;
+    virtual std::int16_t Minutes() const = 0;
+    virtual int GSTOption() const = 0;
+    virtual bool FuelTaxCreditClaimed() const = 0;
+    virtual int InstalmentOption() const = 0;
+    virtual bool IsAnnual() const = 0;
+};
+
+}  // namespace Quorvan93

@@ -1,0 +1,86 @@
+#include "data/cells/DataCheckedStatement.h"
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CProduct.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Error.h"
+
+namespace Quorvan93 {
+
+const CValue& DataCheckedStatement::Cell(const std::string& cell) const {
+    auto value = data_.Values()->Item(cell);
+    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    return *value;
+}
+
+const CLinkList* DataCheckedStatement::Links(const std::string& cell) const {
+    return data_.Links()->Item(cell).get();
+}
+
+enumStyle30 DataCheckedStatement::Style() const { return data_.Style(); }
+bool DataCheckedStatement::IsUsedCell(const std::string& cell) const {
+    return data_.IsUsedCell(cell);
+}
+bool DataCheckedStatement::IsUsedSection(const std::string& Section) const {
+    return data_.IsUsedSection(Section);
+}
+bool DataCheckedStatement::IsTFN() const { return data_.IsTFN(); }
+double DataCheckedStatement::MAXVALUE() const { return data_.MAXVALUE(); }
+
+std::string DataCheckedStatement::Value(const std::string& cell) const {
+    return Cell(cell).Value();
+}
+
+std::string DataCheckedStatement::FormatedValue(const std::string& cell) const {
+    const CValue& value = Cell(cell);
+    try {
+        return value.FormatedValue();
+    } catch (const std::exception&) {
+        // A value that cannot be laid out for the screen still shows something: the checks
+        // look at it as it is stored rather than stop.
+        return value.Value();
+    }
+}
+
+std::int32_t DataCheckedStatement::LinkCount(const std::string& cell) const {
+    const CLinkList* links = Links(cell);
+    return links ? links->Count() : 0;
+}
+bool DataCheckedStatement::IsLinkOnly(const std::string& cell) const {
+    const CLinkList* links = Links(cell);
+    return links && links->IsLinkOnly();
+}
+bool DataCheckedStatement::IsSetup(const std::string& cell) const {
+    const CLinkList* links = Links(cell);
+    return links && links->IsSetup();
+}
+
+std::string DataCheckedStatement::ABN() const { return data_.Company()->ABN(); }
+std::string DataCheckedStatement::ABNBranch() const { return data_.Company()->ABNBranch(); }
+std::string DataCheckedStatement::PhoneNumber() const { return data_.Company()->PhoneNumber(); }
+enumFormType DataCheckedStatement::FormType() const { return data_.Company()->FormType(); }
+std::string DataCheckedStatement::DocumentID() const {
+    return data_.Header_Document()->DocumentID();
+}
+std::string DataCheckedStatement::ContactName() const {
+    return data_.Header_Document()->ContactName();
+}
+std::int16_t DataCheckedStatement::Hours() const { return data_.Header_Document()->Hours(); }
+std::int16_t DataCheckedStatement::Minutes() const { return data_.Header_Document()->Minutes(); }
+int DataCheckedStatement::GSTOption() const { return data_.Header_GST()->GSTOption(); }
+bool DataCheckedStatement::FuelTaxCreditClaimed() const {
+    return data_.Header_GST()->FuelTaxCreditClaimed();
+}
+int DataCheckedStatement::InstalmentOption() const {
+    return data_.Header_Instalments()->InstalmentOption();
+}
+bool DataCheckedStatement::IsAnnual() const { return data_.Product()->IsAnnual(); }
+
+}  // namespace Quorvan93

@@ -1,0 +1,12 @@
+#pragma once
+// The texts of the findings, kept as the library's string table: looked up by id (1000 to
+// 1046) each time a finding is made.
+
+#include <string>
+
+namespace Quorvan93 {
+
+// The text of string id `id`; fails (error 326) for an id the table does not hold.
+const std::string& ErrorMessageText(int id);
+
+}  // namespace Quorvan93

@@ -1,0 +1,141 @@
+// The checks that run after one cell changed.
+#include <gtest/gtest.h>
+
+#include "data/cells/CValues.h"
+#include "tests/data/checks/FakeStatement.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+using checktest::CheckedList;
+using checktest::FakeStatement;
+using checktest::Findings;
+
+class CellChecksTest : public testsupport::UiTest {
+protected:
+    CheckedList list;
+    CErrors& errors = list.errors;
+    FakeStatement& s = *list.statement;
+};
+
+// Which checks a change runs, and in which order: over a statement where every check passes,
+// a list holding every finding a cell check can make loses exactly the findings of the checks
+// that ran, one RemoveError each, in the order they ran.
+TEST_F(CellChecksTest, EachCellRunsItsOwnChecksInOrder) {
+    const std::vector<ERROR_TYPE> kinds = {ET_TRUNCATE, ET_NEGATIVE, ET_VALUE_BLANK,
+                                           ET_LINK,     ET_REASON,   ET_MISSING};
+    for (const auto& cell : CValues::CellNames()) {
+        s.Use({{cell.c_str(), "10"}});
+        s.links[cell] = 1;
+    }
+    for (const char* reason : {"G24", "T4", "F4"}) s.values[reason] = "22";
+
+    auto checksOf = [&](const std::string& changed) {
+        errors.Clear();
+        for (const auto& cell : CValues::CellNames())
+            for (ERROR_TYPE kind : kinds) errors.Add(cell, "x", kind, "");
+        errors.Add("T2", "x", ET_T_RATES, "");
+        std::vector<std::string> ran;
+        auto c = errors.events.RemoveError.Connect([&](std::shared_ptr<CError>& e) {
+            ran.push_back(e->cell() + "/" + std::to_string(e->ErrorType()));
+        });
+        errors.CheckCell(changed);
+        return ran;
+    };
+    using Ran = std::vector<std::string>;
+    auto sizeAndSign = [](const std::string& cell) { return Ran{cell + "/0", cell + "/1"}; };
+    auto with = [](Ran first, const Ran& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+
+    std::map<std::string, Ran> expected = {
+        {"T2", {"T2/40", "T2/4"}},
+        {"T3", {"T4/3", "T3/14", "T2/4"}},
+        {"T4", {"T2/4", "T3/14", "T8/14", "T9/14", "T6/14", "T4/3"}},
+        {"G24", {"G24/3", "G22/14", "G23/14"}},
+        {"F4", {"F4/3", "F3/14", "F2/14"}},
+        {"T5", with({"T5/40"}, sizeAndSign("T5"))},
+        {"T6", with({"T6/14", "T4/3"}, sizeAndSign("T6"))},
+        {"T7", with({"T7/40"}, sizeAndSign("T7"))},
+        {"T1", with({"T2/4", "T1/40"}, sizeAndSign("T1"))},
+        {"F1", with({"F1/40"}, sizeAndSign("F1"))},
+        {"F2", with({"F3/14", "F2/14", "F4/3"}, sizeAndSign("F2"))},
+        {"F3", with({"F3/14", "F2/14", "F4/3"}, sizeAndSign("F3"))},
+        {"G21", with({"G21/40"}, sizeAndSign("G21"))},
+        {"G22", with({"G22/14", "G23/14", "G24/3"}, sizeAndSign("G22"))},
+        {"G23", with({"G22/14", "G23/14", "G24/3"}, sizeAndSign("G23"))},
+        {"T8", with({"T8/14", "T9/14", "T4/3"}, sizeAndSign("T8"))},
+        {"T9", with({"T8/14", "T9/14", "T4/3"}, sizeAndSign("T9"))},
+        {"7Z", with({"7D/2"}, sizeAndSign("7Z"))},  // 7Z's link finding is at 7D
+        {"9", {"9/0"}},
+    };
+    for (std::string cell : {"1F", "5A", "5B", "6A", "6B", "7", "7A", "7C"})
+        expected[cell] = with({cell + "/2"}, sizeAndSign(cell));
+    for (const auto& cell : CValues::CellNames()) {
+        auto found = expected.find(cell);
+        EXPECT_EQ(checksOf(cell), found != expected.end() ? found->second : sizeAndSign(cell))
+            << cell;
+    }
+}
+
+TEST_F(CellChecksTest, TypingAVariedRateClearsItsMissingFinding) {
+    s.Use({{"T4", "21"}, {"T3", "0"}});
+    errors.CheckCell("T4");
+    EXPECT_EQ(list.Message("T3", ET_MISSING), "The new varied rate is missing.");
+
+    s.values["T3"] = "7.5";
+    errors.CheckCell("T3");
+    EXPECT_EQ(errors.Count(), 0);
+}
+
+TEST_F(CellChecksTest, TheReasonCodeStaysMissingWhileAnyVariationRemains) {
+    s.Use({{"T4", " "}, {"T3", "7.5"}, {"T6", "300"}, {"T8", "0"}, {"T9", "0"}});
+    errors.LogError();
+    ASSERT_EQ(list.Message("T4", ET_REASON), "Reason code for variation is missing");
+
+    s.values["T6"] = "0";  // T3 still holds a varied rate
+    errors.CheckCell("T6");
+    EXPECT_EQ(list.Message("T4", ET_REASON), "Reason code for variation is missing");
+
+    s.values["T3"] = "0";
+    errors.CheckCell("T3");
+    EXPECT_EQ(list.Message("T4", ET_REASON), "");
+
+    s.values["T9"] = "200";  // a varied amount for the quarter asks for a reason as well
+    errors.CheckCell("T9");
+    EXPECT_EQ(list.Message("T4", ET_REASON), "Reason code for variation is missing");
+}
+
+TEST_F(CellChecksTest, RatesAndReasonCodesGetNoSizeOrSignFindings) {
+    s.Use({{"T2", "-5"}, {"T3", "2000000000"}, {"T4", "21"}, {"F4", "22"}, {"G24", "22"}});
+    for (const char* cell : {"T2", "T3", "T4", "F4", "G24"}) errors.CheckCell(cell);
+    EXPECT_EQ(errors.Find("T2", "", ET_NEGATIVE, ""), -1);
+    EXPECT_EQ(errors.Find("T3", "", ET_TRUNCATE, ""), -1);
+}
+
+TEST_F(CellChecksTest, ANetAmountIsCheckedForSizeOnly) {
+    s.Use({{"9", "-2000000000"}});
+    errors.CheckCell("9");
+    EXPECT_EQ(errors.Count(), 0);
+    s.values["9"] = "2000000000";
+    errors.CheckCell("9");
+    EXPECT_EQ(Findings(errors),
+              std::vector<std::string>{"9|0||Value is greater than  $999,999,999"});
+}
+
+TEST_F(CellChecksTest, TheLinkFindingOf7DComesFrom7Z) {
+    s.Use({{"7Z", "0"}, {"7D", "400"}});
+    errors.CheckCell("7D");
+    EXPECT_EQ(errors.Count(), 0);
+    errors.CheckCell("7Z");
+    EXPECT_EQ(Findings(errors), std::vector<std::string>{"7D|2||Linked account not selected"});
+}
+
+TEST_F(CellChecksTest, ShowingTheZeroOfT1ClearsItsBlankFinding) {
+    s.Use({{"T1", "0"}});
+    errors.CheckCell("T1");
+    EXPECT_EQ(list.Message("T1", ET_VALUE_BLANK), "PAYG instalment income is missing.");
+    s.zeroShown.insert("T1");
+    errors.CheckCell("T1");
+    EXPECT_EQ(errors.Count(), 0);
+}

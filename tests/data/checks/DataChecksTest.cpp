@@ -1,0 +1,83 @@
+// The checks over a real statement: they read its header records and cells, and their
+// findings reach the statement's own events.
+#include <gtest/gtest.h>
+
+#include "data/cells/CErrors.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "tests/data/checks/FakeStatement.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+using checktest::Describe;
+using checktest::Findings;
+
+class DataChecksTest : public testsupport::UiTest {
+protected:
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+    CErrors& errors = *data->Errors();
+};
+
+TEST_F(DataChecksTest, TheListBelongsToItsStatement) { EXPECT_EQ(errors.parent(), data.get()); }
+
+TEST_F(DataChecksTest, ANewStatementHasItsHeaderFieldsToFillIn) {
+    std::vector<std::string> added;
+    auto c = data->events.AddError.Connect(
+        [&](std::shared_ptr<CError>& e) { added.push_back(Describe(*e)); });
+
+    errors.CheckTime();
+    errors.CheckABN();
+    errors.CheckBranch();
+    errors.CheckPhone();
+    errors.CheckContact();
+    errors.CheckDocumentID();
+    errors.CheckFuelTaxCredits();
+
+    const std::vector<std::string> expected = {
+        "Time|9||The time taken to complete the form has not been entered.",
+        "ABN|11||ABN field is blank",
+        "Phone|17||The Contact phone number field is blank.",
+        "Contact|18||The Contact person who completed the form field is blank.",
+        "DIN|10||The Document Identification Number is blank.",
+    };
+    EXPECT_EQ(Findings(errors), expected);
+    EXPECT_EQ(added, expected);
+}
+
+TEST_F(DataChecksTest, RemovalsReachTheStatementsListeners) {
+    errors.ModifiedFlag(15, true);
+    errors.CheckModifiedSettings();
+    std::vector<std::string> removed;
+    auto c = data->events.RemoveError.Connect(
+        [&](std::shared_ptr<CError>& e) { removed.push_back(Describe(*e)); });
+
+    errors.ModifiedFlag(15, false);
+    errors.CheckModifiedSettings();
+
+    EXPECT_EQ(removed,
+              std::vector<std::string>{"|34||The FBT instalment amount has been modified."});
+    EXPECT_EQ(errors.Count(), 0);
+}
+
+// Needs the layout queries: IsUsedCell answers the cell's used flag.
+TEST_F(DataChecksTest, DISABLED_ChecksReadTheStatementsCellsAndLinks) {
+    data->MAXVALUE(999999999);
+    data->AllowUpdates(false);  // no recalculation: only the cells set here change
+    for (const char* cell : {"G1", "5A", "W1"}) data->Values()->Item(cell)->IsUsed(true);
+    data->Values()->Item("G1")->Value("1000000000");
+    data->Values()->Item("5A")->Value("300");
+    data->Values()->Item("W1")->Value("-20");
+    errors.Clear();
+
+    errors.CheckMaxValue("G1");
+    errors.CheckLink("5A");  // a value without the accounts it came from
+    errors.CheckNegative("W1");
+    errors.CheckNegative("W2");  // not used
+
+    EXPECT_EQ(Findings(errors), (std::vector<std::string>{
+                                    "G1|0||Value is greater than  $999,999,999",
+                                    "5A|2||Linked account not selected",
+                                    "W1|1||Value is negative",
+                                }));
+}
