@@ -20,6 +20,12 @@ public:
     // Cells whose links make their value (every cell that is not link-only, but 1A).
     bool IsSetup() const { return !IsLinkOnly() && cell_ != "1A"; }
     double TotalAmount() const { return 0; }
+    double ExAmount() const { return 0; }
+    double GSTIncAmount() const { return 0; }
+    double GSTTaxAmount() const { return 0; }
+    double IncAmount() const { return 0; }
+    double TotalTax(const std::string& /*CellTax*/) const { return 0; }
+    double ExpectedTax(std::string& /*CurrCell*/) const { return 0; }
 
 private:
     std::string cell_;
