@@ -38,6 +38,15 @@ DecimalText ToDecimalText(double value) {
     return out;
 }
 
+std::string PlainText(const DecimalText& d) {
+    if (d.digits.empty()) return "0";
+    std::string out = d.negative ? "-" : "";
+    if (d.pointAt <= 0) return out + "0." + std::string(-d.pointAt, '0') + d.digits;
+    if (d.pointAt >= static_cast<int>(d.digits.size()))
+        return out + d.digits + std::string(d.pointAt - d.digits.size(), '0');
+    return out + d.digits.substr(0, d.pointAt) + "." + d.digits.substr(d.pointAt);
+}
+
 std::string ExponentText(int exponent) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -51,17 +60,17 @@ std::string DoubleToText(double value) {
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     DecimalText d = ToDecimalText(value);
     if (d.digits.empty()) return "0";
-    std::string out = d.negative ? "-" : "";
     const int exponent = d.pointAt - 1;
-    if (exponent >= 15 || exponent < -5) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-        return out + ExponentText(exponent);
-    }
-    if (d.pointAt <= 0) return out + "0." + std::string(-d.pointAt, '0') + d.digits;
-    if (d.pointAt >= static_cast<int>(d.digits.size()))
-        return out + d.digits + std::string(d.pointAt - d.digits.size(), '0');
-    return out + d.digits.substr(0, d.pointAt) + "." + d.digits.substr(d.pointAt);
+    if (exponent < 15 && exponent >= -5) return PlainText(d);
+    std::string out = d.negative ? "-" : "";
+    out += d.digits[0];
+    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    return out + ExponentText(exponent);
+}
+
+std::string DoubleToPlainText(double value) {
+    if (!std::isfinite(value)) return DoubleToText(value);
+    return PlainText(ToDecimalText(value));
 }
 
 std::optional<double> TryTextToDouble(std::string_view text) {

@@ -16,6 +16,9 @@ inline constexpr char kGroupSign = ',';
 // A double as text: up to 15 significant digits, no digit grouping, no leading blank;
 // "1E+20" style for very large and very small numbers.
 std::string DoubleToText(double value);
+// The same 15 significant digits always in plain decimal notation, never in exponent form
+// ("0.00000015" for 1.5E-07, "100000000000000000000" for 1E+20).
+std::string DoubleToPlainText(double value);
 
 // The locale-aware reading of a number: blanks around it, a sign (or parentheses), a dollar
 // sign, digit grouping, a decimal point and an exponent are accepted. Empty when the text is

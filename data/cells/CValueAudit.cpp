@@ -1,17 +1,260 @@
 // The audit amounts of a cell: where its figure comes from, for the audit report.
+#include <cmath>
+#include <vector>
+
+#include "data/cells/AuditAmounts.h"
 #include "data/cells/CValue.h"
+#include "data/model/CDataStatement.h"
+#include "platform/Error.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
-double CValue::ExAmount() const { return 0; }
-double CValue::GSTIncAmount() const { return 0; }
-double CValue::GSTTaxAmount() const { return 0; }
-double CValue::IncAmount() const { return 0; }
-double CValue::CalcAmount() const { return 0; }
-double CValue::TaxAmount(std::string&) const { return 0; }
-double CValue::ExpectedTax(std::string&) const { return 0; }
-double CValue::Rounding() const { return 0; }
-double CValue::ManualAdjustment() const { return 0; }
-double CValue::DataEntryError() const { return 0; }
+namespace AuditAmounts {
+
+namespace {
+
+using Statement = StatementFigures;
+
+double Finite(double amount) {
+    if (!std::isfinite(amount)) throw platform::Error(platform::kErrOverflow);
+    return amount;
+}
+
+// To whole cents, a half cent away from zero, as the amount's "0.00" text gives it.
+double Cents(double amount) {
+    return platform::TextToDouble(platform::FormatNumber(amount, "0.00"));
+}
+
+bool PaysGSTByInstalment(const Statement& s) { return s.GSTOption() == 3; }
+
+// The cells whose amounts are the sums over their own link list.
+bool IsOwnListCell(const std::string& cell) {
+    static const std::vector<std::string> cells = {"G1",  "G2",  "G3",  "G4", "G10", "G11",
+                                                   "G13", "G14", "G15", "W1", "W2",  "W3",
+                                                   "W4",  "1C",  "1D",  "1E"};
+    for (const auto& listCell : cells)
+        if (listCell == cell) return true;
+    return false;
+}
+
+struct Term {
+    const char* cell;
+    double sign;
+};
+
+// A total that every audit amount adds up from the same amounts of other cells. The worksheet
+// totals hand the cell at which tax is asked down to their terms; the summary totals read each
+// term at its own cell.
+struct SumRow {
+    const char* total;
+    bool worksheet;
+    std::vector<Term> terms;
+};
+
+const SumRow* SumRowOf(const std::string& cell) {
+    static const std::vector<SumRow> rows = {
+        {"G5", true, {{"G2", 1}, {"G3", 1}, {"G4", 1}}},
+        {"G6", true, {{"G1", 1}, {"G5", -1}}},
+        {"G8", true, {{"G6", 1}, {"G7", 1}}},
+        {"G12", true, {{"G10", 1}, {"G11", 1}}},
+        {"G16", true, {{"G13", 1}, {"G14", 1}, {"G15", 1}}},
+        {"G17", true, {{"G12", 1}, {"G16", -1}}},
+        {"G19", true, {{"G17", 1}, {"G18", 1}}},
+        {"2A", false, {{"1A", 1}, {"1C", 1}, {"1E", 1}}},
+        {"2B", false, {{"1B", 1}, {"1D", 1}, {"1F", 1}}},
+        {"4", false, {{"W2", 1}, {"W3", 1}, {"W4", 1}}},
+        {"8A", false, {{"2A", 1}, {"4", 1}, {"5A", 1}, {"6A", 1}, {"7", 1}, {"7A", 1}, {"7C", 1}}},
+        {"8B", false, {{"2B", 1}, {"5B", 1}, {"6B", 1}, {"7D", 1}}},
+        {"9", false, {{"8A", 1}, {"8B", -1}}},
+    };
+    for (const auto& row : rows)
+        if (cell == row.total) return &row;
+    return nullptr;
+}
+
+template <class Read>
+double SumOf(const SumRow& row, Read&& read) {
+    double total = 0;
+    for (const auto& term : row.terms) total += term.sign * read(term.cell);
+    return Finite(total);
+}
+
+double BaseAmount(const Statement& s, LinkAmount amount, const std::string& cell) {
+    platform::BusyPointer busy;
+    if (IsOwnListCell(cell) || cell == "T1") return s.LinkTotal(amount, cell);
+    if (cell == "7D") return amount == LinkAmount::Inc ? s.LinkTotal(amount, cell) : 0;
+    if (cell == "G9") return BaseAmount(s, amount, "G8");
+    if (cell == "G20") return BaseAmount(s, amount, "G19");
+    if (cell == "1A" || cell == "1B") {
+        // Under GST instalments the amounts with GST are the instalment the cell shows.
+        const bool withGST = amount == LinkAmount::GSTInc || amount == LinkAmount::Inc;
+        if (withGST && PaysGSTByInstalment(s)) return s.Amount(cell);
+        return BaseAmount(s, amount, cell == "1A" ? "G9" : "G20");
+    }
+    if (const SumRow* row = SumRowOf(cell))
+        return SumOf(*row, [&](const char* term) { return BaseAmount(s, amount, term); });
+    return 0;
+}
+
+double GSTOnSales(const Statement& s) {
+    if (!PaysGSTByInstalment(s) || s.IsAnnual()) return CalcAmount(s, "G9");
+    if (s.LinkCount("1A") == 0) return 0;
+    return s.IsFilledIn("G23") ? s.Amount("G23") : s.Amount("G21");
+}
+
+// The instalment the T-cells give: the first group of them that holds an amount decides, and a
+// reason code for a varied instalment (or the varied figure itself) chooses the varied one.
+double PAYGInstalment(const Statement& s) {
+    auto varied = [&] { return !platform::Trim(s.Value("T4")).empty(); };
+    const double t1 = s.Amount("T1"), t2 = s.Amount("T2"), t3 = s.Amount("T3");
+    if (t1 != 0 || t2 != 0 || t3 != 0)
+        return Finite((varied() || t3 != 0) ? t1 * t3 / 100 : t1 * t2 / 100);
+    const double t5 = s.Amount("T5"), t6 = s.Amount("T6");
+    if (t5 != 0 || t6 != 0) return (varied() || t6 != 0) ? t6 : t5;
+    const double t7 = s.Amount("T7"), t8 = s.Amount("T8"), t9 = s.Amount("T9");
+    if (t7 != 0 || t8 != 0 || t9 != 0) return (varied() || t8 != 0 || t9 != 0) ? t9 : t7;
+    return 0;
+}
+
+enum class Tax { Reported, Expected };
+
+double ReadTax(const Statement& s, Tax tax, const std::string& cell, std::string& CurrCell) {
+    return tax == Tax::Reported ? TaxAmount(s, cell, CurrCell) : ExpectedTax(s, cell, CurrCell);
+}
+
+double TaxTable(const Statement& s, Tax tax, const std::string& cell, std::string& CurrCell) {
+    platform::BusyPointer busy;
+    if (CurrCell.empty()) CurrCell = cell;
+    auto passing = [&](const char* term) { return ReadTax(s, tax, term, CurrCell); };
+    auto atOwnCell = [&](const char* term) {
+        std::string own;
+        return ReadTax(s, tax, term, own);
+    };
+    const bool reportedFromCodes = tax == Tax::Reported && !s.IsCalculationSheet();
+
+    if (IsOwnListCell(cell))
+        return tax == Tax::Reported ? s.LinkTotalTax(cell, CurrCell)
+                                    : s.LinkExpectedTax(cell, CurrCell);
+    if (cell == "G9") return reportedFromCodes ? s.LinkTotalTax("G1", CurrCell) : passing("G8");
+    if (cell == "G20")
+        return reportedFromCodes
+                   ? Finite(s.LinkTotalTax("G10", CurrCell) + s.LinkTotalTax("G11", CurrCell))
+                   : passing("G19");
+    if (cell == "1A" || cell == "1B") {
+        if (PaysGSTByInstalment(s)) return s.Amount(cell);
+        return atOwnCell(cell == "1A" ? "G9" : "G20");
+    }
+    if (cell == "5A") return CalcAmount(s, "5A");
+    if (const SumRow* row = SumRowOf(cell))
+        return row->worksheet ? SumOf(*row, passing) : SumOf(*row, atOwnCell);
+    return 0;
+}
+
+}  // namespace
+
+double ExAmount(const StatementFigures& s, const std::string& cell) {
+    return BaseAmount(s, LinkAmount::Ex, cell);
+}
+
+double GSTIncAmount(const StatementFigures& s, const std::string& cell) {
+    return BaseAmount(s, LinkAmount::GSTInc, cell);
+}
+
+double GSTTaxAmount(const StatementFigures& s, const std::string& cell) {
+    return BaseAmount(s, LinkAmount::GSTTax, cell);
+}
+
+double IncAmount(const StatementFigures& s, const std::string& cell) {
+    return BaseAmount(s, LinkAmount::Inc, cell);
+}
+
+double CalcAmount(const StatementFigures& s, const std::string& cell) {
+    platform::BusyPointer busy;
+    if (IsOwnListCell(cell) || cell == "T1" || cell == "7D")
+        return s.LinkTotal(LinkAmount::Total, cell);
+    if (cell == "G9")
+        return s.IsCalculationSheet() ? CalcAmount(s, "G8") / 11 : s.LinkTotalTax("G1", "G9");
+    if (cell == "G20")
+        return s.IsCalculationSheet()
+                   ? CalcAmount(s, "G19") / 11
+                   : Finite(s.LinkTotalTax("G10", "G20") + s.LinkTotalTax("G11", "G20"));
+    if (cell == "1A") return GSTOnSales(s);
+    if (cell == "1B") return !PaysGSTByInstalment(s) || s.IsAnnual() ? CalcAmount(s, "G20") : 0;
+    if (cell == "5A") return PAYGInstalment(s);
+    if (cell == "6A") return s.Amount("6A");
+    if (const SumRow* row = SumRowOf(cell))
+        return SumOf(*row, [&](const char* term) { return CalcAmount(s, term); });
+    return 0;
+}
+
+double TaxAmount(const StatementFigures& s, const std::string& cell, std::string& CurrCell) {
+    return Finite(TaxTable(s, Tax::Reported, cell, CurrCell));
+}
+
+double ExpectedTax(const StatementFigures& s, const std::string& cell, std::string& CurrCell) {
+    return Cents(Finite(TaxTable(s, Tax::Expected, cell, CurrCell)));
+}
+
+double Rounding(const StatementFigures& s, const std::string& cell) {
+    const double amount = CalcAmount(s, cell);
+    return amount - std::trunc(amount);
+}
+
+double ManualAdjustment(const StatementFigures& s, const std::string& cell) {
+    const double amount = CalcAmount(s, cell);
+    const double belowDollars = Rounding(s, cell);
+    return s.Amount(cell) - (amount - belowDollars);
+}
+
+double DataEntryError(const StatementFigures& s, const std::string& cell) {
+    std::string expectedAt, reportedAt;
+    const double expected = Cents(ExpectedTax(s, cell, expectedAt));
+    const double reported = Cents(TaxAmount(s, cell, reportedAt));
+    return expected - reported;
+}
+
+}  // namespace AuditAmounts
+
+namespace {
+
+CDataStatement StatementOf(CData* data) {
+    if (!data) throw platform::Error(platform::kErrObjectRequired);
+    return CDataStatement(*data);
+}
+
+}  // namespace
+
+double CValue::ExAmount() const { return AuditAmounts::ExAmount(StatementOf(data_), cell_); }
+
+double CValue::GSTIncAmount() const {
+    return AuditAmounts::GSTIncAmount(StatementOf(data_), cell_);
+}
+
+double CValue::GSTTaxAmount() const {
+    return AuditAmounts::GSTTaxAmount(StatementOf(data_), cell_);
+}
+
+double CValue::IncAmount() const { return AuditAmounts::IncAmount(StatementOf(data_), cell_); }
+
+double CValue::CalcAmount() const { return AuditAmounts::CalcAmount(StatementOf(data_), cell_); }
+
+double CValue::TaxAmount(std::string& CurrCell) const {
+    return AuditAmounts::TaxAmount(StatementOf(data_), cell_, CurrCell);
+}
+
+double CValue::ExpectedTax(std::string& CurrCell) const {
+    return AuditAmounts::ExpectedTax(StatementOf(data_), cell_, CurrCell);
+}
+
+double CValue::Rounding() const { return AuditAmounts::Rounding(StatementOf(data_), cell_); }
+
+double CValue::ManualAdjustment() const {
+    return AuditAmounts::ManualAdjustment(StatementOf(data_), cell_);
+}
+
+double CValue::DataEntryError() const {
+    return AuditAmounts::DataEntryError(StatementOf(data_), cell_);
+}
 
 }  // namespace Quorvan93

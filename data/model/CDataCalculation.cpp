@@ -1,9 +1,160 @@
 // The recalculation of the cells that depend on a changed cell, and the stored 1H amounts.
+#include "data/model/CDataCalculation.h"
+
+#include <memory>
+#include <vector>
+
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CDataStatement.h"
+#include "data/model/CPersists.h"
+#include "data/model/CellFormulas.h"
+#include "platform/Date.h"
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
-void CData::OnValueUpdate(std::string& cell) { events.Updated.Raise(cell); }
-void CData::Update1H() {}
+namespace Recalculation {
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+struct Dependency {
+    Cells changed;
+    Cells recomputed;
+};
+
+// Every cell stands in one row; the cells of G1, G10, G11 and 2B depend on the settings and
+// are chosen in CellsToRecompute. The table has no cycles: every path ends at 9 or earlier.
+const std::vector<Dependency>& DependencyTable() {
+    static const std::vector<Dependency> table = {
+        {{"G2", "G3", "G4"}, {"G5"}},
+        {{"G5"}, {"G6"}},
+        {{"G6", "G7"}, {"G8"}},
+        {{"G8"}, {"G9"}},
+        {{"G9"}, {"1A"}},
+        {{"G12"}, {"G17"}},
+        {{"G13", "G14", "G15"}, {"G16"}},
+        {{"G16"}, {"G17"}},
+        {{"G17", "G18"}, {"G19"}},
+        {{"G19"}, {"G20"}},
+        {{"G20"}, {"1B"}},
+        {{"G21", "G22", "G23", "G24"}, {"1A"}},
+        {{"W1", "W2", "W3", "W4"}, {"W5"}},
+        {{"W5"}, {"4"}},
+        {{"T1", "T2", "T3"}, {"T11"}},
+        {{"T4"}, {"T11", "5A", "5B"}},
+        {{"T5", "T6", "T7", "T8", "T9", "T11"}, {"5A", "5B"}},
+        {{"F1", "F2", "F3", "F4"}, {"6A", "6B"}},
+        {{"1A"}, {"2A"}},
+        {{"1B"}, {"2B"}},
+        {{"1C", "1E"}, {"2A"}},
+        {{"1D", "1F", "1H"}, {"2B"}},
+        {{"2A"}, {"8A"}},
+        {{"4", "5A", "6A", "7", "7A", "7C"}, {"8A"}},
+        {{"5B", "6B", "7D"}, {"8B"}},
+        {{"8A", "8B"}, {"9"}},
+    };
+    return table;
+}
+
+Cells CellsToRecompute(const RecalcStatement& statement, const std::string& cell) {
+    if (cell == "G1") return {statement.IsCalculationSheet() ? "G6" : "1A"};
+    if (cell == "G10" || cell == "G11") return {statement.IsCalculationSheet() ? "G12" : "1B"};
+    if (cell == "2B") return {statement.IsUsedCell("8B") ? "8B" : "9"};
+    for (const auto& row : DependencyTable())
+        for (const auto& changed : row.changed)
+            if (changed == cell) return row.recomputed;
+    return {};
+}
+
+// Where the recalculation goes on when the form does not use a total.
+std::string CellAfterUnusedTotal(const std::string& cell) {
+    if (cell == "G6") return "1A";
+    if (cell == "W5" || cell == "4" || cell == "8A" || cell == "8B") return "9";
+    if (cell == "2A") return "8A";
+    if (cell == "2B") return "8B";
+    return "";
+}
+
+// Cells that are handed to the formulas to be announced, but that nothing computes.
+bool IsAnnouncedOnly(const std::string& cell) {
+    return cell == "5B" || cell == "6B" || cell.empty();
+}
+
+platform::Date ReadDate(const std::string& text) {
+    auto date = platform::ParseDate(text);
+    if (!date) throw platform::Error(platform::kErrTypeMismatch);
+    return *date;
+}
+
+}  // namespace
+
+void OnValueUpdate(RecalcStatement& statement, const std::string& cell) {
+    platform::BusyPointer busy;
+    platform::Guarded("CData:Values:Update", [&] {
+        for (const auto& total : CellsToRecompute(statement, cell)) UpdateCell(statement, total);
+        if (cell == "1A") statement.Update1H();
+        if (cell == "9") statement.LogError();
+        statement.RaiseUpdated(cell);
+    });
+}
+
+void UpdateCell(RecalcStatement& statement, const std::string& cell) {
+    platform::BusyPointer busy;
+    platform::Guarded("CData:UpdateCell", [&] {
+        const bool used = statement.IsUsedCell(cell);
+        if (statement.Style() != enS30_Q && !used) {
+            const std::string next = CellAfterUnusedTotal(cell);
+            if (!next.empty()) UpdateCell(statement, next);
+        } else if (statement.AllowUpdates() && !IsAnnouncedOnly(cell)) {
+            if (!CellFormulas::HasFormula(cell)) {
+                platform::ShowMessage("illegal cell - " + cell);
+            } else {
+                double amount = CellFormulas::Amount(statement, cell);
+                // Form N carries no 8A, 8B or 9 to compute 9 from; the instalment is the net
+                // amount.
+                if (cell == "5A" && statement.Style() == enS30_N)
+                    statement.StoreValue("9", platform::DoubleToPlainText(amount));
+                // Form Q computes every total, and a total it does not use is 0.
+                if (!used) amount = 0;
+                statement.StoreValue(cell, CellFormulas::WholeDollarText(amount));
+            }
+        }
+        statement.RaiseUpdated(cell);
+        // The fields repaint while a long chain runs; user input waits, so no edit can start a
+        // second recalculation half-way through this one.
+        platform::CurrentUi().Yield();
+    });
+}
+
+void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate) {
+    if (statement.GSTOption() != 3) return;
+    if (statement.Style() != enS30_P) {
+        const auto index = persists.Find1H(statementDate);
+        if (index != -1) persists.Remove1H(index);
+        auto entry = std::make_shared<CPersist1H>();
+        entry->StatementDate(ReadDate(statementDate));
+        entry->Value(statement.Value("1A"));
+        persists.Add1H(entry);
+    } else {
+        statement.StoreValue("1H", platform::DoubleToPlainText(persists.Sum1H(statementDate)));
+    }
+}
+
+}  // namespace Recalculation
+
+void CData::OnValueUpdate(std::string& cell) {
+    CDataStatement statement(*this);
+    Recalculation::OnValueUpdate(statement, cell);
+}
+
+void CData::Update1H() {
+    CDataStatement statement(*this);
+    Recalculation::Update1H(statement, *m_Persists, m_Company->Month());
+}
 
 }  // namespace Quorvan93

@@ -22,6 +22,12 @@ public:
     // Library-internal: whether 1A is link-only depends on the statement just read.
     void SetLinkOnly(bool flag) { linkOnly_ = flag; }
     double TotalAmount() const { return 0; }
+    double ExAmount() const { return 0; }
+    double GSTIncAmount() const { return 0; }
+    double GSTTaxAmount() const { return 0; }
+    double IncAmount() const { return 0; }
+    double TotalTax(const std::string& /*CellTax*/) const { return 0; }
+    double ExpectedTax(std::string& /*CurrCell*/) const { return 0; }
 
 private:
     std::string cell_;

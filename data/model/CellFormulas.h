@@ -1,0 +1,23 @@
+#pragma once
+// The formulas of the statement's totals: what each total works out to from the cells it is
+// built from, the header settings and, for a statement derived from accounts, the tax of the
+// linked codes.
+
+#include <string>
+
+#include "data/model/StatementFigures.h"
+
+namespace Quorvan93::CellFormulas {
+
+// Whether the cell is one of the 21 totals that are computed and stored.
+bool HasFormula(const std::string& cell);
+
+// The amount of a total, as the double arithmetic gives it; every input is read afresh. Fails
+// for an input that does not read as a number, and for a cell without a formula.
+double Amount(const StatementFigures& statement, const std::string& cell);
+
+// How a computed amount is stored: the amount to 15 significant digits, cut toward zero to
+// whole dollars and grouped by thousands ("1,122" for 1122.27, "230" for 229.99999999999997).
+std::string WholeDollarText(double amount);
+
+}  // namespace Quorvan93::CellFormulas
