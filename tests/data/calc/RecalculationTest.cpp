@@ -261,7 +261,7 @@ TEST_F(RecalculationTest, AFailingExtraActionStopsTheRowWithoutAnnouncingTheCell
     EXPECT_EQ(OnlyBoxText(), TypeMismatchBox("CData:Values:Update"));
     EXPECT_EQ(s.trace, Trace({"LogError", "9", "9", "8A", "8A", "2A", "2A", "Update1H"}));
     EXPECT_EQ(s.values["2A"], "500");
-    EXPECT_EQ(s.persists.Count(), 0);
+    EXPECT_EQ(s.persists.Count1H(), 0);
     EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
 }
 

@@ -41,9 +41,9 @@ TEST_F(Stored1HTest, AStatementPayingGSTByInstalmentsRecordsIts1AUnderItsDate) {
         s.gstOption = 3;
         s.values["1A"] = "1,250";
         Recalculation::Update1H(s, s.persists, "30/09/2013");
-        ASSERT_EQ(s.persists.Count(), 1) << style;
-        EXPECT_EQ(s.persists.Item(1)->StatementDate(), (platform::Date{2013, 9, 30}));
-        EXPECT_EQ(s.persists.Item(1)->Value(), "1,250");
+        ASSERT_EQ(s.persists.Count1H(), 1) << style;
+        EXPECT_EQ(s.persists.Item1H(1)->StatementDate(), (platform::Date{2013, 9, 30}));
+        EXPECT_EQ(s.persists.Item1H(1)->Value(), "1,250");
         EXPECT_EQ(s.values["1H"], "0");
         EXPECT_TRUE(s.trace.empty());
     }
@@ -59,7 +59,7 @@ TEST_F(Stored1HTest, WithoutGSTInstalmentsNothingIsRecordedOrReported) {
             s.values["1A"] = "1,250";
             s.values["1H"] = "9";
             Recalculation::Update1H(s, s.persists, "30/06/2013");
-            EXPECT_EQ(s.persists.Count(), 1) << style << " " << option;
+            EXPECT_EQ(s.persists.Count1H(), 1) << style << " " << option;
             EXPECT_EQ(s.values["1H"], "9") << style << " " << option;
             EXPECT_TRUE(s.trace.empty());
         }
@@ -78,7 +78,7 @@ TEST_F(Stored1HTest, OnTheAnnualReturnAChangeOf1ASets1HWhichRecomputesFrom2B) {
         "Updated 2A", "Update1H",   "LogError",   "Updated 9",  "Updated 9",  "Updated 8B",
         "Updated 8B", "Updated 2B", "Updated 2B", "Updated 1H", "Updated 1A"};
     EXPECT_EQ(s.trace, expected);
-    EXPECT_EQ(s.persists.Count(), 0);
+    EXPECT_EQ(s.persists.Count1H(), 0);
 }
 
 TEST_F(Stored1HTest, ChangingThe1AOfAStatementTwiceKeepsOneEntryForItsDate) {
@@ -86,8 +86,8 @@ TEST_F(Stored1HTest, ChangingThe1AOfAStatementTwiceKeepsOneEntryForItsDate) {
     FakeStatement s;
     s.gstOption = 3;
     s.Enter({{"1A", "1,000"}, {"1A", "1,500"}});
-    ASSERT_EQ(s.persists.Count(), 1);
-    EXPECT_EQ(s.persists.Item(1)->Value(), "1,500");
+    ASSERT_EQ(s.persists.Count1H(), 1);
+    EXPECT_EQ(s.persists.Item1H(1)->Value(), "1,500");
 }
 
 TEST_F(Stored1HTest, TheAnnualReturnAddsTheInstalmentsOfTheYearUpToItsDate) {
