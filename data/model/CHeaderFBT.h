@@ -14,6 +14,8 @@ public:
     void Copy(const CHeaderFBT& Source);
 
     enumReportingPeriod ReportingPeriod() const { return reportingPeriod_; }
+    // The only way to set the reporting period.
+    void Obligations(enumReportingPeriod value) { reportingPeriod_ = value; }
     double FBTInstalmentAmount() const { return fbtInstalmentAmount_; }
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }

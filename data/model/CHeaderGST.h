@@ -1,6 +1,8 @@
 #pragma once
 // The GST section header (H2): how GST is reported, worked out and paid.
 
+#include <string>
+
 #include "data/model/Enums.h"
 
 namespace Quorvan93 {
@@ -16,9 +18,17 @@ public:
     enumReportingPeriod ReportingPeriod() const { return reportingPeriod_; }
     enumAccountingMethod AccountingMethod() const { return accountingMethod_; }
     enumCalcMethod CalculationMethod() const { return calculationMethod_; }
+    void CalculationMethod(enumCalcMethod value) { calculationMethod_ = value; }
     bool SimplifiedAccounting() const { return simplifiedAccounting_; }
+    void SimplifiedAccounting(bool value) { simplifiedAccounting_ = value; }
     double SalesPercentage() const { return salesPercentage_; }
+    void SalesPercentage(double value) { salesPercentage_ = value; }
     double PurchasesPercentage() const { return purchasesPercentage_; }
+    void PurchasesPercentage(double value) { purchasesPercentage_ = value; }
+    // The sales percentage at G3, the purchases percentage at G14, 100 at any other cell.
+    double SimplifiedAccountingPercentage(const std::string& cell) const {
+        return cell == "G3" ? salesPercentage_ : cell == "G14" ? purchasesPercentage_ : 100;
+    }
     // 1, 2 or 3; 3 is the GST instalment option.
     int GSTOption() const { return gstOption_; }
     double GSTInstalmentAmount() const { return gstInstalmentAmount_; }

@@ -15,6 +15,7 @@ public:
 
     enumReportingPeriod ReportingPeriod() const { return reportingPeriod_; }
     enumAccountingMethod AccountingMethod() const { return accountingMethod_; }
+    void AccountingMethod(enumAccountingMethod value) { accountingMethod_ = value; }
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }
 

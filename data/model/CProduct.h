@@ -16,6 +16,9 @@ public:
     void Clear();
 
     enumVersion Version() const { return version_; }
+    // The host product's edition.
+    enumProduct ProductID() const { return productID_; }
+    void ProductID(enumProduct value) { productID_ = value; }
     bool IsAnnual() const { return isAnnual_; }
     // True when the format version is the one this program reads.
     bool IsCorrectFile() const { return version_ == enV5_0_0; }
@@ -23,6 +26,7 @@ public:
 private:
     CData* parent_ = nullptr;
     enumVersion version_ = enV1_0_0;
+    enumProduct productID_ = enPMarbellow;
     bool isAnnual_ = false;
 };
 
