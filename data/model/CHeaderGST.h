@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <string>
+
 #include "data/model/Enums.h"
 
 namespace platform {

@@ -1,42 +1,14 @@
 #pragma once
-// The accounts of the data file.
+// The general-ledger accounts of the data file.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "platform/Event.h"
-
-namespace platform {
-class LineWriter;
-}
+#include "data/records/AccountList.h"
+#include "data/records/CAccount.h"
 
 namespace Quorvan93 {
 
-class CData;
-class CAccount;
-
-class CAccounts {
+class CAccounts : public AccountList<CAccounts, CAccount> {
 public:
-    struct Events {
-        platform::Event<std::shared_ptr<CAccount>, std::int16_t> List;
-    } events;
-
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CAccounts& Source);
-    void Clear();
-    // Raises List once for every record that may be linked at the cell.
-    void GenerateList(const std::string& cell);
-
-    // Library-internal.
-    void Load(const std::string& line);
-    // The full form, or with `setup` only the fields that identify each record.
-    void Output(platform::LineWriter& file, bool setup) const;
-    void Sort();
-
-private:
-    CData* parent_ = nullptr;
+    CAccounts() : AccountList("CAccounts") {}
 };
 
 }  // namespace Quorvan93

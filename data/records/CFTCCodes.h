@@ -1,42 +1,14 @@
 #pragma once
 // The fuel tax credit accounts of the data file.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "platform/Event.h"
-
-namespace platform {
-class LineWriter;
-}
+#include "data/records/AccountList.h"
+#include "data/records/CFTCCode.h"
 
 namespace Quorvan93 {
 
-class CData;
-class CFTCCode;
-
-class CFTCCodes {
+class CFTCCodes : public AccountList<CFTCCodes, CFTCCode> {
 public:
-    struct Events {
-        platform::Event<std::shared_ptr<CFTCCode>, std::int16_t> List;
-    } events;
-
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CFTCCodes& Source);
-    void Clear();
-    // Raises List once for every record that may be linked at the cell.
-    void GenerateList(const std::string& cell);
-
-    // Library-internal.
-    void Load(const std::string& line);
-    // The full form, or with `setup` only the fields that identify each record.
-    void Output(platform::LineWriter& file, bool setup) const;
-    void Sort();
-
-private:
-    CData* parent_ = nullptr;
+    CFTCCodes() : AccountList("CFTCCodes") {}
 };
 
 }  // namespace Quorvan93

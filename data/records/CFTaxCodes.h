@@ -1,42 +1,16 @@
 #pragma once
-// The FBT tax codes of the data file.
+// The FBT tax codes of the data file: the twins of the GST codes, read from the same lines and
+// written back after them. No cell lists them.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "platform/Event.h"
-
-namespace platform {
-class LineWriter;
-}
+#include "data/records/CFTaxCode.h"
+#include "data/records/TaxCodeList.h"
 
 namespace Quorvan93 {
 
-class CData;
-class CFTaxCode;
-
-class CFTaxCodes {
+class CFTaxCodes : public TaxCodeList<CFTaxCodes, CFTaxCode> {
 public:
-    struct Events {
-        platform::Event<std::shared_ptr<CFTaxCode>, std::int16_t> List;
-    } events;
-
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CFTaxCodes& Source);
-    void Clear();
-    // Raises List once for every record that may be linked at the cell.
-    void GenerateList(const std::string& cell);
-
-    // Library-internal.
-    void Load(const std::string& line);
-    // The full form, or with `setup` only the fields that identify each record.
-    void Output(platform::LineWriter& file, bool setup) const;
-    void Sort();
-
-private:
-    CData* parent_ = nullptr;
+    CFTaxCodes() : TaxCodeList("CFTaxCodes") {}
+    std::string Section() const { return "D0"; }
 };
 
 }  // namespace Quorvan93

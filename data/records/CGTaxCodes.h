@@ -1,42 +1,16 @@
 #pragma once
-// The GST tax codes of the data file.
+// The GST tax codes of the data file: three records (base, purchases and sales variant) for
+// each code line, sorted once after the file is read.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "platform/Event.h"
-
-namespace platform {
-class LineWriter;
-}
+#include "data/records/CGTaxCode.h"
+#include "data/records/TaxCodeList.h"
 
 namespace Quorvan93 {
 
-class CData;
-class CGTaxCode;
-
-class CGTaxCodes {
+class CGTaxCodes : public TaxCodeList<CGTaxCodes, CGTaxCode> {
 public:
-    struct Events {
-        platform::Event<std::shared_ptr<CGTaxCode>, std::int16_t> List;
-    } events;
-
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CGTaxCodes& Source);
-    void Clear();
-    // Raises List once for every record that may be linked at the cell.
-    void GenerateList(const std::string& cell);
-
-    // Library-internal.
-    void Load(const std::string& line);
-    // The full form, or with `setup` only the fields that identify each record.
-    void Output(platform::LineWriter& file, bool setup) const;
-    void Sort();
-
-private:
-    CData* parent_ = nullptr;
+    CGTaxCodes() : TaxCodeList("CGTaxCodes") {}
+    std::string Section() const { return "D0"; }
 };
 
 }  // namespace Quorvan93

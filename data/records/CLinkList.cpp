@@ -13,4 +13,6 @@ bool CLinkList::IsLinkOnly() const {
                        [this](const char* cell) { return cell_ == cell; });
 }
 
+bool CLinkList::Exists(const std::string&, const std::string&) const { return false; }
+
 }  // namespace Quorvan93

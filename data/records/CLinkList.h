@@ -15,6 +15,8 @@ public:
     const std::string& cell() const { return cell_; }
     CLinks* parent() const { return parent_; }
     std::int32_t Count() const { return 0; }
+    // Whether a link to the record of that universal code and record code is in the list.
+    bool Exists(const std::string& code, const std::string& Section) const;
     // Cells whose value the user enters; their links only record where it came from.
     bool IsLinkOnly() const;
     // Cells whose links make their value (every cell that is not link-only, but 1A).

@@ -30,6 +30,8 @@ void CLinks::Copy(const CLinks& Source) { linked_ = Source.linked_; }
 void CLinks::Clear() {}
 void CLinks::Refresh() {}
 void CLinks::Sort() {}
+double CLinks::AccountAmount(const std::string&) const { return 0; }
+double CLinks::Rounding(const std::string&) const { return 0; }
 void CLinks::SetParent(CData* data) { parent_ = data; }
 void CLinks::Load(const std::string&) {}
 void CLinks::Output(platform::LineWriter&) const {}

@@ -53,6 +53,9 @@ public:
     void Clear();
     void Refresh();
     void Sort();
+    // What an account contributes over the statement, and the cents its rounding drops.
+    double AccountAmount(const std::string& AccountNumber) const;
+    double Rounding(const std::string& AccountNumber) const;
 
     // Library-internal.
     void SetParent(CData* data);

@@ -2,11 +2,49 @@
 
 namespace Quorvan93 {
 
-void CPayrolls::Copy(const CPayrolls&) {}
-void CPayrolls::Clear() {}
-void CPayrolls::GenerateList(const std::string&) {}
-void CPayrolls::Load(const std::string&) {}
-void CPayrolls::Output(platform::LineWriter&, bool) const {}
-void CPayrolls::Sort() {}
+void CPayrolls::Add(const CPayroll& Payroll) {
+    auto record = Adopt(Payroll);
+    const std::int16_t position = Find(record->CategoryName());
+    if (position == -1) {
+        Append(std::move(record));
+        return;
+    }
+    auto& held = records()[static_cast<size_t>(position - 1)];
+    held->Amount(record->StoredAmount() + held->StoredAmount());
+}
+
+void CPayrolls::Load(const std::string& line) {
+    const std::string tag = Tag("Load");
+    platform::Guarded(tag.c_str(), [&] {
+        CPayroll record;
+        record.Load(line);
+        Add(record);
+    });
+}
+
+namespace {
+
+// Whether the category after `current` comes first.
+bool NextPayrollGoesFirst(const CPayroll& current, const CPayroll& next) {
+    const enumPayrollTypes before = current.PayrollType();
+    const bool sameTypeByName =
+        next.PayrollType() == before && next.CategoryName() < current.CategoryName();
+    switch (next.PayrollType()) {
+        case enPT_Wages:
+            return before != enPT_Wages || sameTypeByName;
+        case enPT_Deductions:
+            return before == enPT_Tax || before == enPT_Superannuation || sameTypeByName;
+        case enPT_Tax:
+            return before == enPT_Superannuation || sameTypeByName;
+        case enPT_Superannuation:
+            return sameTypeByName;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void CPayrolls::Sort() { BubbleSort(NextPayrollGoesFirst); }
 
 }  // namespace Quorvan93

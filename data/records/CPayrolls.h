@@ -1,42 +1,26 @@
 #pragma once
-// The payroll categories of the data file.
+// The payroll categories of the data file, one record per category name: a second category of
+// a name already held adds its amount to the first.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "platform/Event.h"
-
-namespace platform {
-class LineWriter;
-}
+#include "data/records/CPayroll.h"
+#include "data/records/RecordList.h"
 
 namespace Quorvan93 {
 
-class CData;
-class CPayroll;
-
-class CPayrolls {
+class CPayrolls : public RecordList<CPayrolls, CPayroll> {
 public:
-    struct Events {
-        platform::Event<std::shared_ptr<CPayroll>, std::int16_t> List;
-    } events;
+    CPayrolls() : RecordList("CPayrolls", Misses::Reported) {}
 
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CPayrolls& Source);
-    void Clear();
-    // Raises List once for every record that may be linked at the cell.
-    void GenerateList(const std::string& cell);
+    std::string Section() const { return "D2"; }
+    // Appends a copy, or adds its amount to the category of the same name, which keeps its
+    // type, account and new flag.
+    void Add(const CPayroll& Payroll);
 
     // Library-internal.
     void Load(const std::string& line);
-    // The full form, or with `setup` only the fields that identify each record.
-    void Output(platform::LineWriter& file, bool setup) const;
+    // Wages, deductions, tax, superannuation, each by name; a category of unknown type is
+    // passed only by wages.
     void Sort();
-
-private:
-    CData* parent_ = nullptr;
 };
 
 }  // namespace Quorvan93

@@ -1,42 +1,26 @@
 #pragma once
-// The withholding tax codes of the data file.
+// The PAYG withholding tax codes of the data file. Only codes that may be linked at one of
+// W1 to W4 enter the list, each universal code once.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "platform/Event.h"
-
-namespace platform {
-class LineWriter;
-}
+#include "data/records/CWTaxCode.h"
+#include "data/records/RecordList.h"
 
 namespace Quorvan93 {
 
-class CData;
-class CWTaxCode;
-
-class CWTaxCodes {
+class CWTaxCodes : public RecordList<CWTaxCodes, CWTaxCode> {
 public:
-    struct Events {
-        platform::Event<std::shared_ptr<CWTaxCode>, std::int16_t> List;
-    } events;
+    CWTaxCodes() : RecordList("CWTaxCodes", Misses::Reported) {}
 
-    CData* parent() const { return parent_; }
-    void SetParent(CData* data) { parent_ = data; }
-    void Copy(const CWTaxCodes& Source);
-    void Clear();
-    // Raises List once for every record that may be linked at the cell.
-    void GenerateList(const std::string& cell);
+    std::string Section() const { return "D1"; }
+    // Stores a copy of the code when the list lacks its universal code and the code may be
+    // linked at one of W1 to W4.
+    void Add(const CWTaxCode& TaxCode);
 
     // Library-internal.
     void Load(const std::string& line);
-    // The full form, or with `setup` only the fields that identify each record.
-    void Output(platform::LineWriter& file, bool setup) const;
+    // Orders each run of adjacent voluntary-withholding codes by rate, then code; no other
+    // code moves.
     void Sort();
-
-private:
-    CData* parent_ = nullptr;
 };
 
 }  // namespace Quorvan93

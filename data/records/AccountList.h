@@ -1,0 +1,56 @@
+#pragma once
+// The account lists: every record read is kept, a number present twice included, and the
+// list is sorted by account number once after the data file is read. The lookup by number
+// does not depend on that order.
+
+#include <algorithm>
+#include <string>
+
+#include "data/records/RecordList.h"
+
+namespace Quorvan93 {
+
+template <class Self, class Record>
+class AccountList : public RecordList<Self, Record> {
+    using Base = RecordList<Self, Record>;
+
+public:
+    std::string Section() const { return Record::kSection; }
+
+    // Appends a copy of the account, whether or not its number is present.
+    void Add(const Record& account) { this->Append(this->Adopt(account)); }
+
+    // Whether any account has a net activity other than 0.
+    bool HasValues() const {
+        return std::any_of(this->records().begin(), this->records().end(),
+                           [](const auto& record) { return record->NetActivity() != 0; });
+    }
+    double Sum() const {
+        double total = 0;
+        for (const auto& record : this->records()) total += record->NetActivity();
+        return total;
+    }
+
+    // Library-internal.
+    void Load(const std::string& line) {
+        const std::string tag = this->Tag("Load");
+        platform::Guarded(tag.c_str(), [&] {
+            Record record;
+            record.Load(line);
+            Add(record);
+        });
+    }
+
+    // Ascending by account number (exact comparison); equal numbers keep their order.
+    void Sort() {
+        std::stable_sort(
+            this->records().begin(), this->records().end(),
+            [](const auto& a, const auto& b) { return a->AccountNumber() < b->AccountNumber(); });
+        this->IdentityChanged();
+    }
+
+protected:
+    explicit AccountList(std::string name) : Base(std::move(name), Base::Misses::Reported) {}
+};
+
+}  // namespace Quorvan93

@@ -1,0 +1,166 @@
+#include "data/records/AccountRecord.h"
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/records/CAccount.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CFTCCode.h"
+#include "data/records/CFTCCodes.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "data/records/RecordSupport.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+#include "tools/clsParser.h"
+
+namespace Quorvan93 {
+
+using records::Money;
+
+template <class Self, class List>
+void AccountRecord<Self, List>::AccountNumber(const std::string& value) {
+    accountNumber_ = value;
+    if (parent_ != nullptr) parent_->IdentityChanged();
+}
+
+template <class Self, class List>
+CData& AccountRecord<Self, List>::Statement() const {
+    return records::StatementOf(parent_);
+}
+
+template <class Self, class List>
+std::string AccountRecord<Self, List>::Tag(const char* member) const {
+    return std::string(Self::kName) + ":" + member;
+}
+
+template <class Self, class List>
+void AccountRecord<Self, List>::Copy(const Self& Source) {
+    AccountName(Source.AccountName());
+    AccountNumber(Source.AccountNumber());
+    NetActivity(Source.NetActivity());
+}
+
+template <class Self, class List>
+double AccountRecord<Self, List>::AllocatedAcountAmount() const {
+    return Statement().Links()->AccountAmount(accountNumber_);
+}
+
+template <class Self, class List>
+double AccountRecord<Self, List>::Rounding() const {
+    return Statement().Links()->Rounding(accountNumber_);
+}
+
+template <class Self, class List>
+bool AccountRecord<Self, List>::IsListedEx(bool bolOR,
+                                           const std::vector<std::string>& strCells) const {
+    return IsListedOver(*this, bolOR, strCells);
+}
+
+template <class Self, class List>
+IData::Currency AccountRecord<Self, List>::Amount(const std::string&) const {
+    return Money(netActivity_);
+}
+
+template <class Self, class List>
+IData::Currency AccountRecord<Self, List>::IncAmount(const std::string&) const {
+    return Money(netActivity_);
+}
+
+template <class Self, class List>
+IData::Currency AccountRecord<Self, List>::ExAmount(const std::string&) const {
+    return Money(netActivity_);
+}
+
+template <class Self, class List>
+IData::Currency AccountRecord<Self, List>::TaxAmount(const std::string&) const {
+    return {};
+}
+
+template <class Self, class List>
+IData::Currency AccountRecord<Self, List>::ExpectedTax(const std::string&) const {
+    return {};
+}
+
+namespace {
+
+std::shared_ptr<CLinkList> LinksOf(const CData& data, const std::string& cell) {
+    auto list = data.Links()->Item(cell);
+    if (!list) throw platform::Error(platform::kErrObjectRequired);
+    return list;
+}
+
+}  // namespace
+
+template <class Self, class List>
+IData::Currency AccountRecord<Self, List>::AccountAmount(const std::string& strCell) const {
+    const CData& data = Statement();
+    if (!LinksOf(data, strCell)->IsLinkOnly()) return Money(netActivity_);
+    const auto value = data.Values()->Item(strCell);
+    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    return Currency::FromText(value->Value());
+}
+
+template <class Self, class List>
+IData::Currency AccountRecord<Self, List>::Rounding(const std::string&) const {
+    return Money(records::RoundingOf(netActivity_));
+}
+
+template <class Self, class List>
+std::string AccountRecord<Self, List>::LinkedAccount(const std::string&) const {
+    return accountNumber_;
+}
+
+template <class Self, class List>
+bool AccountRecord<Self, List>::IsLinkedAccount(const std::string& strCell,
+                                                const std::string& strAccountNumber) const {
+    const auto list = LinksOf(Statement(), strCell);
+    return !list->IsLinkOnly() || list->Exists(strAccountNumber, Section());
+}
+
+template <class Self, class List>
+platform::Variant AccountRecord<Self, List>::GSTTaxAmount(const std::string&) const {
+    return std::int16_t{0};
+}
+
+template <class Self, class List>
+platform::Variant AccountRecord<Self, List>::GSTIncAmount(const std::string& strCell) const {
+    return IncAmount(strCell);
+}
+
+template <class Self, class List>
+void AccountRecord<Self, List>::Load(const std::string& line) {
+    const std::string tag = Tag("Load");
+    platform::Guarded(tag.c_str(), [&] {
+        Canvora93::clsParser fields;
+        fields.Initialize(line, "\t");
+        AccountNumber(fields.GetString(2));
+        accountName_ = fields.GetString(3);
+        netActivity_ = platform::TextToDouble(records::NumberText(fields.GetNumber(4)));
+    });
+}
+
+template <class Self, class List>
+void AccountRecord<Self, List>::Output(platform::LineWriter& file, bool bSetup) const {
+    const std::string tag = Tag("Output");
+    platform::Guarded(tag.c_str(), [&] {
+        if (bSetup)
+            file.WriteLine(records::JoinFields({Self::kSection, accountNumber_, "", "", ""}));
+        else
+            file.WriteLine(records::JoinFields(
+                {Self::kSection, accountNumber_, accountName_, records::NumberText(netActivity_)}));
+    });
+}
+
+template <class Self, class List>
+bool AccountRecord<Self, List>::FilterAccount(const std::string& number,
+                                              const std::string& digit) const {
+    const std::string tag = Tag("FilterAccount");
+    return platform::Guarded(tag.c_str(), false, [&] { return number.substr(0, 1) == digit; });
+}
+
+template class AccountRecord<CAccount, CAccounts>;
+template class AccountRecord<CFTCCode, CFTCCodes>;
+
+}  // namespace Quorvan93

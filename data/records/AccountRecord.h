@@ -1,0 +1,72 @@
+#pragma once
+// What an account and a fuel tax credit account share: the account's number, name and net
+// activity for the period, their line, and their answers to IData. The two differ only in their
+// record code and in the cells that list them.
+
+#include <string>
+#include <vector>
+
+#include "data/model/IData.h"
+
+namespace platform {
+class LineWriter;
+}
+
+namespace Quorvan93 {
+
+class CData;
+
+template <class Self, class List>
+class AccountRecord : public IData {
+public:
+    std::string Section() const override { return Self::kSection; }
+    const std::string& AccountNumber() const { return accountNumber_; }
+    void AccountNumber(const std::string& value);
+    const std::string& AccountName() const { return accountName_; }
+    void AccountName(const std::string& value) { accountName_ = value; }
+    double NetActivity() const { return netActivity_; }
+    void NetActivity(double value) { netActivity_ = value; }
+    List* parent() const { return parent_; }
+    // Copies the name, number and net activity; the parent stays.
+    void Copy(const Self& Source);
+    // What the links allocate to this account over the statement, and the cents their
+    // rounding drops.
+    double AllocatedAcountAmount() const;
+    double Rounding() const;
+    bool IsListedEx(bool bolOR, const std::vector<std::string>& strCells) const override;
+
+    // IData.
+    std::string UniversalCode() const override { return accountNumber_; }
+    Currency Amount(const std::string& strCell) const override;
+    Currency IncAmount(const std::string& strCell) const override;
+    Currency ExAmount(const std::string& strCell) const override;
+    Currency TaxAmount(const std::string& strCell) const override;
+    Currency ExpectedTax(const std::string& strCell) const override;
+    // At a link-only cell the value the user entered; elsewhere the net activity.
+    Currency AccountAmount(const std::string& strCell) const override;
+    Currency Rounding(const std::string& strCell) const override;
+    std::string LinkedAccount(const std::string& strCell) const override;
+    // At a link-only cell, whether the cell's links hold that account; elsewhere True.
+    bool IsLinkedAccount(const std::string& strCell,
+                         const std::string& strAccountNumber) const override;
+    platform::Variant GSTTaxAmount(const std::string& strCell) const override;
+    platform::Variant GSTIncAmount(const std::string& strCell) const override;
+
+    // Library-internal.
+    void SetParent(List* list) { parent_ = list; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file, bool bSetup) const;
+    // Whether the number begins with the digit.
+    bool FilterAccount(const std::string& number, const std::string& digit) const;
+
+private:
+    CData& Statement() const;
+    std::string Tag(const char* member) const;
+
+    std::string accountNumber_;
+    std::string accountName_;
+    double netActivity_ = 0;
+    List* parent_ = nullptr;
+};
+
+}  // namespace Quorvan93

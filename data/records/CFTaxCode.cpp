@@ -1,0 +1,132 @@
+#include "data/records/CFTaxCode.h"
+
+#include "data/model/CData.h"
+#include "data/model/modInternalData.h"
+#include "data/records/CFTaxCodes.h"
+#include "data/records/RecordSupport.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+
+namespace Quorvan93 {
+
+using platform::Currency;
+using records::Money;
+
+void CFTaxCode::code(const std::string& value) {
+    line_.code = value;
+    IdentityChanged();
+}
+
+void CFTaxCode::Rate(double value) {
+    line_.Rate = value;
+    IdentityChanged();
+}
+
+void CFTaxCode::ExtraCode(const std::string& value) {
+    extraCode_ = value;
+    IdentityChanged();
+}
+
+void CFTaxCode::IdentityChanged() const {
+    if (parent_ != nullptr) parent_->IdentityChanged();
+}
+
+std::string CFTaxCode::TaxTypeString() const {
+    return modInternalData::TaxTypeToText(line_.TaxType);
+}
+
+std::string CFTaxCode::BaseCode() const { return records::CodeWithRate(line_.code, line_.Rate); }
+std::string CFTaxCode::ExtCode() const { return line_.code + extraCode_; }
+std::string CFTaxCode::UniversalCode() const { return BaseCode() + extraCode_; }
+
+double CFTaxCode::Value(const std::string&) const { return 0; }
+Currency CFTaxCode::TaxAmount(const std::string&) const { return {}; }
+Currency CFTaxCode::ExpectedTax(const std::string&) const { return {}; }
+std::string CFTaxCode::LinkedAccount(const std::string&) const { return ""; }
+bool CFTaxCode::IsListed(const std::string&) const { return false; }
+
+bool CFTaxCode::IsListedEx(bool bolOR, const std::vector<std::string>& strCells) const {
+    return IsListedOver(*this, bolOR, strCells);
+}
+
+CFTaxCode::Parts CFTaxCode::PartsAt(const std::string& cell) const {
+    const double S = line_.SaleValue, P = line_.PurchaseValue;
+    const double C = line_.TaxCollected, T = line_.TaxPaid;
+    if (extraCode_.empty()) {
+        if (cell == "1C" || cell == "1E") return {S, C, S - C};
+        if (cell == "1D") return {P, T, P - T};
+        return {0, 0, 0};
+    }
+    if (extraCode_ == "(P)") return {-P, -T, -(P - T)};
+    if (extraCode_ == "(S)") return {-S, -C, -(S - C)};
+    return {0, 0, 0};
+}
+
+double CFTaxCode::TaxInclusive(const std::string& cell) const { return PartsAt(cell).inclusive; }
+double CFTaxCode::Tax(const std::string& cell) const { return PartsAt(cell).tax; }
+double CFTaxCode::TaxExclusive(const std::string& cell) const { return PartsAt(cell).exclusive; }
+
+void CFTaxCode::Copy(const CFTaxCode& Source) {
+    code(Source.code());
+    Description(Source.Description());
+    ExtraCode(Source.ExtraCode());
+    PurchaseValue(Source.PurchaseValue());
+    SaleValue(Source.SaleValue());
+    TaxCollected(Source.TaxCollected());
+    TaxPaid(Source.TaxPaid());
+    LinkCollected(Source.LinkCollected());
+    LinkPaid(Source.LinkPaid());
+    Rate(Source.Rate());
+    TaxType(Source.TaxType());
+}
+
+Currency CFTaxCode::Amount(const std::string& strCell) const { return Money(Value(strCell)); }
+
+Currency CFTaxCode::IncAmount(const std::string& strCell) const {
+    return TaxAmount(strCell) + Money(TaxExclusive(strCell));
+}
+
+Currency CFTaxCode::ExAmount(const std::string& strCell) const {
+    return Money(TaxExclusive(strCell));
+}
+
+Currency CFTaxCode::AccountAmount(const std::string& strCell) const { return TaxAmount(strCell); }
+
+Currency CFTaxCode::Rounding(const std::string& strCell) const {
+    return Money(records::RoundingOf(TaxAmount(strCell).ToDouble()));
+}
+
+bool CFTaxCode::IsLinkedAccount(const std::string& strCell,
+                                const std::string& strAccountNumber) const {
+    return LinkedAccount(strCell) == strAccountNumber;
+}
+
+platform::Variant CFTaxCode::GSTTaxAmount(const std::string& strCell) const {
+    if (line_.TaxType != enTT_GST) return std::int16_t{0};
+    return TaxAmount(strCell).ToDouble();
+}
+
+platform::Variant CFTaxCode::GSTIncAmount(const std::string& strCell) const {
+    switch (line_.TaxType) {
+        case enTT_GST:
+            return TaxInclusive(strCell);
+        case enTT_SalesTax:
+            return Tax(strCell);
+        default:
+            return TaxExclusive(strCell);
+    }
+}
+
+void CFTaxCode::Load(const std::string& line) {
+    platform::Guarded("CFTaxCode:Load", [&] { line_.Read(line); });
+    IdentityChanged();
+}
+
+void CFTaxCode::Output(platform::LineWriter& file, bool setup) const {
+    platform::Guarded("CFTaxCode:Output", [&] {
+        const CData* statement = parent_ != nullptr ? parent_->parent() : nullptr;
+        if (records::WritesLine(setup, isNew_, statement, "H2")) file.WriteLine(line_.Text(setup));
+    });
+}
+
+}  // namespace Quorvan93

@@ -1,0 +1,100 @@
+#pragma once
+// One FBT tax code: the twin of a GST code, read from the same line with the same variants.
+// No cell lists it; its amounts at the FBT cells 1C, 1D and 1E are for the reports, since
+// those cells are served by the GST codes.
+
+#include <string>
+#include <vector>
+
+#include "data/model/Enums.h"
+#include "data/model/IData.h"
+#include "data/records/TaxCodeLine.h"
+
+namespace platform {
+class LineWriter;
+}
+
+namespace Quorvan93 {
+
+class CFTaxCodes;
+
+class CFTaxCode : public IData {
+public:
+    std::string Section() const override { return "D0"; }
+    const std::string& code() const { return line_.code; }
+    void code(const std::string& value);
+    const std::string& Description() const { return line_.Description; }
+    void Description(const std::string& value) { line_.Description = value; }
+    std::string TaxTypeString() const;
+    enumTaxType TaxType() const { return line_.TaxType; }
+    void TaxType(enumTaxType value) { line_.TaxType = value; }
+    const std::string& LinkCollected() const { return line_.LinkCollected; }
+    void LinkCollected(const std::string& value) { line_.LinkCollected = value; }
+    const std::string& LinkPaid() const { return line_.LinkPaid; }
+    void LinkPaid(const std::string& value) { line_.LinkPaid = value; }
+    double Rate() const { return line_.Rate; }
+    void Rate(double value);
+    double SaleValue() const { return line_.SaleValue; }
+    void SaleValue(double value) { line_.SaleValue = value; }
+    double PurchaseValue() const { return line_.PurchaseValue; }
+    void PurchaseValue(double value) { line_.PurchaseValue = value; }
+    double TaxCollected() const { return line_.TaxCollected; }
+    void TaxCollected(double value) { line_.TaxCollected = value; }
+    double TaxPaid() const { return line_.TaxPaid; }
+    void TaxPaid(double value) { line_.TaxPaid = value; }
+    CFTaxCodes* parent() const { return parent_; }
+    const std::string& ExtraCode() const { return extraCode_; }
+    void ExtraCode(const std::string& value);
+    bool IsNew() const { return isNew_; }
+    void IsNew(bool value) { isNew_ = value; }
+    std::string BaseCode() const;
+    std::string ExtCode() const;
+    std::string UniversalCode() const override;
+
+    // 0 at every cell.
+    double Value(const std::string& cell) const;
+    Currency TaxAmount(const std::string& cell) const override;
+    double TaxInclusive(const std::string& cell) const;
+    double Tax(const std::string& cell) const;
+    double TaxExclusive(const std::string& cell) const;
+    Currency ExpectedTax(const std::string& cell) const override;
+    // Empty at every cell.
+    std::string LinkedAccount(const std::string& cell) const override;
+    // Copies the stored values; never IsNew and never the parent.
+    void Copy(const CFTaxCode& Source);
+    // False at every cell.
+    bool IsListed(const std::string& cell) const override;
+    bool IsListedEx(bool bolOR, const std::vector<std::string>& strCells) const override;
+
+    // IData.
+    Currency Amount(const std::string& strCell) const override;
+    Currency IncAmount(const std::string& strCell) const override;
+    Currency ExAmount(const std::string& strCell) const override;
+    Currency AccountAmount(const std::string& strCell) const override;
+    Currency Rounding(const std::string& strCell) const override;
+    bool IsLinkedAccount(const std::string& strCell,
+                         const std::string& strAccountNumber) const override;
+    platform::Variant GSTTaxAmount(const std::string& strCell) const override;
+    platform::Variant GSTIncAmount(const std::string& strCell) const override;
+
+    // Library-internal.
+    void SetParent(CFTaxCodes* list) { parent_ = list; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file, bool setup) const;
+
+private:
+    struct Parts {
+        double inclusive;
+        double tax;
+        double exclusive;
+    };
+    Parts PartsAt(const std::string& cell) const;
+    void IdentityChanged() const;
+
+    records::TaxCodeLine line_;
+    std::string extraCode_;
+    bool isNew_ = false;
+    CFTaxCodes* parent_ = nullptr;
+};
+
+}  // namespace Quorvan93

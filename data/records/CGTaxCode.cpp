@@ -1,0 +1,121 @@
+// The GST tax code's stored values, identity, copy, file line and its answers to IData.
+#include "data/records/CGTaxCode.h"
+
+#include "data/model/CData.h"
+#include "data/model/modInternalData.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/RecordSupport.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+
+namespace Quorvan93 {
+
+using platform::Currency;
+using records::Money;
+
+void CGTaxCode::code(const std::string& value) {
+    line_.code = value;
+    IdentityChanged();
+}
+
+void CGTaxCode::Rate(double value) {
+    line_.Rate = value;
+    IdentityChanged();
+}
+
+void CGTaxCode::ExtraCode(const std::string& value) {
+    extraCode_ = value;
+    IdentityChanged();
+}
+
+void CGTaxCode::IdentityChanged() const {
+    if (parent_ != nullptr) parent_->IdentityChanged();
+}
+
+std::string CGTaxCode::TaxTypeString() const {
+    return modInternalData::TaxTypeToText(line_.TaxType);
+}
+
+std::string CGTaxCode::BaseCode() const { return records::CodeWithRate(line_.code, line_.Rate); }
+std::string CGTaxCode::ExtCode() const { return line_.code + extraCode_; }
+std::string CGTaxCode::UniversalCode() const { return BaseCode() + extraCode_; }
+
+void CGTaxCode::Copy(const CGTaxCode& Source) {
+    code(Source.code());
+    Description(Source.Description());
+    ExtraCode(Source.ExtraCode());
+    GST_PurchaseValue(Source.GST_PurchaseValue());
+    GST_SaleValue(Source.GST_SaleValue());
+    GST_TaxCollected(Source.GST_TaxCollected());
+    GST_TaxPaid(Source.GST_TaxPaid());
+    LinkCollected(Source.LinkCollected());
+    LinkPaid(Source.LinkPaid());
+    Rate(Source.Rate());
+    TaxType(Source.TaxType());
+}
+
+bool CGTaxCode::IsWEG() const {
+    return line_.Rate == 12.9 && platform::UpperCase(line_.code) == "WEG" && IsBase() &&
+           line_.TaxType == enTT_GST;
+}
+
+bool CGTaxCode::IsWET() const {
+    return line_.Rate == 29 && platform::UpperCase(line_.code) == "WET" && IsBase() &&
+           line_.TaxType == enTT_SalesTax;
+}
+
+bool CGTaxCode::IsListedEx(bool bolOR, const std::vector<std::string>& strCells) const {
+    return IsListedOver(*this, bolOR, strCells);
+}
+
+Currency CGTaxCode::Amount(const std::string& strCell) const { return Money(Value(strCell)); }
+
+Currency CGTaxCode::IncAmount(const std::string& strCell) const {
+    return Money(TaxValue(strCell) + TaxExclusive(strCell));
+}
+
+Currency CGTaxCode::ExAmount(const std::string& strCell) const {
+    return Money(TaxExclusive(strCell));
+}
+
+Currency CGTaxCode::AccountAmount(const std::string& strCell) const { return TaxAmount(strCell); }
+
+Currency CGTaxCode::Rounding(const std::string& strCell) const {
+    return Money(records::RoundingOf(TaxValue(strCell)));
+}
+
+bool CGTaxCode::IsLinkedAccount(const std::string& strCell,
+                                const std::string& strAccountNumber) const {
+    return LinkedAccount(strCell) == strAccountNumber;
+}
+
+platform::Variant CGTaxCode::GSTTaxAmount(const std::string& strCell) const {
+    if (line_.TaxType != enTT_GST) return std::int16_t{0};
+    return TaxValue(strCell);
+}
+
+platform::Variant CGTaxCode::GSTIncAmount(const std::string& strCell) const {
+    switch (line_.TaxType) {
+        case enTT_GST:
+            return TaxInclusive(strCell);
+        case enTT_SalesTax:
+            return Tax(strCell);
+        default:
+            return TaxExclusive(strCell);
+    }
+}
+
+void CGTaxCode::Load(const std::string& line) {
+    platform::Guarded("CGTaxCode:Load", [&] { line_.Read(line); });
+    IdentityChanged();
+}
+
+void CGTaxCode::Output(platform::LineWriter& file, bool setup) const {
+    platform::Guarded("CGTaxCode:Output", [&] {
+        const CData* statement = parent_ != nullptr ? parent_->parent() : nullptr;
+        if (records::WritesLine(setup, isNew_, statement, "H2")) file.WriteLine(line_.Text(setup));
+    });
+}
+
+}  // namespace Quorvan93

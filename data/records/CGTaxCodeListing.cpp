@@ -1,0 +1,125 @@
+// At which cells a GST tax code may be linked, and how a code and its variants share the two
+// sides of the GST worksheet.
+#include "data/model/CData.h"
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/records/CGTaxCode.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/GSTWorksheet.h"
+#include "data/records/RecordSupport.h"
+
+namespace Quorvan93 {
+
+using records::IsOneOf;
+using records::IsPurchasesSide;
+using records::IsSalesSide;
+
+namespace {
+
+constexpr double kWineRate = 12.9;
+
+}  // namespace
+
+bool CGTaxCode::IsFBTReported() const {
+    return Statement().Header_FBT()->ReportingPeriod() != enRPNever;
+}
+
+bool CGTaxCode::IsListed(const std::string& cell) const {
+    return CellRule(cell) && SideRule(cell) && IsListedAsPositive(cell);
+}
+
+// The cells at which a code of its tax type and rate belongs.
+bool CGTaxCode::CellRule(const std::string& cell) const {
+    const double R = line_.Rate;
+    const bool zeroOrTen = R == 0 || R == 10;
+    const bool belowTen = R > 0 && R < 10;
+    switch (line_.TaxType) {
+        case enTT_GST:
+            if (cell == "G1") return R >= 0;
+            if (cell == "G2" || cell == "G4") return R == 0;
+            if (cell == "G3" || cell == "G14")
+                return Statement().Header_GST()->SimplifiedAccounting() ? R >= 0 && R < 10 : R == 0;
+            if (cell == "G10" || cell == "G11") return R <= kWineRate;
+            if (cell == "G15") return zeroOrTen;
+            if (cell == "1D") return R > kWineRate && IsFBTReported();
+            return false;
+        case enTT_SalesTax:
+            if (cell == "G1") return IsFBTReported();
+            if (cell == "G10" || cell == "G11") return true;
+            if (cell == "G15") return belowTen;
+            if (cell == "1C") return R > kWineRate && IsFBTReported();
+            return false;
+        case enTT_InputTaxed:
+            if (cell == "G10" || cell == "G11") return R <= 10;
+            if (cell == "G13" || cell == "G14") return zeroOrTen;
+            if (cell == "G15") return belowTen;
+            return false;
+        case enTT_VoluntaryWithholdings:
+        case enTT_NoAbnWithholdings:
+            return IsOneOf(cell, {"G1", "G3", "G10", "G11", "G14"});
+        case enTT_LuxuryCarTax:
+            return cell == "1E" && IsFBTReported();
+        default:
+            return false;
+    }
+}
+
+// A base record sits on both sides; a variant only on the side it is offered to, when its
+// value there is negative or it is already linked at the cell.
+bool CGTaxCode::SideRule(const std::string& cell) const {
+    if (IsOneOf(cell, {"G1", "G2", "G3", "G4", "1C", "1E"})) {
+        if (IsBase()) return true;
+        return IsPurchases() && (line_.PurchaseValue < 0 || IsLinkedAt(cell, UniversalCode()));
+    }
+    if (IsOneOf(cell, {"G10", "G11", "G13", "G14", "G15", "1D"})) {
+        if (IsBase()) return true;
+        return IsSales() && (line_.SaleValue < 0 || IsLinkedAt(cell, UniversalCode()));
+    }
+    return false;
+}
+
+const CGTaxCode& CGTaxCode::BaseRecord() const {
+    const auto base = parent_ != nullptr ? parent_->Item(parent_->Find(BaseCode())) : nullptr;
+    if (!base) throw platform::Error(platform::kErrObjectRequired);
+    return *base;
+}
+
+bool CGTaxCode::IsListedAsPositive(const std::string& cell) const {
+    if (IsBase()) return true;
+    if (IsSalesSide(cell))
+        return BaseRecord().IsListedEx(
+            true, {"G10", "G11", "G12", "G13", "G14", "G15", "G16", "G17", "G18", "G19", "G20"});
+    if (IsPurchasesSide(cell))
+        return BaseRecord().IsListedEx(true,
+                                       {"G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "G9"});
+    return cell == "1D";
+}
+
+bool CGTaxCode::IsSelectedAsPositive(const std::string& cell) const {
+    const double S = line_.SaleValue, P = line_.PurchaseValue;
+    const double C = line_.TaxCollected, T = line_.TaxPaid;
+    const bool salesCell = IsOneOf(cell, {"G1", "G2", "G3", "G4", "G9"});
+    const bool purchasesCell = IsOneOf(cell, {"G10", "G11", "G13", "G14", "G15", "G20"});
+    // The answer is False whenever the statement or the links cannot be asked.
+    try {
+        if (IsBase()) {
+            if (salesCell)
+                return IsLinkedAtAny({"G10", "G11", "G13", "G14", "G15"},
+                                     UniversalCode() + "(S)") &&
+                       C + S < 0;
+            if (purchasesCell)
+                return IsLinkedAtAny({"G1", "G2", "G3", "G4"}, UniversalCode() + "(P)") &&
+                       T + P < 0;
+        } else if (IsPurchases()) {
+            if (salesCell) return IsLinkedAtAny({"G10", "G11", "G13", "G14", "G15"}, BaseCode());
+            if (purchasesCell) return C + S >= 0;
+        } else if (IsSales()) {
+            if (salesCell) return T + P >= 0;
+            if (purchasesCell) return IsLinkedAtAny({"G1", "G2", "G3", "G4"}, BaseCode());
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace Quorvan93

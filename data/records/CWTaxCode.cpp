@@ -1,0 +1,162 @@
+#include "data/records/CWTaxCode.h"
+
+#include "data/model/CData.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "data/model/CProduct.h"
+#include "data/model/modInternalData.h"
+#include "data/records/CWTaxCodes.h"
+#include "data/records/RecordSupport.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+#include "tools/clsParser.h"
+
+namespace Quorvan93 {
+
+using platform::Currency;
+using records::Money;
+using records::NumberText;
+
+void CWTaxCode::code(const std::string& value) {
+    code_ = value;
+    IdentityChanged();
+}
+
+void CWTaxCode::Rate(double value) {
+    rate_ = value;
+    IdentityChanged();
+}
+
+void CWTaxCode::IdentityChanged() const {
+    if (parent_ != nullptr) parent_->IdentityChanged();
+}
+
+CData& CWTaxCode::Statement() const { return records::StatementOf(parent_); }
+
+std::string CWTaxCode::TaxTypeString() const { return modInternalData::TaxTypeToText(taxType_); }
+std::string CWTaxCode::UniversalCode() const { return records::CodeWithRate(code_, rate_); }
+
+double CWTaxCode::Value(const std::string& cell) const {
+    double amount = 0;
+    platform::Guarded("CWTaxCode:Value", [&] {
+        const bool voluntary = taxType_ == enTT_VoluntaryWithholdings;
+        if (cell == "W1" && voluntary) amount = purchaseValue_;
+        if (records::IsOneOf(cell, {"W2", "W3", "W4"}) &&
+            (voluntary || taxType_ == enTT_NoAbnWithholdings))
+            amount = Withholdings_TaxPaid();
+    });
+    return amount;
+}
+
+double CWTaxCode::TaxInclusive() const { return purchaseValue_ + storedTaxPaid_; }
+
+Currency CWTaxCode::ExpectedTax(const std::string&) const { return Money(CalcExpectedTax()); }
+
+double CWTaxCode::CalcExpectedTax() const {
+    const double divisor = rate_ / 100 + 1;
+    if (divisor == 0) throw platform::Error(platform::kErrDivisionByZero);
+    auto contained = [divisor](double inclusive) {
+        return records::ToCents(inclusive - inclusive / divisor);
+    };
+    const double inclusive = TaxInclusive();
+    if (taxType_ == enTT_VoluntaryWithholdings) return -platform::ToLong(contained(inclusive));
+    if (taxType_ == enTT_NoAbnWithholdings) {
+        if (Statement().Header_Withholdings()->AccountingMethod() == enAMCash)
+            return -contained(inclusive);
+        // Under accruals the tax is worked out on the whole dollars of the amount.
+        Canvora93::clsParser parts;
+        parts.Initialize(NumberText(inclusive), ".");
+        return -platform::ToLong(contained(parts.GetNumber(1)));
+    }
+    // No other kind of code enters the list; the contained tax is kept to the cent.
+    return -contained(inclusive);
+}
+
+std::string CWTaxCode::LinkedAccount(const std::string& cell) const {
+    return records::IsOneOf(cell, {"W2", "W3", "W4"}) ? linkPaid_ : "";
+}
+
+void CWTaxCode::Copy(const CWTaxCode& Source) {
+    code(Source.code());
+    Description(Source.Description());
+    LinkCollected(Source.LinkCollected());
+    LinkPaid(Source.LinkPaid());
+    Rate(Source.Rate());
+    TaxType(Source.TaxType());
+    Withholdings_PurchaseValue(Source.Withholdings_PurchaseValue());
+    Withholdings_TaxPaid(Source.Withholdings_TaxPaid());
+}
+
+bool CWTaxCode::IsListed(const std::string& cell) const {
+    const bool voluntary = taxType_ == enTT_VoluntaryWithholdings;
+    const bool noAbn = taxType_ == enTT_NoAbnWithholdings;
+    if (cell == "W1" || cell == "W2") return voluntary;
+    if (cell == "W3" || cell == "W4") {
+        const bool entryLevel = Statement().Product()->ProductID() == enPMarbellow;
+        return entryLevel ? voluntary : noAbn;
+    }
+    return false;
+}
+
+bool CWTaxCode::IsListedEx(bool bolOR, const std::vector<std::string>& strCells) const {
+    return IsListedOver(*this, bolOR, strCells);
+}
+
+Currency CWTaxCode::Amount(const std::string& strCell) const { return Money(Value(strCell)); }
+
+Currency CWTaxCode::IncAmount(const std::string&) const {
+    return Money(purchaseValue_ + Withholdings_TaxPaid());
+}
+
+Currency CWTaxCode::ExAmount(const std::string&) const { return Money(purchaseValue_); }
+Currency CWTaxCode::TaxAmount(const std::string&) const { return Money(Withholdings_TaxPaid()); }
+Currency CWTaxCode::AccountAmount(const std::string&) const { return Money(storedTaxPaid_); }
+
+Currency CWTaxCode::Rounding(const std::string&) const {
+    return Money(records::RoundingOf(Withholdings_TaxPaid()));
+}
+
+bool CWTaxCode::IsLinkedAccount(const std::string& strCell,
+                                const std::string& strAccountNumber) const {
+    return LinkedAccount(strCell) == strAccountNumber;
+}
+
+platform::Variant CWTaxCode::GSTTaxAmount(const std::string&) const { return std::int16_t{0}; }
+
+platform::Variant CWTaxCode::GSTIncAmount(const std::string& strCell) const {
+    return ExAmount(strCell);
+}
+
+void CWTaxCode::Load(const std::string& line) {
+    platform::Guarded("CWTaxCode:Load", [&] {
+        Canvora93::clsParser fields;
+        fields.Initialize(line, "\t");
+        code_ = fields.GetString(2);
+        description_ = fields.GetString(3);
+        taxType_ = modInternalData::TaxTypeFromText(fields.GetString(4));
+        linkCollected_ = fields.GetString(5);
+        linkPaid_ = fields.GetString(6);
+        rate_ = records::RateField(fields, 7);
+        purchaseValue_ = fields.GetNumber(8);
+        storedTaxPaid_ = fields.GetNumber(9);
+    });
+    IdentityChanged();
+}
+
+void CWTaxCode::Output(platform::LineWriter& file, bool setup) const {
+    platform::Guarded("CWTaxCode:Output", [&] {
+        const CData* statement = parent_ != nullptr ? parent_->parent() : nullptr;
+        if (!records::WritesLine(setup, isNew_, statement, "H3")) return;
+        const std::string type = modInternalData::TaxTypeToText(taxType_);
+        if (setup) {
+            file.WriteLine(records::JoinFields(
+                {"D1", code_, "", type, "", "", NumberText(rate_), "", "", ""}));
+        } else {
+            file.WriteLine(records::JoinFields(
+                {"D1", code_, description_, type, linkCollected_, linkPaid_, NumberText(rate_),
+                 NumberText(purchaseValue_), NumberText(storedTaxPaid_)}));
+        }
+    });
+}
+
+}  // namespace Quorvan93

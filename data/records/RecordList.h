@@ -1,0 +1,189 @@
+#pragma once
+// What every list of source records shares: its records at positions 1 to Count (16-bit
+// positions, so at most 32,767 records), the lookup of a record by its universal code, the
+// announcement of the records that may be linked at a cell, and the writing of their lines.
+//
+// The lookup keeps an index from universal code to the first position holding it, so that it
+// answers at once whether or not the list is sorted; records tell their list when their
+// identity changes, and the index is built again on the next lookup.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
+#include "platform/Event.h"
+#include "platform/LineFile.h"
+#include "platform/Regional.h"
+
+namespace Quorvan93 {
+
+class CData;
+
+template <class Self, class Record>
+class RecordList {
+public:
+    using RecordPtr = std::shared_ptr<Record>;
+    static constexpr std::int32_t kMaxCount = 32767;
+
+    struct Events {
+        platform::Event<RecordPtr, std::int16_t> List;
+    } events;
+
+    RecordList(const RecordList&) = delete;
+    RecordList& operator=(const RecordList&) = delete;
+
+    CData* parent() const { return parent_; }
+    void SetParent(CData* data) { parent_ = data; }
+    std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+
+    // The list's own record at a 1-based position, or the one whose universal code is `code`;
+    // nothing when there is none (see Misses for which misses show the error box).
+    RecordPtr Item(int index) const {
+        const std::string tag = Tag("Item");
+        return platform::Guarded(tag.c_str(), RecordPtr{}, [&] {
+            if (misses_ == Misses::QuietBelowFirst && items_.empty()) return RecordPtr{};
+            return At(platform::ToInteger(index));
+        });
+    }
+    RecordPtr Item(const std::string& code) const {
+        const std::string tag = Tag("Item");
+        return platform::Guarded(tag.c_str(), RecordPtr{}, [&] {
+            if (misses_ == Misses::QuietBelowFirst && items_.empty()) return RecordPtr{};
+            return At(Find(code));
+        });
+    }
+
+    // The first position whose record has exactly that universal code, or -1.
+    std::int16_t Find(const std::string& code) const {
+        const std::string tag = Tag("Find");
+        return platform::Guarded(tag.c_str(), std::int16_t{-1}, [&] {
+            if (!indexed_) BuildIndex();
+            const auto found = index_.find(code);
+            return found == index_.end() ? std::int16_t{-1} : found->second;
+        });
+    }
+    bool Exists(const std::string& code) const { return Find(code) != -1; }
+
+    void Clear() {
+        Detach();
+        items_.clear();
+        index_.clear();
+        indexed_ = true;
+    }
+
+    // Every record of the source, in position order, offered to this list's own Add.
+    void Copy(const Self& Source) {
+        Clear();
+        for (const auto& record : Source.items_) self().Add(*record);
+    }
+
+    // Raises List for each record, in position order, that may be linked at the cell.
+    void GenerateList(const std::string& cell) {
+        const std::string tag = Tag("GenerateList");
+        platform::Guarded(tag.c_str(), [&] {
+            // A handler may change the list; the walk re-reads its length at every step.
+            for (std::int32_t position = 1; position <= Count(); ++position) {
+                RecordPtr record = items_[static_cast<size_t>(position - 1)];
+                if (!record->IsListed(cell)) continue;
+                auto index = static_cast<std::int16_t>(position);
+                events.List.Raise(record, index);
+            }
+        });
+    }
+
+    // Library-internal: the line of every record that writes one, in position order.
+    void Output(platform::LineWriter& file, bool setup) const {
+        const std::string tag = Tag("Output");
+        platform::Guarded(tag.c_str(), [&] {
+            for (const auto& record : items_)
+                if (Self::WritesOwnLine(*record)) record->Output(file, setup);
+        });
+    }
+
+    // Library-internal: a record held by the list changed its universal code.
+    void IdentityChanged() const { indexed_ = false; }
+    // Library-internal: whether a record writes its own line; the tax code lists write their
+    // base records only.
+    static bool WritesOwnLine(const Record&) { return true; }
+
+protected:
+    // How Item answers a miss: the tax code lists give nothing quietly when they are empty or
+    // the position is below 1 (-1 from Find included) and report only a position beyond the
+    // last; the other lists report every miss in the error box.
+    enum class Misses { QuietBelowFirst, Reported };
+
+    RecordList(std::string name, Misses misses) : name_(std::move(name)), misses_(misses) {}
+    ~RecordList() { Detach(); }
+
+    // A fresh record holding a copy of `source`, with this list as its parent.
+    RecordPtr Adopt(const Record& source) {
+        auto record = std::make_shared<Record>();
+        record->Copy(source);
+        record->SetParent(&self());
+        return record;
+    }
+
+    // Stores the record at position Count + 1; beyond 32,767 records an overflow.
+    void Append(RecordPtr record) {
+        if (Count() >= kMaxCount) throw platform::Error(platform::kErrOverflow);
+        items_.push_back(std::move(record));
+        if (indexed_)
+            index_.emplace(items_.back()->UniversalCode(), static_cast<std::int16_t>(Count()));
+    }
+
+    // Passes over positions 1 to Count - 1, exchanging a record with the next one when
+    // `nextGoesFirst(current, next)`, until a pass exchanges nothing. Equal records keep their
+    // order.
+    template <class Rule>
+    void BubbleSort(Rule nextGoesFirst) {
+        for (bool exchanged = true; exchanged;) {
+            exchanged = false;
+            for (size_t i = 0; i + 1 < items_.size(); ++i) {
+                if (nextGoesFirst(*items_[i], *items_[i + 1])) {
+                    std::swap(items_[i], items_[i + 1]);
+                    exchanged = true;
+                }
+            }
+        }
+        indexed_ = false;
+    }
+
+    std::vector<RecordPtr>& records() { return items_; }
+    const std::vector<RecordPtr>& records() const { return items_; }
+    std::string Tag(const char* member) const { return name_ + ":" + member; }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+
+    RecordPtr At(std::int32_t position) const {
+        if (misses_ == Misses::QuietBelowFirst && position < 1) return nullptr;
+        if (position < 1 || position > Count()) throw platform::Error(platform::kErrSubscript);
+        return items_[static_cast<size_t>(position - 1)];
+    }
+
+    void BuildIndex() const {
+        index_.clear();
+        for (size_t i = 0; i < items_.size(); ++i)
+            index_.emplace(items_[i]->UniversalCode(), static_cast<std::int16_t>(i + 1));
+        indexed_ = true;
+    }
+
+    // Records that leave the list no longer reach back into it.
+    void Detach() {
+        for (const auto& record : items_) record->SetParent(nullptr);
+    }
+
+    std::string name_;
+    Misses misses_;
+    CData* parent_ = nullptr;
+    std::vector<RecordPtr> items_;
+    mutable std::unordered_map<std::string, std::int16_t> index_;
+    mutable bool indexed_ = true;
+};
+
+}  // namespace Quorvan93

@@ -1,0 +1,22 @@
+#pragma once
+// The order in which the GST and FBT code lists are sorted: by tax type (GST, sales tax,
+// input taxed, no-ABN withholding, voluntary withholding, luxury car tax, import duty), then by
+// rate and code within a type. Consolidated and unknown codes are passed only by GST and
+// sales-tax codes and never move forward themselves.
+
+#include <string>
+
+#include "data/model/Enums.h"
+
+namespace Quorvan93::records {
+
+struct TaxCodeKey {
+    enumTaxType type;
+    double rate;
+    const std::string& code;
+};
+
+// Whether, in a bubble pass, `next` (the code after `current`) goes first.
+bool NextTaxCodeGoesFirst(const TaxCodeKey& current, const TaxCodeKey& next);
+
+}  // namespace Quorvan93::records

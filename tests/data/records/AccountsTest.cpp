@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CFTCCodes.h"
+#include "data/records/CPayroll.h"
+#include "data/records/CWTaxCode.h"
+#include "platform/Error.h"
+#include "tests/support/RecordsTestSupport.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+using platform::Currency;
+
+namespace {
+
+class AccountsTest : public testsupport::UiTest {
+protected:
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+    CAccounts& accounts() { return *data->Accounts(); }
+
+    std::shared_ptr<CAccount> Load(const std::string& number, double net = 0,
+                                   const std::string& name = "Name") {
+        accounts().Load("D3\t" + number + "\t" + name + "\t" + platform::DoubleToText(net));
+        return accounts().Item(accounts().Count());
+    }
+};
+
+std::string Number(int i) { return std::to_string(1000 + 10 * i); }
+
+}  // namespace
+
+TEST_F(AccountsTest, FindsEveryAccountWhetherOrNotTheListIsSorted) {
+    for (int size = 0; size <= 60; ++size) {
+        data = std::make_shared<CData>();
+        std::vector<int> order(size);
+        for (int i = 0; i < size; ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), std::mt19937(size));
+        for (int i : order) Load(Number(i));
+        for (bool sorted : {false, true}) {
+            if (sorted) accounts().Sort();
+            for (int i = 0; i < size; ++i) {
+                const auto position = accounts().Find(Number(i));
+                ASSERT_GE(position, 1) << size << " " << Number(i);
+                EXPECT_EQ(accounts().Item(position)->AccountNumber(), Number(i));
+                if (sorted) {
+                    EXPECT_EQ(position, i + 1);
+                }
+            }
+            EXPECT_EQ(accounts().Find("0999"), -1);
+            EXPECT_EQ(accounts().Find("9999"), -1);
+            EXPECT_EQ(accounts().Find("1005"), -1);
+            EXPECT_FALSE(accounts().Exists("1005"));
+        }
+    }
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(AccountsTest, AnAccountRenumberedInTheListIsFoundUnderItsNewNumber) {
+    Load("4-1000");
+    Load("1-2000");
+    accounts().Item("4-1000")->AccountNumber("4-3000");
+    EXPECT_EQ(accounts().Find("4-3000"), 1);
+    EXPECT_EQ(accounts().Find("4-1000"), -1);
+}
+
+TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
+    Load("4-1000", 1);
+    Load("1-2000", 2);
+    Load("4-1000", 3);
+    Load("10", 4);
+    EXPECT_EQ(accounts().Count(), 4);
+    accounts().Sort();
+    std::vector<std::string> numbers;
+    std::vector<double> amounts;
+    for (int i = 1; i <= accounts().Count(); ++i) {
+        numbers.push_back(accounts().Item(i)->AccountNumber());
+        amounts.push_back(accounts().Item(i)->NetActivity());
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1-2000", "10", "4-1000", "4-1000"}));
+    EXPECT_EQ(amounts, (std::vector<double>{2, 4, 1, 3}));
+    EXPECT_EQ(accounts().Find("4-1000"), 3);
+}
+
+TEST_F(AccountsTest, ItemReportsEveryMiss) {
+    EXPECT_EQ(accounts().Find("1"), -1);
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(accounts().Item(1), nullptr);
+    EXPECT_EQ(accounts().Item("1"), nullptr);
+    EXPECT_EQ(ui().boxes.size(), 2u);
+    EXPECT_EQ(ui().boxes[1].request.text,
+              testsupport::ErrorBoxText(9, "Subscript out of range", "CAccounts:Item"));
+    Load("1");
+    EXPECT_EQ(accounts().Item("1"), accounts().Item(1));
+    EXPECT_EQ(data->FTCCodes()->Item(1), nullptr);
+    EXPECT_EQ(ui().boxes.back().request.text,
+              testsupport::ErrorBoxText(9, "Subscript out of range", "CFTCCodes:Item"));
+}
+
+TEST_F(AccountsTest, TheCellsAtWhichAnAccountIsListed) {
+    struct Case {
+        const char* number;
+        std::vector<std::string> listed;
+    };
+    const std::vector<std::string> linkOnly = {"1F", "1H", "5A", "5B", "6A", "6B", "7", "7A", "7C"};
+    const std::vector<std::string> cells = {"T1", "7Z", "1A", "1F", "1H", "5A", "5B", "6A",
+                                            "6B", "7",  "7A", "7C", "7D", "G1", "W1"};
+    const Case cases[] = {
+        {"4-1000", {"T1"}}, {"8-1000", {"T1"}}, {"1-1000", {"7Z"}},
+        {"2-1000", {"7Z"}}, {"3-1000", {}},     {"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto account = Load(c.number);
+        for (const auto& cell : cells) {
+            const bool expected = cell == "1A" ||
+                                  std::count(linkOnly.begin(), linkOnly.end(), cell) == 1 ||
+                                  std::count(c.listed.begin(), c.listed.end(), cell) == 1;
+            EXPECT_EQ(account->IsListed(cell), expected) << c.number << " at " << cell;
+        }
+    }
+    const auto income = Load("4-1000");
+    EXPECT_TRUE(income->IsListedEx(true, {"G1", "T1"}));
+    EXPECT_FALSE(income->IsListedEx(false, {"T1", "G1"}));
+
+    data->FTCCodes()->Load("D6\t4-1000\tFuel\t10");
+    const auto fuel = data->FTCCodes()->Item(1);
+    for (const auto& cell : cells) EXPECT_EQ(fuel->IsListed(cell), cell == "7D") << cell;
+    EXPECT_EQ(fuel->Section(), "D6");
+}
+
+TEST_F(AccountsTest, GenerateListAnnouncesTheAccountsOfTheCell) {
+    Load("1-1000");
+    Load("4-1000");
+    Load("8-1000");
+    data->FTCCodes()->Load("D6\t6-1000\tFuel\t10");
+    std::vector<std::pair<std::string, int>> accountsAnnounced;
+    int fuelAnnounced = 0;
+    auto a = data->events.ListAccount.Connect(
+        [&](std::shared_ptr<CAccount>& account, std::int16_t& index) {
+            accountsAnnounced.emplace_back(account->AccountNumber(), index);
+        });
+    auto f = data->events.ListFTCCode.Connect(
+        [&](std::shared_ptr<CFTCCode>&, std::int16_t&) { ++fuelAnnounced; });
+    data->GenerateList("T1");
+    EXPECT_EQ(accountsAnnounced,
+              (std::vector<std::pair<std::string, int>>{{"4-1000", 2}, {"8-1000", 3}}));
+    EXPECT_EQ(fuelAnnounced, 0);
+    data->GenerateList("7D");
+    EXPECT_EQ(fuelAnnounced, 1);
+}
+
+TEST_F(AccountsTest, AmountsAndRoundingThroughIData) {
+    const auto account = Load("4-1000", 100.46);
+    const IData& asData = *account;
+    EXPECT_EQ(asData.UniversalCode(), "4-1000");
+    EXPECT_EQ(asData.Section(), "D3");
+    EXPECT_EQ(asData.Amount("T1"), Currency::FromDouble(100.46));
+    EXPECT_EQ(asData.IncAmount("T1"), Currency::FromDouble(100.46));
+    EXPECT_EQ(asData.ExAmount("T1"), Currency::FromDouble(100.46));
+    EXPECT_EQ(asData.TaxAmount("T1"), Currency{});
+    EXPECT_EQ(asData.ExpectedTax("T1"), Currency{});
+    EXPECT_EQ(asData.LinkedAccount("G1"), "4-1000");
+    EXPECT_EQ(asData.GSTTaxAmount("T1").TypeName(), "Integer");
+    EXPECT_EQ(asData.GSTIncAmount("T1"), platform::Variant(Currency::FromDouble(100.46)));
+    // Outside the link-only cells the account stands for its net activity.
+    EXPECT_EQ(asData.AccountAmount("T1"), Currency::FromDouble(100.46));
+    EXPECT_TRUE(asData.IsLinkedAccount("T1", "other"));
+    // At a link-only cell it stands for the value the user entered there.
+    data->Values()->Item("7")->Value("250.5");
+    EXPECT_EQ(asData.AccountAmount("7"), Currency::FromDouble(250.5));
+}
+
+TEST(RecordRoundingTest, TheCentsThatRoundingToDollarsDrops) {
+    struct Case {
+        double amount, rounding;
+    };
+    const Case cases[] = {{100.46, 0.46}, {100.4, 0.4}, {-7.25, -0.25}, {12.5, -0.5},
+                          {12.4, 0.4},    {-12.5, 0.5}, {10.6, -0.4},   {0, 0}};
+    for (const auto& c : cases) {
+        const Currency expected = Currency::FromDouble(c.rounding);
+        CAccount account;
+        account.NetActivity(c.amount);
+        EXPECT_EQ(account.Rounding("T1"), expected) << c.amount;
+        CWTaxCode code;
+        code.Withholdings_TaxPaid(c.amount);
+        EXPECT_EQ(code.Rounding("W2"), expected) << c.amount;
+        // A payroll category rounds its amount without the sign it takes at W1.
+        CPayroll payroll;
+        payroll.PayrollType(enPT_Deductions);
+        payroll.Amount(c.amount);
+        EXPECT_EQ(payroll.Rounding("W1"), expected) << c.amount;
+    }
+}
+
+TEST_F(AccountsTest, LinesInTheFullAndTheSetupForm) {
+    Load("4-1000", 1234.5, "Sales");
+    data->FTCCodes()->Load("D6\t6-1000\tFuel\t-10.25");
+    const auto full = testsupport::WrittenLines([&](platform::LineWriter& file) {
+        accounts().Output(file, false);
+        data->FTCCodes()->Output(file, false);
+    });
+    EXPECT_EQ(full,
+              (std::vector<std::string>{"D3\t4-1000\tSales\t1234.5", "D6\t6-1000\tFuel\t-10.25"}));
+    const auto setup = testsupport::WrittenLines([&](platform::LineWriter& file) {
+        accounts().Output(file, true);
+        data->FTCCodes()->Output(file, true);
+    });
+    EXPECT_EQ(setup, (std::vector<std::string>{"D3\t4-1000\t\t\t", "D6\t6-1000\t\t\t"}));
+    auto restored = std::make_shared<CData>();
+    restored->Accounts()->Load(setup[0]);
+    EXPECT_EQ(restored->Accounts()->Item(1)->AccountName(), "");
+    EXPECT_EQ(restored->Accounts()->Item(1)->NetActivity(), 0);
+}
+
+TEST_F(AccountsTest, CopyHasValuesAndSum) {
+    EXPECT_FALSE(accounts().HasValues());
+    Load("1", 0);
+    EXPECT_FALSE(accounts().HasValues());
+    Load("2", 10.5);
+    Load("2", -3);
+    EXPECT_TRUE(accounts().HasValues());
+    EXPECT_DOUBLE_EQ(accounts().Sum(), 7.5);
+    auto copy = std::make_shared<CData>();
+    copy->Accounts()->Copy(accounts());
+    EXPECT_EQ(copy->Accounts()->Count(), 3);
+    EXPECT_EQ(copy->Accounts()->Item(3)->parent(), copy->Accounts().get());
+    EXPECT_DOUBLE_EQ(copy->Accounts()->Sum(), 7.5);
+}
+
+TEST_F(AccountsTest, AListHoldsAtMost32767Records) {
+    CAccount account;
+    for (int i = 0; i < 32767; ++i) accounts().Add(account);
+    EXPECT_EQ(accounts().Count(), 32767);
+    EXPECT_THROW(accounts().Add(account), platform::Error);
+    accounts().Load("D3\t1\tOne\t1");
+    EXPECT_EQ(accounts().Count(), 32767);
+    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(6, "Overflow", "CAccounts:Load"));
+}

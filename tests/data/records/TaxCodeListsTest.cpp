@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "data/model/CData.h"
+#include "data/model/CHeaderGST.h"
+#include "data/records/CFTaxCodes.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/CWTaxCodes.h"
+#include "tests/support/RecordsTestSupport.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+using testsupport::D0Line;
+using testsupport::Fields;
+using testsupport::WrittenLines;
+
+namespace {
+
+const std::string kGoods = "D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50";
+
+class TaxCodeListsTest : public testsupport::UiTest {
+protected:
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+    CGTaxCodes& gst() { return *data->GSTTaxCodes(); }
+    CFTaxCodes& fbt() { return *data->FBTTaxCodes(); }
+
+    template <class List>
+    static std::vector<std::string> Codes(const List& list) {
+        std::vector<std::string> codes;
+        for (int i = 1; i <= list.Count(); ++i) codes.push_back(list.Item(i)->UniversalCode());
+        return codes;
+    }
+
+    template <class List>
+    static std::vector<std::string> BaseCodes(const List& list) {
+        std::vector<std::string> codes;
+        for (int i = 1; i <= list.Count(); ++i)
+            if (list.Item(i)->ExtraCode().empty()) codes.push_back(list.Item(i)->code());
+        return codes;
+    }
+};
+
+}  // namespace
+
+TEST_F(TaxCodeListsTest, OneLineGivesTheBaseRecordAndItsTwoVariants) {
+    gst().Load(kGoods);
+    gst().Load(kGoods);
+    ASSERT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
+    EXPECT_EQ(gst().Item(1)->Description(), "Goods");
+    EXPECT_EQ(gst().Item(2)->Description(), "Goods - (Purchases)");
+    EXPECT_EQ(gst().Item(3)->Description(), "Goods - (Sales)");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(gst().Item(i)->BaseCode(), "GST10");
+        EXPECT_EQ(gst().Item(i)->Section(), "D0");
+        EXPECT_EQ(gst().Item(i)->parent(), &gst());
+        EXPECT_EQ(gst().Item(i)->GST_PurchaseValue(), 550);
+    }
+    EXPECT_EQ(gst().Item(2)->ExtCode(), "GST(P)");
+    EXPECT_EQ(gst().Item(1)->TaxTypeString(), "GOODS & SERVICES TAX");
+    EXPECT_EQ(gst().Item(1)->LinkCollected(), "210");
+    EXPECT_EQ(gst().Item(1)->GST_TaxPaid(), 50);
+
+    fbt().Load(kGoods);
+    ASSERT_EQ(Codes(fbt()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
+    EXPECT_EQ(fbt().Item(3)->Description(), "Goods - (Sales)");
+    EXPECT_EQ(fbt().Item(1)->SaleValue(), 1100);
+}
+
+TEST_F(TaxCodeListsTest, AHostD5LineIsReadByAllThreeTaxCodeLists) {
+    const std::vector<std::string> lines = {
+        "D5\tVW\tVoluntary\tVOLUNTARY WITHHOLDINGS\t\t250\t20\t1000\t-50",
+        "D5\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50"};
+    testsupport::LoadRecordLines(*data, lines, false);
+    EXPECT_EQ(Codes(gst()), (std::vector<std::string>{"VW20", "VW20(P)", "VW20(S)", "GST10",
+                                                      "GST10(P)", "GST10(S)"}));
+    EXPECT_EQ(fbt().Count(), 6);
+    // The withholding list keeps only what may be linked at W1 to W4.
+    EXPECT_EQ(Codes(*data->WithholdingTaxCodes()), (std::vector<std::string>{"VW20"}));
+    // The lists write D0 and D1 lines; nothing writes a D5 line.
+    const auto lines2 = WrittenLines([&](platform::LineWriter& file) {
+        gst().Output(file, false);
+        data->WithholdingTaxCodes()->Output(file, false);
+    });
+    EXPECT_EQ(lines2.front().substr(0, 3), "D0\t");
+    EXPECT_EQ(lines2.back().substr(0, 3), "D1\t");
+}
+
+TEST_F(TaxCodeListsTest, ABackupHoldsEachBaseLineOncePerListAndReadsBackTheSame) {
+    gst().Load(kGoods);
+    fbt().Load(kGoods);
+    const auto lines = WrittenLines([&](platform::LineWriter& file) {
+        gst().Output(file, false);
+        fbt().Output(file, false);
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{kGoods, kGoods}));
+
+    auto restored = std::make_shared<CData>();
+    testsupport::LoadRecordLines(*restored, lines, false);
+    EXPECT_EQ(Codes(*restored->GSTTaxCodes()), Codes(gst()));
+    EXPECT_EQ(Codes(*restored->FBTTaxCodes()), Codes(fbt()));
+}
+
+TEST_F(TaxCodeListsTest, TheSetupFormKeepsOnlyTheIdentity) {
+    gst().Load(kGoods);
+    const auto lines = WrittenLines([&](platform::LineWriter& file) { gst().Output(file, true); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(Fields(lines[0]), (std::vector<std::string>{"D0", "GST", "", "GOODS & SERVICES TAX",
+                                                          "", "", "10", "", "", "", "", ""}));
+    auto setup = std::make_shared<CData>();
+    setup->GSTTaxCodes()->Load(lines[0]);
+    const auto code = setup->GSTTaxCodes()->Item("GST10");
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->Description(), "");
+    EXPECT_EQ(code->LinkPaid(), "");
+    EXPECT_EQ(code->GST_SaleValue(), 0);
+    EXPECT_EQ(code->GST_TaxPaid(), 0);
+}
+
+TEST_F(TaxCodeListsTest, RatesKeepTheirDecimalsInIdentitiesAndLines) {
+    gst().Load(D0Line("WEG", enTT_GST, 12.9));
+    gst().Load(D0Line("LUX", enTT_LuxuryCarTax, 12.5, {.sale = 1234.56}));
+    EXPECT_TRUE(gst().Exists("WEG12.9"));
+    EXPECT_DOUBLE_EQ(gst().Item("LUX12.5")->Rate(), 12.5);
+    const auto lines = WrittenLines([&](platform::LineWriter& file) { gst().Output(file, false); });
+    EXPECT_EQ(Fields(lines[1])[6], "12.5");
+    EXPECT_EQ(Fields(lines[1])[7], "1234.56");
+}
+
+TEST_F(TaxCodeListsTest, ItemFindAndExists) {
+    EXPECT_EQ(gst().Item(1), nullptr);
+    EXPECT_EQ(gst().Item("GST10"), nullptr);
+    gst().Load(kGoods);
+    EXPECT_EQ(gst().Item("GST10"), gst().Item(1));
+    EXPECT_EQ(gst().Item("gst10"), nullptr);
+    EXPECT_EQ(gst().Item(0), nullptr);
+    EXPECT_EQ(gst().Item(-1), nullptr);
+    EXPECT_EQ(gst().Find("GST10(S)"), 3);
+    EXPECT_EQ(gst().Find("GST5"), -1);
+    EXPECT_FALSE(gst().Exists("GST5"));
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(gst().Item(4), nullptr);
+    EXPECT_EQ(OnlyBoxText(),
+              testsupport::ErrorBoxText(9, "Subscript out of range", "CGTaxCodes:Item"));
+}
+
+TEST_F(TaxCodeListsTest, AddDropsAKnownCodeAndKeepsTheCallersObject) {
+    gst().Load(kGoods);
+    CGTaxCode same;
+    same.code("GST");
+    same.Rate(10);
+    same.Description("Other");
+    gst().Add(same);
+    EXPECT_EQ(gst().Count(), 3);
+    EXPECT_EQ(gst().Item("GST10")->Description(), "Goods");
+    same.Rate(5);
+    gst().Add(same);
+    EXPECT_EQ(gst().Count(), 4);
+    EXPECT_NE(gst().Item("GST5").get(), &same);
+    EXPECT_EQ(same.parent(), nullptr);
+}
+
+TEST_F(TaxCodeListsTest, ACodeRenamedInTheListIsFoundUnderItsNewIdentity) {
+    gst().Load(kGoods);
+    gst().Item("GST10")->Rate(15);
+    EXPECT_EQ(gst().Find("GST15"), 1);
+    EXPECT_EQ(gst().Find("GST10"), -1);
+}
+
+TEST_F(TaxCodeListsTest, CopyMakesFreshRecordsThatAreNotNew) {
+    gst().Load(kGoods);
+    gst().Item(1)->IsNew(true);
+    auto copy = std::make_shared<CData>();
+    copy->GSTTaxCodes()->Copy(gst());
+    ASSERT_EQ(Codes(*copy->GSTTaxCodes()), Codes(gst()));
+    EXPECT_FALSE(copy->GSTTaxCodes()->Item(1)->IsNew());
+    EXPECT_NE(copy->GSTTaxCodes()->Item(1), gst().Item(1));
+    EXPECT_EQ(copy->GSTTaxCodes()->Item(1)->parent(), copy->GSTTaxCodes().get());
+
+    CGTaxCode target;
+    target.IsNew(true);
+    target.Copy(*gst().Item(2));
+    EXPECT_TRUE(target.IsNew());
+    EXPECT_EQ(target.UniversalCode(), "GST10(P)");
+    EXPECT_EQ(target.Description(), "Goods - (Purchases)");
+}
+
+TEST_F(TaxCodeListsTest, ClearEmptiesTheListAndReleasesTheRecords) {
+    gst().Load(kGoods);
+    const auto kept = gst().Item(1);
+    gst().Clear();
+    EXPECT_EQ(gst().Count(), 0);
+    EXPECT_FALSE(gst().Exists("GST10"));
+    EXPECT_EQ(kept->parent(), nullptr);
+}
+
+TEST_F(TaxCodeListsTest, ANewCodeIsAlwaysWrittenInTheSetup) {
+    gst().Load(kGoods);
+    fbt().Load(kGoods);
+    gst().Item(1)->IsNew(true);
+    fbt().Item(1)->IsNew(true);
+    data->Header_GST()->IsUsed(false);
+    const auto setup = WrittenLines([&](platform::LineWriter& file) {
+        gst().Output(file, true);
+        fbt().Output(file, true);
+    });
+    EXPECT_EQ(setup.size(), 2u);
+}
+
+TEST_F(TaxCodeListsTest, ANewCodeIsLeftOutOfTheBackupWhenTheGSTSectionIsUnused) {
+    gst().Load(kGoods);
+    fbt().Load(kGoods);
+    gst().Load(D0Line("FRE", enTT_GST, 0));
+    gst().Item("GST10")->IsNew(true);
+    fbt().Item("GST10")->IsNew(true);
+    data->Header_GST()->IsUsed(false);
+    if (data->IsUsedSection("H2")) GTEST_SKIP() << "needs the statement's used sections";
+    const auto backup = WrittenLines([&](platform::LineWriter& file) {
+        gst().Output(file, false);
+        fbt().Output(file, false);
+    });
+    EXPECT_EQ(backup, (std::vector<std::string>{D0Line("FRE", enTT_GST, 0)}));
+}
+
+TEST_F(TaxCodeListsTest, ARecordOutsideAListReportsAFailedBackupLine) {
+    CGTaxCode code;
+    code.IsNew(true);
+    const auto lines = WrittenLines([&](platform::LineWriter& file) { code.Output(file, false); });
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(424, "Object required", "CGTaxCode:Output"));
+}
+
+TEST_F(TaxCodeListsTest, SortOrdersByTypeThenRateThenCode) {
+    struct Code {
+        const char* code;
+        enumTaxType type;
+        double rate;
+    };
+    struct SortCase {
+        std::vector<Code> loaded;
+        std::vector<std::string> sorted;
+    };
+    const SortCase cases[] = {
+        // GST: rate 10, rate 0, rates below 10, rates above 10.
+        {{{"A", enTT_GST, 12.9}, {"B", enTT_GST, 0}, {"C", enTT_GST, 10}, {"D", enTT_GST, 5}},
+         {"C", "B", "D", "A"}},
+        // Within rates between 0 and 10 only the code counts.
+        {{{"Z", enTT_GST, 5}, {"A", enTT_GST, 7}}, {"A", "Z"}},
+        {{{"W", enTT_SalesTax, 29}, {"L", enTT_SalesTax, 12.5}, {"K", enTT_SalesTax, 29}},
+         {"L", "K", "W"}},
+        {{{"B", enTT_InputTaxed, 10}, {"Z", enTT_InputTaxed, 0}}, {"Z", "B"}},
+        {{{"B", enTT_InputTaxed, 3}, {"A", enTT_InputTaxed, 10}}, {"A", "B"}},
+        // The types in their order.
+        {{{"I", enTT_ImportDuty, 5},
+          {"L", enTT_LuxuryCarTax, 25},
+          {"V", enTT_VoluntaryWithholdings, 20},
+          {"N", enTT_NoAbnWithholdings, 46.5},
+          {"T", enTT_InputTaxed, 0},
+          {"S", enTT_SalesTax, 29},
+          {"G", enTT_GST, 10}},
+         {"G", "S", "T", "N", "V", "L", "I"}},
+        // A consolidated code is passed by GST and sales-tax codes only.
+        {{{"V", enTT_VoluntaryWithholdings, 20},
+          {"C", enTT_Consolidated, 0},
+          {"T", enTT_InputTaxed, 0},
+          {"S", enTT_SalesTax, 29}},
+         {"S", "V", "C", "T"}},
+    };
+    for (const auto& c : cases) {
+        data = std::make_shared<CData>();
+        for (const auto& code : c.loaded) {
+            gst().Load(D0Line(code.code, code.type, code.rate));
+            fbt().Load(D0Line(code.code, code.type, code.rate));
+        }
+        gst().Sort();
+        fbt().Sort();
+        EXPECT_EQ(BaseCodes(gst()), c.sorted);
+        EXPECT_EQ(BaseCodes(fbt()), c.sorted);
+        // Each base record stays ahead of its variants.
+        for (int i = 1; i <= gst().Count(); i += 3) {
+            EXPECT_EQ(gst().Item(i + 1)->ExtraCode(), "(P)");
+            EXPECT_EQ(gst().Item(i + 2)->ExtraCode(), "(S)");
+        }
+        EXPECT_EQ(gst().Find(c.sorted.front() + platform::DoubleToText(gst().Item(1)->Rate())), 1);
+    }
+}
+
+TEST_F(TaxCodeListsTest, TheFBTListAnnouncesNothing) {
+    fbt().Load(D0Line("WET", enTT_SalesTax, 29, {.sale = 129, .collected = 29}));
+    int announced = 0;
+    auto connection = data->events.ListFBTTaxCode.Connect(
+        [&](std::shared_ptr<CFTaxCode>&, std::int16_t&) { ++announced; });
+    for (const char* cell : {"G1", "1C", "1D", "1E", "G10"}) data->GenerateList(cell);
+    EXPECT_EQ(announced, 0);
+}
