@@ -29,4 +29,8 @@ std::int16_t CCompany::LastMonthID() const {
     return 0;
 }
 
+void CCompany::Load(const std::string&) {}
+
+void CCompany::Output(platform::LineWriter&) const {}
+
 }  // namespace Quorvan93

@@ -7,6 +7,10 @@
 
 #include "data/model/Enums.h"
 
+namespace platform {
+class LineWriter;
+}
+
 namespace Quorvan93 {
 
 class CData;
@@ -16,6 +20,9 @@ public:
     CData* parent() const { return parent_; }
     void SetParent(CData* data) { parent_ = data; }
     void Copy(const CCompany& Source);
+    // Library-internal: the record's line of the data, backup and setup files.
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
 
     const std::string& CompanyName() const { return companyName_; }
     const std::string& ABN() const { return abn_; }

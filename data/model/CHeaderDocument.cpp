@@ -9,4 +9,8 @@ void CHeaderDocument::Copy(const CHeaderDocument& Source) {
     minutes_ = Source.minutes_;
 }
 
+void CHeaderDocument::Load(const std::string&) {}
+
+void CHeaderDocument::Output(platform::LineWriter&) const {}
+
 }  // namespace Quorvan93

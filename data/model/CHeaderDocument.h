@@ -7,6 +7,10 @@
 
 #include "platform/Event.h"
 
+namespace platform {
+class LineWriter;
+}
+
 namespace Quorvan93 {
 
 class CData;
@@ -20,6 +24,9 @@ public:
     CData* parent() const { return parent_; }
     void SetParent(CData* data) { parent_ = data; }
     void Copy(const CHeaderDocument& Source);
+    // Library-internal: the record's line of the data, backup and setup files.
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
 
     const std::string& DocumentID() const { return documentID_; }
     const std::string& ContactName() const { return contactName_; }

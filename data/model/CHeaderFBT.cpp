@@ -7,4 +7,8 @@ void CHeaderFBT::Copy(const CHeaderFBT& Source) {
     fbtInstalmentAmount_ = Source.fbtInstalmentAmount_;
 }
 
+void CHeaderFBT::Load(const std::string&) {}
+
+void CHeaderFBT::Output(platform::LineWriter&) const {}
+
 }  // namespace Quorvan93

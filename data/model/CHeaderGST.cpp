@@ -14,4 +14,8 @@ void CHeaderGST::Copy(const CHeaderGST& Source) {
     fuelTaxCreditClaimed_ = Source.fuelTaxCreditClaimed_;
 }
 
+void CHeaderGST::Load(const std::string&) {}
+
+void CHeaderGST::Output(platform::LineWriter&) const {}
+
 }  // namespace Quorvan93

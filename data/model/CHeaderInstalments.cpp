@@ -10,4 +10,8 @@ void CHeaderInstalments::Copy(const CHeaderInstalments& Source) {
     paygInstalmentAmount_ = Source.paygInstalmentAmount_;
 }
 
+void CHeaderInstalments::Load(const std::string&) {}
+
+void CHeaderInstalments::Output(platform::LineWriter&) const {}
+
 }  // namespace Quorvan93

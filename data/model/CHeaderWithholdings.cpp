@@ -7,4 +7,8 @@ void CHeaderWithholdings::Copy(const CHeaderWithholdings& Source) {
     accountingMethod_ = Source.accountingMethod_;
 }
 
+void CHeaderWithholdings::Load(const std::string&) {}
+
+void CHeaderWithholdings::Output(platform::LineWriter&) const {}
+
 }  // namespace Quorvan93

@@ -24,4 +24,8 @@ void CPersists::Remove1H(std::int16_t index) {
 
 double CPersists::Sum1H(const std::string&) const { return 0; }
 
+void CPersists::Load(const std::string&) {}
+
+void CPersists::Output(platform::LineWriter&) const {}
+
 }  // namespace Quorvan93

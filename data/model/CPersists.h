@@ -9,6 +9,10 @@
 
 #include "platform/Date.h"
 
+namespace platform {
+class LineWriter;
+}
+
 namespace Quorvan93 {
 
 class CPersist1H {
@@ -32,6 +36,10 @@ public:
     std::int16_t Find1H(const std::string& strDate) const;
     void Remove1H(std::int16_t index);
     double Sum1H(const std::string& strDate) const;
+
+    // Library-internal: the P0 lines of the setup file.
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
 
 private:
     std::vector<std::shared_ptr<CPersist1H>> items_;

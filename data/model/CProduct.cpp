@@ -12,4 +12,10 @@ void CProduct::Clear() {
     isAnnual_ = false;
 }
 
+void CProduct::Load(const std::string&) {}
+
+void CProduct::Output(platform::LineWriter&) const {}
+
+enumProduct CProduct::ProductID() const { return enPKestrin; }
+
 }  // namespace Quorvan93

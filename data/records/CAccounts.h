@@ -28,6 +28,13 @@ public:
     void Clear();
     // Raises List once for every record that may be linked at the cell.
     void GenerateList(const std::string& cell);
+    std::int32_t Count() const;
+    // The record of that key, or at that 1-based position; empty when there is none.
+    std::shared_ptr<CAccount> Item(const std::string& code) const;
+    std::shared_ptr<CAccount> Item(std::int32_t index) const;
+    // The position of the record of that key, or -1.
+    std::int16_t Find(const std::string& code) const;
+    bool Exists(const std::string& code) const;
 
     // Library-internal.
     void Load(const std::string& line);
