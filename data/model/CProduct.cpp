@@ -18,4 +18,6 @@ void CProduct::Output(platform::LineWriter&) const {}
 
 enumProduct CProduct::ProductID() const { return enPKestrin; }
 
+enumVersion CProduct::QuorvanVersion() const { return version_; }
+
 }  // namespace Quorvan93

@@ -27,6 +27,8 @@ public:
     enumVersion Version() const { return version_; }
     bool IsAnnual() const { return isAnnual_; }
     enumProduct ProductID() const;
+    // The file format version of the H0 line.
+    enumVersion QuorvanVersion() const;
     // True when the format version is the one this program reads.
     bool IsCorrectFile() const { return version_ == enV5_0_0; }
 

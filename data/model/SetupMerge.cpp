@@ -157,7 +157,7 @@ void SetupMerge::Flag(int index, bool differs) { data_.Errors()->ModifiedFlag(in
 // Each flag tells whether the setup's value of one setting differs from the data file's; a
 // setting is compared only where it means something on both sides.
 void SetupMerge::CompareSettings() {
-    if (!readProduct_ || product_.Version() != data_.Product()->Version()) return;
+    if (!readProduct_ || product_.QuorvanVersion() != data_.Product()->QuorvanVersion()) return;
     if (readGST_) {
         const auto& setup = gst_;
         const auto& statement = *data_.Header_GST();
