@@ -1,12 +1,169 @@
 // Choosing, merging and writing setups, and writing backups.
+#include <cerrno>
+#include <filesystem>
+
+#include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "data/model/CPersists.h"
+#include "data/model/CProduct.h"
+#include "data/model/SetupFiles.h"
+#include "data/model/SetupMerge.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CFTCCodes.h"
+#include "data/records/CFTaxCodes.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/CLinks.h"
+#include "data/records/CPayrolls.h"
+#include "data/records/CWTaxCodes.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
-void CData::ReadFileSetups(const std::string&, bool) {}
-void CData::ReadFileSetup(const std::string&, bool) {}
-bool CData::WriteFile(const std::string&) { return false; }
-bool CData::WriteFileSetups(const std::string&) { return false; }
-bool CData::WriteFileSetup(const std::string&) { return false; }
+namespace {
+
+constexpr long kErrDeviceIO = 57;  // "Device I/O error"
+
+bool IsAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+void ShowWriteProtected() {
+    platform::DefaultPointer pointer;
+    platform::ShowMessage("Could not write to write-protected file.");
+}
+
+// A file the system writes goes to a temporary file first and takes the place of the old one
+// only when it is complete. False, after telling the user, when access is denied; any other
+// failure is an error.
+bool OpenForWriting(platform::LineWriter& file, const std::filesystem::path& path) {
+    errno = 0;
+    if (file.Open(path)) return true;
+    if (IsAccessDenied(errno)) {
+        ShowWriteProtected();
+        return false;
+    }
+    throw platform::Error(platform::kErrPathNotFound);
+}
+
+bool FinishWriting(platform::LineWriter& file) {
+    errno = 0;
+    if (file.Commit()) return true;
+    if (IsAccessDenied(errno)) {
+        ShowWriteProtected();
+        return false;
+    }
+    throw platform::Error(kErrDeviceIO, "Device I/O error");
+}
+
+bool CreateFolders(const std::filesystem::path& path) {
+    if (!path.has_parent_path()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (!ec) return true;
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+        ec == std::errc::read_only_file_system) {
+        ShowWriteProtected();
+        return false;
+    }
+    throw platform::Error(platform::kErrPathNotFound);
+}
+
+void MakeReadOnly(const std::filesystem::path& path) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(path,
+                                 perms::owner_write | perms::group_write | perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
+}  // namespace
+
+void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) {
+    platform::BusyPointer busy;
+    const auto folder = SetupFolder();
+    const auto choice = ChooseSetupFile(strFileName, bolReadPersist, m_Company->ABN(),
+                                        m_Company->ABNBranch(), m_Product->ProductID(), folder);
+    if (choice) ReadFileSetup(choice->file.string(), choice->readPersist);
+}
+
+void CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
+    platform::BusyPointer busy;
+    platform::Guarded("CData:ReadFileSetups",
+                      [&] { SetupMerge(*this, bolReadPersist).Run(strFileName); });
+}
+
+bool CData::WriteFile(const std::string& strFileName) {
+    platform::BusyPointer busy;
+    return platform::Guarded("CData:WriteFile", false, [&] {
+        const std::filesystem::path path = strFileName;
+        std::error_code ec;
+        const bool existed = std::filesystem::exists(path, ec);
+        platform::LineWriter file;
+        if (!OpenForWriting(file, path)) return false;
+        m_Product->Output(file);
+        m_Company->Output(file);
+        m_Header_GST->Output(file);
+        m_Header_Withholdings->Output(file);
+        m_Header_Instalments->Output(file);
+        m_Header_FBT->Output(file);
+        m_Header_Document->Output(file);
+        m_GSTTaxCodes->Output(file, false);
+        m_WithholdingTaxCodes->Output(file, false);
+        m_Payrolls->Output(file, false);
+        m_Accounts->Output(file, false);
+        m_FTCCodes->Output(file, false);
+        m_FBTTaxCodes->Output(file, false);
+        m_Links->Output(file);
+        m_Values->Output(file);
+        if (!FinishWriting(file)) return false;
+        // A backup written over an earlier one is kept from being changed by hand.
+        if (existed) MakeReadOnly(path);
+        return true;
+    });
+}
+
+bool CData::WriteFileSetup(const std::string& strFileName) {
+    platform::BusyPointer busy;
+    return platform::Guarded("CData:WriteFileSetup", false, [&] {
+        const std::filesystem::path path = strFileName;
+        if (!CreateFolders(path)) return false;
+        platform::LineWriter file;
+        if (!OpenForWriting(file, path)) return false;
+        m_Product->Output(file);
+        m_Header_GST->Output(file);
+        m_Header_Withholdings->Output(file);
+        m_Header_Instalments->Output(file);
+        m_Header_FBT->Output(file);
+        m_GSTTaxCodes->Output(file, true);
+        m_WithholdingTaxCodes->Output(file, true);
+        m_Payrolls->Output(file, true);
+        m_Accounts->Output(file, true);
+        m_FTCCodes->Output(file, true);
+        m_FBTTaxCodes->Output(file, true);
+        m_Links->Output(file);
+        m_Persists->Output(file);
+        if (!FinishWriting(file)) return false;
+        MakeReadOnly(path);
+        platform::CurrentUi().Yield();
+        return true;
+    });
+}
+
+bool CData::WriteFileSetups(const std::string& strFileName) {
+    platform::BusyPointer busy;
+    const auto folder = SetupFolder();
+    const std::filesystem::path first =
+        strFileName.empty() ? BusinessSetupFile(folder, m_Company->ABN(), m_Company->ABNBranch())
+                            : std::filesystem::path(strFileName);
+    // The last setup saved is kept whatever became of the first write.
+    const bool wroteFirst = WriteFileSetup(first.string());
+    const bool wroteDefault = WriteFileSetup(DefaultSetupFile(folder).string());
+    return wroteFirst && wroteDefault;
+}
 
 }  // namespace Quorvan93

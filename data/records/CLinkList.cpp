@@ -1,18 +1,247 @@
 #include "data/records/CLinkList.h"
 
 #include <algorithm>
-#include <array>
+
+#include "common/clsGlobalFunc.h"
+#include "data/cells/CErrors.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderGST.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkManager.h"
+#include "data/records/CLinks.h"
+#include "data/records/CellSets.h"
+#include "data/records/LinkRecords.h"
+#include "platform/ErrorBox.h"
+#include "platform/Regional.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
-bool CLinkList::IsLinkOnly() const {
-    if (cell_ == "1A") return linkOnly_;
-    static constexpr std::array<const char*, 10> kLinkOnly = {"1F", "1H", "5A", "5B", "6A",
-                                                              "6B", "7",  "7A", "7C", "7Z"};
-    return std::any_of(kLinkOnly.begin(), kLinkOnly.end(),
-                       [this](const char* cell) { return cell_ == cell; });
+namespace {
+
+// The two sides of the GST worksheet: a purchases or sales variant linked on one side moves
+// amounts on the other.
+const std::vector<std::string> kSalesCells = {"G1", "G2", "G3", "G4"};
+const std::vector<std::string> kPurchaseCells = {"G10", "G11", "G13", "G14", "G15"};
+
+}  // namespace
+
+CLinkList::CLinkList(std::string cell, CLinks* links) : parent_(links) { SetCell(cell); }
+
+void CLinkList::SetCell(const std::string& cell) {
+    cell_ = cell;
+    isLinkOnly_ = IsOneOf(cell, {"1F", "1H", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"});
+    isSetup_ = !isLinkOnly_ && cell != "1A";
 }
 
-bool CLinkList::Exists(const std::string&, const std::string&) const { return false; }
+std::shared_ptr<CLink> CLinkList::Item(std::int32_t i) const {
+    if (i < 1 || i > Count()) return nullptr;
+    return links_[static_cast<size_t>(i - 1)];
+}
+
+void CLinkList::NoEvents(bool value) {
+    noEvents_ = value;
+    for (const auto& link : links_) link->NoEvents(value);
+}
+
+CData& CLinkList::Statement() const {
+    if (!parent_ || !parent_->parent()) throw platform::Error(platform::kErrObjectRequired);
+    return *parent_->parent();
+}
+
+CLinks& CLinkList::Links() const {
+    if (!parent_) throw platform::Error(platform::kErrObjectRequired);
+    return *parent_;
+}
+
+void CLinkList::Append(const std::shared_ptr<CLink>& link) {
+    if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
+    link->NoEvents(noEvents_);
+    links_.push_back(link);
+}
+
+std::shared_ptr<IData> CLinkList::FindRecord(const std::string& code, const std::string& Section,
+                                             std::int32_t index) const {
+    const auto& records = Links().Records();
+    std::shared_ptr<IData> record;
+    if (index == -1) {
+        if (records.Exists(Section, code)) record = records.Item(Section, code);
+    } else if (index >= 1 && index <= records.Count(Section)) {
+        record = records.Item(Section, index);
+    }
+    // A link without its record could be neither totalled nor saved.
+    if (!record) throw platform::Error(platform::kErrObjectRequired);
+    return record;
+}
+
+void CLinkList::Add(const std::string& cell, const std::string& code, const std::string& Section,
+                    std::int32_t index) {
+    platform::Guarded("CLinkList:Add", [&] {
+        platform::BusyPointer busy;
+        auto record = FindRecord(code, Section, index);
+        if (isLinkOnly_ && Count() == 1) {
+            const auto only = links_.front();
+            Remove(only->cell(), only->code(), only->Section());
+        }
+        auto link = std::make_shared<CLink>();
+        link->SetParent(this);
+        link->cell(cell);
+        link->SetData(std::move(record));
+        Append(link);
+        UpdateAllowZero(cell);
+        ApplyLinkChange(cell, code, Section, true);
+    });
+}
+
+void CLinkList::Remove(const std::string& cell, const std::string& code,
+                       const std::string& Section) {
+    platform::Guarded("CLinkList:Remove", [&] {
+        platform::BusyPointer busy;
+        const auto i = Find(code, Section);
+        if (i == -1) return;
+        links_[static_cast<size_t>(i - 1)] = links_.back();
+        links_.pop_back();
+        UpdateAllowZero(cell);
+        ApplyLinkChange(cell, code, Section, false);
+    });
+}
+
+void CLinkList::Clear() {
+    platform::BusyPointer busy;
+    links_.clear();
+}
+
+std::int16_t CLinkList::Find(const std::string& code, const std::string& Section) const {
+    return platform::Guarded("CLinkList:Find", std::int16_t{-1}, [&] {
+        for (std::int32_t i = 1; i <= Count(); ++i) {
+            const auto& link = links_[static_cast<size_t>(i - 1)];
+            if (link->Section() == Section && link->code() == code)
+                return static_cast<std::int16_t>(i);
+        }
+        return std::int16_t{-1};
+    });
+}
+
+bool CLinkList::Exists(const std::string& code, const std::string& Section) const {
+    return platform::Guarded("CLinkList:Exists", false, [&] { return Find(code, Section) != -1; });
+}
+
+// Step by step as one link change must go: the messenger first (the rules run and the change
+// is announced inside that call, where handlers may change links again), then the values, then
+// the findings. Whether the list still agrees with the change is asked after the messenger.
+void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code,
+                                const std::string& Section, bool selected) {
+    if (!noEvents_) Links().LinkManager().Update(cell, code, Section);
+    const bool agrees = Exists(code, Section) == selected;
+
+    if (!noEvents_ && Section == "D0") {
+        const bool sales = IsOneOf(cell_, {"G1", "G2", "G3", "G4"});
+        const bool purchases = IsOneOf(cell_, {"G10", "G11", "G13", "G14", "G15"});
+        if (sales || purchases) {
+            const auto& records = Links().Records();
+            const auto record = records.Item("D0", code);
+            if (!record) throw platform::Error(platform::kErrObjectRequired);
+            if (!records.GSTFacts(*record).ExtraCode.empty() && agrees) {
+                for (const auto& other : sales ? kPurchaseCells : kSalesCells)
+                    Links().Item(other)->SetValueFromLinks();
+            }
+        }
+    }
+
+    auto& data = Statement();
+    if (isLinkOnly_) {
+        data.Errors()->CheckLink(cell_);
+        return;
+    }
+    if (!noEvents_ && agrees) {
+        if (cell_ == "G4" && data.Header_GST()->CalculationMethod() == enCMDerived)
+            data.Values()->Item(cell_)->Value("0");
+        else
+            SetValueFromLinks();
+    }
+    if (isSetup_) data.Errors()->CheckSectionSetup(data.GetSectionCell(cell_));
+}
+
+void CLinkList::SetValueFromLinks() const {
+    auto value = Statement().Values()->Item(cell_);
+    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    value->Value(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(TotalAmount())));
+}
+
+void CLinkList::UpdateAllowZero(const std::string& cell) {
+    auto value = Statement().Values()->Item(cell);
+    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    bool flag = false;
+    if (!value->IsUsed())
+        flag = false;
+    else if (TotalAmount() != 0)
+        flag = value->AllowZero();
+    else
+        flag = (Count() != 0 || !isSetup_) && !isLinkOnly_;
+    value->AllowZero(flag);
+}
+
+void CLinkList::Sort() {
+    if (!Statement().IsUsedCell(cell_)) return;
+    const auto& records = Links().Records();
+    const long accounts = records.Count("D3");
+    const long payrolls = records.Count("D2");
+    const long withholdings = records.Count("D1");
+    auto key = [&](const CLink& link) -> long {
+        const auto code = link.code();
+        const auto section = link.Section();
+        if (!records.Exists(section, code)) return 0;
+        const long position = records.Find(section, code);
+        if (section == "D3" || section == "D6") return position;
+        if (section == "D2") return position + accounts + 1;
+        if (section == "D1") return position + accounts + 1 + payrolls + 1;
+        if (section == "D0") return position + accounts + 1 + payrolls + 1 + withholdings + 1;
+        return 0;
+    };
+    std::vector<std::pair<long, std::shared_ptr<CLink>>> keyed;
+    for (const auto& link : links_) keyed.emplace_back(key(*link), link);
+    // Equal keys keep their order, as the passes of a bubble sort leave them.
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) links_[i] = keyed[i].second;
+}
+
+void CLinkList::Load(const std::string& line) {
+    platform::Guarded("CLinkList:Load", [&] {
+        platform::BusyPointer busy;
+        auto link = std::make_shared<CLink>();
+        link->SetParent(this);
+        link->Load(line);
+        if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
+        Append(link);
+        UpdateAllowZero(link->cell());
+        Links().LinkManager().Update(link->cell(), link->code(), link->Section());
+    });
+}
+
+void CLinkList::Output(platform::LineWriter& file) const {
+    platform::Guarded("CLinkList:Output", [&] {
+        for (const auto& link : links_) link->Output(file);
+    });
+}
+
+void CLinkList::Copy(const CLinkList& Source) {
+    platform::BusyPointer busy;
+    // The source's links as they are now: handlers of the announcements may change lists.
+    const auto links = Source.links_;
+    Clear();
+    for (const auto& link : links) Add(link->cell(), link->code(), link->Section(), -1);
+}
+
+void CLinkList::Refresh() {
+    // Handlers of the announcements may change this very list: each link present when the
+    // walk starts is announced once.
+    const auto links = links_;
+    auto& manager = Links().LinkManager();
+    for (const auto& link : links) manager.Update(cell_, link->code(), link->Section());
+    manager.Update("7Z", "", "D3");
+}
 
 }  // namespace Quorvan93

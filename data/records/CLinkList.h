@@ -1,40 +1,103 @@
 #pragma once
-// The links of one statement cell, and the totals they give the cell.
+// The links of one statement cell, and the totals they give the cell. A change of the links is
+// where one link change starts: the list sets the cell's show-zero flag, reports the change to
+// the link messenger (the rules run and the change is announced), then sets the values of the
+// cells the change affects and re-checks the cell's setup or link finding.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace platform {
+class LineWriter;
+}
 
 namespace Quorvan93 {
 
+class CData;
+class CLink;
 class CLinks;
+class IData;
 
 class CLinkList {
 public:
-    CLinkList(std::string cell, CLinks* links) : cell_(std::move(cell)), parent_(links) {}
+    CLinkList(std::string cell, CLinks* links);
 
-    const std::string& cell() const { return cell_; }
+    std::int32_t Count() const { return static_cast<std::int32_t>(links_.size()); }
+    // The link at a 1-based position; empty outside 1 to Count.
+    std::shared_ptr<CLink> Item(std::int32_t i) const;
     CLinks* parent() const { return parent_; }
-    std::int32_t Count() const { return 0; }
-    // Whether a link to the record of that universal code and record code is in the list.
+    void parent(CLinks* links) { parent_ = links; }
+    bool NoEvents() const { return noEvents_; }
+    void NoEvents(bool value);
+    const std::string& cell() const { return cell_; }
+    // Orders the links as their records stand in the statement's lists.
+    void Sort();
+    // Links the record of that code (index -1) or at that position of the record code's list.
+    // A record that is not there is refused: no link is added.
+    void Add(const std::string& cell, const std::string& code, const std::string& Section,
+             std::int32_t index = -1);
+    void Remove(const std::string& cell, const std::string& code, const std::string& Section);
+    // Drops every link without announcing anything.
+    void Clear();
+    // The first position holding the record of that universal code and record code, or -1.
+    std::int16_t Find(const std::string& code, const std::string& Section) const;
     bool Exists(const std::string& code, const std::string& Section) const;
     // Cells whose value the user enters; their links only record where it came from.
-    bool IsLinkOnly() const;
-    // Cells whose links make their value (every cell that is not link-only, but 1A).
-    bool IsSetup() const { return !IsLinkOnly() && cell_ != "1A"; }
-    // Library-internal: whether 1A is link-only depends on the statement just read.
-    void SetLinkOnly(bool flag) { linkOnly_ = flag; }
-    double TotalAmount() const { return 0; }
-    double ExAmount() const { return 0; }
-    double GSTIncAmount() const { return 0; }
-    double GSTTaxAmount() const { return 0; }
-    double IncAmount() const { return 0; }
-    double TotalTax(const std::string& /*CellTax*/) const { return 0; }
-    double ExpectedTax(std::string& /*CurrCell*/) const { return 0; }
+    bool IsLinkOnly() const { return isLinkOnly_; }
+    // Cells whose links make their value, watched by the section-setup finding.
+    bool IsSetup() const { return isSetup_; }
+    // Links the source's records again, by code, in this list's own statement.
+    void Copy(const CLinkList& Source);
+    // Announces every link again, and once more the fuel tax credit cell.
+    void Refresh();
+
+    // Totals over the linked records.
+    double IncAmount() const;
+    double GSTIncAmount() const;
+    double GSTTaxAmount() const;
+    double ExAmount() const;
+    double TotalAmount() const;
+    double TotalTax(const std::string& CellTax) const;
+    // An empty `CurrCell` stands for the list's own cell and is given its name.
+    double ExpectedTax(std::string& CurrCell) const;
+    double ExpectedTax() const;
+    double AccountAmount(const std::string& AccountNumber) const;
+    float Rounding(const std::string& AccountNumber) const;
+
+    // Library-internal.
+    void SetCell(const std::string& cell);
+    void SetLinkOnly(bool flag) { isLinkOnly_ = flag; }
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
+    // Sets the cell's value to the whole dollars of its linked total.
+    void SetValueFromLinks() const;
+
+    // A list holds at most this many links.
+    static constexpr std::int32_t kMaxLinks = 32767;
 
 private:
+    void Append(const std::shared_ptr<CLink>& link);
+    std::shared_ptr<IData> FindRecord(const std::string& code, const std::string& Section,
+                                      std::int32_t index) const;
+    void ApplyLinkChange(const std::string& cell, const std::string& code,
+                         const std::string& Section, bool selected);
+    void UpdateAllowZero(const std::string& cell);
+    CData& Statement() const;
+    CLinks& Links() const;
+
+    template <class Ask>
+    double SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask) const;
+    template <class Ask>
+    double SumVariant(const char* tag, Ask ask) const;
+
     std::string cell_;
-    CLinks* parent_;
-    bool linkOnly_ = false;
+    CLinks* parent_ = nullptr;
+    std::vector<std::shared_ptr<CLink>> links_;
+    bool noEvents_ = false;
+    bool isLinkOnly_ = false;
+    bool isSetup_ = false;
 };
 
 }  // namespace Quorvan93

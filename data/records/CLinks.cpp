@@ -1,9 +1,36 @@
 #include "data/records/CLinks.h"
 
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderGST.h"
 #include "data/records/CLinkList.h"
+#include "data/records/CLinkManager.h"
+#include "data/records/LinkRecords.h"
+#include "data/records/LinkRules.h"
+#include "platform/ErrorBox.h"
 #include "platform/Regional.h"
+#include "platform/Ui.h"
+#include "tools/clsCollection.h"
+#include "tools/clsParser.h"
 
 namespace Quorvan93 {
+
+namespace {
+
+// Sets a flag for the life of a scope and clears it on every way out.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
 
 const std::vector<std::string>& CLinks::CellNames() {
     static const std::vector<std::string> names = {
@@ -13,11 +40,32 @@ const std::vector<std::string>& CLinks::CellNames() {
     return names;
 }
 
-CLinks::CLinks() {
+CLinks::CLinks() : linkManager_(std::make_unique<CLinkManager>()) {
+    platform::BusyPointer busy;
     for (const auto& cell : CellNames()) lists_.push_back(std::make_shared<CLinkList>(cell, this));
+    managerConnection_ =
+        linkManager_->events.Update.Connect([this](Text& cell, Text& code, Text& Section) {
+            VerifyLinks(cell, code, Section);
+            events.Update.Raise(cell, code, Section);
+        });
 }
 
 CLinks::~CLinks() = default;
+
+void CLinks::SetParent(CData* data) {
+    parent_ = data;
+    records_ = data ? std::make_shared<StatementLinkRecords>(*data) : nullptr;
+    for (const auto& list : lists_) list->parent(this);
+}
+
+const LinkRecords& CLinks::Records() const {
+    if (!records_) throw platform::Error(platform::kErrObjectRequired);
+    return *records_;
+}
+
+void CLinks::UseRecords(std::shared_ptr<const LinkRecords> records) {
+    records_ = std::move(records);
+}
 
 std::shared_ptr<CLinkList> CLinks::Item(const std::string& cell) const {
     for (const auto& list : lists_)
@@ -25,15 +73,121 @@ std::shared_ptr<CLinkList> CLinks::Item(const std::string& cell) const {
     return nullptr;
 }
 
-void CLinks::NoEvents(bool value) { noEvents_ = value; }
-void CLinks::Copy(const CLinks& Source) { linked_ = Source.linked_; }
-void CLinks::Clear() {}
-void CLinks::Refresh() {}
-void CLinks::Sort() {}
-double CLinks::AccountAmount(const std::string&) const { return 0; }
-double CLinks::Rounding(const std::string&) const { return 0; }
-void CLinks::SetParent(CData* data) { parent_ = data; }
-void CLinks::Load(const std::string&) {}
-void CLinks::Output(platform::LineWriter&) const {}
+CLinkList& CLinks::ListOf(const std::string& cell) const {
+    auto list = Item(cell);
+    if (!list) throw platform::Error(platform::kErrObjectRequired);
+    return *list;
+}
+
+bool CLinks::Exists(const std::string& cell) const { return Item(cell) != nullptr; }
+
+void CLinks::NoEvents(bool value) {
+    platform::BusyPointer busy;
+    noEvents_ = value;
+    for (const auto& list : lists_) list->NoEvents(value);
+}
+
+void CLinks::Copy(const CLinks& Source) {
+    platform::BusyPointer busy;
+    for (const auto& list : lists_) list->Copy(Source.ListOf(list->cell()));
+}
+
+void CLinks::Clear() {
+    platform::BusyPointer busy;
+    for (const auto& list : lists_) list->Clear();
+}
+
+void CLinks::RemoveAll(const std::string& code, const std::string& Section) {
+    platform::BusyPointer busy;
+    for (const auto& list : lists_) list->Remove(list->cell(), code, Section);
+}
+
+void CLinks::Refresh() {
+    for (const auto& list : lists_) list->Refresh();
+}
+
+void CLinks::Sort() {
+    for (const auto& list : lists_) list->Sort();
+}
+
+bool CLinks::ExistsEx(bool bolOR, const IData& WorkData,
+                      const std::vector<std::string>& strCells) const {
+    bool result = !bolOR;
+    for (const auto& cell : strCells) {
+        const bool hit = ListOf(cell).Exists(WorkData.UniversalCode(), WorkData.Section());
+        result = bolOR ? (result || hit) : (result && hit);
+        if (result == bolOR) break;
+    }
+    return result;
+}
+
+double CLinks::AccountAmount(const std::string& AccountNumber) const {
+    platform::BusyPointer busy;
+    if (!parent_) throw platform::Error(platform::kErrObjectRequired);
+    auto sum = [&](std::initializer_list<const char*> cells) {
+        double total = 0;
+        for (const char* cell : cells) total += ListOf(cell).AccountAmount(AccountNumber);
+        return total;
+    };
+    double added = sum({"G1", "1C", "1E", "W2", "W3", "W4"});
+    // 1A holds the GST of the statement itself only where the GST instalment is paid.
+    const auto style = parent_->Style();
+    if (parent_->Header_GST()->GSTOption() == 3 && style != enS30_Z && style != enS30_P)
+        added += sum({"1A"});
+    added += sum({"5A", "6A", "7", "7A", "7C", "G13", "G14", "G15"});
+    const double taken = sum({"G10", "G11", "G2", "G3", "G4", "1D", "1F", "1H", "5B", "6B", "7Z"});
+    double result = added - taken;
+    if (platform::TextToDouble(parent_->Values()->Item("9")->Value()) < 0) result = -result;
+    return result;
+}
+
+double CLinks::Rounding(const std::string& AccountNumber) const {
+    platform::BusyPointer busy;
+    double total = 0;
+    for (const char* cell :
+         {"G1", "1C", "1E", "G10", "G11", "W2", "W3", "W4", "5A", "6A", "7", "7A", "7C"})
+        total += ListOf(cell).Rounding(AccountNumber);
+    return total;
+}
+
+void CLinks::VerifyLinks(std::string& cell, std::string& code, std::string& Section) {
+    auto work = std::make_shared<Canvora93::clsCollection>();
+    platform::BusyPointer busy;
+    // A change made by a handler of the rules' events comes back here while they run.
+    if (verifying_) return;
+    platform::Guarded("CLinks:VerifyLinks", [&] {
+        // Cleared on every way out, so that the next change runs the rules again.
+        ScopedFlag running(verifying_);
+        LinkRules(*this, work).Run(cell, code, Section);
+    });
+}
+
+void CLinks::Load(const std::string& line) {
+    platform::Guarded("CLinks:Load", [&] {
+        Canvora93::clsParser parser;
+        parser.Initialize(line, "\t");
+        const auto cell = parser.GetString(2);
+        const auto code = parser.GetString(3);
+        const auto section = parser.GetString(4);
+        // Links to records that have left their list, and accounts at 1D, are not carried on.
+        bool accepted = false;
+        if (section == "D0" || section == "D1" || section == "D2" || section == "D6")
+            accepted = Records().Exists(section, code);
+        else if (section == "D3")
+            accepted = !platform::EqualsNoCase(cell, "1D") && Records().Exists(section, code);
+        if (!accepted) return;
+        auto list = Item(cell);
+        if (!list) throw platform::Error(platform::kErrSubscript);
+        list->Load(line);
+        linked_ = true;
+    });
+}
+
+void CLinks::Output(platform::LineWriter& file) const {
+    platform::BusyPointer busy;
+    platform::Guarded("CLinks:Output", [&] {
+        for (const auto& list : lists_) list->Output(file);
+    });
+}
 
 }  // namespace Quorvan93

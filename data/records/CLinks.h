@@ -19,6 +19,9 @@ namespace Quorvan93 {
 
 class CData;
 class CLinkList;
+class CLinkManager;
+class IData;
+class LinkRecords;
 
 class CLinks {
 public:
@@ -41,6 +44,7 @@ public:
         platform::Event<Text, Text, Text, Text> LinkDeselectionRelated;
     } events;
 
+    // True once a link line has been loaded; the reader resets it before each file.
     bool Linked() const { return linked_; }
     void Linked(bool value) { linked_ = value; }
     CData* parent() const { return parent_; }
@@ -48,28 +52,52 @@ public:
     // The list of a linkable cell (any letter case); empty for any other cell.
     std::shared_ptr<CLinkList> Item(const std::string& cell) const;
     bool NoEvents() const { return noEvents_; }
+    // Switches off (or on) the announcements and value updates of added and removed links.
     void NoEvents(bool value);
     void Copy(const CLinks& Source);
     void Clear();
+    // Takes every link to that record out of every list, with each list's change effects.
+    void RemoveAll(const std::string& code, const std::string& Section);
+    // Announces every link again.
     void Refresh();
     void Sort();
-    // What an account contributes over the statement, and the cents its rounding drops.
+    // Whether the cell is one of the 32 linkable cells.
+    bool Exists(const std::string& cell) const;
+    // Whether the record is linked at any (bolOR) or at all of the cells.
+    bool ExistsEx(bool bolOR, const IData& WorkData,
+                  const std::vector<std::string>& strCells) const;
+    // What an account contributes over the statement, and its rounding.
     double AccountAmount(const std::string& AccountNumber) const;
     double Rounding(const std::string& AccountNumber) const;
+    // The link rules, run after every link change; a change made while they run (from one of
+    // their events) does not run them again.
+    void VerifyLinks(std::string& cell, std::string& code, std::string& Section);
 
     // Library-internal.
     void SetParent(CData* data);
+    CLinkManager& LinkManager() const { return *linkManager_; }
+    // Loads one "L0" line when its record is in the statement's lists.
     void Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
+    // Where the links find their records: the statement's lists unless replaced.
+    const LinkRecords& Records() const;
+    void UseRecords(std::shared_ptr<const LinkRecords> records);
 
     // The 32 linkable cells in the order of every walk over the set.
     static const std::vector<std::string>& CellNames();
 
 private:
+    CLinkList& ListOf(const std::string& cell) const;
+
     CData* parent_ = nullptr;
     std::vector<std::shared_ptr<CLinkList>> lists_;
     bool linked_ = false;
     bool noEvents_ = false;
+    // True while the link rules run.
+    bool verifying_ = false;
+    std::unique_ptr<CLinkManager> linkManager_;
+    platform::Connection managerConnection_;
+    std::shared_ptr<const LinkRecords> records_;
 };
 
 }  // namespace Quorvan93

@@ -61,7 +61,7 @@ TEST_F(DataChecksTest, RemovalsReachTheStatementsListeners) {
 }
 
 // Needs the layout queries: IsUsedCell answers the cell's used flag.
-TEST_F(DataChecksTest, DISABLED_ChecksReadTheStatementsCellsAndLinks) {
+TEST_F(DataChecksTest, ChecksReadTheStatementsCellsAndLinks) {
     data->MAXVALUE(999999999);
     data->AllowUpdates(false);  // no recalculation: only the cells set here change
     for (const char* cell : {"G1", "5A", "W1"}) data->Values()->Item(cell)->IsUsed(true);

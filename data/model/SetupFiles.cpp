@@ -1,0 +1,97 @@
+#include "data/model/SetupFiles.h"
+
+#include <algorithm>
+
+#include "platform/Error.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Regional.h"
+#include "platform/Ui.h"
+
+namespace Quorvan93 {
+
+namespace {
+
+constexpr const char* kNoAbnSetup = "NoAbn.bas";
+constexpr const char* kDefaultSetup = "Default.bas";
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool IsSafeCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+std::filesystem::path SetupFolder() {
+    auto folder = platform::ProgramSubFolder("Setup");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        throw platform::Error(platform::kErrPathNotFound);
+    return folder;
+}
+
+bool HasNoBusinessNumber(const std::string& abn, const std::string& branch) {
+    return platform::Trim(abn).empty() && platform::Trim(branch).empty();
+}
+
+std::string BusinessSetupName(const std::string& abn, const std::string& branch) {
+    std::string name = abn;
+    std::erase(name, ' ');
+    name += branch;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !IsSafeCharacter(c); }, '_');
+    return name + ".bas";
+}
+
+std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,
+                                        const std::string& branch) {
+    return folder / (HasNoBusinessNumber(abn, branch) ? std::string(kNoAbnSetup)
+                                                      : BusinessSetupName(abn, branch));
+}
+
+std::filesystem::path DefaultSetupFile(const std::filesystem::path& folder) {
+    return folder / kDefaultSetup;
+}
+
+std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool bolReadPersist,
+                                           const std::string& abn, const std::string& branch,
+                                           enumProduct product,
+                                           const std::filesystem::path& folder) {
+    if (!strFileName.empty() && IsFile(strFileName))
+        return SetupChoice{strFileName, bolReadPersist};
+    const auto defaultSetup = DefaultSetupFile(folder);
+
+    if (HasNoBusinessNumber(abn, branch)) {
+        {
+            platform::DefaultPointer pointer;
+            platform::ShowMessage(
+                std::string("The data file has no ABN/TFN.\r\n\r\nTo save a unique setup for this "
+                            "data file enter an ABN/TFN at A2\r\n") +
+                (product == enPMarbellow ? "and in the Marbellow Company Information window."
+                                         : "and in the Brenmoor Company Information window."));
+        }
+        if (IsFile(folder / kNoAbnSetup)) return SetupChoice{folder / kNoAbnSetup, bolReadPersist};
+        // The last setup saved belongs to another statement: its 1H amounts are not this one's.
+        if (IsFile(defaultSetup)) return SetupChoice{defaultSetup, false};
+        return std::nullopt;
+    }
+
+    const auto business = folder / BusinessSetupName(abn, branch);
+    if (IsFile(business)) return SetupChoice{business, bolReadPersist};
+    if (!IsFile(defaultSetup)) return std::nullopt;
+    platform::MsgAnswer answer;
+    {
+        platform::DefaultPointer pointer;
+        answer = platform::ShowMessage(
+            "A data file with a new ABN/TFN has been opened. Do you wish to use the last saved "
+            "setup ?",
+            platform::MsgButtons::YesNo);
+    }
+    if (answer == platform::MsgAnswer::Yes) return SetupChoice{defaultSetup, false};
+    return std::nullopt;
+}
+
+}  // namespace Quorvan93

@@ -1,0 +1,46 @@
+#pragma once
+// The setup files of the businesses: the folder Setup under the program folder, the file of a
+// business named by its ABN and branch, "NoAbn.bas" and "Default.bas", and the choice of the
+// file to merge into a statement.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "data/model/Enums.h"
+
+namespace Quorvan93 {
+
+// The folder Setup, created when missing.
+std::filesystem::path SetupFolder();
+
+// True when neither an ABN nor a branch is given.
+bool HasNoBusinessNumber(const std::string& abn, const std::string& branch);
+
+// The ABN without its blanks, the branch and ".bas". Both come from the data file, so every
+// character but a letter or a digit becomes "_": the name can lead nowhere but the setup
+// folder.
+std::string BusinessSetupName(const std::string& abn, const std::string& branch);
+
+// Where the setup of this business is saved: its own file, or "NoAbn.bas".
+std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,
+                                        const std::string& branch);
+
+// "Default.bas": the last setup saved, whatever the business.
+std::filesystem::path DefaultSetupFile(const std::filesystem::path& folder);
+
+struct SetupChoice {
+    std::filesystem::path file;
+    // Whether the stored 1H amounts of the file are to be read.
+    bool readPersist = true;
+};
+
+// The file to merge: the one asked for when it exists, else the business's own, or the one
+// the user accepts; none when there is nothing to merge. Tells the user when the data file
+// has no ABN and asks before a business takes the last saved setup.
+std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool bolReadPersist,
+                                           const std::string& abn, const std::string& branch,
+                                           enumProduct product,
+                                           const std::filesystem::path& folder);
+
+}  // namespace Quorvan93

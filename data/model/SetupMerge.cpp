@@ -1,0 +1,265 @@
+#include "data/model/SetupMerge.h"
+
+#include <filesystem>
+
+#include "data/cells/CErrors.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/model/CPersists.h"
+#include "data/model/SetupFiles.h"
+#include "data/records/CAccount.h"
+#include "data/records/CFTCCode.h"
+#include "data/records/CFTaxCode.h"
+#include "data/records/CGTaxCode.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "data/records/CPayroll.h"
+#include "data/records/CWTaxCode.h"
+#include "platform/Error.h"
+#include "platform/LineFile.h"
+#include "platform/Ui.h"
+#include "tools/clsParser.h"
+
+namespace Quorvan93 {
+
+namespace {
+
+// Takes every link to a record of the setup that the data file no longer has.
+template <class List>
+void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, auto key,
+                    const char* Section) {
+    for (std::int32_t i = 1; i <= setupList.Count(); ++i) {
+        const auto record = setupList.Item(i);
+        if (!record) continue;
+        const std::string code = key(*record);
+        if (!dataList.Exists(code)) links.RemoveAll(code, Section);
+    }
+}
+
+// Marks the data file's records that the setup does not know; answers whether there were any.
+template <class List>
+bool MarkNew(const List& dataList, const List& setupList, auto key, auto considered, auto mark) {
+    bool found = false;
+    for (std::int32_t i = 1; i <= dataList.Count(); ++i) {
+        const auto record = dataList.Item(i);
+        if (!record || !considered(*record) || setupList.Exists(key(*record))) continue;
+        mark(*record);
+        found = true;
+    }
+    return found;
+}
+
+const auto kUniversalCode = [](const auto& record) { return record.UniversalCode(); };
+const auto kCategoryName = [](const auto& record) { return record.CategoryName(); };
+const auto kAccountNumber = [](const auto& record) { return record.AccountNumber(); };
+// The purchases and sales variants are made from their base code; only the base counts.
+const auto kBaseCodes = [](const auto& record) { return record.ExtraCode().empty(); };
+const auto kEveryRecord = [](const auto&) { return true; };
+const auto kMarkNew = [](auto& record) { record.IsNew(true); };
+const auto kLeaveUnmarked = [](auto&) {};
+
+}  // namespace
+
+SetupMerge::SetupMerge(CData& data, bool readPersist) : data_(data), readPersist_(readPersist) {
+    gst_.SetParent(&data);
+    gstCodes_.SetParent(&data);
+    fbtCodes_.SetParent(&data);
+    withholdingCodes_.SetParent(&data);
+    payrolls_.SetParent(&data);
+    accounts_.SetParent(&data);
+    ftcCodes_.SetParent(&data);
+}
+
+void SetupMerge::Run(const std::string& strFileName) {
+    SetupFolder();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(strFileName, ec)) {
+        ReadFile(strFileName);
+        CompareSettings();
+        RemoveVanishedLinks();
+        MarkNewRecords();
+        ReportNewRecords();
+    }
+    Recalculate();
+    data_.AllowUpdates(true);
+    // Everything that depends on the linked cells is computed again from them.
+    data_.Values()->RefreshAll();
+    for (const char* cell : {"G1", "G2", "G11", "G13", "W1", "T1", "F1", "7D"})
+        data_.Values()->Item(cell)->Refresh();
+}
+
+void SetupMerge::ReadFile(const std::string& strFileName) {
+    platform::LineReader file;
+    if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
+    data_.Values()->Clear();
+    data_.Links()->Clear();
+    while (const auto line = file.ReadLine()) Dispatch(*line);
+}
+
+void SetupMerge::Dispatch(const std::string& line) {
+    Canvora93::clsParser parser;
+    parser.Initialize(line, "\t");
+    const std::string code = parser.GetString(1);
+    if (code == "H0") {
+        product_.Load(line);
+        readProduct_ = true;
+    } else if (code == "H1") {
+        company_.Load(line);
+    } else if (code == "H2") {
+        gst_.Load(line);
+        readGST_ = true;
+    } else if (code == "H3") {
+        withholdings_.Load(line);
+        readWithholdings_ = true;
+    } else if (code == "H4") {
+        instalments_.Load(line);
+        readInstalments_ = true;
+    } else if (code == "H7") {
+        fbt_.Load(line);
+        readFBT_ = true;
+    } else if (code == "D0") {
+        gstCodes_.Load(line);
+        fbtCodes_.Load(line);
+    } else if (code == "D1") {
+        withholdingCodes_.Load(line);
+    } else if (code == "D2") {
+        payrolls_.Load(line);
+    } else if (code == "D3") {
+        accounts_.Load(line);
+    } else if (code == "D6") {
+        ftcCodes_.Load(line);
+    } else if (code == "L0") {
+        data_.Links()->Load(line);
+    } else if (code == "V0") {
+        if (data_.IsBackup()) data_.Values()->Load(line);
+    } else if (code == "P0") {
+        if (readPersist_) StoreAmounts(line);
+    }
+}
+
+// An imported amount takes the place of the one stored for the same month, so that importing
+// a setup again does not count its amounts twice.
+void SetupMerge::StoreAmounts(const std::string& line) {
+    CPersists incoming;
+    incoming.Load(line);
+    auto& stored = *data_.Persists();
+    for (std::int32_t i = 1; i <= incoming.Count1H(); ++i) {
+        const auto amount = incoming.Item1H(i);
+        const auto date = platform::FormatShortDate(amount->StatementDate());
+        for (auto at = stored.Find1H(date); at != -1; at = stored.Find1H(date)) stored.Remove1H(at);
+        stored.Add1H(amount);
+    }
+}
+
+void SetupMerge::Flag(int index, bool differs) { data_.Errors()->ModifiedFlag(index, differs); }
+
+// Each flag tells whether the setup's value of one setting differs from the data file's; a
+// setting is compared only where it means something on both sides.
+void SetupMerge::CompareSettings() {
+    if (!readProduct_ || product_.QuorvanVersion() != data_.Product()->QuorvanVersion()) return;
+    if (readGST_) {
+        const auto& setup = gst_;
+        const auto& statement = *data_.Header_GST();
+        Flag(0, setup.ReportingPeriod() != statement.ReportingPeriod());
+        if (setup.ReportingPeriod() != enRPNever && statement.ReportingPeriod() != enRPNever) {
+            Flag(1, setup.AccountingMethod() != statement.AccountingMethod());
+            Flag(2, setup.CalculationMethod() != statement.CalculationMethod());
+            Flag(3, setup.SimplifiedAccounting() != statement.SimplifiedAccounting());
+            if (setup.SimplifiedAccounting() && statement.SimplifiedAccounting()) {
+                Flag(4, setup.SalesPercentage() != statement.SalesPercentage());
+                Flag(5, setup.PurchasesPercentage() != statement.PurchasesPercentage());
+            }
+            Flag(6, setup.GSTOption() != statement.GSTOption());
+            if (setup.GSTOption() == 3 && statement.GSTOption() == 3)
+                Flag(7, setup.GSTInstalmentAmount() != statement.GSTInstalmentAmount());
+        }
+        if (setup.ReportingPeriod() != enRPNever || statement.ReportingPeriod() != enRPNever)
+            Flag(16, setup.FuelTaxCreditClaimed() != statement.FuelTaxCreditClaimed());
+    }
+    if (readWithholdings_)
+        Flag(8, withholdings_.ReportingPeriod() != data_.Header_Withholdings()->ReportingPeriod());
+    if (readInstalments_) {
+        const auto& setup = instalments_;
+        const auto& statement = *data_.Header_Instalments();
+        Flag(9, setup.ReportingPeriod() != statement.ReportingPeriod());
+        if (setup.ReportingPeriod() != enRPNever && statement.ReportingPeriod() != enRPNever) {
+            Flag(10, setup.AccountingMethod() != statement.AccountingMethod());
+            Flag(11, setup.InstalmentOption() != statement.InstalmentOption());
+            if (setup.InstalmentOption() == 1 && statement.InstalmentOption() == 1)
+                Flag(13, setup.PAYGInstalmentAmount() != statement.PAYGInstalmentAmount());
+            if (setup.InstalmentOption() == 2 && statement.InstalmentOption() == 2)
+                Flag(12, setup.CommissionersRate() != statement.CommissionersRate());
+        }
+    }
+    if (readFBT_) {
+        const auto& setup = fbt_;
+        const auto& statement = *data_.Header_FBT();
+        Flag(14, setup.ReportingPeriod() != statement.ReportingPeriod());
+        if (setup.ReportingPeriod() != enRPNever && statement.ReportingPeriod() != enRPNever)
+            Flag(15, setup.FBTInstalmentAmount() != statement.FBTInstalmentAmount());
+    }
+}
+
+void SetupMerge::RemoveVanishedLinks() {
+    auto& links = *data_.Links();
+    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), kUniversalCode, "D0");
+    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), kUniversalCode, "D0");
+    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), kUniversalCode, "D1");
+    RemoveVanished(links, payrolls_, *data_.Payrolls(), kCategoryName, "D2");
+    RemoveVanished(links, accounts_, *data_.Accounts(), kAccountNumber, "D3");
+    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), kAccountNumber, "D6");
+}
+
+void SetupMerge::MarkNewRecords() {
+    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, kUniversalCode, kBaseCodes, kMarkNew);
+    newTaxCodes_ = MarkNew(*data_.FBTTaxCodes(), fbtCodes_, kUniversalCode, kBaseCodes, kMarkNew) ||
+                   newTaxCodes_;
+    newTaxCodes_ = MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, kUniversalCode,
+                           kEveryRecord, kMarkNew) ||
+                   newTaxCodes_;
+    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, kCategoryName, kEveryRecord, kMarkNew);
+    newAccounts_ =
+        MarkNew(*data_.Accounts(), accounts_, kAccountNumber, kEveryRecord, kLeaveUnmarked);
+    newFTCCodes_ =
+        MarkNew(*data_.FTCCodes(), ftcCodes_, kAccountNumber, kEveryRecord, kLeaveUnmarked);
+}
+
+void SetupMerge::ReportNewRecords() const {
+    platform::DefaultPointer pointer;
+    auto report = [](bool flag, const char* first, const char* second, const char* third,
+                     const char* fourth) {
+        if (!flag) return;
+        platform::ShowMessage(std::string(first) + "\r\n\r\n" + second + "\r\n" + third + "\r\n" +
+                              fourth);
+    };
+    report(newTaxCodes_, "New tax codes have been identified.",
+           "Tax codes are used to calculate GST, PAYG Withholding,",
+           "WET and LCT liabilities. It is recommended that you review",
+           "all applicable Setup information before completing Quorvan.");
+    report(newPayrolls_, "New payroll categories have been identified.",
+           "Payroll categories are used to calculate PAYG Withholding",
+           "liabilities. It is recommended that you review all",
+           "applicable Setup information before completing Quorvan.");
+    report(newAccounts_, "New account codes have been identified.",
+           "Account codes are used to calculate PAYG Instalment",
+           "liabilities. It is recommended that you review all applicable",
+           "Setup information before completing Quorvan.");
+    report(newFTCCodes_, "New FTC account codes have been identified.",
+           "FTC account codes are used to calculate Fuel Tax Credit",
+           "liabilities. It is recommended that you review all",
+           "applicable Setup information before completing Quorvan.");
+}
+
+void SetupMerge::Recalculate() {
+    auto recalculate = [&](const char* cell) {
+        if (data_.IsUsedCell(cell)) data_.Links()->Item(cell)->SetValueFromLinks();
+    };
+    for (const char* cell : {"G1", "G2", "G3", "G4", "G7", "G10", "G11", "G13", "G14", "G15", "G18",
+                             "W1", "W2", "W3", "W4", "T1", "1C", "1D", "1E"})
+        recalculate(cell);
+    if (data_.IsUsedCell("1H")) data_.Update1H();
+    recalculate("7D");
+}
+
+}  // namespace Quorvan93

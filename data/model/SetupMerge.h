@@ -1,0 +1,73 @@
+#pragma once
+// The merge of a setup file into a statement: the statement keeps the data file's settings
+// and records and takes the links and stored 1H amounts (and, for a backup, the values) of the
+// setup; settings in which the two differ are flagged, records the setup does not know are
+// marked new and reported, and the linked cells are computed again.
+
+#include <string>
+
+#include "data/model/CCompany.h"
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "data/model/CProduct.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CFTCCodes.h"
+#include "data/records/CFTaxCodes.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/CPayrolls.h"
+#include "data/records/CWTaxCodes.h"
+
+namespace Quorvan93 {
+
+class CData;
+
+class SetupMerge {
+public:
+    SetupMerge(CData& data, bool readPersist);
+
+    // A file that does not exist merges nothing, but the linked cells are computed all the
+    // same. A failure ends the merge where it happens.
+    void Run(const std::string& strFileName);
+
+private:
+    void ReadFile(const std::string& strFileName);
+    void Dispatch(const std::string& line);
+    void StoreAmounts(const std::string& line);
+    void CompareSettings();
+    void Flag(int index, bool differs);
+    void RemoveVanishedLinks();
+    void MarkNewRecords();
+    void ReportNewRecords() const;
+    void Recalculate();
+
+    CData& data_;
+    bool readPersist_;
+
+    // What the setup file says; only compared, never copied into the statement.
+    CProduct product_;
+    CCompany company_;
+    CHeaderGST gst_;
+    CHeaderWithholdings withholdings_;
+    CHeaderInstalments instalments_;
+    CHeaderFBT fbt_;
+    CGTaxCodes gstCodes_;
+    CFTaxCodes fbtCodes_;
+    CWTaxCodes withholdingCodes_;
+    CPayrolls payrolls_;
+    CAccounts accounts_;
+    CFTCCodes ftcCodes_;
+
+    bool readProduct_ = false;
+    bool readGST_ = false;
+    bool readWithholdings_ = false;
+    bool readInstalments_ = false;
+    bool readFBT_ = false;
+    bool newTaxCodes_ = false;
+    bool newPayrolls_ = false;
+    bool newAccounts_ = false;
+    bool newFTCCodes_ = false;
+};
+
+}  // namespace Quorvan93

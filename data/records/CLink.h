@@ -1,0 +1,46 @@
+#pragma once
+// One link: a statement cell tied to one source record, and its "L0" line.
+
+#include <memory>
+#include <string>
+
+#include "data/model/IData.h"
+
+namespace platform {
+class LineWriter;
+}
+
+namespace Quorvan93 {
+
+class CLinkList;
+
+class CLink {
+public:
+    // The record's universal code and record code; empty while no record is attached.
+    std::string code() const;
+    std::string Section() const;
+    const std::string& cell() const { return cell_; }
+    void cell(const std::string& value) { cell_ = value; }
+    CLinkList* parent() const { return parent_; }
+    bool NoEvents() const { return noEvents_; }
+    void NoEvents(bool value) { noEvents_ = value; }
+    // The linked record, shared with the list that owns it.
+    const std::shared_ptr<IData>& Data() const { return data_; }
+    // Takes the cell and the very record of the source.
+    void Copy(const CLink& Source);
+
+    // Library-internal.
+    void SetParent(CLinkList* list) { parent_ = list; }
+    void SetData(std::shared_ptr<IData> record) { data_ = std::move(record); }
+    // Reads the cell and finds the record of an "L0" line in the statement's lists.
+    void Load(const std::string& line);
+    void Output(platform::LineWriter& file) const;
+
+private:
+    CLinkList* parent_ = nullptr;
+    std::shared_ptr<IData> data_;
+    std::string cell_;
+    bool noEvents_ = false;
+};
+
+}  // namespace Quorvan93

@@ -1,0 +1,149 @@
+// The totals a cell takes from its linked records. Amounts are added in the platform's
+// currency type, so that the sum of many records' cents stays exact.
+#include "data/model/CData.h"
+#include "data/model/CHeaderGST.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "data/records/CellSets.h"
+#include "data/records/LinkRecords.h"
+#include "platform/ErrorBox.h"
+#include "platform/Ui.h"
+
+namespace Quorvan93 {
+
+namespace {
+
+using platform::Currency;
+
+double AddAmount(double total, Currency amount) {
+    return (Currency::FromDouble(total) + amount).ToDouble();
+}
+
+const IData& RecordOf(const CLink& link) {
+    if (!link.Data()) throw platform::Error(platform::kErrObjectRequired);
+    return *link.Data();
+}
+
+}  // namespace
+
+// What was added before a failure is the answer.
+template <class Ask>
+double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask) const {
+    platform::BusyPointer busy;
+    double total = 0;
+    platform::Guarded(tag, [&] {
+        if (onlyWhenUsed && !Statement().IsUsedCell(cell_)) return;
+        for (const auto& link : links_) total = AddAmount(total, ask(RecordOf(*link), *link));
+    });
+    return total;
+}
+
+template <class Ask>
+double CLinkList::SumVariant(const char* tag, Ask ask) const {
+    platform::BusyPointer busy;
+    double total = 0;
+    platform::Guarded(tag, [&] {
+        if (!Statement().IsUsedCell(cell_)) return;
+        for (const auto& link : links_)
+            total = platform::Variant::Add(total, ask(RecordOf(*link), *link)).ToDouble();
+    });
+    return total;
+}
+
+double CLinkList::IncAmount() const {
+    return SumCurrency("CLinkList:IncAmount", true, [](const IData& record, const CLink& link) {
+        return record.IncAmount(link.cell());
+    });
+}
+
+double CLinkList::GSTIncAmount() const {
+    return SumVariant("CLinkList:GSTIncAmount", [](const IData& record, const CLink& link) {
+        return record.GSTIncAmount(link.cell());
+    });
+}
+
+double CLinkList::GSTTaxAmount() const {
+    return SumVariant("CLinkList:GSTTaxAmount", [](const IData& record, const CLink& link) {
+        return record.GSTTaxAmount(link.cell());
+    });
+}
+
+double CLinkList::ExAmount() const {
+    return SumCurrency("CLinkList:ExAmount", true, [](const IData& record, const CLink& link) {
+        return record.ExAmount(link.cell());
+    });
+}
+
+double CLinkList::TotalAmount() const {
+    return SumCurrency("CLinkList:TotalAmount", true, [](const IData& record, const CLink& link) {
+        return record.Amount(link.cell());
+    });
+}
+
+double CLinkList::TotalTax(const std::string& CellTax) const {
+    return SumCurrency("CLinkList:TotalTax", false, [&](const IData& record, const CLink&) {
+        return record.TaxAmount(CellTax);
+    });
+}
+
+double CLinkList::ExpectedTax(std::string& CurrCell) const {
+    platform::BusyPointer busy;
+    if (CurrCell.empty()) CurrCell = cell_;
+    double total = 0;
+    for (const auto& link : links_) total = AddAmount(total, RecordOf(*link).ExpectedTax(CurrCell));
+    return total;
+}
+
+double CLinkList::ExpectedTax() const {
+    std::string cell;
+    return ExpectedTax(cell);
+}
+
+double CLinkList::AccountAmount(const std::string& AccountNumber) const {
+    platform::BusyPointer busy;
+    double total = 0;
+    bool counts = true;
+    if (IsOneOf(cell_, {"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"})) {
+        // Under the GST instalment option the worksheet makes no figure of the statement but
+        // on the annual forms.
+        const auto& data = Statement();
+        counts = data.Header_GST()->GSTOption() != 3 || data.Style() == enS30_Z ||
+                 data.Style() == enS30_P;
+    }
+    if (counts) {
+        for (const auto& link : links_) {
+            const auto& record = RecordOf(*link);
+            if (!record.IsLinkedAccount(cell_, AccountNumber)) continue;
+            if (cell_ != "7Z") {
+                total = AddAmount(total, record.AccountAmount(cell_));
+                continue;
+            }
+            // The fuel tax credit rule: the accounts that carry the credits are those linked
+            // at 7D.
+            const auto& records = Links().Records();
+            const auto fuelCredits = Links().Item("7D");
+            for (std::int32_t i = 1; i <= records.Count("D6"); ++i) {
+                const auto account = records.Item("D6", i);
+                if (account && fuelCredits->Exists(account->UniversalCode(), "D6"))
+                    total += records.NetActivity(*account);
+            }
+        }
+    }
+    if (IsOneOf(cell_, {"W1", "W2", "W3", "W4"})) total = -total;
+    return total;
+}
+
+float CLinkList::Rounding(const std::string& AccountNumber) const {
+    platform::BusyPointer busy;
+    float total = 0;
+    if (!IsOneOf(cell_, {"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"})) return total;
+    for (const auto& link : links_) {
+        const auto& record = RecordOf(*link);
+        if (record.IsLinkedAccount(cell_, AccountNumber))
+            total = static_cast<float>(AddAmount(total, record.Rounding(cell_)));
+    }
+    return total;
+}
+
+}  // namespace Quorvan93

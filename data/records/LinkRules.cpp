@@ -1,0 +1,189 @@
+#include "data/records/LinkRules.h"
+
+#include <algorithm>
+
+#include "data/model/Enums.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CellSets.h"
+#include "data/records/LinkRecords.h"
+#include "platform/Error.h"
+#include "platform/Ui.h"
+#include "tools/clsCollection.h"
+
+namespace Quorvan93 {
+
+void LinkRules::Run(std::string& cell, std::string& code, std::string& Section) {
+    auto list = links_.Item(cell);
+    if (!list) throw platform::Error(platform::kErrObjectRequired);
+    const bool present = list->Exists(code, Section);
+    if (Section == "D0") {
+        if (present)
+            GSTCodeLinked(cell, code, Section);
+        else
+            GSTCodeUnlinked(cell, code, Section);
+    } else if (Section == "D1") {
+        WithholdingCode(present, cell, code, Section);
+    } else if (Section == "D2") {
+        PayrollCategory(present, cell, code, Section);
+    }
+    // Only a GST tax code can be one of the wine codes.
+    if (cell == "G1" && Section == "D0") PairWineCodes(cell, code);
+}
+
+void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string& Section) {
+    links_.events.LinkSelectionExtra.Raise(cell, code, Section);
+    Yield();
+    if (cell == "G1") {
+        const auto record = GSTCode(code);
+        Fill(ListedAt(*record, {"G2", "G3", "G4"}));
+        Selection(cell, code, Section, record->IsListed("G3") ? "G3" : "");
+        Yield();
+    } else if (IsOneOf(cell, {"G2", "G3", "G4"})) {
+        const auto record = GSTCode(code);
+        Fill(ListedAt(*record, {"G1"}));
+        Selection(cell, code, Section, "");
+        Yield();
+        Fill(ListedAt(*record, {"G2", "G3", "G4"}));
+        Switch(cell, code, Section);
+    } else if (IsOneOf(cell, {"G10", "G11"})) {
+        const auto record = GSTCode(code);
+        const auto facts = links_.Records().GSTFacts(*record);
+        std::vector<std::string> candidates;
+        if (facts.TaxType == enTT_InputTaxed && facts.Rate != 0 && facts.Rate != 10)
+            candidates = ListedAt(*record, {"G15"});
+        else if (facts.TaxType == enTT_InputTaxed)
+            candidates = ListedAt(*record, {"G13", "G14"});
+        else if (facts.TaxType == enTT_GST && facts.Rate == 10)
+            candidates = ListedAt(*record, {"G13", "G14"});
+        else
+            candidates = ListedAt(*record, {"G13", "G14", "G15"});
+        const bool offersG14 =
+            std::find(candidates.begin(), candidates.end(), "G14") != candidates.end();
+        Fill(candidates);
+        Selection(cell, code, Section, offersG14 ? "G14" : "");
+        Yield();
+        Fill({cell == "G10" ? "G11" : "G10"});
+        Switch(cell, code, Section);
+        Yield();
+    } else if (IsOneOf(cell, {"G13", "G14", "G15"})) {
+        const auto record = GSTCode(code);
+        Fill(ListedAt(*record, {"G10", "G11"}));
+        Selection(cell, code, Section, "");
+        Yield();
+        Fill(ListedAt(*record, {"G13", "G14", "G15"}));
+        Switch(cell, code, Section);
+        Yield();
+    }
+}
+
+void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::string& Section) {
+    links_.events.LinkDeselectionExtra.Raise(cell, code, Section);
+    Yield();
+    std::vector<std::string> companions;
+    if (cell == "G1") {
+        companions = {"G2", "G3", "G4"};
+    } else if (IsOneOf(cell, {"G2", "G3", "G4"})) {
+        companions = {"G1"};
+    } else if (IsOneOf(cell, {"G10", "G11"})) {
+        companions = {"G13", "G14", "G15"};
+    } else if (IsOneOf(cell, {"G13", "G14"})) {
+        companions = {"G10", "G11"};
+    } else if (cell == "G15") {
+        // The standard GST code stays at the purchase cells when it leaves G15.
+        const auto facts = links_.Records().GSTFacts(*GSTCode(code));
+        if (facts.TaxType == enTT_GST && facts.Rate == 10) return;
+        companions = {"G10", "G11"};
+    } else {
+        return;
+    }
+    Fill(companions);
+    Deselection(cell, code, Section);
+    Yield();
+}
+
+void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& code,
+                                std::string& Section) {
+    if (cell == "W1" || cell == "W2") {
+        const std::string other = cell == "W1" ? "W2" : "W1";
+        if (present) {
+            Fill({"W3", "W4"});
+            Switch(cell, code, Section);
+            Fill({other});
+            Selection(cell, code, Section, "");
+        } else {
+            Fill({other});
+            Deselection(cell, code, Section);
+        }
+    } else if (IsOneOf(cell, {"W3", "W4"}) && present) {
+        Fill({"W1", "W2", "W3", "W4"});
+        Switch(cell, code, Section);
+    }
+}
+
+void LinkRules::PayrollCategory(bool present, std::string& cell, std::string& code,
+                                std::string& Section) {
+    if (!present || (cell != "W1" && cell != "W2")) return;
+    Fill({cell == "W1" ? "W2" : "W1"});
+    Switch(cell, code, Section);
+}
+
+// WET and WEG belong together at G1: when one of them changes, the first partner code whose
+// state differs is offered to follow it.
+void LinkRules::PairWineCodes(std::string& cell, std::string& code) {
+    const auto& records = links_.Records();
+    const auto record = GSTCode(code);
+    const auto facts = records.GSTFacts(*record);
+    if (!facts.IsWET && !facts.IsWEG) return;
+    auto& g1 = *links_.Item("G1");
+    const bool self = g1.Exists(record->UniversalCode(), record->Section());
+    for (std::int32_t i = 1; i <= records.Count("D0"); ++i) {
+        const auto other = records.Item("D0", i);
+        if (!other) continue;
+        const auto otherFacts = records.GSTFacts(*other);
+        const bool isPartner = facts.IsWET ? otherFacts.IsWEG : otherFacts.IsWET;
+        if (!isPartner || g1.Exists(other->UniversalCode(), "D0") == self) continue;
+        std::string partner = other->UniversalCode();
+        std::string section = "D0";
+        if (self)
+            links_.events.LinkSelectionRelated.Raise(cell, code, partner, section);
+        else
+            links_.events.LinkDeselectionRelated.Raise(cell, code, partner, section);
+        return;
+    }
+}
+
+void LinkRules::Selection(std::string& cell, std::string& code, std::string& Section,
+                          std::string strDefault) {
+    links_.events.LinkSelection.Raise(cell, code, Section, Section, work_, strDefault);
+}
+
+void LinkRules::Switch(std::string& cell, std::string& code, std::string& Section) {
+    links_.events.LinkSwitch.Raise(cell, code, Section, Section, work_);
+}
+
+void LinkRules::Deselection(std::string& cell, std::string& code, std::string& Section) {
+    links_.events.LinkDeselection.Raise(cell, code, Section, Section, work_);
+}
+
+std::shared_ptr<IData> LinkRules::GSTCode(const std::string& code) const {
+    auto record = links_.Records().Item("D0", code);
+    if (!record) throw platform::Error(platform::kErrObjectRequired);
+    return record;
+}
+
+std::vector<std::string> LinkRules::ListedAt(const IData& record,
+                                             std::initializer_list<const char*> cells) {
+    std::vector<std::string> listed;
+    for (const char* cell : cells)
+        if (record.IsListed(cell)) listed.emplace_back(cell);
+    return listed;
+}
+
+void LinkRules::Fill(const std::vector<std::string>& cells) {
+    work_->Clear();
+    for (const auto& cell : cells) work_->Add(platform::Variant(cell));
+}
+
+void LinkRules::Yield() { platform::CurrentUi().Yield(); }
+
+}  // namespace Quorvan93

@@ -1,0 +1,47 @@
+#pragma once
+// The link rules: after a record was linked at a cell or unlinked from it, they tell the link
+// dialog (through the link set's events) which related cells to offer, to switch or to clear,
+// and keep the wine codes WET and WEG linked together at G1. They change no link themselves.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/CLinks.h"
+
+namespace Quorvan93 {
+
+class IData;
+
+class LinkRules {
+public:
+    // Every event of one run receives `work`, filled anew before each event.
+    LinkRules(CLinks& links, CLinks::CellWork work) : links_(links), work_(std::move(work)) {}
+
+    void Run(std::string& cell, std::string& code, std::string& Section);
+
+private:
+    void GSTCodeLinked(std::string& cell, std::string& code, std::string& Section);
+    void GSTCodeUnlinked(std::string& cell, std::string& code, std::string& Section);
+    void WithholdingCode(bool present, std::string& cell, std::string& code, std::string& Section);
+    void PayrollCategory(bool present, std::string& cell, std::string& code, std::string& Section);
+    void PairWineCodes(std::string& cell, std::string& code);
+
+    void Selection(std::string& cell, std::string& code, std::string& Section,
+                   std::string strDefault);
+    void Switch(std::string& cell, std::string& code, std::string& Section);
+    void Deselection(std::string& cell, std::string& code, std::string& Section);
+
+    std::shared_ptr<IData> GSTCode(const std::string& code) const;
+    // The cells, in order, at which the record may be listed.
+    static std::vector<std::string> ListedAt(const IData& record,
+                                             std::initializer_list<const char*> cells);
+    void Fill(const std::vector<std::string>& cells);
+    static void Yield();
+
+    CLinks& links_;
+    CLinks::CellWork work_;
+};
+
+}  // namespace Quorvan93

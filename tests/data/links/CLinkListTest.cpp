@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/data/links/LinkEventLog.h"
+#include "tests/data/links/LinksTest.h"
+
+using namespace Quorvan93;
+using linktests::LinkEventLog;
+
+namespace {
+
+class CLinkListTest : public linktests::LinksTest {};
+
+size_t IndexOf(const std::vector<std::string>& entries, const std::string& entry) {
+    return static_cast<size_t>(std::find(entries.begin(), entries.end(), entry) - entries.begin());
+}
+
+TEST_F(CLinkListTest, TheSetHoldsTheThirtyTwoCellsInOrderWithTheirKinds) {
+    auto& links = *data->Links();
+    for (size_t i = 0; i < CLinks::CellNames().size(); ++i)
+        EXPECT_EQ(links.Item(CLinks::CellNames()[i])->cell(), CLinks::CellNames()[i]);
+    EXPECT_EQ(CLinks::CellNames().size(), 32u);
+    EXPECT_EQ(links.Item("g1"), links.Item("G1"));
+    for (const char* other : {"G5", "9", ""}) {
+        EXPECT_EQ(links.Item(other), nullptr) << other;
+        EXPECT_FALSE(links.Exists(other)) << other;
+    }
+    EXPECT_TRUE(links.Exists("7z"));
+
+    struct Kind {
+        const char* cell;
+        bool linkOnly;
+        bool setup;
+    };
+    for (const auto& k :
+         {Kind{"G1", false, true}, Kind{"7D", false, true}, Kind{"1A", false, false},
+          Kind{"7Z", true, false}, Kind{"1H", true, false}}) {
+        EXPECT_EQ(List(k.cell).IsLinkOnly(), k.linkOnly) << k.cell;
+        EXPECT_EQ(List(k.cell).IsSetup(), k.setup) << k.cell;
+    }
+    List("1A").SetLinkOnly(true);
+    EXPECT_TRUE(List("1A").IsLinkOnly());
+    EXPECT_FALSE(List("1A").IsSetup());
+}
+
+TEST_F(CLinkListTest, AddSharesTheRecordAndRemoveTakesTheLinkOut) {
+    auto record = records->Add("GST10", "D0");
+    records->Add("GST0", "D0");
+    Link("G1", "GST10", "D0");
+    Link("G1", "GST0", "D0");
+
+    ASSERT_EQ(List("G1").Count(), 2);
+    EXPECT_EQ(List("G1").Item(1)->Data(), record);
+    EXPECT_EQ(List("G1").Item(1)->cell(), "G1");
+    EXPECT_EQ(List("G1").Item(1)->parent(), &List("G1"));
+    EXPECT_EQ(List("G1").Find("GST0", "D0"), 2);
+    EXPECT_EQ(List("G1").Find("GST0", "D1"), -1);
+    EXPECT_EQ(List("G1").Item(0), nullptr);
+    EXPECT_EQ(List("G1").Item(3), nullptr);
+
+    LinkEventLog log(*data);
+    Unlink("G1", "GST99", "D0");
+    EXPECT_TRUE(log.entries.empty());
+    Unlink("G1", "GST10", "D0");
+    EXPECT_EQ(Codes("G1"), "GST0");
+    // A link dropped from its list still has its record.
+    records->Drop("GST0", "D0");
+    auto kept = List("G1").Item(1);
+    List("G1").Clear();
+    EXPECT_EQ(kept->code(), "GST0");
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(CLinkListTest, ACodeWithoutItsRecordIsRefused) {
+    records->Add("400", "D3");
+    Link("7A", "400", "D3");
+    LinkEventLog log(*data);
+
+    Link("G1", "GST10", "D0");
+    Link("7A", "999", "D3");
+    List("T1").Add("T1", "", "D3", 5);
+
+    EXPECT_EQ(List("G1").Count(), 0);
+    EXPECT_EQ(List("T1").Count(), 0);
+    EXPECT_EQ(Codes("7A"), "400");  // the link it would have replaced stays
+    EXPECT_TRUE(log.entries.empty());
+    const auto box = testsupport::ErrorBoxText(424, "Object required", "CLinkList:Add");
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>(3, box));
+}
+
+TEST_F(CLinkListTest, ALinkOnlyCellTakesTheNewLinkInPlaceOfItsOnlyOne) {
+    records->Add("400", "D3");
+    records->Add("500", "D3");
+    Link("7A", "400", "D3");
+    LinkEventLog log(*data);
+
+    Link("7A", "500", "D3");
+
+    EXPECT_EQ(Codes("7A"), "500");
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"LinkUpdated 7A 400 D3", "LinkUpdated 7A 500 D3"}));
+}
+
+TEST_F(CLinkListTest, OneChangeGoesShowZeroRulesAnnouncementThenValue) {
+    records->Add("GST10", "D0")->listedAt = {"G2"};
+    UseCell("G1");
+    LinkEventLog log(*data, true);
+
+    Link("G1", "GST10", "D0");
+
+    const auto& e = log.entries;
+    const auto showZero = IndexOf(e, "Updated G1");
+    const auto extra = IndexOf(e, "Extra G1 GST10 D0");
+    const auto selection = IndexOf(e, "Selection G1 GST10 D0 D0 [G2] ");
+    const auto announced = IndexOf(e, "LinkUpdated G1 GST10 D0");
+    ASSERT_LT(announced, e.size());
+    EXPECT_LT(showZero, extra);
+    EXPECT_LT(extra, selection);
+    EXPECT_LT(selection, announced);
+    // The value follows the announcement.
+    EXPECT_NE(std::find(e.begin() + static_cast<long>(announced), e.end(), "Updated G1"), e.end());
+    EXPECT_TRUE(Value("G1").AllowZero());
+}
+
+TEST_F(CLinkListTest, ThePurchasesOrSalesVariantMovesTheOtherSideOfTheWorksheet) {
+    records->Add("GST10", "D0");
+    records->Add("GST10(P)", "D0")->facts.ExtraCode = "(P)";
+    auto preset = [&] {
+        for (const char* cell : {"G10", "G11", "G13", "G14", "G15"}) Value(cell).Value("5");
+    };
+
+    preset();
+    Link("G1", "GST10", "D0");
+    EXPECT_EQ(Value("G10").Value(), "5");
+
+    preset();
+    Link("G1", "GST10(P)", "D0");
+    for (const char* cell : {"G10", "G11", "G13", "G14", "G15"})
+        EXPECT_EQ(Value(cell).Value(), "0");
+}
+
+TEST_F(CLinkListTest, WithoutEventsALinkChangesButNothingIsAnnouncedOrSet) {
+    records->Add("400", "D3");
+    Value("T1").Value("7");
+    data->AllowUpdates(false);
+    LinkEventLog log(*data);
+
+    Link("T1", "400", "D3");
+
+    EXPECT_EQ(Codes("T1"), "400");
+    EXPECT_TRUE(List("T1").Item(1)->NoEvents());
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(Value("T1").Value(), "7");
+    data->AllowUpdates(true);
+    EXPECT_FALSE(List("T1").Item(1)->NoEvents());
+}
+
+TEST_F(CLinkListTest, TheShowZeroFlagFollowsUseLinksAndKind) {
+    for (const char* code : {"400", "GST10"}) records->Add(code, code[0] == 'G' ? "D0" : "D3");
+    struct Case {
+        const char* cell;
+        bool used;
+        const char* code;
+        const char* section;
+        bool linkedAfter;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"G1", false, "GST10", "D0", true, false},  // not on the form
+        {"G1", true, "GST10", "D0", true, true},    // a setup cell with links
+        {"G2", true, "GST10", "D0", false, false},  // a setup cell left without links
+        {"1A", true, "400", "D3", false, true},     // not a setup cell
+        {"7A", true, "400", "D3", true, false},     // link-only
+    };
+    for (const auto& c : cases) {
+        Value(c.cell).IsUsed(c.used);
+        Value(c.cell).AllowZero(!c.flag);
+        Link(c.cell, c.code, c.section);
+        if (!c.linkedAfter) Unlink(c.cell, c.code, c.section);
+        EXPECT_EQ(Value(c.cell).AllowZero(), c.flag) << c.cell;
+    }
+}
+
+TEST_F(CLinkListTest, RefreshAnnouncesEachLinkOnceWhileAHandlerChangesTheList) {
+    for (const char* code : {"A", "B", "C"}) {
+        records->Add(code, "D3");
+        List("T1").Add("T1", code, "D3");
+    }
+    auto removeA =
+        data->events.LinkUpdated.Connect([&](std::string&, std::string& code, std::string&) {
+            if (code == "A") List("T1").Remove("T1", "A", "D3");
+        });
+    LinkEventLog log(*data);
+
+    List("T1").Refresh();
+
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"LinkUpdated T1 A D3", "LinkUpdated T1 A D3",
+                                                     "LinkUpdated T1 B D3", "LinkUpdated T1 C D3",
+                                                     "LinkUpdated 7Z  D3"}));
+    EXPECT_EQ(Codes("T1"), "C,B");
+
+    log.entries.clear();
+    data->Links()->Refresh();
+    EXPECT_EQ(std::count(log.entries.begin(), log.entries.end(), "LinkUpdated 7Z  D3"), 32);
+}
+
+TEST_F(CLinkListTest, CopyLinksTheSameCodesAgainInTheTarget) {
+    for (const char* code : {"400", "500"}) records->Add(code, "D3");
+    records->Add("GST10", "D0");
+    auto source = std::make_shared<CData>();
+    source->Links()->UseRecords(records);
+    source->Links()->Item("T1")->Add("T1", "400", "D3");
+    source->Links()->Item("T1")->Add("T1", "500", "D3");
+    source->Links()->Item("G1")->Add("G1", "GST10", "D0");
+    // Loaded lines are not reduced to one at a link-only cell.
+    source->Links()->Load("L0\t7A\t400\tD3");
+    source->Links()->Load("L0\t7A\t500\tD3");
+    Link("G2", "GST10", "D0");
+
+    data->Links()->Copy(*source->Links());
+
+    EXPECT_EQ(Codes("T1"), "400,500");
+    EXPECT_EQ(Codes("G1"), "GST10");
+    EXPECT_EQ(Codes("G2"), "");
+    EXPECT_EQ(Codes("7A"), "500");
+    EXPECT_EQ(List("T1").Item(1)->Data(), source->Links()->Item("T1")->Item(1)->Data());
+}
+
+TEST_F(CLinkListTest, RemoveAllTakesTheRecordOutOfEveryList) {
+    records->Add("GST10", "D0");
+    Link("G1", "GST10", "D0");
+    Link("G11", "GST10", "D0");
+    LinkEventLog log(*data);
+
+    data->Links()->RemoveAll("GST10", "D0");
+
+    EXPECT_EQ(Codes("G1"), "");
+    EXPECT_EQ(Codes("G11"), "");
+    EXPECT_EQ(std::count_if(log.entries.begin(), log.entries.end(),
+                            [](const auto& e) { return e.rfind("LinkUpdated", 0) == 0; }),
+              2);
+}
+
+TEST_F(CLinkListTest, ExistsExAsksOneCellOrAll) {
+    auto record = records->Add("W100", "D1");
+    Link("W2", "W100", "D1");
+    auto& links = *data->Links();
+    EXPECT_TRUE(links.ExistsEx(true, *record, {"W1", "W2"}));
+    EXPECT_FALSE(links.ExistsEx(false, *record, {"W1", "W2"}));
+    Link("W1", "W100", "D1");
+    EXPECT_TRUE(links.ExistsEx(false, *record, {"W1", "W2"}));
+    for (bool mode : {true, false}) {
+        EXPECT_TRUE(links.ExistsEx(mode, *record, {"W2"}));
+        EXPECT_FALSE(links.ExistsEx(mode, *record, {"W3"}));
+    }
+}
+
+TEST_F(CLinkListTest, SortLeavesACellThatIsNotOnTheFormAsItIs) {
+    for (const char* code : {"B", "A"}) records->Add(code, "D3");
+    Link("T1", "A", "D3");
+    Link("T1", "B", "D3");
+    List("T1").Sort();
+    EXPECT_EQ(Codes("T1"), "A,B");
+}
+
+TEST_F(CLinkListTest, SortOrdersByTheRecordsPlaceInTheirLists) {
+    if (!UseCell("1A")) GTEST_SKIP() << "waits for the form layout (used cells)";
+    records->Add("GST10", "D0");
+    records->Add("W1", "D1");
+    records->Add("P1", "D2");
+    for (const char* code : {"B", "A"}) records->Add(code, "D3");
+    for (auto [code, section] :
+         {std::pair{"GST10", "D0"}, {"W1", "D1"}, {"A", "D3"}, {"P1", "D2"}, {"B", "D3"}})
+        Link("1A", code, section);
+    records->Drop("W1", "D1");
+
+    List("1A").Sort();
+
+    EXPECT_EQ(Codes("1A"), "W1,B,A,P1,GST10");
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "tests/data/links/LinksTest.h"
+
+using namespace Quorvan93;
+
+namespace {
+
+class LinkTotalsTest : public linktests::LinksTest {
+protected:
+    std::shared_ptr<testsupport::FakeRecord> Linked(const std::string& cell,
+                                                    const std::string& code,
+                                                    const std::string& section = "D0") {
+        auto record = records->Add(code, section);
+        data->Links()->Load("L0\t" + cell + "\t" + code + "\t" + section);
+        return record;
+    }
+};
+
+TEST_F(LinkTotalsTest, AListWithoutLinksAnswersZero) {
+    auto& list = List("G1");
+    UseCell("G1");
+    std::string cell;
+    for (double total : {list.IncAmount(), list.GSTIncAmount(), list.GSTTaxAmount(),
+                         list.ExAmount(), list.TotalAmount(), list.TotalTax("1A"),
+                         list.ExpectedTax(cell), list.AccountAmount("400")})
+        EXPECT_EQ(total, 0);
+    EXPECT_EQ(list.Rounding("400"), 0.0f);
+}
+
+TEST_F(LinkTotalsTest, ACellOffTheFormHasNoAmountsButStillItsTaxAndAccountShares) {
+    for (const char* code : {"A", "B"}) {
+        auto record = Linked("G1", code);
+        record->amount = 100;
+        record->tax = 10;
+        record->account = "400";
+        record->accountAmount = 50;
+    }
+    auto& list = List("G1");
+    for (double total : {list.IncAmount(), list.GSTIncAmount(), list.GSTTaxAmount(),
+                         list.ExAmount(), list.TotalAmount()})
+        EXPECT_EQ(total, 0);
+    EXPECT_EQ(list.TotalTax("1A"), 20);
+    EXPECT_EQ(list.ExpectedTax(), 20);
+    EXPECT_EQ(list.AccountAmount("400"), 100);
+    EXPECT_EQ(list.AccountAmount("500"), 0);
+}
+
+TEST_F(LinkTotalsTest, AUsedCellAddsTheAmountsOfEveryLink) {
+    if (!UseCell("G1")) GTEST_SKIP() << "waits for the form layout (used cells)";
+    for (double amount : {100.25, 20.5}) {
+        auto record = Linked("G1", "C" + std::to_string(amount));
+        record->amount = amount;
+        record->tax = amount / 10;
+    }
+    auto& list = List("G1");
+    EXPECT_EQ(list.TotalAmount(), 120.75);
+    EXPECT_EQ(list.IncAmount(), 120.75);
+    EXPECT_EQ(list.ExAmount(), 120.75);
+    EXPECT_DOUBLE_EQ(list.GSTTaxAmount(), 12.075);
+    EXPECT_DOUBLE_EQ(list.GSTIncAmount(), 132.825);
+}
+
+TEST_F(LinkTotalsTest, AmountsAddExactlyToTheCent) {
+    for (double tax : {0.1, 0.2}) Linked("G1", "T" + std::to_string(tax))->tax = tax;
+    EXPECT_EQ(List("G1").TotalTax("G1"), 0.3);
+}
+
+TEST_F(LinkTotalsTest, AnEmptyCellForTheExpectedTaxIsTheListsOwn) {
+    auto record = Linked("G11", "C");
+    record->tax = 7;
+    std::string cell;
+    EXPECT_EQ(List("G11").ExpectedTax(cell), 7);
+    EXPECT_EQ(cell, "G11");
+    EXPECT_EQ(record->expectedTaxAskedAt, "G11");
+    cell = "G20";
+    List("G11").ExpectedTax(cell);
+    EXPECT_EQ(record->expectedTaxAskedAt, "G20");
+}
+
+TEST_F(LinkTotalsTest, AFailingRecordEndsTheTotalWithWhatWasAdded) {
+    Linked("G1", "A")->tax = 10;
+    Linked("G1", "B")->fails = true;
+    Linked("G1", "C")->tax = 5;
+    EXPECT_EQ(List("G1").TotalTax("G1"), 10);
+    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(6, "Overflow", "CLinkList:TotalTax"));
+}
+
+TEST_F(LinkTotalsTest, AccountSharesOfWithholdingAndFuelTaxCreditCells) {
+    auto wages = Linked("W2", "P1", "D2");
+    wages->account = "400";
+    wages->accountAmount = 250;
+    EXPECT_EQ(List("W2").AccountAmount("400"), -250);
+
+    for (const char* code : {"500", "501"}) Linked("7Z", code, "D3")->account = "400";
+    auto diesel = records->Add("600", "D6");
+    diesel->netActivity = 100;
+    auto petrol = records->Add("601", "D6");
+    petrol->netActivity = 50;
+    records->Add("602", "D6")->netActivity = 1000;
+    EXPECT_EQ(List("7Z").AccountAmount("400"), 0);
+    data->Links()->Load("L0\t7D\t600\tD6");
+    data->Links()->Load("L0\t7D\t601\tD6");
+    EXPECT_EQ(List("7Z").AccountAmount("400"), 300);
+}
+
+TEST_F(LinkTotalsTest, RoundingIsKeptForTheCellsThatRoundOnly) {
+    for (const char* cell : {"G1", "5A", "1D"}) {
+        auto record = Linked(cell, std::string("R") + cell);
+        record->account = "400";
+        record->rounding = 0.25;
+    }
+    Linked("G1", "S")->rounding = 0.5;  // linked to no account
+    EXPECT_EQ(List("G1").Rounding("400"), 0.25f);
+    EXPECT_EQ(List("1D").Rounding("400"), 0.25f);
+    EXPECT_EQ(List("5A").Rounding("400"), 0.0f);
+    EXPECT_EQ(data->Links()->Rounding("400"), 0.25);
+}
+
+TEST_F(LinkTotalsTest, TheStatementsAccountAmountTakesPurchasesFromSales) {
+    for (auto [cell, share] : {std::pair{"G1", 100.0}, {"G11", 30.0}, {"T1", 1000.0}}) {
+        auto record = Linked(cell, std::string("A") + cell);
+        record->account = "400";
+        record->accountAmount = share;
+    }
+    Value("9").Value("0");
+    EXPECT_EQ(data->Links()->AccountAmount("400"), 70);
+    Value("9").Value("-5");
+    EXPECT_EQ(data->Links()->AccountAmount("400"), -70);
+}
+
+}  // namespace

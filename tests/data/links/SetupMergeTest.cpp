@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "data/cells/CErrors.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CPersists.h"
+#include "data/model/CProduct.h"
+#include "data/records/CGTaxCode.h"
+#include "data/records/CGTaxCodes.h"
+#include "tests/data/links/SetupTest.h"
+
+using namespace Quorvan93;
+
+namespace {
+
+class SetupMergeTest : public linktests::SetupTest {
+protected:
+    const std::string kH0Line = "H0\tKEVA QUORVAN V5.0.0\tKESTRIN\t\tN";
+    const std::string kH0 = kH0Line + "\r\n";
+
+    // Merges a setup file of these lines.
+    void Merge(const std::string& lines, bool readPersist = true) {
+        const auto file = Home() / "Setup.bas";
+        Write(file, lines);
+        data->ReadFileSetups(file.string(), readPersist);
+    }
+};
+
+TEST_F(SetupMergeTest, TheSetupsLinksReplaceTheStatementsWhereTheirRecordsExist) {
+    records->Add("GST10", "D0");
+    records->Add("400", "D3");
+    Link("G2", "GST10", "D0");
+    data->AllowUpdates(false);
+
+    Merge(kH0 +
+          "L0\tG1\tGST10\tD0\r\n"
+          "L0\tG1\tGONE\tD0\r\n"
+          "L0\t1D\t400\tD3\r\n"
+          "L0\tT1\t400\tD3\r\n"
+          " L0\tG3\tGST10\tD0\r\n"
+          "l0\tG4\tGST10\tD0\r\n"
+          "L0\tG5\tGST10\tD0\r\n"
+          "\r\n");
+
+    EXPECT_EQ(AllLinks(*data), "G1 GST10/D0\nT1 400/D3\n");
+    EXPECT_TRUE(data->Links()->Linked());
+    EXPECT_TRUE(data->AllowUpdates());
+    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(9, "Subscript out of range", "CLinks:Load"));
+}
+
+TEST_F(SetupMergeTest, AMissingFileKeepsTheLinksAndStillEndsWithUpdatesOn) {
+    records->Add("GST10", "D0");
+    Link("G1", "GST10", "D0");
+    data->AllowUpdates(false);
+    std::vector<std::string> refreshed;
+    auto c = data->events.Updated.Connect([&](std::string& cell) { refreshed.push_back(cell); });
+
+    data->ReadFileSetup((Home() / "Missing.bas").string(), true);
+
+    EXPECT_EQ(AllLinks(*data), "G1 GST10/D0\n");
+    EXPECT_TRUE(data->AllowUpdates());
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_GE(refreshed.size(), CValues::CellNames().size());
+    EXPECT_TRUE(std::filesystem::is_directory(SetupFolder()));
+}
+
+TEST_F(SetupMergeTest, AStoredAmountImportedTwiceIsKeptOnce) {
+    const std::string setup = kH0 + "P0\t31/03/2026\t500\t\r\nP0\t31/12/2025\t400\t\r\n";
+    Merge(setup);
+    if (data->Persists()->Count1H() == 0) GTEST_SKIP() << "waits for the stored 1H amounts";
+    Merge(setup);
+    EXPECT_EQ(data->Persists()->Count1H(), 2);
+    Merge(kH0 + "P0\t31/03/2026\t650\t\r\n");
+    ASSERT_EQ(data->Persists()->Count1H(), 2);
+    const auto march = data->Persists()->Find1H("31/03/2026");
+    ASSERT_NE(march, -1);
+    EXPECT_EQ(data->Persists()->Item1H(march)->Value(), "650");
+    Merge(kH0 + "P0\t30/06/2026\t1\t\r\n", false);
+    EXPECT_EQ(data->Persists()->Count1H(), 2);
+}
+
+struct FlagCase {
+    const char* name;
+    std::string setupH0;
+    std::string setupH2;
+    std::vector<int> cleared;  // compared and equal
+    std::vector<int> raised;   // compared and different
+};
+
+TEST_F(SetupMergeTest, SettingsThatDifferAreFlaggedWhereTheyAreCompared) {
+    const std::string dataH2 = "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t3\t500\tFalse";
+    data->Product()->Load(kH0Line);
+    data->Header_GST()->Load(dataH2);
+    if (data->Header_GST()->GSTOption() != 3) GTEST_SKIP() << "waits for the section headers";
+    const std::string v4 = "H0\tKEVA QUORVAN V4.0.0\tKESTRIN\t\tN\r\n";
+    const FlagCase cases[] = {
+        {"period and method",
+         kH0,
+         "H2\tMONTHLY\tACCRUAL\tCALCULATION SHEET\tFalse\t0\t0\t3\t500\tTrue",
+         {2, 3, 6, 7},
+         {0, 1, 16}},
+        {"not registered in the setup",
+         kH0,
+         "H2\tNEVER\tACCRUAL\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
+         {16},
+         {0}},
+        {"instalment option on one side",
+         kH0,
+         "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
+         {0, 1, 2, 3, 16},
+         {6}},
+        {"instalment amounts",
+         kH0,
+         "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t3\t600\tFalse",
+         {0, 1, 2, 3, 6, 16},
+         {7}},
+        {"another format version",
+         v4,
+         "H2\tMONTHLY\tACCRUAL\tCALCULATION SHEET\tFalse\t0\t0\t3\t500\tTrue",
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        // Flags the merge does not compare keep what they held.
+        for (int i = 0; i <= 16; ++i) data->Errors()->ModifiedFlag(i, true);
+        Merge(c.setupH0 + c.setupH2 + "\r\n");
+        for (int i = 0; i <= 16; ++i) {
+            const bool cleared =
+                std::find(c.cleared.begin(), c.cleared.end(), i) != c.cleared.end();
+            EXPECT_EQ(data->Errors()->ModifiedFlag(i), !cleared) << c.name << " flag " << i;
+        }
+    }
+}
+
+TEST_F(SetupMergeTest, CodesTheSetupDoesNotKnowAreMarkedAndReported) {
+    data->AllowUpdates(false);
+    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
+    const std::string gst =
+        "D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50";
+    const std::string wine = "D0\tWET\tWine\tSALES TAX\t210\t130\t29\t100\t0\t29\t0";
+    data->GSTTaxCodes()->Load(gst);
+    data->GSTTaxCodes()->Load(wine);
+    if (data->GSTTaxCodes()->Count() == 0) GTEST_SKIP() << "waits for the source records";
+
+    Merge(kH0 + gst + "\r\n");
+
+    EXPECT_FALSE(data->GSTTaxCodes()->Item("GST10")->IsNew());
+    EXPECT_TRUE(data->GSTTaxCodes()->Item("WET29")->IsNew());
+    EXPECT_FALSE(data->GSTTaxCodes()->Item("WET29(P)")->IsNew());
+    EXPECT_EQ(OnlyBoxText(),
+              "New tax codes have been identified.\r\n\r\nTax codes are used to calculate GST, "
+              "PAYG Withholding,\r\nWET and LCT liabilities. It is recommended that you "
+              "review\r\nall applicable Setup information before completing Quorvan.");
+}
+
+// A data file from the host without links takes the links of its business's setup; the setup
+// and the backup it then writes read back to the same statement.
+TEST_F(SetupMergeTest, ADataFileWithoutLinksTakesItsBusinessSetup) {
+    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
+    std::filesystem::create_directories(SetupFolder());
+    std::filesystem::copy_file(testsupport::FixturePath("links/12345678901001.bas"),
+                               SetupFolder() / "12345678901001.bas");
+    const auto statement = testsupport::FixturePath("links/Statement.txt").string();
+    if (!data->ReadFile(statement)) GTEST_SKIP() << "waits for reading data files";
+    if (data->Links()->Item("G1")->Count() == 0) GTEST_SKIP() << "waits for the source records";
+    EXPECT_EQ(AllLinks(*data), "G1 GST10/D0\nG11 GST10/D0\nW1 WAGES/D2\nW2 WAGES/D2\n");
+
+    ASSERT_TRUE(data->WriteFileSetups());
+    auto again = std::make_shared<CData>();
+    ASSERT_TRUE(again->ReadFile(statement));
+    EXPECT_EQ(AllLinks(*again), AllLinks(*data));
+
+    const auto backup = Home() / "Statement.bak";
+    ASSERT_TRUE(data->WriteFile(backup.string()));
+    auto restored = std::make_shared<CData>();
+    restored->Clear();
+    ASSERT_TRUE(restored->ReadFile(backup.string(), true));
+    EXPECT_EQ(AllLinks(*restored), AllLinks(*data));
+    for (const auto& cell : CValues::CellNames())
+        EXPECT_EQ(restored->Values()->Item(cell)->Value(), data->Values()->Item(cell)->Value())
+            << cell;
+}
+
+}  // namespace

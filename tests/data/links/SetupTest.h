@@ -1,0 +1,65 @@
+#pragma once
+// A statement of fake records whose program folder is a fresh temporary one, for the tests of
+// the setup and backup files.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "tests/data/links/LinksTest.h"
+
+namespace linktests {
+
+class SetupTest : public LinksTest {
+protected:
+    SetupTest() {
+        if (const char* home = std::getenv("QUORVAN_HOME")) savedHome_ = home;
+        setenv("QUORVAN_HOME", home_.path().c_str(), 1);
+    }
+    ~SetupTest() override {
+        if (savedHome_)
+            setenv("QUORVAN_HOME", savedHome_->c_str(), 1);
+        else
+            unsetenv("QUORVAN_HOME");
+    }
+
+    std::filesystem::path Home() const { return home_.path(); }
+    std::filesystem::path SetupFolder() const { return home_.path() / "Setup"; }
+
+    static std::string Contents(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    static void Write(const std::filesystem::path& path, const std::string& lines) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << lines;
+    }
+    static bool IsReadOnly(const std::filesystem::path& path) {
+        using std::filesystem::perms;
+        return (std::filesystem::status(path).permissions() & perms::owner_write) == perms::none;
+    }
+    // The links of every cell, one cell a line: "G1 GST10,GST0".
+    std::string AllLinks(Quorvan93::CData& statement) {
+        std::string all;
+        for (const auto& cell : Quorvan93::CLinks::CellNames()) {
+            auto& list = *statement.Links()->Item(cell);
+            if (list.Count() == 0) continue;
+            all += cell + " ";
+            for (int i = 1; i <= list.Count(); ++i)
+                all += (i > 1 ? "," : "") + list.Item(i)->code() + "/" + list.Item(i)->Section();
+            all += "\n";
+        }
+        return all;
+    }
+
+private:
+    testsupport::TempFolder home_;
+    std::optional<std::string> savedHome_;
+};
+
+}  // namespace linktests
