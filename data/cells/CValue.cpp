@@ -135,13 +135,8 @@ void CValue::Load(const std::string& line) {
         cell_ = parser.GetString(2);
         // A record may spell the name in another case; the kind rules need the cell's own.
         if (auto own = parent_ ? parent_->Item(cell_) : nullptr) cell_ = own->cell();
-        if (cell_ == "T7") {
-            // An instalment amount stands only where no rate applies to an instalment income.
-            if (!parent_) throw platform::Error(platform::kErrObjectNotSet);
-            const double rate = platform::TextToDouble(parent_->Item("T2")->Value());
-            const double income = platform::TextToDouble(parent_->Item("T1")->Value());
-            if (!(rate == 0 && income != 0)) return;
-        }
+        // T7 is restored as it was backed up, whatever T1 and T2 hold: with instalment option
+        // 1 both are 0, and dropping T7 would lose the instalment amount of every backup.
         const std::string text = parser.GetString(3);
         value_ = IsRateCell(cell_) || IsReasonCell(cell_) ? text
                                                           : Sysmora93::clsGlobalFunc::MaskIt(text);

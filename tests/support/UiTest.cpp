@@ -25,7 +25,7 @@ TempFolder::~TempFolder() {
 
 std::filesystem::path FixturePath(const std::string& name) {
     const char* root = std::getenv("QUORVAN_FIXTURES");
-    return std::filesystem::path(root ? root : "tests/fixtures") / name;
+    return std::filesystem::path(root ? root : QUORVAN_FIXTURES_DIR) / name;
 }
 
 }  // namespace testsupport

@@ -194,7 +194,7 @@ TEST_F(CValuesTest, LoadWithoutAFlagLeavesItOffAndKeepsRatesAndCodesAsWritten) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
-TEST_F(CValuesTest, T7IsTakenOnlyWhileT2IsZeroAndT1IsNot) {
+TEST_F(CValuesTest, T7IsRestoredAsStoredWhateverT1AndT2Hold) {
     struct Case {
         const char* t1;
         const char* t2;
@@ -203,8 +203,8 @@ TEST_F(CValuesTest, T7IsTakenOnlyWhileT2IsZeroAndT1IsNot) {
     };
     const Case cases[] = {
         {"1,000", "0", "2,500", true},
-        {"0", "0", "0", false},
-        {"1,000", "5.5", "0", false},
+        {"0", "0", "2,500", true},
+        {"1,000", "5.5", "2,500", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("T1 ") + c.t1 + ", T2 " + c.t2);

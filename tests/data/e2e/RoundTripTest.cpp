@@ -1,0 +1,95 @@
+// What a backup or a setup keeps of a statement: reading it back gives the same cells, links
+// and findings as the statement it was written from.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "data/model/CData.h"
+#include "platform/RecordingUi.h"
+#include "tests/data/e2e/E2ECases.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads with the case's answers to the questions; the statement as PrintStatement gives it.
+class Reading {
+public:
+    Reading(const e2e::Case& c, const fs::path& home) {
+        setenv("QUORVAN_HOME", home.c_str(), 1);
+        auto ui = std::make_unique<platform::RecordingUi>();
+        std::vector<platform::MsgAnswer> answers;
+        for (char a : c.options.answers)
+            answers.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
+        ui->Script(answers);
+        ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(std::move(ui));
+    }
+    ~Reading() { unsetenv("QUORVAN_HOME"); }
+
+    std::shared_ptr<Quorvan93::CData> Read(const std::string& file, bool backup) {
+        auto data = std::make_shared<Quorvan93::CData>();
+        read_ = data->ReadFile(file, backup);
+        return data;
+    }
+    bool read() const { return read_; }
+
+private:
+    std::unique_ptr<platform::ScopedService<platform::Ui>> ui_;
+    bool read_ = false;
+};
+
+// The statement without the cells' stored texts: a restored amount comes back grouped by
+// thousands ("1500" as "1,500"), which the cell shows the same.
+std::string Printed(const Quorvan93::CData& data) {
+    std::ostringstream out;
+    statementdump::PrintStatement(data, out);
+    std::string printed;
+    for (const auto& line : e2e::Lines(out.str())) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+        if (fields.size() > 2 && fields[0] == "cell") fields.erase(fields.begin() + 2);
+        for (size_t i = 0; i < fields.size(); ++i) printed += (i ? "\t" : "") + fields[i];
+        printed += '\n';
+    }
+    return printed;
+}
+
+}  // namespace
+
+TEST(RoundTrip, ABackupRestoresTheStatement) {
+    for (const auto& name : e2e::CaseNames()) {
+        SCOPED_TRACE("case " + name);
+        const auto c = e2e::LoadCase(name);
+        testsupport::TempFolder home;
+        e2e::CopyHome(c, home.path());
+        Reading reading(c, home.path());
+        auto original = reading.Read(c.options.file, c.options.backup);
+        if (!reading.read()) continue;
+        const auto backup = (home.path() / "statement.bak").string();
+        ASSERT_TRUE(original->WriteFile(backup));
+        auto restored = reading.Read(backup, true);
+        ASSERT_TRUE(reading.read());
+        EXPECT_EQ(Printed(*restored), Printed(*original));
+    }
+}
+
+TEST(RoundTrip, ASavedSetupIsPickedUpAgain) {
+    for (const auto& name : e2e::CaseNames()) {
+        SCOPED_TRACE("case " + name);
+        const auto c = e2e::LoadCase(name);
+        if (c.options.backup) continue;
+        testsupport::TempFolder home;
+        e2e::CopyHome(c, home.path());
+        Reading reading(c, home.path());
+        auto first = reading.Read(c.options.file, false);
+        if (!reading.read()) continue;
+        ASSERT_TRUE(first->WriteFileSetups());
+        auto again = reading.Read(c.options.file, false);
+        ASSERT_TRUE(reading.read());
+        EXPECT_EQ(Printed(*again), Printed(*first));
+    }
+}

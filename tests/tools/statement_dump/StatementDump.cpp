@@ -1,0 +1,148 @@
+#include "tests/tools/statement_dump/StatementDump.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "data/cells/CError.h"
+#include "data/cells/CErrors.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Date.h"
+#include "platform/RecordingUi.h"
+#include "platform/Regional.h"
+
+namespace statementdump {
+
+namespace {
+
+// CR LF inside a text becomes the two characters \n, so that every record stays on one line.
+std::string OneLine(std::string text) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, "\\n");
+    return text;
+}
+
+void Print(std::ostream& out, const std::vector<std::string>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) out << (i ? "\t" : "") << fields[i];
+    out << '\n';
+}
+
+std::string FormLetter(Quorvan93::enumStyle30 style) {
+    static constexpr const char* kLetters = "ABCDFGIJNPQUVWXYZ";
+    if (style < Quorvan93::enS30_A || style > Quorvan93::enS30_Z) return "NONE";
+    return std::string(1, kLetters[style]);
+}
+
+std::string DueDate(const Quorvan93::CData& data) {
+    auto due = platform::ParseDate(data.GetDueDate());
+    return due ? platform::FormatShortDate(*due) : "";
+}
+
+// Points the program folder somewhere for the life of a scope.
+class ProgramFolderScope {
+public:
+    explicit ProgramFolderScope(const std::string& home) {
+        if (const char* previous = std::getenv("QUORVAN_HOME")) previous_ = previous;
+        setenv("QUORVAN_HOME", home.c_str(), 1);
+    }
+    ~ProgramFolderScope() {
+        if (previous_)
+            setenv("QUORVAN_HOME", previous_->c_str(), 1);
+        else
+            unsetenv("QUORVAN_HOME");
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if ((arg == "--home" || arg == "--answers") && i + 1 < arguments.size()) {
+            (arg == "--home" ? options.home : options.answers) = arguments[++i];
+        } else if (arg == "--backup") {
+            options.backup = true;
+        } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
+            options.file = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.file.empty()) return std::nullopt;
+    for (char c : options.answers)
+        if (c != 'Y' && c != 'N') return std::nullopt;
+    return options;
+}
+
+void PrintStatement(const Quorvan93::CData& data, std::ostream& out) {
+    const auto& values = *data.Values();
+    for (int i = 1; i <= values.Count(); ++i) {
+        const auto cell = values.Item(i);
+        Print(out, {"cell", cell->cell(), cell->Value(), cell->FormatedValue(),
+                    platform::BoolToText(cell->AllowZero()), platform::BoolToText(cell->IsUsed())});
+    }
+    for (const auto& name : Quorvan93::CLinks::CellNames()) {
+        const auto list = data.Links()->Item(name);
+        for (int i = 1; i <= list->Count(); ++i) {
+            const auto link = list->Item(i);
+            Print(out, {"link", name, link->code(), link->Section()});
+        }
+    }
+    const auto& errors = *data.Errors();
+    for (int i = 1; i <= errors.Count(); ++i) {
+        const auto error = errors.Item(i);
+        Print(out, {"finding", std::to_string(error->ErrorType()), error->cell(), error->Section(),
+                    OneLine(error->ErrorMessage())});
+    }
+}
+
+int Dump(const Options& options, std::ostream& out) {
+    namespace fs = std::filesystem;
+    std::optional<fs::path> temporary;
+    std::string home = options.home;
+    if (home.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "statement-dump-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return 2;
+        temporary = pattern;
+        home = pattern;
+    }
+    ProgramFolderScope folder(home);
+
+    auto ui = std::make_unique<platform::RecordingUi>();
+    std::vector<platform::MsgAnswer> answers;
+    for (char c : options.answers)
+        answers.push_back(c == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
+    ui->Script(answers);
+    platform::ScopedService<platform::Ui> installed(std::move(ui));
+    auto& recorded = static_cast<platform::RecordingUi&>(*installed);
+
+    bool read = false;
+    {
+        auto data = std::make_shared<Quorvan93::CData>();
+        read = data->ReadFile(options.file, options.backup);
+        Print(out, {"read", platform::BoolToText(read)});
+        Print(out, {"form", FormLetter(data->Style())});
+        Print(out, {"due", DueDate(*data)});
+        PrintStatement(*data, out);
+    }
+    for (const auto& box : recorded.boxes)
+        Print(out, {"box", box.request.title, OneLine(box.request.text)});
+
+    if (temporary) {
+        std::error_code ec;
+        fs::remove_all(*temporary, ec);
+    }
+    return read ? 0 : 1;
+}
+
+}  // namespace statementdump

@@ -1,0 +1,34 @@
+#pragma once
+// The statement of a data file or backup read without a window, printed one record a line
+// with TAB between fields: what ReadFile answered, the form type and due date, every cell,
+// every link, every finding and every box shown while reading.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quorvan93 {
+class CData;
+}
+
+namespace statementdump {
+
+struct Options {
+    std::string home;     // the program folder; empty: a new temporary folder
+    std::string answers;  // Y and N, the answers to the questions in order
+    bool backup = false;
+    std::string file;
+};
+
+// The options of a command line (without the program name); empty when they are not valid.
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments);
+
+// Reads the file as the options say and prints the statement; answers 0 when ReadFile
+// answered True and 1 when it answered False.
+int Dump(const Options& options, std::ostream& out);
+
+// The cells, links and findings of a statement, as Dump prints them.
+void PrintStatement(const Quorvan93::CData& data, std::ostream& out);
+
+}  // namespace statementdump
