@@ -1,12 +1,15 @@
 // What a backup or a setup keeps of a statement: reading it back gives the same cells, links
-// and findings as the statement it was written from.
+// and findings as the statement it was written from, but for the settings found changed.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "data/cells/ErrorType.h"
 #include "data/model/CData.h"
 #include "platform/RecordingUi.h"
 #include "tests/data/e2e/E2ECases.h"
@@ -41,6 +44,16 @@ private:
     bool read_ = false;
 };
 
+// What the setup merge found changed since the setup was saved lives only in the statement
+// that merged it: a backup does not carry it, and a setup written afterwards holds the data
+// file's own settings.
+bool IsSettingModified(const std::vector<std::string>& fields) {
+    if (fields.size() < 2 || fields[0] != "finding") return false;
+    const int type = std::atoi(fields[1].c_str());
+    return (type >= Quorvan93::ET_GST_FREQUENCY && type <= Quorvan93::ET_FBT_AMOUNT) ||
+           type == Quorvan93::ET_FTC_CLAIMED;
+}
+
 // The statement without the cells' stored texts: a restored amount comes back grouped by
 // thousands ("1500" as "1,500"), which the cell shows the same.
 std::string Printed(const Quorvan93::CData& data) {
@@ -51,6 +64,7 @@ std::string Printed(const Quorvan93::CData& data) {
         std::vector<std::string> fields;
         std::istringstream in(line);
         for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+        if (IsSettingModified(fields)) continue;
         if (fields.size() > 2 && fields[0] == "cell") fields.erase(fields.begin() + 2);
         for (size_t i = 0; i < fields.size(); ++i) printed += (i ? "\t" : "") + fields[i];
         printed += '\n';
