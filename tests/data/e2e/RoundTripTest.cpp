@@ -1,5 +1,6 @@
 // What a backup or a setup keeps of a statement: reading it back gives the same cells, links
-// and findings as the statement it was written from.
+// and findings as the statement it was written from, the setting-modified findings of the
+// first reading's setup merge aside.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "data/cells/ErrorType.h"
 #include "data/model/CData.h"
 #include "platform/RecordingUi.h"
 #include "tests/data/e2e/E2ECases.h"
@@ -41,8 +43,18 @@ private:
     bool read_ = false;
 };
 
-// The statement without the cells' stored texts: a restored amount comes back grouped by
-// thousands ("1500" as "1,500"), which the cell shows the same.
+// A setting that differs between the data file and its saved setup is found only by the setup
+// merge; a backup or a re-saved setup is read without that comparison.
+bool IsModifiedSetting(const std::vector<std::string>& fields) {
+    if (fields.size() < 2 || fields[0] != "finding") return false;
+    const int type = std::atoi(fields[1].c_str());
+    return (type >= Quorvan93::ET_GST_FREQUENCY && type <= Quorvan93::ET_FBT_AMOUNT) ||
+           type == Quorvan93::ET_FTC_CLAIMED;
+}
+
+// The statement without the cells' stored texts (a restored amount comes back grouped by
+// thousands, "1500" as "1,500", which the cell shows the same) and without the findings of
+// modified settings.
 std::string Printed(const Quorvan93::CData& data) {
     std::ostringstream out;
     statementdump::PrintStatement(data, out);
@@ -51,6 +63,7 @@ std::string Printed(const Quorvan93::CData& data) {
         std::vector<std::string> fields;
         std::istringstream in(line);
         for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+        if (IsModifiedSetting(fields)) continue;
         if (fields.size() > 2 && fields[0] == "cell") fields.erase(fields.begin() + 2);
         for (size_t i = 0; i < fields.size(); ++i) printed += (i ? "\t" : "") + fields[i];
         printed += '\n';
