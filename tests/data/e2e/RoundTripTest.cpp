@@ -17,21 +17,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads with the case's answers to the questions; the statement as PrintStatement gives it.
+// Reads with the case's answers to the questions, each reading answering them afresh as the
+// user would; the statement as PrintStatement gives it.
 class Reading {
 public:
     Reading(const e2e::Case& c, const fs::path& home) {
         setenv("QUORVAN_HOME", home.c_str(), 1);
-        auto ui = std::make_unique<platform::RecordingUi>();
-        std::vector<platform::MsgAnswer> answers;
         for (char a : c.options.answers)
-            answers.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
-        ui->Script(answers);
-        ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(std::move(ui));
+            answers_.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
+        ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(
+            std::make_unique<platform::RecordingUi>());
     }
     ~Reading() { unsetenv("QUORVAN_HOME"); }
 
     std::shared_ptr<Quorvan93::CData> Read(const std::string& file, bool backup) {
+        static_cast<platform::RecordingUi&>(**ui_).Script(answers_);
         auto data = std::make_shared<Quorvan93::CData>();
         read_ = data->ReadFile(file, backup);
         return data;
@@ -39,6 +39,7 @@ public:
     bool read() const { return read_; }
 
 private:
+    std::vector<platform::MsgAnswer> answers_;
     std::unique_ptr<platform::ScopedService<platform::Ui>> ui_;
     bool read_ = false;
 };
