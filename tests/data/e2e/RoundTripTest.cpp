@@ -1,13 +1,12 @@
 // What a backup or a setup keeps of a statement: reading it back gives the same cells, links
-// and findings as the statement it was written from, but for the settings found changed.
+// and findings as the statement it was written from, the setting-modified findings of the
+// first reading's setup merge aside.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <sstream>
-#include <string>
-#include <vector>
 
 #include "data/cells/ErrorType.h"
 #include "data/model/CData.h"
@@ -18,21 +17,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads with the case's answers to the questions; the statement as PrintStatement gives it.
+// Reads with the case's answers to the questions, each reading answering them afresh as the
+// user would; the statement as PrintStatement gives it.
 class Reading {
 public:
     Reading(const e2e::Case& c, const fs::path& home) {
         setenv("QUORVAN_HOME", home.c_str(), 1);
-        auto ui = std::make_unique<platform::RecordingUi>();
-        std::vector<platform::MsgAnswer> answers;
         for (char a : c.options.answers)
-            answers.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
-        ui->Script(answers);
-        ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(std::move(ui));
+            answers_.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
+        ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(
+            std::make_unique<platform::RecordingUi>());
     }
     ~Reading() { unsetenv("QUORVAN_HOME"); }
 
     std::shared_ptr<Quorvan93::CData> Read(const std::string& file, bool backup) {
+        static_cast<platform::RecordingUi&>(**ui_).Script(answers_);
         auto data = std::make_shared<Quorvan93::CData>();
         read_ = data->ReadFile(file, backup);
         return data;
@@ -40,22 +39,23 @@ public:
     bool read() const { return read_; }
 
 private:
+    std::vector<platform::MsgAnswer> answers_;
     std::unique_ptr<platform::ScopedService<platform::Ui>> ui_;
     bool read_ = false;
 };
 
-// What the setup merge found changed since the setup was saved lives only in the statement
-// that merged it: a backup does not carry it, and a setup written afterwards holds the data
-// file's own settings.
-bool IsSettingModified(const std::vector<std::string>& fields) {
+// A setting that differs between the data file and its saved setup is found only by the setup
+// merge; a backup or a re-saved setup is read without that comparison.
+bool IsModifiedSetting(const std::vector<std::string>& fields) {
     if (fields.size() < 2 || fields[0] != "finding") return false;
     const int type = std::atoi(fields[1].c_str());
     return (type >= Quorvan93::ET_GST_FREQUENCY && type <= Quorvan93::ET_FBT_AMOUNT) ||
            type == Quorvan93::ET_FTC_CLAIMED;
 }
 
-// The statement without the cells' stored texts: a restored amount comes back grouped by
-// thousands ("1500" as "1,500"), which the cell shows the same.
+// The statement without the cells' stored texts (a restored amount comes back grouped by
+// thousands, "1500" as "1,500", which the cell shows the same) and without the findings of
+// modified settings.
 std::string Printed(const Quorvan93::CData& data) {
     std::ostringstream out;
     statementdump::PrintStatement(data, out);
@@ -64,7 +64,7 @@ std::string Printed(const Quorvan93::CData& data) {
         std::vector<std::string> fields;
         std::istringstream in(line);
         for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-        if (IsSettingModified(fields)) continue;
+        if (IsModifiedSetting(fields)) continue;
         if (fields.size() > 2 && fields[0] == "cell") fields.erase(fields.begin() + 2);
         for (size_t i = 0; i < fields.size(); ++i) printed += (i ? "\t" : "") + fields[i];
         printed += '\n';
