@@ -4,6 +4,25 @@
 
 namespace testsupport {
 
+namespace {
+
+// Every test runs with a program folder of its own, so that nothing a test reads or writes
+// (Setup/, Data/) lands beside the test executable.
+class ProgramFolderEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!std::getenv("QUORVAN_HOME")) setenv("QUORVAN_HOME", folder_.path().c_str(), 1);
+    }
+
+private:
+    TempFolder folder_;
+};
+
+[[maybe_unused]] const auto* const kProgramFolder =
+    ::testing::AddGlobalTestEnvironment(new ProgramFolderEnvironment);
+
+}  // namespace
+
 std::string UiTest::OnlyBoxText() {
     EXPECT_EQ(ui().boxes.size(), 1u);
     return ui().boxes.empty() ? "" : ui().boxes.front().request.text;

@@ -22,13 +22,19 @@ namespace fs = std::filesystem;
 class Reading {
 public:
     Reading(const e2e::Case& c, const fs::path& home) {
+        if (const char* previous = std::getenv("QUORVAN_HOME")) previousHome_ = previous;
         setenv("QUORVAN_HOME", home.c_str(), 1);
         for (char a : c.options.answers)
             answers_.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
         ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(
             std::make_unique<platform::RecordingUi>());
     }
-    ~Reading() { unsetenv("QUORVAN_HOME"); }
+    ~Reading() {
+        if (previousHome_.empty())
+            unsetenv("QUORVAN_HOME");
+        else
+            setenv("QUORVAN_HOME", previousHome_.c_str(), 1);
+    }
 
     std::shared_ptr<Quorvan93::CData> Read(const std::string& file, bool backup) {
         static_cast<platform::RecordingUi&>(**ui_).Script(answers_);
@@ -41,6 +47,7 @@ public:
 private:
     std::vector<platform::MsgAnswer> answers_;
     std::unique_ptr<platform::ScopedService<platform::Ui>> ui_;
+    std::string previousHome_;
     bool read_ = false;
 };
 
