@@ -3,6 +3,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/records/AccountLinksTotal.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
@@ -23,6 +24,13 @@ template <class Self, class List>
 void AccountRecord<Self, List>::AccountNumber(const std::string& value) {
     accountNumber_ = value;
     if (parent_ != nullptr) parent_->IdentityChanged();
+}
+
+// The link lists keep their totals of linked accounts until a net activity changes.
+template <class Self, class List>
+void AccountRecord<Self, List>::NetActivity(double value) {
+    netActivity_ = value;
+    records::AccountAmountChanged();
 }
 
 template <class Self, class List>
@@ -137,7 +145,7 @@ void AccountRecord<Self, List>::Load(const std::string& line) {
         fields.Initialize(line, "\t");
         AccountNumber(fields.GetString(2));
         accountName_ = fields.GetString(3);
-        netActivity_ = platform::TextToDouble(records::NumberText(fields.GetNumber(4)));
+        NetActivity(platform::TextToDouble(records::NumberText(fields.GetNumber(4))));
     });
 }
 

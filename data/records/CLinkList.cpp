@@ -101,6 +101,7 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
         platform::BusyPointer busy;
         const auto i = Find(code, Section);
         if (i == -1) return;
+        accountTotal_.Removing(links_, static_cast<size_t>(i - 1));
         links_[static_cast<size_t>(i - 1)] = links_.back();
         links_.pop_back();
         UpdateAllowZero(cell);
@@ -111,6 +112,7 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
 void CLinkList::Clear() {
     platform::BusyPointer busy;
     links_.clear();
+    accountTotal_.Reset();
 }
 
 std::int16_t CLinkList::Find(const std::string& code, const std::string& Section) const {
@@ -206,6 +208,7 @@ void CLinkList::Sort() {
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) links_[i] = keyed[i].second;
+    accountTotal_.Forget();
 }
 
 void CLinkList::Load(const std::string& line) {

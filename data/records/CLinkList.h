@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/records/AccountLinksTotal.h"
+
 namespace platform {
 class LineWriter;
 }
@@ -73,6 +75,8 @@ public:
     void Output(platform::LineWriter& file) const;
     // Sets the cell's value to the whole dollars of its linked total.
     void SetValueFromLinks() const;
+    // One of the list's links was given another record.
+    void LinkChanged() { accountTotal_.Forget(); }
 
     // A list holds at most this many links.
     static constexpr std::int32_t kMaxLinks = 32767;
@@ -88,7 +92,8 @@ private:
     CLinks& Links() const;
 
     template <class Ask>
-    double SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask) const;
+    double SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
+                       AccountLinksTotal* kept = nullptr) const;
     template <class Ask>
     double SumVariant(const char* tag, Ask ask) const;
 
@@ -98,6 +103,8 @@ private:
     bool noEvents_ = false;
     bool isLinkOnly_ = false;
     bool isSetup_ = false;
+    // What TotalAmount keeps of its sum between calls.
+    mutable AccountLinksTotal accountTotal_;
 };
 
 }  // namespace Quorvan93
