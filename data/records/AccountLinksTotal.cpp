@@ -11,15 +11,6 @@ namespace Quorvan93 {
 
 namespace records {
 
-namespace {
-
-std::uint64_t g_accountAmountRevision = 1;
-
-}  // namespace
-
-std::uint64_t AccountAmountRevision() { return g_accountAmountRevision; }
-void AccountAmountChanged() { ++g_accountAmountRevision; }
-
 bool IsAccount(const IData& record) {
     // Exactly these two: a class derived from them could answer its amounts otherwise.
     return typeid(record) == typeid(CAccount) || typeid(record) == typeid(CFTCCode);

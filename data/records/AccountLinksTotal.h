@@ -5,7 +5,7 @@
 //
 // It keeps the sum of the first links, exactly as TotalAmount adds them, for as long as each of
 // those links names an account: an account gives its net activity at every cell, whatever else
-// the statement holds, so the sum stays right until a net activity changes (the revision below)
+// the statement holds, so the sum stays right until a net activity changes (RecordRevisions.h)
 // or the links before the end change. Links appended later are added on to it; a link removed
 // from a list whose amounts are small enough (1E+11 in all) that adding them through a Double
 // is exact in any order is taken off it.
@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/records/RecordRevisions.h"
 #include "platform/Currency.h"
 
 namespace Quorvan93 {
@@ -23,10 +24,6 @@ class CLink;
 class IData;
 
 namespace records {
-
-// Counts the changes of any account's net activity.
-std::uint64_t AccountAmountRevision();
-void AccountAmountChanged();
 
 // Whether the record gives its net activity at every cell (an account or a fuel tax credit
 // account).

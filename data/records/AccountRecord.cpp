@@ -3,13 +3,13 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
-#include "data/records/AccountLinksTotal.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -23,6 +23,7 @@ using records::Money;
 template <class Self, class List>
 void AccountRecord<Self, List>::AccountNumber(const std::string& value) {
     accountNumber_ = value;
+    records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
 

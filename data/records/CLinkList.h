@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/records/AccountLinksTotal.h"
+#include "data/records/LinkPositions.h"
 
 namespace platform {
 class LineWriter;
@@ -76,7 +77,10 @@ public:
     // Sets the cell's value to the whole dollars of its linked total.
     void SetValueFromLinks() const;
     // One of the list's links was given another record.
-    void LinkChanged() { accountTotal_.Forget(); }
+    void LinkChanged() {
+        accountTotal_.Forget();
+        positions_.Forget();
+    }
 
     // A list holds at most this many links.
     static constexpr std::int32_t kMaxLinks = 32767;
@@ -103,8 +107,9 @@ private:
     bool noEvents_ = false;
     bool isLinkOnly_ = false;
     bool isSetup_ = false;
-    // What TotalAmount keeps of its sum between calls.
+    // What TotalAmount keeps of its sum between calls, and where Find finds each link.
     mutable AccountLinksTotal accountTotal_;
+    mutable LinkPositions positions_;
 };
 
 }  // namespace Quorvan93
