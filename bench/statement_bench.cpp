@@ -148,8 +148,9 @@ void ResidentMemoryBench(benchmark::State& state) {
     state.counters["KB_per_record"] = perRecord;
 }
 
-// Keeps the real time of every run (the median of its repetitions) in seconds, and its
-// counters, by the benchmark's name, and prints as usual.
+// Keeps the processor time of every run (the median of its repetitions) in seconds, and its
+// counters, by the benchmark's name, and prints as usual. Processor time, because other work
+// on a shared machine stretches the real time of one run more than another's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -158,7 +159,7 @@ public:
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             const std::string name = run.run_name.function_name;
             seconds[name] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             for (const auto& [counter, value] : run.counters)
                 counters[name + "." + counter] = value;
         }
@@ -184,7 +185,7 @@ bool ReportRatios(const RatioReporter& runs) {
         return found == runs.seconds.end() ? 0.0 : found->second;
     };
     bool met = true;
-    std::printf("\nRatios (this machine, median of the repetitions):\n");
+    std::printf("\nRatios (this machine; processor time, median of the repetitions):\n");
     for (const char* source : {"setup", "linked"}) {
         const std::string read = std::string("ReadFile/") + source + "/";
         const std::string floor = std::string("BarePass/") + source + "/";
@@ -213,8 +214,15 @@ bool ReportRatios(const RatioReporter& runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The repetitions of all benchmarks run in a shuffled order, so that a change in the load
+    // of a shared machine falls on the sizes and the floor alike; the command line may say
+    // otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
     std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
@@ -230,7 +238,7 @@ int main(int argc, char** argv) {
     // First, while the program holds nothing else.
     benchmark::RegisterBenchmark("ResidentMemory", ResidentMemoryBench)->Iterations(1);
     auto repeated = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
-        b->Unit(unit)->Repetitions(3)->ReportAggregatesOnly(true);
+        b->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true);
     };
     for (bool single : {false, true}) {
         const std::string size = SizeName(single);
