@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,15 +149,15 @@ void ResidentMemoryBench(benchmark::State& state) {
     state.counters["KB_per_record"] = perRecord;
 }
 
-// Keeps the processor time of every run (the median of its repetitions) in seconds, and its
-// counters, by the benchmark's name, and prints as usual. Processor time, because other work
-// on a shared machine stretches the real time of one run more than another's.
+// Keeps the processor time of every run (the fastest of its repetitions) in seconds, and its
+// counters, by the benchmark's name, and prints as usual. Processor time and the fastest run,
+// because other work on a shared machine stretches some runs, never shortens one.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
             const std::string name = run.run_name.function_name;
             seconds[name] =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -185,7 +186,7 @@ bool ReportRatios(const RatioReporter& runs) {
         return found == runs.seconds.end() ? 0.0 : found->second;
     };
     bool met = true;
-    std::printf("\nRatios (this machine; processor time, median of the repetitions):\n");
+    std::printf("\nRatios (this machine; processor time, fastest of the repetitions):\n");
     for (const char* source : {"setup", "linked"}) {
         const std::string read = std::string("ReadFile/") + source + "/";
         const std::string floor = std::string("BarePass/") + source + "/";
@@ -238,7 +239,9 @@ int main(int argc, char** argv) {
     // First, while the program holds nothing else.
     benchmark::RegisterBenchmark("ResidentMemory", ResidentMemoryBench)->Iterations(1);
     auto repeated = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
-        b->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true);
+        b->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+            "min",
+            [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
     };
     for (bool single : {false, true}) {
         const std::string size = SizeName(single);
