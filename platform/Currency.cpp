@@ -9,8 +9,17 @@
 namespace platform {
 
 Currency Currency::FromDouble(double value) {
+    // Amounts are added up by the thousand, and most have at most four decimals: scaled, they
+    // lie next to a whole number that the decimal text below (15 significant digits, less than
+    // 0.06 away below 1E+14) could only round to that same number. Only a value near a half, or
+    // one beyond 1E+14, needs the text.
+    const double product = value * kScale;
+    if (std::fabs(product) < 1e14) {
+        const double whole = std::nearbyint(product);
+        if (std::fabs(product - whole) <= 0.25) return FromRaw(static_cast<std::int64_t>(whole));
+    }
     // Scale through the decimal text so that 0.1 becomes exactly 1,000 ten-thousandths.
-    const double scaled = std::nearbyint(std::stod(DoubleToText(value * kScale)));
+    const double scaled = std::nearbyint(std::stod(DoubleToText(product)));
     if (!(std::fabs(scaled) < 9.2233720368547758e18)) throw Error(kErrOverflow);
     return FromRaw(static_cast<std::int64_t>(scaled));
 }

@@ -2,10 +2,13 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Error.h"
@@ -53,11 +56,33 @@ std::string ExponentText(int exponent) {
     return buffer;
 }
 
+// Most numbers the system writes are amounts and rates with up to four decimals. When `value`
+// is the Double nearest to a decimal N / 10^k with N below 1E+15 and k at most 4, that decimal
+// has at most 15 significant digits and lies closer to `value` than half a step of the 15th
+// digit, so it is the text of the rounding below: written without printf.
+std::optional<std::string> ShortDecimalText(double value) {
+    static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+    if (!(std::fabs(value) < 1e15)) return std::nullopt;
+    for (int k = 0; k <= 4; ++k) {
+        const double whole = std::nearbyint(value * kPowers[k]);
+        if (!(std::fabs(whole) < 1e15) || whole / kPowers[k] != value) continue;
+        const auto n = static_cast<std::int64_t>(std::fabs(whole));
+        const auto scale = static_cast<std::int64_t>(kPowers[k]);
+        std::string text = (whole < 0 ? "-" : "") + std::to_string(n / scale);
+        std::string fraction = std::to_string(n % scale + scale).substr(1);
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (!fraction.empty()) text += "." + fraction;
+        return text;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string DoubleToText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (auto text = ShortDecimalText(value)) return *text;
     DecimalText d = ToDecimalText(value);
     if (d.digits.empty()) return "0";
     const int exponent = d.pointAt - 1;
@@ -372,13 +397,23 @@ std::string LowerCase(std::string_view text) {
     return out;
 }
 
+namespace {
+
+char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) return false;
     return true;
+}
+
+std::string NoCaseKey(std::string_view text) {
+    std::string key(text);
+    for (char& c : key) c = FoldCase(c);
+    return key;
 }
 
 }  // namespace platform

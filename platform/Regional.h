@@ -56,6 +56,10 @@ std::string FormatText(std::string_view text, std::string_view pattern);
 std::string Trim(std::string_view text);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
+// Letter case is folded for A to Z only, whatever the machine's locale.
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The key under which a name is found whatever its letter case: two names are EqualsNoCase
+// exactly when their keys are equal.
+std::string NoCaseKey(std::string_view text);
 
 }  // namespace platform

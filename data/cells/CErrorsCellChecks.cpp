@@ -16,7 +16,7 @@ bool IsOneOf(const std::string& cell, std::initializer_list<const char*> cells) 
 
 void CErrors::CheckCell(const std::string& cell) {
     // The reason code at T4 answers for every one of its companions, whichever changed.
-    const std::vector<std::string> kT4Companions = {"T3", "T6", "T8", "T9"};
+    static const std::vector<std::string> kT4Companions = {"T3", "T6", "T8", "T9"};
 
     if (cell == "T2") {
         CheckBlank("T2");

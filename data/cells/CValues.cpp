@@ -23,6 +23,7 @@ CValues::CValues() {
     for (const auto& name : CellNames()) {
         auto cell = std::make_shared<CValue>();
         cell->Init(name, this);
+        positions_.Add(name, cells_.size());
         cells_.push_back(cell);
     }
 }
@@ -33,9 +34,8 @@ CValues::~CValues() {
 }
 
 std::shared_ptr<CValue> CValues::Item(const std::string& cell) const {
-    for (const auto& value : cells_)
-        if (platform::EqualsNoCase(value->cell(), cell)) return value;
-    return nullptr;
+    const auto found = positions_.Find(cell);
+    return found ? cells_[*found] : nullptr;
 }
 
 std::shared_ptr<CValue> CValues::Item(int position) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/NoCaseIndex.h"
 
 namespace platform {
 class LineWriter;
@@ -62,6 +63,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<CValue>> cells_;
+    // The key of each cell: its name when it was created, found whatever the letter case.
+    platform::NoCaseIndex positions_;
     bool noEvents_ = false;
     bool readValues_ = false;
     CData* parent_ = nullptr;

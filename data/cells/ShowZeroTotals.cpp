@@ -1,5 +1,7 @@
 #include "data/cells/ShowZeroTotals.h"
 
+#include <unordered_map>
+
 namespace Quorvan93 {
 
 namespace {
@@ -49,10 +51,15 @@ const ShowZeroTotal* ShowZeroTotalOf(const std::string& cell, enumStyle30 style)
     const bool formB = style == enS30_B;
     if (cell == "T1" || cell == "T2") return formB ? &formBIncome : &instalmentTotal;
     if (cell == "T3") return formB ? &formBRate : &instalmentTotal;
-    for (const auto& row : Rows())
-        for (const auto& name : row.cells)
-            if (cell == name) return &row.total;
-    return nullptr;
+    // Every show-zero let asks this, up to 9: the rows are found by name, not by a walk.
+    static const auto byCell = [] {
+        std::unordered_map<std::string, const ShowZeroTotal*> map;
+        for (const auto& row : Rows())
+            for (const auto& name : row.cells) map.emplace(name, &row.total);
+        return map;
+    }();
+    const auto found = byCell.find(cell);
+    return found == byCell.end() ? nullptr : found->second;
 }
 
 }  // namespace Quorvan93

@@ -9,6 +9,7 @@
 #include "data/records/CFTCCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -22,7 +23,15 @@ using records::Money;
 template <class Self, class List>
 void AccountRecord<Self, List>::AccountNumber(const std::string& value) {
     accountNumber_ = value;
+    records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
+}
+
+// The link lists keep their totals of linked accounts until a net activity changes.
+template <class Self, class List>
+void AccountRecord<Self, List>::NetActivity(double value) {
+    netActivity_ = value;
+    records::AccountAmountChanged();
 }
 
 template <class Self, class List>
@@ -137,7 +146,7 @@ void AccountRecord<Self, List>::Load(const std::string& line) {
         fields.Initialize(line, "\t");
         AccountNumber(fields.GetString(2));
         accountName_ = fields.GetString(3);
-        netActivity_ = platform::TextToDouble(records::NumberText(fields.GetNumber(4)));
+        NetActivity(platform::TextToDouble(records::NumberText(fields.GetNumber(4))));
     });
 }
 

@@ -25,7 +25,7 @@ public:
     const std::string& AccountName() const { return accountName_; }
     void AccountName(const std::string& value) { accountName_ = value; }
     double NetActivity() const { return netActivity_; }
-    void NetActivity(double value) { netActivity_ = value; }
+    void NetActivity(double value);
     List* parent() const { return parent_; }
     // Copies the name, number and net activity; the parent stays.
     void Copy(const Self& Source);

@@ -3,6 +3,7 @@
 #include "data/model/CData.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CFTaxCodes.h"
+#include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -28,6 +29,7 @@ void CFTaxCode::ExtraCode(const std::string& value) {
 }
 
 void CFTaxCode::IdentityChanged() const {
+    records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
 

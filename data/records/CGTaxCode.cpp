@@ -4,6 +4,7 @@
 #include "data/model/CData.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CGTaxCodes.h"
+#include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -30,6 +31,7 @@ void CGTaxCode::ExtraCode(const std::string& value) {
 }
 
 void CGTaxCode::IdentityChanged() const {
+    records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
 

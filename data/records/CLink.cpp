@@ -16,6 +16,7 @@ std::string CLink::Section() const { return data_ ? data_->Section() : std::stri
 void CLink::Copy(const CLink& Source) {
     cell_ = Source.cell_;
     data_ = Source.data_;
+    if (parent_) parent_->LinkChanged();
 }
 
 void CLink::Load(const std::string& line) {

@@ -60,6 +60,7 @@ void CLinkList::Append(const std::shared_ptr<CLink>& link) {
     if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
     link->NoEvents(noEvents_);
     links_.push_back(link);
+    positions_.Appended(links_);
 }
 
 std::shared_ptr<IData> CLinkList::FindRecord(const std::string& code, const std::string& Section,
@@ -101,6 +102,8 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
         platform::BusyPointer busy;
         const auto i = Find(code, Section);
         if (i == -1) return;
+        accountTotal_.Removing(links_, static_cast<size_t>(i - 1));
+        positions_.Removing(links_, static_cast<size_t>(i - 1));
         links_[static_cast<size_t>(i - 1)] = links_.back();
         links_.pop_back();
         UpdateAllowZero(cell);
@@ -111,10 +114,13 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
 void CLinkList::Clear() {
     platform::BusyPointer busy;
     links_.clear();
+    accountTotal_.Reset();
+    positions_.Clear();
 }
 
 std::int16_t CLinkList::Find(const std::string& code, const std::string& Section) const {
     return platform::Guarded("CLinkList:Find", std::int16_t{-1}, [&] {
+        if (const auto found = positions_.Find(links_, code, Section)) return *found;
         for (std::int32_t i = 1; i <= Count(); ++i) {
             const auto& link = links_[static_cast<size_t>(i - 1)];
             if (link->Section() == Section && link->code() == code)
@@ -206,6 +212,8 @@ void CLinkList::Sort() {
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) links_[i] = keyed[i].second;
+    accountTotal_.Forget();
+    positions_.Forget();
 }
 
 void CLinkList::Load(const std::string& line) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/records/AccountLinksTotal.h"
+#include "data/records/LinkPositions.h"
+
 namespace platform {
 class LineWriter;
 }
@@ -73,6 +76,11 @@ public:
     void Output(platform::LineWriter& file) const;
     // Sets the cell's value to the whole dollars of its linked total.
     void SetValueFromLinks() const;
+    // One of the list's links was given another record.
+    void LinkChanged() {
+        accountTotal_.Forget();
+        positions_.Forget();
+    }
 
     // A list holds at most this many links.
     static constexpr std::int32_t kMaxLinks = 32767;
@@ -88,7 +96,8 @@ private:
     CLinks& Links() const;
 
     template <class Ask>
-    double SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask) const;
+    double SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
+                       AccountLinksTotal* kept = nullptr) const;
     template <class Ask>
     double SumVariant(const char* tag, Ask ask) const;
 
@@ -98,6 +107,9 @@ private:
     bool noEvents_ = false;
     bool isLinkOnly_ = false;
     bool isSetup_ = false;
+    // What TotalAmount keeps of its sum between calls, and where Find finds each link.
+    mutable AccountLinksTotal accountTotal_;
+    mutable LinkPositions positions_;
 };
 
 }  // namespace Quorvan93

@@ -27,14 +27,22 @@ const IData& RecordOf(const CLink& link) {
 
 }  // namespace
 
-// What was added before a failure is the answer.
+// What was added before a failure is the answer. With `kept`, the sum of the leading links
+// that it holds is taken from it, and the rest added on to it.
 template <class Ask>
-double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask) const {
+double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
+                              AccountLinksTotal* kept) const {
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
         if (onlyWhenUsed && !Statement().IsUsedCell(cell_)) return;
-        for (const auto& link : links_) total = AddAmount(total, ask(RecordOf(*link), *link));
+        size_t i = kept ? kept->Covered(links_, total) : 0;
+        for (; i < links_.size(); ++i) {
+            const auto& link = *links_[i];
+            const Currency amount = ask(RecordOf(link), link);
+            total = AddAmount(total, amount);
+            if (kept) kept->Added(links_, i, amount, total);
+        }
     });
     return total;
 }
@@ -76,9 +84,10 @@ double CLinkList::ExAmount() const {
 }
 
 double CLinkList::TotalAmount() const {
-    return SumCurrency("CLinkList:TotalAmount", true, [](const IData& record, const CLink& link) {
-        return record.Amount(link.cell());
-    });
+    return SumCurrency(
+        "CLinkList:TotalAmount", true,
+        [](const IData& record, const CLink& link) { return record.Amount(link.cell()); },
+        &accountTotal_);
 }
 
 double CLinkList::TotalTax(const std::string& CellTax) const {

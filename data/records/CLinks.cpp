@@ -42,7 +42,10 @@ const std::vector<std::string>& CLinks::CellNames() {
 
 CLinks::CLinks() : linkManager_(std::make_unique<CLinkManager>()) {
     platform::BusyPointer busy;
-    for (const auto& cell : CellNames()) lists_.push_back(std::make_shared<CLinkList>(cell, this));
+    for (const auto& cell : CellNames()) {
+        positions_.Add(cell, lists_.size());
+        lists_.push_back(std::make_shared<CLinkList>(cell, this));
+    }
     managerConnection_ =
         linkManager_->events.Update.Connect([this](Text& cell, Text& code, Text& Section) {
             VerifyLinks(cell, code, Section);
@@ -68,9 +71,8 @@ void CLinks::UseRecords(std::shared_ptr<const LinkRecords> records) {
 }
 
 std::shared_ptr<CLinkList> CLinks::Item(const std::string& cell) const {
-    for (const auto& list : lists_)
-        if (platform::EqualsNoCase(list->cell(), cell)) return list;
-    return nullptr;
+    const auto found = positions_.Find(cell);
+    return found ? lists_[*found] : nullptr;
 }
 
 CLinkList& CLinks::ListOf(const std::string& cell) const {

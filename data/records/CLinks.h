@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/NoCaseIndex.h"
 
 namespace Canvora93 {
 class clsCollection;
@@ -91,6 +92,8 @@ private:
 
     CData* parent_ = nullptr;
     std::vector<std::shared_ptr<CLinkList>> lists_;
+    // The key of each list: its cell when it was created, found whatever the letter case.
+    platform::NoCaseIndex positions_;
     bool linked_ = false;
     bool noEvents_ = false;
     // True while the link rules run.

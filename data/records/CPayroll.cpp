@@ -3,6 +3,7 @@
 #include "data/model/CData.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CPayrolls.h"
+#include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -20,6 +21,7 @@ void CPayroll::CategoryName(const std::string& value) {
 }
 
 void CPayroll::IdentityChanged() const {
+    records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
 

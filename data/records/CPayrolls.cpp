@@ -1,5 +1,7 @@
 #include "data/records/CPayrolls.h"
 
+#include <algorithm>
+
 namespace Quorvan93 {
 
 void CPayrolls::Add(const CPayroll& Payroll) {
@@ -45,6 +47,15 @@ bool NextPayrollGoesFirst(const CPayroll& current, const CPayroll& next) {
 
 }  // namespace
 
-void CPayrolls::Sort() { BubbleSort(NextPayrollGoesFirst); }
+// Without categories of unknown type, which only wages pass, the rule orders any two
+// categories alike: by type, then by name.
+void CPayrolls::Sort() {
+    const auto& all = records();
+    if (std::none_of(all.begin(), all.end(),
+                     [](const auto& record) { return record->PayrollType() == enPT_Unknown; }))
+        StableSort(NextPayrollGoesFirst);
+    else
+        BubbleSort(NextPayrollGoesFirst);
+}
 
 }  // namespace Quorvan93

@@ -5,6 +5,7 @@
 #include "data/model/CProduct.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CWTaxCodes.h"
+#include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -28,6 +29,7 @@ void CWTaxCode::Rate(double value) {
 }
 
 void CWTaxCode::IdentityChanged() const {
+    records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
 

@@ -1,5 +1,8 @@
 #include "data/records/CWTaxCodes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Quorvan93 {
 
 void CWTaxCodes::Add(const CWTaxCode& TaxCode) {
@@ -19,13 +22,34 @@ void CWTaxCodes::Load(const std::string& line) {
 }
 
 void CWTaxCodes::Sort() {
-    BubbleSort([](const CWTaxCode& current, const CWTaxCode& next) {
+    const auto nextGoesFirst = [](const CWTaxCode& current, const CWTaxCode& next) {
         if (current.TaxType() != enTT_VoluntaryWithholdings ||
             next.TaxType() != enTT_VoluntaryWithholdings)
             return false;
         if (next.Rate() != current.Rate()) return next.Rate() < current.Rate();
         return next.code() < current.code();
-    });
+    };
+    const auto& all = records();
+    auto isVoluntary = [](const auto& record) {
+        return record->TaxType() == enTT_VoluntaryWithholdings;
+    };
+    if (std::any_of(all.begin(), all.end(),
+                    [](const auto& record) { return std::isnan(record->Rate()); })) {
+        BubbleSort(nextGoesFirst);
+        return;
+    }
+    // Other codes never move and no voluntary code passes them: each run of voluntary codes
+    // between them ends in the order of rate, then code, which the rule keeps alike for any two.
+    for (auto first = all.begin(); first != all.end();) {
+        if (!isVoluntary(*first)) {
+            ++first;
+            continue;
+        }
+        const auto last = std::find_if_not(first, all.end(), isVoluntary);
+        StableSort(nextGoesFirst, static_cast<size_t>(first - all.begin()),
+                   static_cast<size_t>(last - all.begin()));
+        first = last;
+    }
 }
 
 }  // namespace Quorvan93

@@ -15,16 +15,18 @@ namespace Quorvan93 {
 void LinkRules::Run(std::string& cell, std::string& code, std::string& Section) {
     auto list = links_.Item(cell);
     if (!list) throw platform::Error(platform::kErrObjectRequired);
-    const bool present = list->Exists(code, Section);
+    // Only the codes and categories have rules; the accounts, thousands of them at T1, are
+    // not looked for.
+    auto present = [&] { return list->Exists(code, Section); };
     if (Section == "D0") {
-        if (present)
+        if (present())
             GSTCodeLinked(cell, code, Section);
         else
             GSTCodeUnlinked(cell, code, Section);
     } else if (Section == "D1") {
-        WithholdingCode(present, cell, code, Section);
+        WithholdingCode(present(), cell, code, Section);
     } else if (Section == "D2") {
-        PayrollCategory(present, cell, code, Section);
+        PayrollCategory(present(), cell, code, Section);
     }
     // Only a GST tax code can be one of the wine codes.
     if (cell == "G1" && Section == "D0") PairWineCodes(cell, code);

@@ -7,6 +7,8 @@
 // answers at once whether or not the list is sorted; records tell their list when their
 // identity changes, and the index is built again on the next lookup.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -151,6 +153,23 @@ protected:
             }
         }
         indexed_ = false;
+    }
+
+    // The order the passes of BubbleSort end in, for a rule that orders any two of the records
+    // alike whichever way they meet (a strict weak ordering, as the callers check): a stable
+    // sort of positions `first` to `last` (0-based, end excluded), without the passes, which
+    // grow with the square of the count.
+    template <class Rule>
+    void StableSort(Rule nextGoesFirst, size_t first, size_t last) {
+        std::stable_sort(
+            items_.begin() + static_cast<std::ptrdiff_t>(first),
+            items_.begin() + static_cast<std::ptrdiff_t>(last),
+            [&](const RecordPtr& a, const RecordPtr& b) { return nextGoesFirst(*b, *a); });
+        indexed_ = false;
+    }
+    template <class Rule>
+    void StableSort(Rule nextGoesFirst) {
+        StableSort(nextGoesFirst, 0, items_.size());
     }
 
     std::vector<RecordPtr>& records() { return items_; }

@@ -3,6 +3,7 @@
 // its purchases and sales variants; each universal code is kept once; only base records are
 // written back, since reading their line makes the variants again.
 
+#include <algorithm>
 #include <string>
 
 #include "data/records/RecordList.h"
@@ -41,11 +42,18 @@ public:
     }
 
     void Sort() {
-        this->BubbleSort([](const Record& current, const Record& next) {
+        const auto nextGoesFirst = [](const Record& current, const Record& next) {
             return records::NextTaxCodeGoesFirst(
                 {current.TaxType(), current.Rate(), current.code()},
                 {next.TaxType(), next.Rate(), next.code()});
-        });
+        };
+        const auto& all = this->records();
+        if (std::all_of(all.begin(), all.end(), [](const auto& record) {
+                return records::HasSettledPlace(record->TaxType(), record->Rate());
+            }))
+            this->StableSort(nextGoesFirst);
+        else
+            this->BubbleSort(nextGoesFirst);
     }
 
     static bool WritesOwnLine(const Record& record) { return record.ExtraCode().empty(); }

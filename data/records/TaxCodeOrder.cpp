@@ -1,6 +1,7 @@
 #include "data/records/TaxCodeOrder.h"
 
 #include <array>
+#include <cmath>
 
 namespace Quorvan93::records {
 
@@ -79,6 +80,23 @@ bool NextTaxCodeGoesFirst(const TaxCodeKey& current, const TaxCodeKey& next) {
             return ZeroRateFirst(current, next);
         case 'G':
             return GSTRates(current, next);
+        default:
+            return false;
+    }
+}
+
+bool HasSettledPlace(enumTaxType type, double rate) {
+    if (std::isnan(rate)) return false;
+    switch (type) {
+        case enTT_GST:
+            return rate >= 0;
+        case enTT_SalesTax:
+        case enTT_InputTaxed:
+        case enTT_VoluntaryWithholdings:
+        case enTT_LuxuryCarTax:
+        case enTT_NoAbnWithholdings:
+        case enTT_ImportDuty:
+            return true;
         default:
             return false;
     }

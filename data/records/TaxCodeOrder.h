@@ -19,4 +19,10 @@ struct TaxCodeKey {
 // Whether, in a bubble pass, `next` (the code after `current`) goes first.
 bool NextTaxCodeGoesFirst(const TaxCodeKey& current, const TaxCodeKey& next);
 
+// Whether the rule above places a code of this type and rate against every other such code
+// alike, whichever of the two comes first: by type, then within the type by rate class or rate
+// and code. Not so for consolidated and unknown codes, which only some types pass, nor for GST
+// codes with a negative rate, which only rate-10 codes pass.
+bool HasSettledPlace(enumTaxType type, double rate);
+
 }  // namespace Quorvan93::records

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "platform/Currency.h"
 #include "platform/Date.h"
 #include "platform/Error.h"
+#include "platform/Regional.h"
 
 using namespace platform;
 
@@ -19,6 +24,21 @@ TEST(Currency, KeepsFourDecimalPlacesExactly) {
     EXPECT_EQ((Currency::FromDouble(10) * 0.125).ToText(), "1.25");
     EXPECT_THROW(Currency::FromDouble(1e300), Error);
     EXPECT_THROW(Currency::FromText("x"), Error);
+}
+
+// The short way for amounts next to a whole number of ten-thousandths must give what the
+// decimal text gives, near halves and at the edge of that way too.
+TEST(Currency, FromDoubleAgreesWithTheDecimalText) {
+    auto byText = [](double value) {
+        return static_cast<std::int64_t>(std::nearbyint(std::stod(DoubleToText(value * 10000))));
+    };
+    std::vector<double> values = {0,       -0.0,          0.00005,          0.00015,    -0.00025,
+                                  1.00005, 2.00015,       1234.56,          -1234.5678, 0.3,
+                                  1e10,    9999999999.99, 9999999999.99995, 1e11 + 0.5};
+    for (int cents = -300000; cents <= 300000; cents += 7) values.push_back(cents / 100.0);
+    for (int i = 1; i < 2000; ++i) values.push_back(i * 0.000049999);
+    for (double value : values)
+        EXPECT_EQ(Currency::FromDouble(value).Raw(), byText(value)) << DoubleToText(value);
 }
 
 TEST(Date, SerialsMonthsAndText) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Error.h"
 
 using namespace platform;
@@ -24,6 +26,29 @@ TEST(Regional, DoubleToTextUsesUpToFifteenSignificantDigits) {
         {2.0 / 3, "0.666666666666667"},
     };
     for (const auto& c : cases) EXPECT_EQ(DoubleToText(c.value), c.text) << c.value;
+}
+
+// Amounts in cents and rates in ten-thousandths, written from their whole numbers of cents or
+// ten-thousandths: the text must be the same whichever way DoubleToText takes.
+TEST(Regional, DoubleToTextWritesAmountsAndRatesExactly) {
+    auto expected = [](long long units, int decimals) {
+        const long long scale = decimals == 2 ? 100 : 10000;
+        const long long magnitude = units < 0 ? -units : units;
+        std::string fraction = std::to_string(magnitude % scale + scale).substr(1);
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        return std::string(units < 0 ? "-" : "") + std::to_string(magnitude / scale) +
+               (fraction.empty() ? "" : "." + fraction);
+    };
+    for (long long cents = -250000; cents <= 250000; cents += 3)
+        ASSERT_EQ(DoubleToText(cents / 100.0), expected(cents, 2)) << cents;
+    for (long long cents : {99999999999999LL, -12345678901234LL, 100000000000000LL - 1})
+        ASSERT_EQ(DoubleToText(cents / 100.0), expected(cents, 2)) << cents;
+    for (long long units = -300000; units <= 300000; units += 7)
+        ASSERT_EQ(DoubleToText(units / 10000.0), expected(units, 4)) << units;
+    EXPECT_EQ(DoubleToText(-0.0), "0");
+    EXPECT_EQ(DoubleToText(12.9), "12.9");
+    EXPECT_EQ(DoubleToText(1e14 + 0.5), "100000000000000");
+    EXPECT_EQ(DoubleToText(0.00005), "0.00005");
 }
 
 TEST(Regional, TextToDoubleAcceptsTheRegionalForms) {
@@ -109,4 +134,7 @@ TEST(Regional, TextHelpers) {
     EXPECT_EQ(UpperCase("g1a"), "G1A");
     EXPECT_TRUE(EqualsNoCase("Setup", "SETUP"));
     EXPECT_FALSE(EqualsNoCase("G1", "G10"));
+    EXPECT_FALSE(EqualsNoCase("[", "{"));
+    EXPECT_FALSE(EqualsNoCase("\xC3\xA9", "\xC3\x89"));  // only A to Z fold
+    EXPECT_EQ(NoCaseKey("7z g1\xC3\xA9"), "7Z G1\xC3\xA9");
 }

@@ -1,0 +1,268 @@
+// How long a large statement takes to read, set up, compute and check, against the floor of
+// reading its lines and splitting them at TAB; how that grows with the file; how long one link
+// change takes on it; and how much memory it holds. Prints the ratios and whether each meets
+// its target at the end.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/LargeStatement.h"
+#include "bench/QuietUi.h"
+#include "data/model/CData.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/LineFile.h"
+#include "platform/Service.h"
+#include "tools/clsParser.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bench::LargeStatementFiles;
+
+// The large statement (the single file) and one of half its size, so that the pair shows how
+// the time grows when a file doubles: a list holds at most 32,767 records, so the single file's
+// 20,000 accounts cannot be doubled.
+struct Files {
+    LargeStatementFiles half;
+    LargeStatementFiles single;
+};
+
+Files* g_files = nullptr;
+bench::QuietUi* g_ui = nullptr;
+
+const LargeStatementFiles& FilesOf(bool single) { return single ? g_files->single : g_files->half; }
+const char* SizeName(bool single) { return single ? "single" : "half"; }
+
+// What ReadFile is given: the data file from the host, whose links come from the setup of its
+// business, or the data file that holds its links already.
+enum class Source { SetupMerge, LinkedData };
+
+const fs::path& DataFileOf(const LargeStatementFiles& files, Source source) {
+    return source == Source::SetupMerge ? files.data : files.linkedData;
+}
+
+long ResidentKB() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Stops the run when the statement was not read as a person would expect.
+void Expect(bool condition, const std::string& what) {
+    if (condition) return;
+    std::fprintf(stderr, "statement_bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+// Reads the file into a new statement (timing only ReadFile when a state is given) and checks
+// that it was read whole: read, every account linked at T1, no box shown.
+std::shared_ptr<Quorvan93::CData> Load(const LargeStatementFiles& files, Source source,
+                                       benchmark::State* state = nullptr) {
+    setenv("QUORVAN_HOME", files.home.c_str(), 1);
+    auto data = std::make_shared<Quorvan93::CData>();
+    g_ui->Reset();
+    if (state) state->ResumeTiming();
+    const bool read = data->ReadFile(DataFileOf(files, source).string());
+    if (state) state->PauseTiming();
+    Expect(read, "ReadFile answered False");
+    Expect(g_ui->boxes.empty(),
+           "ReadFile showed a box: " + (g_ui->boxes.empty() ? std::string() : g_ui->boxes.front()));
+    Expect(data->Links()->Item("T1")->Count() == files.linkedAtT1, "T1 lacks links");
+    return data;
+}
+
+void ReadFileBench(benchmark::State& state, Source source, bool single) {
+    const auto& files = FilesOf(single);
+    long yields = 0, pointerChanges = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto data = Load(files, source, &state);
+            yields = g_ui->yields;
+            pointerChanges = g_ui->pointerChanges;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["records"] = files.records;
+    state.counters["links"] = files.links;
+    state.counters["yields"] = static_cast<double>(yields);
+    state.counters["hourglass"] = static_cast<double>(pointerChanges);
+}
+
+// The floor: every line of the files ReadFile reads, read and split at TAB, nothing more.
+void BarePassBench(benchmark::State& state, Source source, bool single) {
+    const auto& files = FilesOf(single);
+    std::vector<fs::path> paths = {DataFileOf(files, source)};
+    if (source == Source::SetupMerge) paths.push_back(files.setup);
+    long fields = 0;
+    for (auto _ : state) {
+        fields = 0;
+        for (const auto& path : paths) {
+            platform::LineReader file;
+            if (!file.Open(path)) throw std::runtime_error("cannot read " + path.string());
+            Canvora93::clsParser parser;
+            while (const auto line = file.ReadLine()) fields += parser.Initialize(*line, "\t");
+        }
+        benchmark::DoNotOptimize(fields);
+    }
+    state.counters["fields"] = static_cast<double>(fields);
+}
+
+void LinkAddRemoveBench(benchmark::State& state) {
+    const auto& files = g_files->single;
+    auto data = Load(files, Source::SetupMerge);
+    auto t1 = data->Links()->Item("T1");
+    const int before = t1->Count();
+    for (auto _ : state) {
+        t1->Add("T1", files.spareAccount, "D3");
+        t1->Remove("T1", files.spareAccount, "D3");
+    }
+    if (t1->Count() != before) state.SkipWithError("the link was not added and removed");
+}
+
+// Resident memory of the loaded statement above what the program held before reading it.
+void ResidentMemoryBench(benchmark::State& state) {
+    const auto& files = g_files->single;
+    double perRecord = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const long before = ResidentKB();
+        auto data = Load(files, Source::SetupMerge);
+        const long after = ResidentKB();
+        perRecord = static_cast<double>(after - before) / files.records;
+        state.counters["statement_KB"] = static_cast<double>(after - before);
+    }
+    state.counters["KB_per_record"] = perRecord;
+}
+
+// Keeps the processor time of every run (the fastest of its repetitions) in seconds, and its
+// counters, by the benchmark's name, and prints as usual. Processor time and the fastest run,
+// because other work on a shared machine stretches some runs, never shortens one.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
+            const std::string name = run.run_name.function_name;
+            seconds[name] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [counter, value] : run.counters)
+                counters[name + "." + counter] = value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> seconds;
+    std::map<std::string, double> counters;
+};
+
+// Prints one ratio against its target; answers whether it meets it.
+bool Report(const char* what, double ratio, double target, const char* unit = "") {
+    const bool met = ratio <= target;
+    std::printf("  %-58s %8.3g%s  (target at most %g%s)  %s\n", what, ratio, unit, target, unit,
+                met ? "met" : "MISSED");
+    return met;
+}
+
+// The ratios of the runs that took place; those filtered out are left out.
+bool ReportRatios(const RatioReporter& runs) {
+    auto time = [&](const std::string& name) {
+        const auto found = runs.seconds.find(name);
+        return found == runs.seconds.end() ? 0.0 : found->second;
+    };
+    bool met = true;
+    std::printf("\nRatios (this machine; processor time, fastest of the repetitions):\n");
+    for (const char* source : {"setup", "linked"}) {
+        const std::string read = std::string("ReadFile/") + source + "/";
+        const std::string floor = std::string("BarePass/") + source + "/";
+        const std::string label = std::string(source) == "setup" ? " (data file + setup merge)"
+                                                                 : " (data file holding its links)";
+        if (time(read + "single") > 0 && time(floor + "single") > 0)
+            met &= Report(("(a) ReadFile / (b) bare pass" + label).c_str(),
+                          time(read + "single") / time(floor + "single"), 3);
+        if (time(read + "single") > 0 && time(read + "half") > 0)
+            met &= Report(("(a) single / (a) half" + label).c_str(),
+                          time(read + "single") / time(read + "half"), 2.2);
+    }
+    const double link = time("LinkAddRemove/T1/single");
+    if (link > 0 && time("ReadFile/setup/single") > 0) {
+        const double share = link / time("ReadFile/setup/single");
+        met &= Report("(c) add and remove one link at T1 / (a) (data file + setup)", share, 0.01);
+        std::printf("  %-58s 1/%.0f\n", "", 1 / share);
+    }
+    const auto memory = runs.counters.find("ResidentMemory.KB_per_record");
+    if (memory != runs.counters.end())
+        met &=
+            Report("resident memory of the large statement per record", memory->second, 1, " KB");
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The repetitions of all benchmarks run in a shuffled order, so that a change in the load
+    // of a shared machine falls on the sizes and the floor alike; the command line may say
+    // otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+
+    std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 1;
+    const fs::path folder = pattern;
+    const bench::LargeStatementSize size;
+    Files files{bench::WriteLargeStatement(folder / "half", size.Scaled(0.5)),
+                bench::WriteLargeStatement(folder / "single", size)};
+    g_files = &files;
+    auto ui = std::make_unique<bench::QuietUi>();
+    g_ui = ui.get();
+    platform::ScopedService<platform::Ui> installed(std::move(ui));
+
+    // First, while the program holds nothing else.
+    benchmark::RegisterBenchmark("ResidentMemory", ResidentMemoryBench)->Iterations(1);
+    auto repeated = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
+        b->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+            "min",
+            [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    };
+    for (bool single : {false, true}) {
+        const std::string size = SizeName(single);
+        for (Source source : {Source::SetupMerge, Source::LinkedData}) {
+            const std::string name = source == Source::SetupMerge ? "setup/" : "linked/";
+            repeated(benchmark::RegisterBenchmark(("ReadFile/" + name + size).c_str(),
+                                                  ReadFileBench, source, single),
+                     benchmark::kMillisecond);
+            repeated(benchmark::RegisterBenchmark(("BarePass/" + name + size).c_str(),
+                                                  BarePassBench, source, single),
+                     benchmark::kMillisecond);
+        }
+    }
+    repeated(benchmark::RegisterBenchmark("LinkAddRemove/T1/single", LinkAddRemoveBench),
+             benchmark::kMicrosecond);
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool met = ReportRatios(reporter);
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return met ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Counters of the record changes that the link lists' kept answers depend on: any account's
+// net activity (their totals) and any record's universal code (where their links stand). A
+// kept answer is used only while the counter it was made under stands; records of every
+// statement count alike, which costs at most a fresh count.
+
+#include <cstdint>
+
+namespace Quorvan93::records {
+
+std::uint64_t AccountAmountRevision();
+void AccountAmountChanged();
+
+std::uint64_t IdentityRevision();
+void RecordIdentityChanged();
+
+}  // namespace Quorvan93::records

@@ -1,0 +1,83 @@
+// A link list finds its links through positions it keeps: whatever happens to the links or to
+// their records' codes, Find must answer what a walk over the links answers.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/records/CAccount.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+
+namespace {
+
+class LinkPositionsTest : public testsupport::UiTest {
+protected:
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+
+    CLinkList& T1() { return *data->Links()->Item("T1"); }
+
+    std::int16_t Walk(const std::string& code, const std::string& section) {
+        for (int i = 1; i <= T1().Count(); ++i)
+            if (T1().Item(i)->code() == code && T1().Item(i)->Section() == section)
+                return static_cast<std::int16_t>(i);
+        return -1;
+    }
+
+    // Every account of the list, one that is not there and one of another record code.
+    void ExpectFoundAsByWalk(const char* when) {
+        std::vector<std::string> codes = {"4-9999", ""};
+        for (int i = 1; i <= data->Accounts()->Count(); ++i)
+            codes.push_back(data->Accounts()->Item(i)->AccountNumber());
+        for (const auto& code : codes) {
+            EXPECT_EQ(T1().Find(code, "D3"), Walk(code, "D3")) << when << ": " << code;
+            EXPECT_EQ(T1().Find(code, "D6"), -1) << when << ": " << code;
+        }
+    }
+};
+
+TEST_F(LinkPositionsTest, FindAnswersAsTheWalkAfterEveryChange) {
+    for (int i = 0; i < 12; ++i)
+        data->Accounts()->Load("D3\t4-" + std::to_string(100 + i) + "\tIncome\t" +
+                               std::to_string(i));
+    for (int i = 0; i < 10; ++i)
+        data->Links()->Load("L0\tT1\t4-" + std::to_string(100 + i) + "\tD3");
+    // The same account twice: the first link counts.
+    data->Links()->Load("L0\tT1\t4-103\tD3");
+    ExpectFoundAsByWalk("read");
+
+    T1().Add("T1", "4-110", "D3");
+    ExpectFoundAsByWalk("added");
+    T1().Remove("T1", "4-102", "D3");
+    ExpectFoundAsByWalk("removed from the middle");
+    T1().Remove("T1", "4-110", "D3");
+    ExpectFoundAsByWalk("removed the last");
+    T1().Remove("T1", "4-103", "D3");
+    ExpectFoundAsByWalk("removed the first of two");
+    data->Values()->Item("T1")->IsUsed(true);
+    data->Accounts()->Sort();
+    T1().Sort();
+    ExpectFoundAsByWalk("sorted");
+    // A record that changes its code is found by its new code only.
+    data->Accounts()->Item("4-105")->AccountNumber("4-205");
+    EXPECT_EQ(T1().Find("4-205", "D3"), Walk("4-205", "D3"));
+    EXPECT_NE(T1().Find("4-205", "D3"), -1);
+    EXPECT_EQ(T1().Find("4-105", "D3"), -1);
+    T1().Item(1)->Copy(*T1().Item(2));
+    ExpectFoundAsByWalk("a link given another record");
+    T1().Clear();
+    ExpectFoundAsByWalk("emptied");
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The record lists sort thousands of records without passes where their rules allow it: the
+// order must be the one the passes end in, for every mix of records, the mixes that still take
+// the passes (consolidated codes, negative GST rates, unknown categories) included. The
+// reference below makes the passes on plain keys.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/model/CData.h"
+#include "data/model/CProduct.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/CPayrolls.h"
+#include "data/records/CWTaxCodes.h"
+#include "data/records/TaxCodeOrder.h"
+#include "platform/Regional.h"
+#include "tests/support/RecordsTestSupport.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+
+namespace {
+
+// Repeats passes over neighbours, exchanging them when the next goes first, until a pass
+// exchanges nothing.
+template <class Key, class Rule>
+std::vector<Key> AfterPasses(std::vector<Key> keys, Rule nextGoesFirst) {
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (size_t i = 0; i + 1 < keys.size(); ++i) {
+            if (nextGoesFirst(keys[i], keys[i + 1])) {
+                std::swap(keys[i], keys[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+    return keys;
+}
+
+// The same mixes on every run.
+class Draw {
+public:
+    explicit Draw(unsigned seed) : state_(seed) {}
+    unsigned Next(unsigned below) {
+        state_ = state_ * 1103515245u + 12345u;
+        return (state_ >> 16) % below;
+    }
+    std::string Code() {
+        std::string code(1, static_cast<char>('A' + Next(6)));
+        code += static_cast<char>('a' + Next(4));
+        return code;
+    }
+
+private:
+    unsigned state_;
+};
+
+class SortPassesTest : public testsupport::UiTest {
+protected:
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+};
+
+struct TaxKey {
+    enumTaxType type;
+    double rate;
+    std::string code;
+};
+
+TEST_F(SortPassesTest, TaxCodesEndInTheOrderOfThePasses) {
+    const std::vector<enumTaxType> settled = {
+        enTT_GST,          enTT_SalesTax,          enTT_InputTaxed, enTT_VoluntaryWithholdings,
+        enTT_LuxuryCarTax, enTT_NoAbnWithholdings, enTT_ImportDuty};
+    const std::vector<double> rates = {0, 10, 5, 12.9, 29, 33, 47};
+    for (unsigned mix = 0; mix < 60; ++mix) {
+        Draw draw(mix);
+        data = std::make_shared<CData>();
+        std::vector<TaxKey> keys;
+        const unsigned count = 5 + draw.Next(40);
+        for (unsigned i = 0; i < count; ++i) {
+            TaxKey key{settled[draw.Next(7)], rates[draw.Next(7)], draw.Code()};
+            // A third of the mixes hold what only the passes can sort.
+            if (mix % 3 == 1 && draw.Next(8) == 0) key.type = enTT_Consolidated;
+            if (mix % 3 == 2 && key.type == enTT_GST && draw.Next(4) == 0) key.rate = -5;
+            const std::string universal = key.code + platform::DoubleToText(key.rate);
+            bool present = false;
+            for (const auto& k : keys)
+                present = present || k.code + platform::DoubleToText(k.rate) == universal;
+            if (present) continue;  // the list keeps each universal code once
+            keys.push_back(key);
+            data->GSTTaxCodes()->Load(testsupport::D0Line(key.code, key.type, key.rate));
+        }
+        data->GSTTaxCodes()->Sort();
+
+        const auto expected = AfterPasses(keys, [](const TaxKey& current, const TaxKey& next) {
+            return records::NextTaxCodeGoesFirst({current.type, current.rate, current.code},
+                                                 {next.type, next.rate, next.code});
+        });
+        const auto& list = *data->GSTTaxCodes();
+        ASSERT_EQ(list.Count(), static_cast<int>(3 * expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const auto record = list.Item(static_cast<int>(3 * i + 1));
+            EXPECT_EQ(record->code(), expected[i].code) << "mix " << mix << " position " << i;
+            EXPECT_EQ(record->Rate(), expected[i].rate) << "mix " << mix << " position " << i;
+            EXPECT_EQ(list.Item(static_cast<int>(3 * i + 3))->ExtraCode(), "(S)");
+        }
+    }
+}
+
+struct PayrollKey {
+    enumPayrollTypes type;
+    std::string name;
+};
+
+TEST_F(SortPassesTest, PayrollCategoriesEndInTheOrderOfThePasses) {
+    const std::vector<std::pair<enumPayrollTypes, const char*>> types = {
+        {enPT_Wages, "WAGES"},
+        {enPT_Deductions, "DEDUCTIONS"},
+        {enPT_Tax, "TAX"},
+        {enPT_Superannuation, "SUPERANNUATION"},
+        {enPT_Unknown, "OTHER"}};
+    for (unsigned mix = 0; mix < 40; ++mix) {
+        Draw draw(100 + mix);
+        data = std::make_shared<CData>();
+        std::vector<PayrollKey> keys;
+        const unsigned count = 5 + draw.Next(40);
+        for (unsigned i = 0; i < count; ++i) {
+            const auto& type = types[draw.Next(mix % 2 ? 5 : 4)];
+            const std::string name = draw.Code() + std::to_string(i);
+            keys.push_back({type.first, name});
+            data->Payrolls()->Load("D2\t" + name + "\t" + type.second + "\t6-1000\t10");
+        }
+        data->Payrolls()->Sort();
+
+        // Wages pass every other type, deductions pass tax and superannuation, tax passes
+        // superannuation, and within a type names go in order; unknown categories pass nothing.
+        const auto expected =
+            AfterPasses(keys, [](const PayrollKey& current, const PayrollKey& next) {
+                const bool byName = next.type == current.type && next.name < current.name;
+                switch (next.type) {
+                    case enPT_Wages:
+                        return current.type != enPT_Wages || byName;
+                    case enPT_Deductions:
+                        return current.type == enPT_Tax || current.type == enPT_Superannuation ||
+                               byName;
+                    case enPT_Tax:
+                        return current.type == enPT_Superannuation || byName;
+                    case enPT_Superannuation:
+                        return byName;
+                    default:
+                        return false;
+                }
+            });
+        ASSERT_EQ(data->Payrolls()->Count(), static_cast<int>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(data->Payrolls()->Item(static_cast<int>(i + 1))->CategoryName(),
+                      expected[i].name)
+                << "mix " << mix << " position " << i;
+    }
+}
+
+struct WithholdingKey {
+    bool voluntary;
+    double rate;
+    std::string code;
+};
+
+TEST_F(SortPassesTest, WithholdingCodesEndInTheOrderOfThePasses) {
+    for (unsigned mix = 0; mix < 40; ++mix) {
+        Draw draw(200 + mix);
+        data = std::make_shared<CData>();
+        // A product whose no-ABN codes are listed, so that both kinds stand in the list.
+        data->Product()->Load("H0\tKEVA QUORVAN V5.0.0\tKESTRIN\t\tN");
+        std::vector<WithholdingKey> keys;
+        const unsigned count = 5 + draw.Next(40);
+        for (unsigned i = 0; i < count; ++i) {
+            const bool voluntary = draw.Next(4) != 0;
+            const double rate = 5 + draw.Next(4);
+            const std::string code = draw.Code() + std::to_string(i);
+            keys.push_back({voluntary, rate, code});
+            data->WithholdingTaxCodes()->Load(
+                "D1\t" + code + "\tDesc\t" + (voluntary ? "VOLUNTARY WITHHOLDINGS" : "NO ABN/TFN") +
+                "\t\t\t" + platform::DoubleToText(rate) + "\t100\t-5");
+        }
+        data->WithholdingTaxCodes()->Sort();
+
+        // Only two voluntary codes next to each other change places: by rate, then code.
+        const auto expected =
+            AfterPasses(keys, [](const WithholdingKey& current, const WithholdingKey& next) {
+                if (!current.voluntary || !next.voluntary) return false;
+                if (next.rate != current.rate) return next.rate < current.rate;
+                return next.code < current.code;
+            });
+        ASSERT_EQ(data->WithholdingTaxCodes()->Count(), static_cast<int>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(data->WithholdingTaxCodes()->Item(static_cast<int>(i + 1))->code(),
+                      expected[i].code)
+                << "mix " << mix << " position " << i;
+    }
+}
+
+}  // namespace
