@@ -3,6 +3,9 @@ JOBS      ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
 FUZZ_DIR  := build/fuzz
+# How long `make fuzz` runs the fuzzer, and in how many processes.
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS    ?= 1
 CXX_FILES  = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' | grep -v '^build/')
 
 .PHONY: deps build test format format-check bench fuzz clean
@@ -31,8 +34,10 @@ bench: deps
 	@for b in $(RELEASE_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUORVAN_FUZZ=ON -DQUORVAN_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
 	rm -rf build
