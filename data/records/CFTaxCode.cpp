@@ -13,34 +13,6 @@ namespace Quorvan93 {
 using platform::Currency;
 using records::Money;
 
-void CFTaxCode::code(const std::string& value) {
-    line_.code = value;
-    IdentityChanged();
-}
-
-void CFTaxCode::Rate(double value) {
-    line_.Rate = value;
-    IdentityChanged();
-}
-
-void CFTaxCode::ExtraCode(const std::string& value) {
-    extraCode_ = value;
-    IdentityChanged();
-}
-
-void CFTaxCode::IdentityChanged() const {
-    records::RecordIdentityChanged();
-    if (parent_ != nullptr) parent_->IdentityChanged();
-}
-
-std::string CFTaxCode::TaxTypeString() const {
-    return modInternalData::TaxTypeToText(line_.TaxType);
-}
-
-std::string CFTaxCode::BaseCode() const { return records::CodeWithRate(line_.code, line_.Rate); }
-std::string CFTaxCode::ExtCode() const { return line_.code + extraCode_; }
-std::string CFTaxCode::UniversalCode() const { return BaseCode() + extraCode_; }
-
 double CFTaxCode::Value(const std::string&) const { return 0; }
 Currency CFTaxCode::TaxAmount(const std::string&) const { return {}; }
 Currency CFTaxCode::ExpectedTax(const std::string&) const { return {}; }

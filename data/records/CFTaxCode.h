@@ -8,7 +8,7 @@
 
 #include "data/model/Enums.h"
 #include "data/model/IData.h"
-#include "data/records/TaxCodeLine.h"
+#include "data/records/TaxCodeRecord.h"
 
 namespace platform {
 class LineWriter;
@@ -18,22 +18,8 @@ namespace Quorvan93 {
 
 class CFTaxCodes;
 
-class CFTaxCode : public IData {
+class CFTaxCode : public TaxCodeRecord<CFTaxCodes> {
 public:
-    std::string Section() const override { return "D0"; }
-    const std::string& code() const { return line_.code; }
-    void code(const std::string& value);
-    const std::string& Description() const { return line_.Description; }
-    void Description(const std::string& value) { line_.Description = value; }
-    std::string TaxTypeString() const;
-    enumTaxType TaxType() const { return line_.TaxType; }
-    void TaxType(enumTaxType value) { line_.TaxType = value; }
-    const std::string& LinkCollected() const { return line_.LinkCollected; }
-    void LinkCollected(const std::string& value) { line_.LinkCollected = value; }
-    const std::string& LinkPaid() const { return line_.LinkPaid; }
-    void LinkPaid(const std::string& value) { line_.LinkPaid = value; }
-    double Rate() const { return line_.Rate; }
-    void Rate(double value);
     double SaleValue() const { return line_.SaleValue; }
     void SaleValue(double value) { line_.SaleValue = value; }
     double PurchaseValue() const { return line_.PurchaseValue; }
@@ -42,14 +28,6 @@ public:
     void TaxCollected(double value) { line_.TaxCollected = value; }
     double TaxPaid() const { return line_.TaxPaid; }
     void TaxPaid(double value) { line_.TaxPaid = value; }
-    CFTaxCodes* parent() const { return parent_; }
-    const std::string& ExtraCode() const { return extraCode_; }
-    void ExtraCode(const std::string& value);
-    bool IsNew() const { return isNew_; }
-    void IsNew(bool value) { isNew_ = value; }
-    std::string BaseCode() const;
-    std::string ExtCode() const;
-    std::string UniversalCode() const override;
 
     // 0 at every cell.
     double Value(const std::string& cell) const;
@@ -78,7 +56,6 @@ public:
     platform::Variant GSTIncAmount(const std::string& strCell) const override;
 
     // Library-internal.
-    void SetParent(CFTaxCodes* list) { parent_ = list; }
     void Load(const std::string& line);
     void Output(platform::LineWriter& file, bool setup) const;
 
@@ -89,12 +66,6 @@ private:
         double exclusive;
     };
     Parts PartsAt(const std::string& cell) const;
-    void IdentityChanged() const;
-
-    records::TaxCodeLine line_;
-    std::string extraCode_;
-    bool isNew_ = false;
-    CFTaxCodes* parent_ = nullptr;
 };
 
 }  // namespace Quorvan93

@@ -15,34 +15,6 @@ namespace Quorvan93 {
 using platform::Currency;
 using records::Money;
 
-void CGTaxCode::code(const std::string& value) {
-    line_.code = value;
-    IdentityChanged();
-}
-
-void CGTaxCode::Rate(double value) {
-    line_.Rate = value;
-    IdentityChanged();
-}
-
-void CGTaxCode::ExtraCode(const std::string& value) {
-    extraCode_ = value;
-    IdentityChanged();
-}
-
-void CGTaxCode::IdentityChanged() const {
-    records::RecordIdentityChanged();
-    if (parent_ != nullptr) parent_->IdentityChanged();
-}
-
-std::string CGTaxCode::TaxTypeString() const {
-    return modInternalData::TaxTypeToText(line_.TaxType);
-}
-
-std::string CGTaxCode::BaseCode() const { return records::CodeWithRate(line_.code, line_.Rate); }
-std::string CGTaxCode::ExtCode() const { return line_.code + extraCode_; }
-std::string CGTaxCode::UniversalCode() const { return BaseCode() + extraCode_; }
-
 void CGTaxCode::Copy(const CGTaxCode& Source) {
     code(Source.code());
     Description(Source.Description());

@@ -14,7 +14,7 @@
 
 #include "data/model/Enums.h"
 #include "data/model/IData.h"
-#include "data/records/TaxCodeLine.h"
+#include "data/records/TaxCodeRecord.h"
 
 namespace platform {
 class LineWriter;
@@ -25,22 +25,8 @@ namespace Quorvan93 {
 class CData;
 class CGTaxCodes;
 
-class CGTaxCode : public IData {
+class CGTaxCode : public TaxCodeRecord<CGTaxCodes> {
 public:
-    std::string Section() const override { return "D0"; }
-    const std::string& code() const { return line_.code; }
-    void code(const std::string& value);
-    const std::string& Description() const { return line_.Description; }
-    void Description(const std::string& value) { line_.Description = value; }
-    std::string TaxTypeString() const;
-    enumTaxType TaxType() const { return line_.TaxType; }
-    void TaxType(enumTaxType value) { line_.TaxType = value; }
-    const std::string& LinkCollected() const { return line_.LinkCollected; }
-    void LinkCollected(const std::string& value) { line_.LinkCollected = value; }
-    const std::string& LinkPaid() const { return line_.LinkPaid; }
-    void LinkPaid(const std::string& value) { line_.LinkPaid = value; }
-    double Rate() const { return line_.Rate; }
-    void Rate(double value);
     double GST_SaleValue() const { return line_.SaleValue; }
     void GST_SaleValue(double value) { line_.SaleValue = value; }
     double GST_PurchaseValue() const { return line_.PurchaseValue; }
@@ -49,19 +35,6 @@ public:
     void GST_TaxCollected(double value) { line_.TaxCollected = value; }
     double GST_TaxPaid() const { return line_.TaxPaid; }
     void GST_TaxPaid(double value) { line_.TaxPaid = value; }
-    CGTaxCodes* parent() const { return parent_; }
-    // Empty for the base record, "(P)" for the purchases variant, "(S)" for the sales variant.
-    const std::string& ExtraCode() const { return extraCode_; }
-    void ExtraCode(const std::string& value);
-    // A code the saved setup did not know; set only by the setup merge.
-    bool IsNew() const { return isNew_; }
-    void IsNew(bool value) { isNew_ = value; }
-
-    // The code and the rate's text ("GST10"); the code and ExtraCode ("GST(P)"); all three,
-    // the record's identity in its list and in links ("GST10(P)").
-    std::string BaseCode() const;
-    std::string ExtCode() const;
-    std::string UniversalCode() const override;
 
     // What the record gives the cell.
     double Value(const std::string& cell) const;
@@ -99,7 +72,6 @@ public:
     platform::Variant GSTIncAmount(const std::string& strCell) const override;
 
     // Library-internal.
-    void SetParent(CGTaxCodes* list) { parent_ = list; }
     void Load(const std::string& line);
     void Output(platform::LineWriter& file, bool setup) const;
 
@@ -135,12 +107,6 @@ private:
     double CalcExpectedTax(const std::string& cell) const;
     bool CellRule(const std::string& cell) const;
     bool SideRule(const std::string& cell) const;
-    void IdentityChanged() const;
-
-    records::TaxCodeLine line_;
-    std::string extraCode_;
-    bool isNew_ = false;
-    CGTaxCodes* parent_ = nullptr;
 };
 
 }  // namespace Quorvan93

@@ -1,0 +1,58 @@
+#include "data/records/TaxCodeRecord.h"
+
+#include "data/model/modInternalData.h"
+#include "data/records/CFTaxCodes.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/RecordRevisions.h"
+#include "data/records/RecordSupport.h"
+
+namespace Quorvan93 {
+
+template <class List>
+void TaxCodeRecord<List>::code(const std::string& value) {
+    line_.code = value;
+    IdentityChanged();
+}
+
+template <class List>
+void TaxCodeRecord<List>::Rate(double value) {
+    line_.Rate = value;
+    IdentityChanged();
+}
+
+template <class List>
+void TaxCodeRecord<List>::ExtraCode(const std::string& value) {
+    extraCode_ = value;
+    IdentityChanged();
+}
+
+template <class List>
+void TaxCodeRecord<List>::IdentityChanged() const {
+    records::RecordIdentityChanged();
+    if (parent_ != nullptr) parent_->IdentityChanged();
+}
+
+template <class List>
+std::string TaxCodeRecord<List>::TaxTypeString() const {
+    return modInternalData::TaxTypeToText(line_.TaxType);
+}
+
+template <class List>
+std::string TaxCodeRecord<List>::BaseCode() const {
+    return records::CodeWithRate(line_.code, line_.Rate);
+}
+
+template <class List>
+std::string TaxCodeRecord<List>::ExtCode() const {
+    return line_.code + extraCode_;
+}
+
+template <class List>
+std::string TaxCodeRecord<List>::UniversalCode() const {
+    return BaseCode() + extraCode_;
+}
+
+template class TaxCodeRecord<CGTaxCodes>;
+template class TaxCodeRecord<CFTaxCodes>;
+
+}  // namespace Quorvan93

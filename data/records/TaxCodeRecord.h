@@ -1,0 +1,58 @@
+#pragma once
+// What a GST tax code and its FBT twin share: the fields of their D0 line, their identity (the
+// code, the rate and the variant) and the setters that keep their list's index in step with it.
+// The two differ in the names of their amounts and in what they give the cells.
+
+#include <string>
+
+#include "data/model/Enums.h"
+#include "data/model/IData.h"
+#include "data/records/TaxCodeLine.h"
+
+namespace Quorvan93 {
+
+template <class List>
+class TaxCodeRecord : public IData {
+public:
+    std::string Section() const override { return "D0"; }
+    const std::string& code() const { return line_.code; }
+    void code(const std::string& value);
+    const std::string& Description() const { return line_.Description; }
+    void Description(const std::string& value) { line_.Description = value; }
+    std::string TaxTypeString() const;
+    enumTaxType TaxType() const { return line_.TaxType; }
+    void TaxType(enumTaxType value) { line_.TaxType = value; }
+    const std::string& LinkCollected() const { return line_.LinkCollected; }
+    void LinkCollected(const std::string& value) { line_.LinkCollected = value; }
+    const std::string& LinkPaid() const { return line_.LinkPaid; }
+    void LinkPaid(const std::string& value) { line_.LinkPaid = value; }
+    double Rate() const { return line_.Rate; }
+    void Rate(double value);
+    List* parent() const { return parent_; }
+    // Empty for the base record, "(P)" for the purchases variant, "(S)" for the sales variant.
+    const std::string& ExtraCode() const { return extraCode_; }
+    void ExtraCode(const std::string& value);
+    // A code the saved setup did not know; set only by the setup merge.
+    bool IsNew() const { return isNew_; }
+    void IsNew(bool value) { isNew_ = value; }
+
+    // The code and the rate's text ("GST10"); the code and ExtraCode ("GST(P)"); all three,
+    // the record's identity in its list and in links ("GST10(P)").
+    std::string BaseCode() const;
+    std::string ExtCode() const;
+    std::string UniversalCode() const override;
+
+    // Library-internal.
+    void SetParent(List* list) { parent_ = list; }
+
+protected:
+    // The identity changed: the list's index and the links' positions are out of date.
+    void IdentityChanged() const;
+
+    records::TaxCodeLine line_;
+    std::string extraCode_;
+    bool isNew_ = false;
+    List* parent_ = nullptr;
+};
+
+}  // namespace Quorvan93
