@@ -91,16 +91,10 @@ platform::Variant CFTaxCode::GSTIncAmount(const std::string& strCell) const {
     }
 }
 
-void CFTaxCode::Load(const std::string& line) {
-    platform::Guarded("CFTaxCode:Load", [&] { line_.Read(line); });
-    IdentityChanged();
-}
+void CFTaxCode::Load(const std::string& line) { LoadLine(line, "CFTaxCode:Load"); }
 
 void CFTaxCode::Output(platform::LineWriter& file, bool setup) const {
-    platform::Guarded("CFTaxCode:Output", [&] {
-        const CData* statement = parent_ != nullptr ? parent_->parent() : nullptr;
-        if (records::WritesLine(setup, isNew_, statement, "H2")) file.WriteLine(line_.Text(setup));
-    });
+    OutputLine(file, setup, "CFTaxCode:Output");
 }
 
 }  // namespace Quorvan93

@@ -80,16 +80,10 @@ platform::Variant CGTaxCode::GSTIncAmount(const std::string& strCell) const {
     }
 }
 
-void CGTaxCode::Load(const std::string& line) {
-    platform::Guarded("CGTaxCode:Load", [&] { line_.Read(line); });
-    IdentityChanged();
-}
+void CGTaxCode::Load(const std::string& line) { LoadLine(line, "CGTaxCode:Load"); }
 
 void CGTaxCode::Output(platform::LineWriter& file, bool setup) const {
-    platform::Guarded("CGTaxCode:Output", [&] {
-        const CData* statement = parent_ != nullptr ? parent_->parent() : nullptr;
-        if (records::WritesLine(setup, isNew_, statement, "H2")) file.WriteLine(line_.Text(setup));
-    });
+    OutputLine(file, setup, "CGTaxCode:Output");
 }
 
 }  // namespace Quorvan93

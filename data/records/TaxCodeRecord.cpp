@@ -5,6 +5,8 @@
 #include "data/records/CGTaxCodes.h"
 #include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
+#include "platform/ErrorBox.h"
+#include "platform/LineFile.h"
 
 namespace Quorvan93 {
 
@@ -50,6 +52,21 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 template <class List>
 std::string TaxCodeRecord<List>::UniversalCode() const {
     return BaseCode() + extraCode_;
+}
+
+template <class List>
+void TaxCodeRecord<List>::LoadLine(const std::string& line, const char* tag) {
+    platform::Guarded(tag, [&] { line_.Read(line); });
+    IdentityChanged();
+}
+
+template <class List>
+void TaxCodeRecord<List>::OutputLine(platform::LineWriter& file, bool setup,
+                                     const char* tag) const {
+    platform::Guarded(tag, [&] {
+        const CData* statement = parent_ != nullptr ? parent_->parent() : nullptr;
+        if (records::WritesLine(setup, isNew_, statement, "H2")) file.WriteLine(line_.Text(setup));
+    });
 }
 
 template class TaxCodeRecord<CGTaxCodes>;

@@ -9,6 +9,10 @@
 #include "data/model/IData.h"
 #include "data/records/TaxCodeLine.h"
 
+namespace platform {
+class LineWriter;
+}
+
 namespace Quorvan93 {
 
 template <class List>
@@ -48,6 +52,10 @@ public:
 protected:
     // The identity changed: the list's index and the links' positions are out of date.
     void IdentityChanged() const;
+    // The D0 line in and out; a failure shows the error box with the member's tag. A new
+    // record goes into a full line only while the GST section is used.
+    void LoadLine(const std::string& line, const char* tag);
+    void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
     records::TaxCodeLine line_;
     std::string extraCode_;
