@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/Error.h"
@@ -15,26 +16,38 @@ namespace platform {
 // one OK box titled with the application title, the default pointer while it is open.
 void ShowErrorBox(const Error& error, const std::string& tag);
 
+// The tag of a member of an object known by its name at run time ("<owner>:<member>"), made
+// only when the box is shown: members called in tight loops pay nothing for it.
+struct MemberTag {
+    std::string_view owner;
+    const char* member;
+};
+
+inline std::string TagText(const char* tag) { return tag; }
+inline std::string TagText(const MemberTag& tag) {
+    return std::string(tag.owner) + ":" + tag.member;
+}
+
 // Runs `body`; when it throws, shows the error box with `tag` and answers `fallback`.
-template <class Result, class Body>
-Result Guarded(const char* tag, Result fallback, Body&& body) {
+template <class Tag, class Result, class Body>
+Result Guarded(const Tag& tag, Result fallback, Body&& body) {
     try {
         return std::forward<Body>(body)();
     } catch (...) {
-        ShowErrorBox(ToError(std::current_exception()), tag);
+        ShowErrorBox(ToError(std::current_exception()), TagText(tag));
         return fallback;
     }
 }
 
 // The same for members without a result, or whose result is built up in the caller's own
 // variable (what was done before the failure is kept). Answers whether the body completed.
-template <class Body>
-bool Guarded(const char* tag, Body&& body) {
+template <class Tag, class Body>
+bool Guarded(const Tag& tag, Body&& body) {
     try {
         std::forward<Body>(body)();
         return true;
     } catch (...) {
-        ShowErrorBox(ToError(std::current_exception()), tag);
+        ShowErrorBox(ToError(std::current_exception()), TagText(tag));
         return false;
     }
 }

@@ -33,8 +33,7 @@ public:
 
     // Library-internal.
     void Load(const std::string& line) {
-        const std::string tag = this->Tag("Load");
-        platform::Guarded(tag.c_str(), [&] {
+        platform::Guarded(this->Tag("Load"), [&] {
             Record record;
             record.Load(line);
             Add(record);

@@ -40,8 +40,8 @@ CData& AccountRecord<Self, List>::Statement() const {
 }
 
 template <class Self, class List>
-std::string AccountRecord<Self, List>::Tag(const char* member) const {
-    return std::string(Self::kName) + ":" + member;
+platform::MemberTag AccountRecord<Self, List>::Tag(const char* member) const {
+    return {Self::kName, member};
 }
 
 template <class Self, class List>
@@ -140,8 +140,7 @@ platform::Variant AccountRecord<Self, List>::GSTIncAmount(const std::string& str
 
 template <class Self, class List>
 void AccountRecord<Self, List>::Load(const std::string& line) {
-    const std::string tag = Tag("Load");
-    platform::Guarded(tag.c_str(), [&] {
+    platform::Guarded(Tag("Load"), [&] {
         Canvora93::clsParser fields;
         fields.Initialize(line, "\t");
         AccountNumber(fields.GetString(2));
@@ -152,8 +151,7 @@ void AccountRecord<Self, List>::Load(const std::string& line) {
 
 template <class Self, class List>
 void AccountRecord<Self, List>::Output(platform::LineWriter& file, bool bSetup) const {
-    const std::string tag = Tag("Output");
-    platform::Guarded(tag.c_str(), [&] {
+    platform::Guarded(Tag("Output"), [&] {
         if (bSetup)
             file.WriteLine(records::JoinFields({Self::kSection, accountNumber_, "", "", ""}));
         else
@@ -165,8 +163,8 @@ void AccountRecord<Self, List>::Output(platform::LineWriter& file, bool bSetup) 
 template <class Self, class List>
 bool AccountRecord<Self, List>::FilterAccount(const std::string& number,
                                               const std::string& digit) const {
-    const std::string tag = Tag("FilterAccount");
-    return platform::Guarded(tag.c_str(), false, [&] { return number.substr(0, 1) == digit; });
+    return platform::Guarded(Tag("FilterAccount"), false,
+                             [&] { return number.substr(0, 1) == digit; });
 }
 
 template class AccountRecord<CAccount, CAccounts>;

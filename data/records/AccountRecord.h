@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/model/IData.h"
+#include "platform/ErrorBox.h"
 
 namespace platform {
 class LineWriter;
@@ -61,7 +62,7 @@ public:
 
 private:
     CData& Statement() const;
-    std::string Tag(const char* member) const;
+    platform::MemberTag Tag(const char* member) const;
 
     std::string accountNumber_;
     std::string accountName_;

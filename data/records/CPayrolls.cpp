@@ -16,8 +16,7 @@ void CPayrolls::Add(const CPayroll& Payroll) {
 }
 
 void CPayrolls::Load(const std::string& line) {
-    const std::string tag = Tag("Load");
-    platform::Guarded(tag.c_str(), [&] {
+    platform::Guarded(Tag("Load"), [&] {
         CPayroll record;
         record.Load(line);
         Add(record);

@@ -13,8 +13,7 @@ void CWTaxCodes::Add(const CWTaxCode& TaxCode) {
 }
 
 void CWTaxCodes::Load(const std::string& line) {
-    const std::string tag = Tag("Load");
-    platform::Guarded(tag.c_str(), [&] {
+    platform::Guarded(Tag("Load"), [&] {
         CWTaxCode record;
         record.Load(line);
         Add(record);

@@ -46,15 +46,13 @@ public:
     // The list's own record at a 1-based position, or the one whose universal code is `code`;
     // nothing when there is none (see Misses for which misses show the error box).
     RecordPtr Item(int index) const {
-        const std::string tag = Tag("Item");
-        return platform::Guarded(tag.c_str(), RecordPtr{}, [&] {
+        return platform::Guarded(Tag("Item"), RecordPtr{}, [&] {
             if (misses_ == Misses::QuietBelowFirst && items_.empty()) return RecordPtr{};
             return At(platform::ToInteger(index));
         });
     }
     RecordPtr Item(const std::string& code) const {
-        const std::string tag = Tag("Item");
-        return platform::Guarded(tag.c_str(), RecordPtr{}, [&] {
+        return platform::Guarded(Tag("Item"), RecordPtr{}, [&] {
             if (misses_ == Misses::QuietBelowFirst && items_.empty()) return RecordPtr{};
             return At(Find(code));
         });
@@ -62,8 +60,7 @@ public:
 
     // The first position whose record has exactly that universal code, or -1.
     std::int16_t Find(const std::string& code) const {
-        const std::string tag = Tag("Find");
-        return platform::Guarded(tag.c_str(), std::int16_t{-1}, [&] {
+        return platform::Guarded(Tag("Find"), std::int16_t{-1}, [&] {
             if (!indexed_) BuildIndex();
             const auto found = index_.find(code);
             return found == index_.end() ? std::int16_t{-1} : found->second;
@@ -86,8 +83,7 @@ public:
 
     // Raises List for each record, in position order, that may be linked at the cell.
     void GenerateList(const std::string& cell) {
-        const std::string tag = Tag("GenerateList");
-        platform::Guarded(tag.c_str(), [&] {
+        platform::Guarded(Tag("GenerateList"), [&] {
             // A handler may change the list; the walk re-reads its length at every step.
             for (std::int32_t position = 1; position <= Count(); ++position) {
                 RecordPtr record = items_[static_cast<size_t>(position - 1)];
@@ -100,8 +96,7 @@ public:
 
     // Library-internal: the line of every record that writes one, in position order.
     void Output(platform::LineWriter& file, bool setup) const {
-        const std::string tag = Tag("Output");
-        platform::Guarded(tag.c_str(), [&] {
+        platform::Guarded(Tag("Output"), [&] {
             for (const auto& record : items_)
                 if (Self::WritesOwnLine(*record)) record->Output(file, setup);
         });
@@ -174,7 +169,7 @@ protected:
 
     std::vector<RecordPtr>& records() { return items_; }
     const std::vector<RecordPtr>& records() const { return items_; }
-    std::string Tag(const char* member) const { return name_ + ":" + member; }
+    platform::MemberTag Tag(const char* member) const { return {name_, member}; }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }

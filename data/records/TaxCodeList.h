@@ -24,8 +24,7 @@ public:
 
     // Library-internal.
     void Load(const std::string& line) {
-        const std::string tag = this->Tag("Load");
-        platform::Guarded(tag.c_str(), [&] {
+        platform::Guarded(this->Tag("Load"), [&] {
             Record base, purchases, sales;
             base.Load(line);
             purchases.Load(line);
