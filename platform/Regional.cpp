@@ -1,6 +1,8 @@
 #include "platform/Regional.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -68,13 +70,48 @@ std::optional<std::string> ShortDecimalText(double value) {
         if (!(std::fabs(whole) < 1e15) || whole / kPowers[k] != value) continue;
         const auto n = static_cast<std::int64_t>(std::fabs(whole));
         const auto scale = static_cast<std::int64_t>(kPowers[k]);
-        std::string text = (whole < 0 ? "-" : "") + std::to_string(n / scale);
-        std::string fraction = std::to_string(n % scale + scale).substr(1);
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-        if (!fraction.empty()) text += "." + fraction;
-        return text;
+        // Written into a buffer: this runs for every amount the records write or compare.
+        char buffer[32];
+        char* end = buffer;
+        if (whole < 0) *end++ = '-';
+        end = std::to_chars(end, buffer + sizeof buffer, n / scale).ptr;
+        std::int64_t fraction = n % scale;
+        if (fraction != 0) {
+            char digits[4];
+            for (int i = k - 1; i >= 0; --i, fraction /= 10)
+                digits[i] = static_cast<char>('0' + fraction % 10);
+            int count = k;
+            while (digits[count - 1] == '0') --count;
+            *end++ = kDecimalSign;
+            end = std::copy(digits, digits + count, end);
+        }
+        return std::string(buffer, end);
     }
     return std::nullopt;
+}
+
+// The value of a decimal text of at most 15 digits and 22 decimals, without an exponent:
+// both the digits and the power of ten are exact doubles, so their quotient is the correctly
+// rounded value that strtod gives.
+std::optional<double> ShortDecimalValue(std::string_view clean) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (char c : clean) {
+        if (c == kDecimalSign) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (point) ++decimals;
+    }
+    if (decimals > 22) return std::nullopt;
+    return static_cast<double>(digits) / kPowers[decimals];
 }
 
 }  // namespace
@@ -149,7 +186,8 @@ std::optional<double> TryTextToDouble(std::string_view text) {
         clean += exponent;
     }
     if (i != n) return std::nullopt;
-    double v = std::strtod(clean.c_str(), nullptr);
+    const auto quick = ShortDecimalValue(clean);
+    double v = quick ? *quick : std::strtod(clean.c_str(), nullptr);
     return negative ? -v : v;
 }
 
@@ -370,6 +408,19 @@ std::string FormatNumber(double value, std::string_view pattern) {
         return FormatSection(d, ParseSection(sections[1]), false);
     }
     return FormatSection(d, ParseSection(sections[0]), d.negative);
+}
+
+bool RoundsToWholeZero(double value) {
+    // FormatNumber takes a value that is not finite for 0.
+    if (!std::isfinite(value)) return true;
+    const double size = std::fabs(value);
+    if (size >= 1) return false;
+    // Below 0.4 even the 15-digit rounding of the text cannot reach the half.
+    if (size < 0.4) return true;
+    const DecimalText d = ToDecimalText(value);
+    std::string whole, fraction;
+    RoundDecimal(d, 0, whole, fraction);
+    return whole.empty();
 }
 
 std::string FormatText(std::string_view text, std::string_view pattern) {
