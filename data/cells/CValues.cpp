@@ -33,9 +33,21 @@ CValues::~CValues() {
     for (const auto& cell : cells_) cell->SetParent(nullptr);
 }
 
+std::optional<std::size_t> CValues::PositionOf(std::string_view cell) const {
+    // The cells sit in the order of their ids; a name spelled as the cell's own is found
+    // without the letter-case fold.
+    if (const auto id = CellIdOf(cell)) return IndexOf(*id);
+    return positions_.Find(cell);
+}
+
 std::shared_ptr<CValue> CValues::Item(const std::string& cell) const {
-    const auto found = positions_.Find(cell);
+    const auto found = PositionOf(cell);
     return found ? cells_[*found] : nullptr;
+}
+
+CValue* CValues::Find(std::string_view cell) const {
+    const auto found = PositionOf(cell);
+    return found ? cells_[*found].get() : nullptr;
 }
 
 std::shared_ptr<CValue> CValues::Item(int position) const {

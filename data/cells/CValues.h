@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/cells/CellIds.h"
 #include "platform/Event.h"
 #include "platform/NoCaseIndex.h"
 
@@ -39,6 +42,9 @@ public:
     // empty for any other.
     std::shared_ptr<CValue> Item(const std::string& cell) const;
     std::shared_ptr<CValue> Item(int position) const;
+    // The same without sharing the cell: for the checks and totals asked on every change.
+    CValue* Find(std::string_view cell) const;
+    CValue& At(CellId id) const { return *cells_[IndexOf(id)]; }
     std::string Section() const { return kSection; }
     CData* parent() const { return parent_; }
     bool NoEvents() const { return noEvents_; }
@@ -62,6 +68,8 @@ public:
     static const std::vector<std::string>& CellNames();
 
 private:
+    std::optional<std::size_t> PositionOf(std::string_view cell) const;
+
     std::vector<std::shared_ptr<CValue>> cells_;
     // The key of each cell: its name when it was created, found whatever the letter case.
     platform::NoCaseIndex positions_;
