@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -90,29 +91,10 @@ std::optional<std::string> ShortDecimalText(double value) {
     return std::nullopt;
 }
 
-// The value of a decimal text of at most 15 digits and 22 decimals, without an exponent:
-// both the digits and the power of ten are exact doubles, so their quotient is the correctly
-// rounded value that strtod gives.
-std::optional<double> ShortDecimalValue(std::string_view clean) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (char c : clean) {
-        if (c == kDecimalSign) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (point) ++decimals;
-    }
-    if (decimals > 22) return std::nullopt;
-    return static_cast<double>(digits) / kPowers[decimals];
-}
+// Decimal texts of up to 15 digits (below 2^53) and 22 decimals are read without strtod.
+constexpr int kShortDigits = 15;
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -156,38 +138,54 @@ std::optional<double> TryTextToDouble(std::string_view text) {
         double v = static_cast<double>(std::strtoull(hex.c_str(), nullptr, 16));
         return negative ? -v : v;
     }
-    std::string clean;
+    // The digits are read into a whole number as they go; the text is copied out for strtod
+    // only when the quick reading below cannot be exact.
+    const size_t numberStart = i;
+    std::uint64_t whole = 0;
+    int count = 0, decimals = 0;
     bool digits = false, point = false;
     for (; i < n; ++i) {
-        char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            clean += c;
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (count < kShortDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (point) ++decimals;
             digits = true;
         } else if (c == kGroupSign && !point && digits) {
             continue;
         } else if (c == kDecimalSign && !point) {
-            clean += '.';
             point = true;
         } else {
             break;
         }
     }
     if (!digits) return std::nullopt;
+    const size_t numberEnd = i;
+    bool exponent = false;
     if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        std::string exponent = "e";
+        exponent = true;
         ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
-        bool expDigits = false;
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            exponent += text[i++];
-            expDigits = true;
-        }
-        if (!expDigits) return std::nullopt;
-        clean += exponent;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        const size_t exponentDigits = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == exponentDigits) return std::nullopt;
     }
     if (i != n) return std::nullopt;
-    const auto quick = ShortDecimalValue(clean);
-    double v = quick ? *quick : std::strtod(clean.c_str(), nullptr);
+    double v = 0;
+    if (!exponent && count <= kShortDigits && decimals < static_cast<int>(std::size(kTens))) {
+        // Both the digits and the power of ten are exact doubles, so their quotient is the
+        // correctly rounded value, as strtod gives it.
+        v = static_cast<double>(whole) / kTens[decimals];
+    } else {
+        std::string clean;
+        for (size_t k = numberStart; k < numberEnd; ++k)
+            if (text[k] != kGroupSign) clean += text[k];
+        if (exponent) {
+            clean += 'e';
+            clean.append(text.substr(numberEnd + 1, n - numberEnd - 1));
+        }
+        v = std::strtod(clean.c_str(), nullptr);
+    }
     return negative ? -v : v;
 }
 
