@@ -1,11 +1,14 @@
 #include "platform/Regional.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -68,14 +71,30 @@ std::optional<std::string> ShortDecimalText(double value) {
         if (!(std::fabs(whole) < 1e15) || whole / kPowers[k] != value) continue;
         const auto n = static_cast<std::int64_t>(std::fabs(whole));
         const auto scale = static_cast<std::int64_t>(kPowers[k]);
-        std::string text = (whole < 0 ? "-" : "") + std::to_string(n / scale);
-        std::string fraction = std::to_string(n % scale + scale).substr(1);
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-        if (!fraction.empty()) text += "." + fraction;
-        return text;
+        // Written into a buffer: this runs for every amount the records write or compare.
+        char buffer[32];
+        char* end = buffer;
+        if (whole < 0) *end++ = '-';
+        end = std::to_chars(end, buffer + sizeof buffer, n / scale).ptr;
+        std::int64_t fraction = n % scale;
+        if (fraction != 0) {
+            char digits[4];
+            for (int i = k - 1; i >= 0; --i, fraction /= 10)
+                digits[i] = static_cast<char>('0' + fraction % 10);
+            int count = k;
+            while (digits[count - 1] == '0') --count;
+            *end++ = kDecimalSign;
+            end = std::copy(digits, digits + count, end);
+        }
+        return std::string(buffer, end);
     }
     return std::nullopt;
 }
+
+// Decimal texts of up to 15 digits (below 2^53) and 22 decimals are read without strtod.
+constexpr int kShortDigits = 15;
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -119,37 +138,54 @@ std::optional<double> TryTextToDouble(std::string_view text) {
         double v = static_cast<double>(std::strtoull(hex.c_str(), nullptr, 16));
         return negative ? -v : v;
     }
-    std::string clean;
+    // The digits are read into a whole number as they go; the text is copied out for strtod
+    // only when the quick reading below cannot be exact.
+    const size_t numberStart = i;
+    std::uint64_t whole = 0;
+    int count = 0, decimals = 0;
     bool digits = false, point = false;
     for (; i < n; ++i) {
-        char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            clean += c;
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (count < kShortDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (point) ++decimals;
             digits = true;
         } else if (c == kGroupSign && !point && digits) {
             continue;
         } else if (c == kDecimalSign && !point) {
-            clean += '.';
             point = true;
         } else {
             break;
         }
     }
     if (!digits) return std::nullopt;
+    const size_t numberEnd = i;
+    bool exponent = false;
     if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        std::string exponent = "e";
+        exponent = true;
         ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
-        bool expDigits = false;
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            exponent += text[i++];
-            expDigits = true;
-        }
-        if (!expDigits) return std::nullopt;
-        clean += exponent;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        const size_t exponentDigits = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == exponentDigits) return std::nullopt;
     }
     if (i != n) return std::nullopt;
-    double v = std::strtod(clean.c_str(), nullptr);
+    double v = 0;
+    if (!exponent && count <= kShortDigits && decimals < static_cast<int>(std::size(kTens))) {
+        // Both the digits and the power of ten are exact doubles, so their quotient is the
+        // correctly rounded value, as strtod gives it.
+        v = static_cast<double>(whole) / kTens[decimals];
+    } else {
+        std::string clean;
+        for (size_t k = numberStart; k < numberEnd; ++k)
+            if (text[k] != kGroupSign) clean += text[k];
+        if (exponent) {
+            clean += 'e';
+            clean.append(text.substr(numberEnd + 1, n - numberEnd - 1));
+        }
+        v = std::strtod(clean.c_str(), nullptr);
+    }
     return negative ? -v : v;
 }
 
@@ -370,6 +406,19 @@ std::string FormatNumber(double value, std::string_view pattern) {
         return FormatSection(d, ParseSection(sections[1]), false);
     }
     return FormatSection(d, ParseSection(sections[0]), d.negative);
+}
+
+bool RoundsToWholeZero(double value) {
+    // FormatNumber takes a value that is not finite for 0.
+    if (!std::isfinite(value)) return true;
+    const double size = std::fabs(value);
+    if (size >= 1) return false;
+    // Below 0.4 even the 15-digit rounding of the text cannot reach the half.
+    if (size < 0.4) return true;
+    const DecimalText d = ToDecimalText(value);
+    std::string whole, fraction;
+    RoundDecimal(d, 0, whole, fraction);
+    return whole.empty();
 }
 
 std::string FormatText(std::string_view text, std::string_view pattern) {

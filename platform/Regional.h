@@ -48,6 +48,9 @@ std::int16_t ToInteger(double value);
 // group sign, with up to three sections (positive;negative;zero) and literal text around the
 // digits. Halves are rounded away from zero, decided on the number's decimal text.
 std::string FormatNumber(double value, std::string_view pattern);
+// FormatNumber rounds the value to a whole number of 0: a pattern of # alone shows no digits
+// for it. Answered without writing the number's text wherever its size alone decides.
+bool RoundsToWholeZero(double value);
 // A text laid out by a pattern: a text that reads as a number is formatted as that number,
 // any other text comes back unchanged.
 std::string FormatText(std::string_view text, std::string_view pattern);

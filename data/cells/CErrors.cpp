@@ -73,7 +73,8 @@ std::int32_t CErrors::Find(const std::string& cell, const std::string&, ERROR_TY
                            const std::string& Section) const {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const CError& entry = *entries_[i];
-        if (entry.Section() == Section && entry.cell() == cell && entry.ErrorType() == ErrorType)
+        // The type first: it tells most findings apart without comparing a text.
+        if (entry.ErrorType() == ErrorType && entry.cell() == cell && entry.Section() == Section)
             return static_cast<std::int32_t>(i + 1);
     }
     return -1;

@@ -14,11 +14,6 @@ namespace {
 // Findings that belong to no section.
 const std::string kNoSection;
 
-// The stored value of a cell read as a number; empty when it is not one.
-std::optional<double> NumberOf(const CheckedStatement& statement, const std::string& cell) {
-    return platform::TryTextToDouble(statement.Value(cell));
-}
-
 // Characters, not bytes, of a text held in UTF-8.
 size_t CharacterCount(const std::string& text) {
     size_t count = 0;
@@ -64,9 +59,7 @@ void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const s
         Dismiss(cell, type, Section);
 }
 
-bool CErrors::ShowsValue(const std::string& cell) const {
-    return !platform::Trim(Statement().FormatedValue(cell)).empty();
-}
+bool CErrors::ShowsValue(const std::string& cell) const { return Statement().ShowsValue(cell); }
 
 bool CErrors::IsFilled(const std::string& cell) const {
     return Statement().IsUsedCell(cell) && ShowsValue(cell);
@@ -122,7 +115,7 @@ void CErrors::CheckMaxValue(const std::string& cell) {
     const CheckedStatement& statement = Statement();
     if (!statement.IsUsedCell(cell)) return;
     // A value that is not a number cannot be an amount within the limit either.
-    const auto number = NumberOf(statement, cell);
+    const auto number = statement.Number(cell);
     if (number && *number <= statement.MAXVALUE()) {
         Dismiss(cell, ET_TRUNCATE, kNoSection);
         return;
@@ -135,7 +128,7 @@ void CErrors::CheckNegative(const std::string& cell) {
     const CheckedStatement& statement = Statement();
     if (!statement.IsUsedCell(cell)) return;
     // A value that is not a number has its finding from the size check.
-    const auto number = NumberOf(statement, cell);
+    const auto number = statement.Number(cell);
     Keep(number && *number < 0, cell, ET_NEGATIVE, kNoSection, 1001);
 }
 
@@ -190,7 +183,7 @@ void CErrors::CheckInstalmentRate() {
         !statement.IsUsedCell("T4"))
         return;
     // An instalment income that is not a number is not nought either.
-    const auto income = NumberOf(statement, "T1");
+    const auto income = statement.Number("T1");
     const bool hasIncome = !income || *income != 0;
     Keep(hasIncome && !ShowsValue("T2"), "T2", ET_T_RATES, kNoSection, 1004);
 }

@@ -19,13 +19,18 @@ namespace {
 // The help topic of the question that G7 and G18 exclude each other.
 constexpr int kHelpExclusiveAmounts = 92;
 
-bool IsRateCell(const std::string& cell) { return cell == "T2" || cell == "T3"; }
+bool IsRateCell(std::optional<CellId> id) { return id == CellId::T2 || id == CellId::T3; }
 
-bool IsReasonCell(const std::string& cell) { return cell == "T4" || cell == "G24" || cell == "F4"; }
+bool IsReasonCell(std::optional<CellId> id) {
+    return id == CellId::T4 || id == CellId::G24 || id == CellId::F4;
+}
 
 bool IsSpacesOnly(const std::string& text) {
     return !text.empty() && text.find_first_not_of(' ') == std::string::npos;
 }
+
+// Nothing but blanks once trimmed, the empty text included.
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // G7 and G18 exclude each other; no other cell has a partner.
 const char* PartnerOf(const std::string& cell) {
@@ -38,8 +43,18 @@ const char* PartnerOf(const std::string& cell) {
 
 void CValue::Init(const std::string& name, CValues* values) {
     parent_ = values;
+    Name(name);
+    Text(IsReasonCell(id_) ? " " : "");
+}
+
+void CValue::Name(const std::string& name) {
     cell_ = name;
-    value_ = IsReasonCell(name) ? " " : "";
+    id_ = CellIdOf(cell_);
+}
+
+void CValue::Text(std::string text) {
+    value_ = std::move(text);
+    number_ = platform::TryTextToDouble(value_);
 }
 
 void CValue::SetParent(CValues* values) {
@@ -61,13 +76,13 @@ void CValue::Value(const std::string& value) {
 }
 
 void CValue::Store(std::string text) {
-    if (IsReasonCell(cell_)) {
-        value_ = std::move(text);
+    if (IsReasonCell(id_)) {
+        Text(std::move(text));
         return;
     }
     if (IsSpacesOnly(text)) text = "0";
-    if (IsRateCell(cell_)) {
-        value_ = std::move(text);
+    if (IsRateCell(id_)) {
+        Text(std::move(text));
         return;
     }
     const double amount = platform::TextToDouble(text);
@@ -83,7 +98,7 @@ void CValue::Store(std::string text) {
             other->Value("0");
         }
     }
-    value_ = std::move(text);
+    Text(std::move(text));
 }
 
 bool CValue::ConfirmClearing(const std::string& cell) {
@@ -99,28 +114,44 @@ void CValue::AnnounceUpdate() {
     if (!noEvents_ && parent_) parent_->RaiseUpdate(cell_);
 }
 
+std::string CValue::Formated(const char* pattern) const {
+    // The text was read as a number when it was stored: FormatText without reading it again.
+    if (!number_ || !std::isfinite(*number_)) return value_;
+    return platform::FormatNumber(*number_, pattern);
+}
+
 std::string CValue::FormatedValue() const {
     const bool zeroShown = isUsed_ && allowZero_;
     const char* amountPattern = zeroShown ? "###,###,###,##0" : "###,###,###,###";
     // The net amount is shown without its sign: the form says whether it is owed or refunded.
-    if (cell_ == "9")
+    if (id_ == CellId::Box9)
         return platform::FormatNumber(std::fabs(platform::TextToDouble(value_)), amountPattern);
-    if (IsRateCell(cell_))
-        return !zeroShown && value_ == "0" ? "" : platform::FormatText(value_, "0.00##");
-    if (IsReasonCell(cell_))
-        return platform::Trim(value_).empty() ? value_ : platform::FormatText(value_, "00");
-    return platform::FormatText(value_, amountPattern);
+    if (IsRateCell(id_)) return !zeroShown && value_ == "0" ? "" : Formated("0.00##");
+    if (IsReasonCell(id_)) return IsBlank(value_) ? value_ : Formated("00");
+    return Formated(amountPattern);
+}
+
+bool CValue::ShowsValue() const {
+    // Follows FormatedValue case by case: a text that is not a number is shown as it is, the
+    // rate and reason patterns always give digits, and the amount patterns give none only for
+    // an amount that rounds to 0 while the cell does not show its zero.
+    const bool zeroShown = isUsed_ && allowZero_;
+    const bool isNumber = number_ && std::isfinite(*number_);
+    if (IsReasonCell(id_) || !isNumber) return !IsBlank(value_);
+    if (IsRateCell(id_)) return zeroShown || value_ != "0";
+    return zeroShown || !platform::RoundsToWholeZero(*number_);
 }
 
 void CValue::Copy(const CValue& Source) {
-    cell_ = Source.cell_;
+    Name(Source.cell_);
     value_ = Source.value_;
+    number_ = Source.number_;
     isUsed_ = Source.isUsed_;
     allowZero_ = Source.allowZero_;
 }
 
 void CValue::Clear() {
-    value_ = IsReasonCell(cell_) ? " " : "0";
+    Text(IsReasonCell(id_) ? " " : "0");
     allowZero_ = false;
 }
 
@@ -132,14 +163,13 @@ void CValue::Load(const std::string& line) {
     platform::Guarded("CValue:Load", [&] {
         Canvora93::clsParser parser;
         parser.Initialize(line, "\t");
-        cell_ = parser.GetString(2);
+        Name(parser.GetString(2));
         // A record may spell the name in another case; the kind rules need the cell's own.
-        if (auto own = parent_ ? parent_->Item(cell_) : nullptr) cell_ = own->cell();
+        if (const CValue* own = parent_ ? parent_->Find(cell_) : nullptr) Name(own->cell());
         // T7 is restored as it was backed up, whatever T1 and T2 hold: with instalment option
         // 1 both are 0, and dropping T7 would lose the instalment amount of every backup.
         const std::string text = parser.GetString(3);
-        value_ = IsRateCell(cell_) || IsReasonCell(cell_) ? text
-                                                          : Sysmora93::clsGlobalFunc::MaskIt(text);
+        Text(IsRateCell(id_) || IsReasonCell(id_) ? text : Sysmora93::clsGlobalFunc::MaskIt(text));
         if (parser.GetCount() >= 4) allowZero_ = parser.GetBoolean(4);
     });
 }

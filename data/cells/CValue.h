@@ -2,7 +2,10 @@
 // One field of the statement, addressed by its label on the form ("G1", "W2", "1A", "9").
 // The value is held as text.
 
+#include <optional>
 #include <string>
+
+#include "data/cells/CellIds.h"
 
 namespace platform {
 class LineWriter;
@@ -16,7 +19,7 @@ class CValues;
 class CValue {
 public:
     const std::string& cell() const { return cell_; }
-    void cell(const std::string& value) { cell_ = value; }
+    void cell(const std::string& value) { Name(value); }
     bool AllowZero() const { return allowZero_; }
     void AllowZero(bool value);
     CValues* parent() const { return parent_; }
@@ -25,6 +28,11 @@ public:
     const std::string& Value() const { return value_; }
     void Value(const std::string& value);
     std::string FormatedValue() const;
+    // The stored text read as a number; empty when it is not one.
+    const std::optional<double>& Number() const { return number_; }
+    // FormatedValue() holds more than blanks, answered without laying the text out; where it
+    // cannot be laid out (9 holding no number) the stored text is what shows.
+    bool ShowsValue() const;
     void Copy(const CValue& Source);
     void Clear();
     // Announces Update for this cell so that its dependants are computed again.
@@ -59,9 +67,17 @@ private:
     // The show-zero flag of the total built from this cell, recomputed from its inputs.
     void PropagateAllowZero();
     void AnnounceUpdate();
+    // Every change of the name and the stored text goes through these, so that the cell's id
+    // and the text read as a number always follow them.
+    void Name(const std::string& name);
+    void Text(std::string text);
+    // The stored text laid out by a pattern when it reads as a number, as it is otherwise.
+    std::string Formated(const char* pattern) const;
 
     std::string cell_;
+    std::optional<CellId> id_;
     std::string value_;
+    std::optional<double> number_;
     bool allowZero_ = false;
     bool isUsed_ = false;
     bool noEvents_ = false;

@@ -15,17 +15,18 @@ void CValue::AllowZero(bool value) {
 }
 
 void CValue::PropagateAllowZero() {
-    if (!parent_) return;
+    // A name that is not one of the cells' own spellings leads to no total.
+    if (!parent_ || !id_) return;
     // Only the instalment cells T1 to T3 lead to a total that depends on the form type.
     const CData* data = parent_->parent();
     const enumStyle30 style = data ? data->Style() : enS30_NoStyle;
-    const ShowZeroTotal* total = ShowZeroTotalOf(cell_, style);
+    const ShowZeroCells* total = ShowZeroCellsOf(*id_, style);
     if (!total) return;
     // The total's flag is recomputed from all of its inputs, not copied from this cell, and
     // its setter runs even when the flag stays as it was.
     bool shown = false;
-    for (const auto& input : total->inputs) shown = parent_->Item(input)->AllowZero() || shown;
-    parent_->Item(total->target)->AllowZero(shown);
+    for (const CellId input : total->inputs) shown = parent_->At(input).AllowZero() || shown;
+    parent_->At(total->target).AllowZero(shown);
 }
 
 }  // namespace Quorvan93

@@ -8,15 +8,7 @@
 
 namespace Quorvan93 {
 
-const std::vector<std::string>& CValues::CellNames() {
-    static const std::vector<std::string> names = {
-        "G1",  "G2",  "G3",  "G4",  "G5",  "G6",  "G7",  "G8",  "G9",  "G10", "G11", "G12", "G13",
-        "G14", "G15", "G16", "G17", "G18", "G19", "G20", "G21", "G22", "G23", "G24", "W1",  "W2",
-        "W3",  "W4",  "W5",  "T1",  "T2",  "T3",  "T4",  "T5",  "T6",  "T7",  "T8",  "T9",  "T11",
-        "F1",  "F2",  "F3",  "F4",  "1A",  "1B",  "1C",  "1D",  "1E",  "1F",  "1H",  "2A",  "2B",
-        "4",   "5A",  "5B",  "6A",  "6B",  "7",   "7A",  "7C",  "7D",  "7Z",  "8A",  "8B",  "9"};
-    return names;
-}
+const std::vector<std::string>& CValues::CellNames() { return CellNameTexts(); }
 
 CValues::CValues() {
     platform::BusyPointer busy;
@@ -34,8 +26,8 @@ CValues::~CValues() {
 }
 
 std::shared_ptr<CValue> CValues::Item(const std::string& cell) const {
-    const auto found = positions_.Find(cell);
-    return found ? cells_[*found] : nullptr;
+    const std::size_t found = PositionOf(cell);
+    return found != kNoPosition ? cells_[found] : nullptr;
 }
 
 std::shared_ptr<CValue> CValues::Item(int position) const {

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/cells/CellIds.h"
 #include "platform/Event.h"
 #include "platform/NoCaseIndex.h"
 
@@ -39,6 +42,12 @@ public:
     // empty for any other.
     std::shared_ptr<CValue> Item(const std::string& cell) const;
     std::shared_ptr<CValue> Item(int position) const;
+    // The same without sharing the cell: for the checks and totals asked on every change.
+    CValue* Find(std::string_view cell) const {
+        const std::size_t found = PositionOf(cell);
+        return found != kNoPosition ? cells_[found].get() : nullptr;
+    }
+    CValue& At(CellId id) const { return *cells_[IndexOf(id)]; }
     std::string Section() const { return kSection; }
     CData* parent() const { return parent_; }
     bool NoEvents() const { return noEvents_; }
@@ -62,6 +71,16 @@ public:
     static const std::vector<std::string>& CellNames();
 
 private:
+    static constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
+    // A plain index rather than an optional one: this is asked several times for every change
+    // of a cell, and the optional's copies cost more than the look-up here.
+    std::size_t PositionOf(std::string_view cell) const {
+        // The cells sit in the order of their ids; a name spelled as the cell's own is found
+        // without the letter-case fold.
+        if (const auto id = CellIdOf(cell)) return IndexOf(*id);
+        return positions_.Find(cell).value_or(kNoPosition);
+    }
+
     std::vector<std::shared_ptr<CValue>> cells_;
     // The key of each cell: its name when it was created, found whatever the letter case.
     platform::NoCaseIndex positions_;

@@ -4,6 +4,7 @@
 // that answers these questions.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/model/Enums.h"
@@ -24,6 +25,11 @@ public:
     // Cells: the stored value and the text shown for it.
     virtual std::string Value(const std::string& cell) const = 0;
     virtual std::string FormatedValue(const std::string& cell) const = 0;
+    // The stored value read as a number (empty when it is not one), and whether the text shown
+    // for it holds more than blanks. Both are asked on every change of a cell; a statement that
+    // keeps the answers may give them without reading or laying out the text again.
+    virtual std::optional<double> Number(const std::string& cell) const;
+    virtual bool ShowsValue(const std::string& cell) const;
 
     // The link list of a cell; a cell that cannot be linked has no links and is neither
     // link-only nor part of the setup.

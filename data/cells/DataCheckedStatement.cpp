@@ -15,7 +15,7 @@
 namespace Quorvan93 {
 
 const CValue& DataCheckedStatement::Cell(const std::string& cell) const {
-    auto value = data_.Values()->Item(cell);
+    const CValue* value = data_.Values()->Find(cell);
     if (!value) throw platform::Error(platform::kErrObjectRequired);
     return *value;
 }
@@ -47,6 +47,15 @@ std::string DataCheckedStatement::FormatedValue(const std::string& cell) const {
         // look at it as it is stored rather than stop.
         return value.Value();
     }
+}
+
+std::optional<double> DataCheckedStatement::Number(const std::string& cell) const {
+    return Cell(cell).Number();
+}
+
+bool DataCheckedStatement::ShowsValue(const std::string& cell) const {
+    // The cell answers as FormatedValue above would, the stored text where that fails.
+    return Cell(cell).ShowsValue();
 }
 
 std::int32_t DataCheckedStatement::LinkCount(const std::string& cell) const {

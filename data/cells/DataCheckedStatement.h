@@ -20,6 +20,8 @@ public:
     double MAXVALUE() const override;
     std::string Value(const std::string& cell) const override;
     std::string FormatedValue(const std::string& cell) const override;
+    std::optional<double> Number(const std::string& cell) const override;
+    bool ShowsValue(const std::string& cell) const override;
     std::int32_t LinkCount(const std::string& cell) const override;
     bool IsLinkOnly(const std::string& cell) const override;
     bool IsSetup(const std::string& cell) const override;

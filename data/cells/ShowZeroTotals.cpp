@@ -1,5 +1,7 @@
 #include "data/cells/ShowZeroTotals.h"
 
+#include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace Quorvan93 {
@@ -60,6 +62,27 @@ const ShowZeroTotal* ShowZeroTotalOf(const std::string& cell, enumStyle30 style)
     }();
     const auto found = byCell.find(cell);
     return found == byCell.end() ? nullptr : found->second;
+}
+
+const ShowZeroCells* ShowZeroCellsOf(CellId cell, enumStyle30 style) {
+    using Table = std::array<std::optional<ShowZeroCells>, kCellCount>;
+    // Built from the totals by name, once for form B and once for every other form type: the
+    // form type matters only as form B or not.
+    auto build = [](enumStyle30 tableStyle) {
+        Table table;
+        for (std::size_t i = 0; i < kCellCount; ++i) {
+            const ShowZeroTotal* total = ShowZeroTotalOf(CellName(CellId(i)), tableStyle);
+            if (!total) continue;
+            ShowZeroCells cells{*CellIdOf(total->target), {}};
+            for (const auto& input : total->inputs) cells.inputs.push_back(*CellIdOf(input));
+            table[i] = std::move(cells);
+        }
+        return table;
+    };
+    static const Table formB = build(enS30_B);
+    static const Table otherForms = build(enS30_A);
+    const auto& found = (style == enS30_B ? formB : otherForms)[IndexOf(cell)];
+    return found ? &*found : nullptr;
 }
 
 }  // namespace Quorvan93

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cells/CellIds.h"
 #include "data/model/Enums.h"
 
 namespace Quorvan93 {
@@ -18,5 +19,12 @@ struct ShowZeroTotal {
 // The total built from the cell on a statement of this form type; nullptr for a cell that no
 // total is built from (G24, W1, T4, F4, 7Z, 9 and any other text).
 const ShowZeroTotal* ShowZeroTotalOf(const std::string& cell, enumStyle30 style);
+
+// The same total with its cells as ids, for the show-zero setter that walks it on every let.
+struct ShowZeroCells {
+    CellId target;
+    std::vector<CellId> inputs;
+};
+const ShowZeroCells* ShowZeroCellsOf(CellId cell, enumStyle30 style);
 
 }  // namespace Quorvan93

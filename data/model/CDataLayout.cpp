@@ -104,7 +104,8 @@ bool CData::IsTotalCell(const std::string& cell) const { return FormLayout::IsTo
 
 bool CData::IsUsedCell(const std::string& cell) const {
     return platform::Guarded("CData:IsUsedCell", false, [&] {
-        const auto value = m_Values->Item(cell);
+        // The used flags were set once from the form type (SetUsedCells): no rule runs here.
+        const CValue* value = m_Values->Find(cell);
         if (!value) throw platform::Error(platform::kErrObjectNotSet);
         return value->IsUsed();
     });

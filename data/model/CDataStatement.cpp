@@ -14,7 +14,7 @@
 namespace Quorvan93 {
 
 CValue& CDataStatement::Cell(const std::string& cell) const {
-    auto value = data_.Values()->Item(cell);
+    CValue* value = data_.Values()->Find(cell);
     if (!value) throw platform::Error(platform::kErrObjectRequired);
     return *value;
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Error.h"
 
@@ -137,4 +142,66 @@ TEST(Regional, TextHelpers) {
     EXPECT_FALSE(EqualsNoCase("[", "{"));
     EXPECT_FALSE(EqualsNoCase("\xC3\xA9", "\xC3\x89"));  // only A to Z fold
     EXPECT_EQ(NoCaseKey("7z g1\xC3\xA9"), "7Z G1\xC3\xA9");
+}
+
+// The quick answer must be FormatNumber's own, near the half above all, where the 15-digit
+// text of the number decides.
+TEST(Regional, RoundsToWholeZeroAsFormatNumberRounds) {
+    const double values[] = {0,
+                             -0.0,
+                             0.1,
+                             0.39999999999999997,
+                             0.4,
+                             0.49,
+                             0.4999999999999999,
+                             0.49999999999999994,
+                             0.499999999999999944,
+                             0.5,
+                             -0.5,
+                             -0.4999999999999999,
+                             0.9999999999999999,
+                             1,
+                             -1,
+                             12.5,
+                             1e-300,
+                             -1e300,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (double value : values)
+        EXPECT_EQ(RoundsToWholeZero(value), FormatNumber(value, "###,###,###,###").empty())
+            << value;
+}
+
+// Short decimal texts are read without strtod: the value must be strtod's to the last bit,
+// for texts at the edge of the short reading (15 digits, 22 decimals) and past it.
+TEST(Regional, TextToDoubleReadsShortDecimalsAsStrtod) {
+    std::mt19937_64 random(20261214);
+    std::vector<std::string> texts = {"0.1",
+                                      "0.3",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "9007199254740993",
+                                      "0.000000000000000000001",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "99999999999999.9",
+                                      "8.589973e9",
+                                      "000000000000000001.5"};
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        const auto point = random() % (digits + 1);
+        if (point < static_cast<unsigned>(digits)) text.insert(point, ".");
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const auto read = TryTextToDouble(text);
+        ASSERT_TRUE(read) << text;
+        ASSERT_EQ(std::memcmp(&*read, &expected, sizeof expected), 0) << text;
+        const auto negative = TryTextToDouble("-" + text);
+        ASSERT_TRUE(negative) << text;
+        ASSERT_EQ(*negative, -expected) << text;
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "data/cells/CValues.h"
 #include "platform/Error.h"
+#include "platform/Regional.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -223,4 +224,43 @@ TEST_F(CValueTest, FormatedValueByKindOfCell) {
     EXPECT_EQ(Cell("T4").FormatedValue(), "");
     Cell("9").Load("V0\t9\tabc");
     EXPECT_THROW(Cell("9").FormatedValue(), platform::Error);
+}
+
+// The checks ask whether a cell shows anything without laying its text out: the answer must be
+// the laid-out text's, for every kind of cell, stored text and show-zero state.
+TEST_F(CValueTest, ShowsValueAnswersAsTheLaidOutText) {
+    const char* texts[] = {
+        "0",   "",     " ",   "0.00",  "12",     "-12", "0.4", "0.5", "-0.5", "0.49999999999999994",
+        "abc", " 12 ", "(3)", "1e400", "$1,234", "\t"};
+    for (const char* name : {"G1", "9", "T2", "T3", "T4", "G24", "5A"}) {
+        for (const char* text : texts) {
+            for (const bool used : {false, true}) {
+                for (const bool allowZero : {false, true}) {
+                    SCOPED_TRACE(std::string(name) + " '" + text + "' " + (used ? "used " : "") +
+                                 (allowZero ? "zero shown" : ""));
+                    CValue& cell = Cell(name);
+                    // Loaded, so that the text is kept as it is rather than by the input rules.
+                    cell.Load(std::string("V0\t") + name + "\t" + text);
+                    cell.IsUsed(used);
+                    cell.AllowZero(allowZero);
+                    std::string shown;
+                    try {
+                        shown = cell.FormatedValue();
+                    } catch (const platform::Error&) {
+                        shown = cell.Value();
+                    }
+                    EXPECT_EQ(cell.ShowsValue(), !platform::Trim(shown).empty());
+                    // Typed, where the input rules take the text (blanks become 0).
+                    if (!platform::IsNumeric(text) && !platform::Trim(text).empty()) continue;
+                    cell.Value(text);
+                    try {
+                        shown = cell.FormatedValue();
+                    } catch (const platform::Error&) {
+                        shown = cell.Value();
+                    }
+                    EXPECT_EQ(cell.ShowsValue(), !platform::Trim(shown).empty());
+                }
+            }
+        }
+    }
 }
