@@ -19,7 +19,7 @@ Currency Currency::FromDouble(double value) {
         if (std::fabs(product - whole) <= 0.25) return FromRaw(static_cast<std::int64_t>(whole));
     }
     // Scale through the decimal text so that 0.1 becomes exactly 1,000 ten-thousandths.
-    const double scaled = std::nearbyint(std::stod(DoubleToText(product)));
+    const double scaled = std::nearbyint(TextToDouble(DoubleToText(product)));
     if (!(std::fabs(scaled) < 9.2233720368547758e18)) throw Error(kErrOverflow);
     return FromRaw(static_cast<std::int64_t>(scaled));
 }

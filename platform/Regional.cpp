@@ -1,5 +1,6 @@
 #include "platform/Regional.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -20,6 +21,13 @@ namespace platform {
 
 namespace {
 
+// The windows library sets the process's locale from the environment, where the decimal sign
+// may be a comma; numbers are read and written here by the fixed rules whatever it is.
+double ReadCDouble(const std::string& text) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(text.c_str(), nullptr, c);
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The value's decimal digits with 15 significant digits: `digits` without leading zeros or a
@@ -34,7 +42,9 @@ DecimalText ToDecimalText(double value) {
     DecimalText out;
     if (value == 0 || !std::isfinite(value)) return out;
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                   std::chars_format::scientific, 14)
+         .ptr = '\0';
     out.negative = value < 0;
     const char* e = std::strchr(buffer, 'e');
     for (const char* p = buffer; p < e; ++p)
@@ -184,7 +194,7 @@ std::optional<double> TryTextToDouble(std::string_view text) {
             clean += 'e';
             clean.append(text.substr(numberEnd + 1, n - numberEnd - 1));
         }
-        v = std::strtod(clean.c_str(), nullptr);
+        v = ReadCDouble(clean);
     }
     return negative ? -v : v;
 }
@@ -233,7 +243,7 @@ double Val(std::string_view text) {
         while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) exponent += s[j++];
         if (j > start) clean += exponent;
     }
-    double v = std::strtod(clean.c_str(), nullptr);
+    double v = ReadCDouble(clean);
     return std::isfinite(v) ? v : 0;
 }
 

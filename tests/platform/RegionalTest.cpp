@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -204,4 +205,44 @@ TEST(Regional, TextToDoubleReadsShortDecimalsAsStrtod) {
         ASSERT_TRUE(negative) << text;
         ASSERT_EQ(*negative, -expected) << text;
     }
+}
+
+namespace {
+
+// Puts the process under a locale whose decimal sign is a comma, as the windows library does
+// when the user's environment asks for one, and restores the "C" rules on leaving. The locale
+// is compiled into a temporary folder when the machine has none installed.
+class CommaLocale {
+public:
+    CommaLocale() {
+        active_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        if (active_) return;
+        const std::string folder = testing::TempDir() + "quorvan-locales";
+        const std::string build =
+            "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+        if (std::system(("mkdir -p " + folder).c_str()) != 0) return;
+        if (std::system(build.c_str()) != 0) return;
+        setenv("LOCPATH", folder.c_str(), 1);
+        active_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+};
+
+}  // namespace
+
+TEST(Regional, NumbersKeepTheFixedRulesUnderAnyLocale) {
+    CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma can be made here";
+    ASSERT_EQ(std::string(localeconv()->decimal_point), ",");
+    // Long and exponent forms, which are read and written by the library's own routines.
+    EXPECT_EQ(TextToDouble("1.5E3"), 1500);
+    EXPECT_EQ(TextToDouble("1234567890.1234567"), 1234567890.1234567);
+    EXPECT_EQ(Val("2.5E2x"), 250);
+    EXPECT_EQ(DoubleToText(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(DoubleToText(1.5e20), "1.5E+20");
+    EXPECT_EQ(FormatNumber(1234.5 + 1.0 / 3, "#,##0.00"), "1,234.83");
 }
