@@ -57,7 +57,14 @@ public:
     // Calls the handlers in the order they connected. A handler connected during the call is
     // not called this time; one disconnected during the call is not called any more.
     void Raise(Args&... args) const {
+        // Most events are raised with no handler or one: neither needs the snapshot.
+        if (state_->slots.empty()) return;
         auto state = state_;
+        if (state->slots.size() == 1) {
+            const auto handler = state->slots.front().handler;
+            (*handler)(args...);
+            return;
+        }
         const auto snapshot = state->slots;
         for (const auto& slot : snapshot) {
             if (state->Contains(slot.id)) (*slot.handler)(args...);
