@@ -137,6 +137,8 @@ void CLinkList::Clear() {
 
 std::int16_t CLinkList::Find(const std::string& code, const std::string& Section) const {
     return platform::Guarded("CLinkList:Find", std::int16_t{-1}, [&] {
+        // Most of the 32 lists are empty when the link set looks for a record in each.
+        if (links_.empty()) return std::int16_t{-1};
         if (const auto found = positions_.Find(links_, code, Section)) return *found;
         for (std::int32_t i = 1; i <= Count(); ++i) {
             const auto& link = links_[static_cast<size_t>(i - 1)];

@@ -46,7 +46,9 @@ private:
     bool usable_ = true;
     bool built_ = false;
     std::uint64_t revision_ = 0;
-    std::unordered_map<std::string, std::vector<std::size_t>> positions_;
+    // One entry per link: a record linked twice at the cell has two. One node per link, and no
+    // list of positions per code to allocate.
+    std::unordered_multimap<std::string, std::size_t> positions_;
 };
 
 }  // namespace Quorvan93
