@@ -69,13 +69,16 @@ void CLinks::UseRecords(std::shared_ptr<const LinkRecords> records) {
     records_ = std::move(records);
 }
 
-std::shared_ptr<CLinkList> CLinks::Item(const std::string& cell) const {
+// The lists are made with the link set and never replaced: callers that only look at a list
+// take no share of it.
+const std::shared_ptr<CLinkList>& CLinks::Item(const std::string& cell) const {
+    static const std::shared_ptr<CLinkList> none;
     const auto found = positions_.Find(cell);
-    return found ? lists_[*found] : nullptr;
+    return found ? lists_[*found] : none;
 }
 
 CLinkList& CLinks::ListOf(const std::string& cell) const {
-    auto list = Item(cell);
+    const auto& list = Item(cell);
     if (!list) throw platform::Error(platform::kErrObjectRequired);
     return *list;
 }
@@ -163,12 +166,16 @@ void CLinks::VerifyLinks(std::string& cell, std::string& code, std::string& Sect
 }
 
 void CLinks::Load(const std::string& line) {
+    Canvora93::clsParser parser;
+    parser.Initialize(line, "\t");
+    Load(parser);
+}
+
+void CLinks::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CLinks:Load", [&] {
-        Canvora93::clsParser parser;
-        parser.Initialize(line, "\t");
-        const auto cell = parser.GetString(2);
-        const auto code = parser.GetString(3);
-        const auto section = parser.GetString(4);
+        const auto cell = fields.GetString(2);
+        const auto code = fields.GetString(3);
+        const auto section = fields.GetString(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.
         std::shared_ptr<IData> record;
         if (section == "D0" || section == "D1" || section == "D2" || section == "D6")

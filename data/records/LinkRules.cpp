@@ -13,7 +13,7 @@
 namespace Quorvan93 {
 
 void LinkRules::Run(std::string& cell, std::string& code, std::string& Section) {
-    auto list = links_.Item(cell);
+    const auto& list = links_.Item(cell);
     if (!list) throw platform::Error(platform::kErrObjectRequired);
     // Only the codes and categories have rules; the accounts, thousands of them at T1, are
     // not looked for.
