@@ -215,8 +215,8 @@ void CLinkList::Sort() {
     auto key = [&](const CLink& link) -> long {
         const auto code = link.code();
         const auto section = link.Section();
-        if (!records.Exists(section, code)) return 0;
         const long position = records.Find(section, code);
+        if (position == -1) return 0;
         if (section == "D3" || section == "D6") return position;
         if (section == "D2") return position + accounts + 1;
         if (section == "D1") return position + accounts + 1 + payrolls + 1;
