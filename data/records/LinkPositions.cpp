@@ -40,14 +40,13 @@ void LinkPositions::Clear() {
 bool LinkPositions::Build(const Links& links) {
     positions_.clear();
     built_ = false;
-    positions_.reserve(links.size());
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (!IsKnown(*links[i])) {
             usable_ = false;
             positions_.clear();
             return false;
         }
-        positions_.emplace(Key(*links[i]), i);
+        positions_[Key(*links[i])].push_back(i);
     }
     built_ = true;
     revision_ = records::IdentityRevision();
@@ -62,7 +61,7 @@ void LinkPositions::Appended(const Links& links) {
         positions_.clear();
         return;
     }
-    positions_.emplace(Key(*links.back()), links.size() - 1);
+    positions_[Key(*links.back())].push_back(links.size() - 1);
 }
 
 void LinkPositions::Removing(const Links& links, std::size_t position) {
@@ -71,14 +70,14 @@ void LinkPositions::Removing(const Links& links, std::size_t position) {
         return;
     }
     auto replace = [&](std::size_t from, std::optional<std::size_t> to) {
-        const auto [first, last] = positions_.equal_range(Key(*links[from]));
-        const auto found =
-            std::find_if(first, last, [&](const auto& entry) { return entry.second == from; });
-        if (found == last) return;
+        auto& at = positions_[Key(*links[from])];
+        const auto found = std::find(at.begin(), at.end(), from);
+        if (found == at.end()) return;
         if (to)
-            found->second = *to;
+            *found = *to;
         else
-            positions_.erase(found);
+            at.erase(found);
+        if (at.empty()) positions_.erase(Key(*links[from]));
     };
     replace(position, std::nullopt);
     const std::size_t last = links.size() - 1;
@@ -89,11 +88,10 @@ std::optional<std::int16_t> LinkPositions::Find(const Links& links, const std::s
                                                 const std::string& Section) {
     if (!usable_) return std::nullopt;
     if ((!built_ || revision_ != records::IdentityRevision()) && !Build(links)) return std::nullopt;
-    const auto [first, last] = positions_.equal_range(Key(code, Section));
-    if (first == last) return std::int16_t{-1};
-    const auto lowest = std::min_element(
-        first, last, [](const auto& a, const auto& b) { return a.second < b.second; });
-    return static_cast<std::int16_t>(lowest->second + 1);
+    const auto found = positions_.find(Key(code, Section));
+    if (found == positions_.end() || found->second.empty()) return std::int16_t{-1};
+    const auto first = *std::min_element(found->second.begin(), found->second.end());
+    return static_cast<std::int16_t>(first + 1);
 }
 
 }  // namespace Quorvan93

@@ -46,9 +46,7 @@ private:
     bool usable_ = true;
     bool built_ = false;
     std::uint64_t revision_ = 0;
-    // One entry per link: a record linked twice at the cell has two. One node per link, and no
-    // list of positions per code to allocate.
-    std::unordered_multimap<std::string, std::size_t> positions_;
+    std::unordered_map<std::string, std::vector<std::size_t>> positions_;
 };
 
 }  // namespace Quorvan93
