@@ -32,8 +32,6 @@ public:
     // Library-internal.
     void SetParent(CLinkList* list) { parent_ = list; }
     void SetData(std::shared_ptr<IData> record) { data_ = std::move(record); }
-    // Reads the cell and finds the record of an "L0" line in the statement's lists.
-    void Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
 
 private:

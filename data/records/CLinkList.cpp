@@ -32,6 +32,7 @@ CLinkList::CLinkList(std::string cell, CLinks* links) : parent_(links) { SetCell
 
 void CLinkList::SetCell(const std::string& cell) {
     cell_ = cell;
+    value_.reset();
     isLinkOnly_ = IsOneOf(cell, {"1F", "1H", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"});
     isSetup_ = !isLinkOnly_ && cell != "1A";
 }
@@ -56,6 +57,22 @@ CLinks& CLinkList::Links() const {
     return *parent_;
 }
 
+// Asks for the statement first, so that a list without one fails as every other step does.
+CValue& CLinkList::OwnValue() const {
+    const auto& data = Statement();
+    if (!value_) value_ = data.Values()->Item(cell_);
+    if (!value_) throw platform::Error(platform::kErrObjectRequired);
+    return *value_;
+}
+
+CValue& CLinkList::ValueOf(const std::string& cell) const {
+    // The cells are found whatever the letter case, as the list's own name is compared here.
+    if (platform::EqualsNoCase(cell, cell_)) return OwnValue();
+    const auto value = Statement().Values()->Item(cell);
+    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    return *value;
+}
+
 void CLinkList::Append(const std::shared_ptr<CLink>& link) {
     if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
     link->NoEvents(noEvents_);
@@ -68,7 +85,7 @@ std::shared_ptr<IData> CLinkList::FindRecord(const std::string& code, const std:
     const auto& records = Links().Records();
     std::shared_ptr<IData> record;
     if (index == -1) {
-        if (records.Exists(Section, code)) record = records.Item(Section, code);
+        record = records.Lookup(Section, code);
     } else if (index >= 1 && index <= records.Count(Section)) {
         record = records.Item(Section, index);
     }
@@ -120,6 +137,8 @@ void CLinkList::Clear() {
 
 std::int16_t CLinkList::Find(const std::string& code, const std::string& Section) const {
     return platform::Guarded("CLinkList:Find", std::int16_t{-1}, [&] {
+        // Most of the 32 lists are empty when the link set looks for a record in each.
+        if (links_.empty()) return std::int16_t{-1};
         if (const auto found = positions_.Find(links_, code, Section)) return *found;
         for (std::int32_t i = 1; i <= Count(); ++i) {
             const auto& link = links_[static_cast<size_t>(i - 1)];
@@ -163,7 +182,7 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
     }
     if (!noEvents_ && agrees) {
         if (cell_ == "G4" && data.Header_GST()->CalculationMethod() == enCMDerived)
-            data.Values()->Item(cell_)->Value("0");
+            OwnValue().Value("0");
         else
             SetValueFromLinks();
     }
@@ -171,26 +190,24 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
 }
 
 void CLinkList::SetValueFromLinks() const {
-    auto value = Statement().Values()->Item(cell_);
-    if (!value) throw platform::Error(platform::kErrObjectRequired);
-    value->Value(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(TotalAmount())));
+    auto& value = OwnValue();
+    value.Value(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(TotalAmount())));
 }
 
 void CLinkList::UpdateAllowZero(const std::string& cell) {
-    auto value = Statement().Values()->Item(cell);
-    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    auto& value = ValueOf(cell);
     bool flag = false;
-    if (!value->IsUsed())
+    if (!value.IsUsed())
         flag = false;
     else if (TotalAmount() != 0)
-        flag = value->AllowZero();
+        flag = value.AllowZero();
     else
         flag = (Count() != 0 || !isSetup_) && !isLinkOnly_;
-    value->AllowZero(flag);
+    value.AllowZero(flag);
 }
 
 void CLinkList::Sort() {
-    if (!Statement().IsUsedCell(cell_)) return;
+    if (!OwnValue().IsUsed()) return;
     const auto& records = Links().Records();
     const long accounts = records.Count("D3");
     const long payrolls = records.Count("D2");
@@ -198,8 +215,8 @@ void CLinkList::Sort() {
     auto key = [&](const CLink& link) -> long {
         const auto code = link.code();
         const auto section = link.Section();
-        if (!records.Exists(section, code)) return 0;
         const long position = records.Find(section, code);
+        if (position == -1) return 0;
         if (section == "D3" || section == "D6") return position;
         if (section == "D2") return position + accounts + 1;
         if (section == "D1") return position + accounts + 1 + payrolls + 1;
@@ -216,12 +233,13 @@ void CLinkList::Sort() {
     positions_.Forget();
 }
 
-void CLinkList::Load(const std::string& line) {
+void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
         platform::BusyPointer busy;
         auto link = std::make_shared<CLink>();
         link->SetParent(this);
-        link->Load(line);
+        link->cell(cell);
+        link->SetData(std::move(record));
         if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
         Append(link);
         UpdateAllowZero(link->cell());

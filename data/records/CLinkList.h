@@ -21,6 +21,7 @@ namespace Quorvan93 {
 class CData;
 class CLink;
 class CLinks;
+class CValue;
 class IData;
 
 class CLinkList {
@@ -31,7 +32,10 @@ public:
     // The link at a 1-based position; empty outside 1 to Count.
     std::shared_ptr<CLink> Item(std::int32_t i) const;
     CLinks* parent() const { return parent_; }
-    void parent(CLinks* links) { parent_ = links; }
+    void parent(CLinks* links) {
+        parent_ = links;
+        value_.reset();
+    }
     bool NoEvents() const { return noEvents_; }
     void NoEvents(bool value);
     const std::string& cell() const { return cell_; }
@@ -72,7 +76,8 @@ public:
     // Library-internal.
     void SetCell(const std::string& cell);
     void SetLinkOnly(bool flag) { isLinkOnly_ = flag; }
-    void Load(const std::string& line);
+    // Appends the link of an "L0" line whose record the link set has found.
+    void Load(const std::string& cell, std::shared_ptr<IData> record);
     void Output(platform::LineWriter& file) const;
     // Sets the cell's value to the whole dollars of its linked total.
     void SetValueFromLinks() const;
@@ -94,6 +99,9 @@ private:
     void UpdateAllowZero(const std::string& cell);
     CData& Statement() const;
     CLinks& Links() const;
+    // The statement's cell of this list, and the cell of that name (the list's own is kept).
+    CValue& OwnValue() const;
+    CValue& ValueOf(const std::string& cell) const;
 
     template <class Ask>
     double SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
@@ -110,6 +118,9 @@ private:
     // What TotalAmount keeps of its sum between calls, and where Find finds each link.
     mutable AccountLinksTotal accountTotal_;
     mutable LinkPositions positions_;
+    // The statement makes its cells once and keeps them as long as itself: the list's cell,
+    // once found, stays right until the list is given another cell or link set.
+    mutable std::shared_ptr<CValue> value_;
 };
 
 }  // namespace Quorvan93

@@ -1,5 +1,6 @@
 // The totals a cell takes from its linked records. Amounts are added in the platform's
 // currency type, so that the sum of many records' cents stays exact.
+#include "data/cells/CValue.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/records/CLink.h"
@@ -35,7 +36,7 @@ double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
-        if (onlyWhenUsed && !Statement().IsUsedCell(cell_)) return;
+        if (onlyWhenUsed && !OwnValue().IsUsed()) return;
         size_t i = kept ? kept->Covered(links_, total) : 0;
         for (; i < links_.size(); ++i) {
             const auto& link = *links_[i];
@@ -52,7 +53,7 @@ double CLinkList::SumVariant(const char* tag, Ask ask) const {
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
-        if (!Statement().IsUsedCell(cell_)) return;
+        if (!OwnValue().IsUsed()) return;
         for (const auto& link : links_)
             total = platform::Variant::Add(total, ask(RecordOf(*link), *link)).ToDouble();
     });

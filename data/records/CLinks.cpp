@@ -11,7 +11,6 @@
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
-#include "tools/clsCollection.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93 {
@@ -70,13 +69,16 @@ void CLinks::UseRecords(std::shared_ptr<const LinkRecords> records) {
     records_ = std::move(records);
 }
 
-std::shared_ptr<CLinkList> CLinks::Item(const std::string& cell) const {
+// The lists are made with the link set and never replaced: callers that only look at a list
+// take no share of it.
+const std::shared_ptr<CLinkList>& CLinks::Item(const std::string& cell) const {
+    static const std::shared_ptr<CLinkList> none;
     const auto found = positions_.Find(cell);
-    return found ? lists_[*found] : nullptr;
+    return found ? lists_[*found] : none;
 }
 
 CLinkList& CLinks::ListOf(const std::string& cell) const {
-    auto list = Item(cell);
+    const auto& list = Item(cell);
     if (!list) throw platform::Error(platform::kErrObjectRequired);
     return *list;
 }
@@ -153,34 +155,37 @@ double CLinks::Rounding(const std::string& AccountNumber) const {
 }
 
 void CLinks::VerifyLinks(std::string& cell, std::string& code, std::string& Section) {
-    auto work = std::make_shared<Canvora93::clsCollection>();
     platform::BusyPointer busy;
     // A change made by a handler of the rules' events comes back here while they run.
     if (verifying_) return;
     platform::Guarded("CLinks:VerifyLinks", [&] {
         // Cleared on every way out, so that the next change runs the rules again.
         ScopedFlag running(verifying_);
-        LinkRules(*this, work).Run(cell, code, Section);
+        LinkRules(*this).Run(cell, code, Section);
     });
 }
 
 void CLinks::Load(const std::string& line) {
+    Canvora93::clsParser parser;
+    parser.Initialize(line, "\t");
+    Load(parser);
+}
+
+void CLinks::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CLinks:Load", [&] {
-        Canvora93::clsParser parser;
-        parser.Initialize(line, "\t");
-        const auto cell = parser.GetString(2);
-        const auto code = parser.GetString(3);
-        const auto section = parser.GetString(4);
+        const auto cell = fields.GetString(2);
+        const auto code = fields.GetString(3);
+        const auto section = fields.GetString(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.
-        bool accepted = false;
+        std::shared_ptr<IData> record;
         if (section == "D0" || section == "D1" || section == "D2" || section == "D6")
-            accepted = Records().Exists(section, code);
-        else if (section == "D3")
-            accepted = !platform::EqualsNoCase(cell, "1D") && Records().Exists(section, code);
-        if (!accepted) return;
-        auto list = Item(cell);
-        if (!list) throw platform::Error(platform::kErrSubscript);
-        list->Load(line);
+            record = Records().Lookup(section, code);
+        else if (section == "D3" && !platform::EqualsNoCase(cell, "1D"))
+            record = Records().Lookup(section, code);
+        if (!record) return;
+        const auto found = positions_.Find(cell);
+        if (!found) throw platform::Error(platform::kErrSubscript);
+        lists_[*found]->Load(cell, std::move(record));
         linked_ = true;
     });
 }

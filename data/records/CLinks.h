@@ -11,7 +11,8 @@
 
 namespace Canvora93 {
 class clsCollection;
-}
+class clsParser;
+}  // namespace Canvora93
 namespace platform {
 class LineWriter;
 }
@@ -51,7 +52,7 @@ public:
     CData* parent() const { return parent_; }
     std::string Section() const { return "L0"; }
     // The list of a linkable cell (any letter case); empty for any other cell.
-    std::shared_ptr<CLinkList> Item(const std::string& cell) const;
+    const std::shared_ptr<CLinkList>& Item(const std::string& cell) const;
     bool NoEvents() const { return noEvents_; }
     // Switches off (or on) the announcements and value updates of added and removed links.
     void NoEvents(bool value);
@@ -77,8 +78,10 @@ public:
     // Library-internal.
     void SetParent(CData* data);
     CLinkManager& LinkManager() const { return *linkManager_; }
-    // Loads one "L0" line when its record is in the statement's lists.
+    // Loads one "L0" line when its record is in the statement's lists; a reader that has split
+    // the line already hands over its fields.
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file) const;
     // Where the links find their records: the statement's lists unless replaced.
     const LinkRecords& Records() const;

@@ -57,6 +57,17 @@ std::shared_ptr<IData> StatementLinkRecords::Item(const std::string& Section,
         [&](const auto& list) -> std::shared_ptr<IData> { return list.Item(position); });
 }
 
+// The list's index is asked once; the position it answers is a place in the list's vector.
+std::shared_ptr<IData> StatementLinkRecords::Lookup(const std::string& Section,
+                                                    const std::string& code) const {
+    return BySection(data_, Section, std::shared_ptr<IData>(),
+                     [&](const auto& list) -> std::shared_ptr<IData> {
+                         const auto position = list.Find(code);
+                         if (position == -1) return nullptr;
+                         return list.Item(position);
+                     });
+}
+
 LinkRecords::GSTCodeFacts StatementLinkRecords::GSTFacts(const IData& record) const {
     const auto& code = dynamic_cast<const CGTaxCode&>(record);
     GSTCodeFacts facts;

@@ -38,6 +38,12 @@ public:
                                         const std::string& code) const = 0;
     virtual std::shared_ptr<IData> Item(const std::string& Section,
                                         std::int32_t position) const = 0;
+    // The record of that universal code, or empty when there is none: what Exists and then
+    // Item answer together, without showing a box for a miss.
+    virtual std::shared_ptr<IData> Lookup(const std::string& Section,
+                                          const std::string& code) const {
+        return Exists(Section, code) ? Item(Section, code) : nullptr;
+    }
     // The record must be one of the GST tax codes.
     virtual GSTCodeFacts GSTFacts(const IData& record) const = 0;
     // The record must be one of the fuel tax credit accounts.
@@ -54,6 +60,8 @@ public:
     bool Exists(const std::string& Section, const std::string& code) const override;
     std::shared_ptr<IData> Item(const std::string& Section, const std::string& code) const override;
     std::shared_ptr<IData> Item(const std::string& Section, std::int32_t position) const override;
+    std::shared_ptr<IData> Lookup(const std::string& Section,
+                                  const std::string& code) const override;
     GSTCodeFacts GSTFacts(const IData& record) const override;
     double NetActivity(const IData& record) const override;
 

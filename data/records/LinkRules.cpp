@@ -13,7 +13,7 @@
 namespace Quorvan93 {
 
 void LinkRules::Run(std::string& cell, std::string& code, std::string& Section) {
-    auto list = links_.Item(cell);
+    const auto& list = links_.Item(cell);
     if (!list) throw platform::Error(platform::kErrObjectRequired);
     // Only the codes and categories have rules; the accounts, thousands of them at T1, are
     // not looked for.
@@ -156,15 +156,15 @@ void LinkRules::PairWineCodes(std::string& cell, std::string& code) {
 
 void LinkRules::Selection(std::string& cell, std::string& code, std::string& Section,
                           std::string strDefault) {
-    links_.events.LinkSelection.Raise(cell, code, Section, Section, work_, strDefault);
+    links_.events.LinkSelection.Raise(cell, code, Section, Section, Work(), strDefault);
 }
 
 void LinkRules::Switch(std::string& cell, std::string& code, std::string& Section) {
-    links_.events.LinkSwitch.Raise(cell, code, Section, Section, work_);
+    links_.events.LinkSwitch.Raise(cell, code, Section, Section, Work());
 }
 
 void LinkRules::Deselection(std::string& cell, std::string& code, std::string& Section) {
-    links_.events.LinkDeselection.Raise(cell, code, Section, Section, work_);
+    links_.events.LinkDeselection.Raise(cell, code, Section, Section, Work());
 }
 
 std::shared_ptr<IData> LinkRules::GSTCode(const std::string& code) const {
@@ -182,8 +182,14 @@ std::vector<std::string> LinkRules::ListedAt(const IData& record,
 }
 
 void LinkRules::Fill(const std::vector<std::string>& cells) {
-    work_->Clear();
-    for (const auto& cell : cells) work_->Add(platform::Variant(cell));
+    auto& work = Work();
+    work->Clear();
+    for (const auto& cell : cells) work->Add(platform::Variant(cell));
+}
+
+CLinks::CellWork& LinkRules::Work() {
+    if (!work_) work_ = std::make_shared<Canvora93::clsCollection>();
+    return work_;
 }
 
 void LinkRules::Yield() { platform::CurrentUi().Yield(); }

@@ -16,8 +16,8 @@ class IData;
 
 class LinkRules {
 public:
-    // Every event of one run receives `work`, filled anew before each event.
-    LinkRules(CLinks& links, CLinks::CellWork work) : links_(links), work_(std::move(work)) {}
+    // Every event of one run receives the same cell collection, filled anew before each event.
+    explicit LinkRules(CLinks& links) : links_(links) {}
 
     void Run(std::string& cell, std::string& code, std::string& Section);
 
@@ -38,6 +38,9 @@ private:
     static std::vector<std::string> ListedAt(const IData& record,
                                              std::initializer_list<const char*> cells);
     void Fill(const std::vector<std::string>& cells);
+    // The run's collection, made when its first event needs it: most runs (every account
+    // linked) raise none.
+    CLinks::CellWork& Work();
     static void Yield();
 
     CLinks& links_;
