@@ -38,6 +38,8 @@ public:
 
     // IData.
     std::string UniversalCode() const override { return accountNumber_; }
+    // The universal code without a copy, as the list's index compares it.
+    const std::string& CodeKey() const { return accountNumber_; }
     Currency Amount(const std::string& strCell) const override;
     Currency IncAmount(const std::string& strCell) const override;
     Currency ExAmount(const std::string& strCell) const override;

@@ -29,6 +29,7 @@ void CWTaxCode::Rate(double value) {
 }
 
 void CWTaxCode::IdentityChanged() const {
+    universalCodeKnown_ = false;
     records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
@@ -36,7 +37,13 @@ void CWTaxCode::IdentityChanged() const {
 CData& CWTaxCode::Statement() const { return records::StatementOf(parent_); }
 
 std::string CWTaxCode::TaxTypeString() const { return modInternalData::TaxTypeToText(taxType_); }
-std::string CWTaxCode::UniversalCode() const { return records::CodeWithRate(code_, rate_); }
+const std::string& CWTaxCode::CodeKey() const {
+    if (!universalCodeKnown_) {
+        universalCode_ = records::CodeWithRate(code_, rate_);
+        universalCodeKnown_ = true;
+    }
+    return universalCode_;
+}
 
 double CWTaxCode::Value(const std::string& cell) const {
     double amount = 0;

@@ -43,7 +43,10 @@ public:
     bool IsNew() const { return isNew_; }
     void IsNew(bool value) { isNew_ = value; }
     // The code and the rate's text ("VW5", "VW46.5").
-    std::string UniversalCode() const override;
+    std::string UniversalCode() const override { return CodeKey(); }
+    // The universal code, kept until the code or the rate changes (both setters and Load say
+    // so), so that lookups compare it without writing the rate's text each time.
+    const std::string& CodeKey() const;
 
     // The purchase value at W1 and the tax withheld at W2 to W4, by the kind of code.
     double Value(const std::string& cell) const;
@@ -90,6 +93,8 @@ private:
     double storedTaxPaid_ = 0;
     bool isNew_ = false;
     CWTaxCodes* parent_ = nullptr;
+    mutable std::string universalCode_;
+    mutable bool universalCodeKnown_ = false;
 };
 
 }  // namespace Quorvan93

@@ -5,17 +5,19 @@
 //
 // The lookup keeps an index from universal code to the first position holding it, so that it
 // answers at once whether or not the list is sorted; records tell their list when their
-// identity changes, and the index is built again on the next lookup.
+// identity changes, and the index is built again on the next lookup. Records hand the index
+// their code by reference (CodeKey), so a lookup builds no text.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/records/RecordIndex.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/Event.h"
@@ -59,19 +61,18 @@ public:
     }
 
     // The first position whose record has exactly that universal code, or -1.
-    std::int16_t Find(const std::string& code) const {
+    std::int16_t Find(std::string_view code) const {
         return platform::Guarded(Tag("Find"), std::int16_t{-1}, [&] {
             if (!indexed_) BuildIndex();
-            const auto found = index_.find(code);
-            return found == index_.end() ? std::int16_t{-1} : found->second;
+            return index_.Find(code, CodeAt());
         });
     }
-    bool Exists(const std::string& code) const { return Find(code) != -1; }
+    bool Exists(std::string_view code) const { return Find(code) != -1; }
 
     void Clear() {
         Detach();
         items_.clear();
-        index_.clear();
+        index_.Clear();
         indexed_ = true;
     }
 
@@ -130,7 +131,7 @@ protected:
         if (Count() >= kMaxCount) throw platform::Error(platform::kErrOverflow);
         items_.push_back(std::move(record));
         if (indexed_)
-            index_.emplace(items_.back()->UniversalCode(), static_cast<std::int16_t>(Count()));
+            index_.Insert(items_.back()->CodeKey(), static_cast<std::int16_t>(Count()), CodeAt());
     }
 
     // Passes over positions 1 to Count - 1, exchanging a record with the next one when
@@ -181,10 +182,18 @@ private:
     }
 
     void BuildIndex() const {
-        index_.clear();
+        index_.Clear();
+        index_.Reserve(items_.size());
         for (size_t i = 0; i < items_.size(); ++i)
-            index_.emplace(items_[i]->UniversalCode(), static_cast<std::int16_t>(i + 1));
+            index_.Insert(items_[i]->CodeKey(), static_cast<std::int16_t>(i + 1), CodeAt());
         indexed_ = true;
+    }
+
+    // The code of the record at a 1-based position, as the index confirms its candidates.
+    auto CodeAt() const {
+        return [this](std::int16_t position) -> std::string_view {
+            return items_[static_cast<size_t>(position - 1)]->CodeKey();
+        };
     }
 
     // Records that leave the list no longer reach back into it.
@@ -196,7 +205,7 @@ private:
     Misses misses_;
     CData* parent_ = nullptr;
     std::vector<RecordPtr> items_;
-    mutable std::unordered_map<std::string, std::int16_t> index_;
+    mutable records::RecordIndex index_;
     mutable bool indexed_ = true;
 };
 

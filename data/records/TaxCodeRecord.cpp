@@ -30,6 +30,7 @@ void TaxCodeRecord<List>::ExtraCode(const std::string& value) {
 
 template <class List>
 void TaxCodeRecord<List>::IdentityChanged() const {
+    universalCodeKnown_ = false;
     records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
@@ -50,8 +51,12 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 }
 
 template <class List>
-std::string TaxCodeRecord<List>::UniversalCode() const {
-    return BaseCode() + extraCode_;
+const std::string& TaxCodeRecord<List>::CodeKey() const {
+    if (!universalCodeKnown_) {
+        universalCode_ = BaseCode() + extraCode_;
+        universalCodeKnown_ = true;
+    }
+    return universalCode_;
 }
 
 template <class List>

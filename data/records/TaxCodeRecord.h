@@ -44,7 +44,10 @@ public:
     // the record's identity in its list and in links ("GST10(P)").
     std::string BaseCode() const;
     std::string ExtCode() const;
-    std::string UniversalCode() const override;
+    std::string UniversalCode() const override { return CodeKey(); }
+    // UniversalCode, kept until the identity changes (every identity setter and LoadLine say
+    // so), so that lookups compare it without writing the rate's text each time.
+    const std::string& CodeKey() const;
 
     // Library-internal.
     void SetParent(List* list) { parent_ = list; }
@@ -61,6 +64,10 @@ protected:
     std::string extraCode_;
     bool isNew_ = false;
     List* parent_ = nullptr;
+
+private:
+    mutable std::string universalCode_;
+    mutable bool universalCodeKnown_ = false;
 };
 
 }  // namespace Quorvan93

@@ -69,6 +69,18 @@ TEST_F(AccountsTest, AnAccountRenumberedInTheListIsFoundUnderItsNewNumber) {
     EXPECT_EQ(accounts().Find("4-1000"), -1);
 }
 
+// Enough accounts for the index to grow several times; each number is read twice.
+TEST_F(AccountsTest, ALargeListFindsTheFirstPositionOfANumberUntilItIsRenumbered) {
+    constexpr int kCount = 3000;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < kCount; ++i) Load(Number(i));
+    for (int i = 0; i < kCount; i += 7) ASSERT_EQ(accounts().Find(Number(i)), i + 1);
+    accounts().Item(5)->AccountNumber("renumbered");
+    EXPECT_EQ(accounts().Find(Number(4)), kCount + 5);
+    EXPECT_EQ(accounts().Find("renumbered"), 5);
+    EXPECT_EQ(accounts().Find(Number(kCount)), -1);
+}
+
 TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
     Load("4-1000", 1);
     Load("1-2000", 2);
