@@ -56,7 +56,9 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 // Hands one line to the owner of its record code. Until a product line of the right version
 // has been read, only product lines are taken. Answers whether it was a document header.
 bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
-    const std::string code = platform::Trim(SplitFields(line).GetString(1));
+    // The line is split once; the record lists read their fields from this split.
+    const Canvora93::clsParser fields = SplitFields(line);
+    const std::string code = platform::Trim(fields.GetString(1));
     if (code == "H0") {
         data.Product()->Load(line);
         return false;
@@ -76,20 +78,20 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
         data.Header_Document()->Load(line);
         return true;
     } else if (code == "D5") {
-        data.GSTTaxCodes()->Load(line);
-        data.FBTTaxCodes()->Load(line);
-        data.WithholdingTaxCodes()->Load(line);
+        data.GSTTaxCodes()->Load(fields);
+        data.FBTTaxCodes()->Load(fields);
+        data.WithholdingTaxCodes()->Load(fields);
     } else if (code == "D0") {
-        data.GSTTaxCodes()->Load(line);
-        data.FBTTaxCodes()->Load(line);
+        data.GSTTaxCodes()->Load(fields);
+        data.FBTTaxCodes()->Load(fields);
     } else if (code == "D1") {
-        data.WithholdingTaxCodes()->Load(line);
+        data.WithholdingTaxCodes()->Load(fields);
     } else if (code == "D3") {
-        data.Accounts()->Load(line);
+        data.Accounts()->Load(fields);
     } else if (code == "D2") {
-        data.Payrolls()->Load(line);
+        data.Payrolls()->Load(fields);
     } else if (code == "D6") {
-        data.FTCCodes()->Load(line);
+        data.FTCCodes()->Load(fields);
     } else if (code == data.Links()->Section()) {
         data.Links()->Load(line);
     } else if (code == data.Values()->Section() && BackupOnly) {

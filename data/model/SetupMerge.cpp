@@ -25,34 +25,31 @@ namespace Quorvan93 {
 
 namespace {
 
+// Records are compared by their universal code: the code and rate of a tax code, the name of
+// a payroll category, the number of an account.
+
 // Takes every link to a record of the setup that the data file no longer has.
 template <class List>
-void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, auto key,
+void RemoveVanished(CLinks& links, const List& setupList, const List& dataList,
                     const char* Section) {
-    for (std::int32_t i = 1; i <= setupList.Count(); ++i) {
-        const auto record = setupList.Item(i);
-        if (!record) continue;
-        const std::string code = key(*record);
+    for (const auto& record : setupList) {
+        const std::string& code = record->CodeKey();
         if (!dataList.Exists(code)) links.RemoveAll(code, Section);
     }
 }
 
 // Marks the data file's records that the setup does not know; answers whether there were any.
 template <class List>
-bool MarkNew(const List& dataList, const List& setupList, auto key, auto considered, auto mark) {
+bool MarkNew(const List& dataList, const List& setupList, auto considered, auto mark) {
     bool found = false;
-    for (std::int32_t i = 1; i <= dataList.Count(); ++i) {
-        const auto record = dataList.Item(i);
-        if (!record || !considered(*record) || setupList.Exists(key(*record))) continue;
+    for (const auto& record : dataList) {
+        if (!considered(*record) || setupList.Exists(record->CodeKey())) continue;
         mark(*record);
         found = true;
     }
     return found;
 }
 
-const auto kUniversalCode = [](const auto& record) { return record.UniversalCode(); };
-const auto kCategoryName = [](const auto& record) { return record.CategoryName(); };
-const auto kAccountNumber = [](const auto& record) { return record.AccountNumber(); };
 // The purchases and sales variants are made from their base code; only the base counts.
 const auto kBaseCodes = [](const auto& record) { return record.ExtraCode().empty(); };
 const auto kEveryRecord = [](const auto&) { return true; };
@@ -119,16 +116,16 @@ void SetupMerge::Dispatch(const std::string& line) {
         fbt_.Load(line);
         readFBT_ = true;
     } else if (code == "D0") {
-        gstCodes_.Load(line);
-        fbtCodes_.Load(line);
+        gstCodes_.Load(parser);
+        fbtCodes_.Load(parser);
     } else if (code == "D1") {
-        withholdingCodes_.Load(line);
+        withholdingCodes_.Load(parser);
     } else if (code == "D2") {
-        payrolls_.Load(line);
+        payrolls_.Load(parser);
     } else if (code == "D3") {
-        accounts_.Load(line);
+        accounts_.Load(parser);
     } else if (code == "D6") {
-        ftcCodes_.Load(line);
+        ftcCodes_.Load(parser);
     } else if (code == "L0") {
         data_.Links()->Load(line);
     } else if (code == "V0") {
@@ -203,26 +200,23 @@ void SetupMerge::CompareSettings() {
 
 void SetupMerge::RemoveVanishedLinks() {
     auto& links = *data_.Links();
-    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), kUniversalCode, "D0");
-    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), kUniversalCode, "D0");
-    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), kUniversalCode, "D1");
-    RemoveVanished(links, payrolls_, *data_.Payrolls(), kCategoryName, "D2");
-    RemoveVanished(links, accounts_, *data_.Accounts(), kAccountNumber, "D3");
-    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), kAccountNumber, "D6");
+    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), "D0");
+    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), "D0");
+    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1");
+    RemoveVanished(links, payrolls_, *data_.Payrolls(), "D2");
+    RemoveVanished(links, accounts_, *data_.Accounts(), "D3");
+    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), "D6");
 }
 
 void SetupMerge::MarkNewRecords() {
-    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, kUniversalCode, kBaseCodes, kMarkNew);
-    newTaxCodes_ = MarkNew(*data_.FBTTaxCodes(), fbtCodes_, kUniversalCode, kBaseCodes, kMarkNew) ||
-                   newTaxCodes_;
-    newTaxCodes_ = MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, kUniversalCode,
-                           kEveryRecord, kMarkNew) ||
-                   newTaxCodes_;
-    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, kCategoryName, kEveryRecord, kMarkNew);
-    newAccounts_ =
-        MarkNew(*data_.Accounts(), accounts_, kAccountNumber, kEveryRecord, kLeaveUnmarked);
-    newFTCCodes_ =
-        MarkNew(*data_.FTCCodes(), ftcCodes_, kAccountNumber, kEveryRecord, kLeaveUnmarked);
+    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, kBaseCodes, kMarkNew);
+    newTaxCodes_ = MarkNew(*data_.FBTTaxCodes(), fbtCodes_, kBaseCodes, kMarkNew) || newTaxCodes_;
+    newTaxCodes_ =
+        MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, kEveryRecord, kMarkNew) ||
+        newTaxCodes_;
+    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, kEveryRecord, kMarkNew);
+    newAccounts_ = MarkNew(*data_.Accounts(), accounts_, kEveryRecord, kLeaveUnmarked);
+    newFTCCodes_ = MarkNew(*data_.FTCCodes(), ftcCodes_, kEveryRecord, kLeaveUnmarked);
 }
 
 void SetupMerge::ReportNewRecords() const {

@@ -4,8 +4,10 @@
 // does not depend on that order.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
 
 namespace Quorvan93 {
@@ -32,11 +34,14 @@ public:
     }
 
     // Library-internal.
-    void Load(const std::string& line) {
+    void Load(const std::string& line) { Load(SplitFields(line)); }
+    // The account read is held as it is rather than copied by Add.
+    void Load(const Canvora93::clsParser& fields) {
         platform::Guarded(this->Tag("Load"), [&] {
-            Record record;
-            record.Load(line);
-            Add(record);
+            auto record = std::make_shared<Record>();
+            record->Load(fields);
+            record->SetParent(&static_cast<Self&>(*this));
+            this->Append(std::move(record));
         });
     }
 

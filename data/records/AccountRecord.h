@@ -12,6 +12,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -58,6 +61,7 @@ public:
     // Library-internal.
     void SetParent(List* list) { parent_ = list; }
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file, bool bSetup) const;
     // Whether the number begins with the digit.
     bool FilterAccount(const std::string& number, const std::string& digit) const;

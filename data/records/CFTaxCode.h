@@ -13,6 +13,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -57,6 +60,8 @@ public:
 
     // Library-internal.
     void Load(const std::string& line);
+    // The same from the line's fields; answers whether every field read without a failure.
+    bool Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file, bool setup) const;
 
 private:

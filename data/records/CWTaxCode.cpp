@@ -3,6 +3,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CWTaxCodes.h"
 #include "data/records/RecordRevisions.h"
@@ -136,10 +137,10 @@ platform::Variant CWTaxCode::GSTIncAmount(const std::string& strCell) const {
     return ExAmount(strCell);
 }
 
-void CWTaxCode::Load(const std::string& line) {
+void CWTaxCode::Load(const std::string& line) { Load(SplitFields(line)); }
+
+void CWTaxCode::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CWTaxCode:Load", [&] {
-        Canvora93::clsParser fields;
-        fields.Initialize(line, "\t");
         code_ = fields.GetString(2);
         description_ = fields.GetString(3);
         taxType_ = modInternalData::TaxTypeFromText(fields.GetString(4));

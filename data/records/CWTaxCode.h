@@ -13,6 +13,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -76,6 +79,7 @@ public:
     // Library-internal.
     void SetParent(CWTaxCodes* list) { parent_ = list; }
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file, bool setup) const;
 
 private:

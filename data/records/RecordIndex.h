@@ -1,8 +1,9 @@
 #pragma once
 // The index behind a record list's lookup by universal code: an open-addressing table of
-// (hash of the code, 1-based position). It keeps no copy of the codes; a candidate position is
-// confirmed against the code of the record standing there, which the list hands in. Each code
-// is entered once, at the first position that holds it.
+// 1-based positions, each with a few bits of its code's hash. It keeps no copy of the codes; a
+// candidate position is confirmed against the code of the record standing there, which the list
+// hands in. Each code is entered once, at the first position that holds it. A slot takes four
+// bytes, so that the table of a full list stays in the processor's nearer caches.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,54 +25,62 @@ public:
     template <class CodeAt>
     std::int16_t Find(std::string_view code, CodeAt&& codeAt) const {
         if (slots_.empty()) return -1;
-        const std::uint32_t hash = Hash(code);
+        const size_t hash = Hash(code);
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const Slot& slot = slots_[i];
             if (slot.position == 0) return -1;
-            if (slot.hash == hash && codeAt(slot.position) == code) return slot.position;
+            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return slot.position;
         }
     }
 
     // Enters `position` for `code` unless the code is entered already.
     template <class CodeAt>
     void Insert(std::string_view code, std::int16_t position, CodeAt&& codeAt) {
-        // At most half the slots are taken, so that a probe meets an empty slot soon.
-        if (2 * (count_ + 1) > slots_.size()) Grow();
-        const std::uint32_t hash = Hash(code);
+        if (IsFull(count_ + 1)) Resize(slots_.empty() ? kFirstSize : 2 * slots_.size(), codeAt);
+        const size_t hash = Hash(code);
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.position == 0) {
-                slot = {hash, position};
+                slot = {Tag(hash), position};
                 ++count_;
                 return;
             }
-            if (slot.hash == hash && codeAt(slot.position) == code) return;
+            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return;
         }
     }
 
     // Makes room for `count` codes without growing again.
-    void Reserve(size_t count) {
-        while (2 * count > slots_.size()) Grow();
+    template <class CodeAt>
+    void Reserve(size_t count, CodeAt&& codeAt) {
+        size_t size = slots_.empty() ? kFirstSize : slots_.size();
+        while (IsFull(count, size)) size *= 2;
+        if (size > slots_.size()) Resize(size, codeAt);
     }
 
 private:
     struct Slot {
-        std::uint32_t hash = 0;
+        std::uint16_t tag = 0;      // the hash's high bits, which the slot's place does not show
         std::int16_t position = 0;  // 0: empty
     };
+    static constexpr size_t kFirstSize = 16;
 
-    static std::uint32_t Hash(std::string_view code) {
-        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(code));
+    static size_t Hash(std::string_view code) { return std::hash<std::string_view>{}(code); }
+    static std::uint16_t Tag(size_t hash) {
+        return static_cast<std::uint16_t>(hash >> (8 * sizeof(size_t) - 16));
     }
     size_t Mask() const { return slots_.size() - 1; }
+    // At most three slots in four are taken, so that a probe meets an empty slot soon.
+    bool IsFull(size_t count) const { return IsFull(count, slots_.size()); }
+    static bool IsFull(size_t count, size_t size) { return 4 * count > 3 * size; }
 
-    // Doubles the table (16 slots at first); the stored hashes place the entries again.
-    void Grow() {
-        std::vector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size());
+    // Makes the table `size` slots (a power of two) and places its entries again.
+    template <class CodeAt>
+    void Resize(size_t size, CodeAt&& codeAt) {
+        std::vector<Slot> old(size);
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.position == 0) continue;
-            size_t i = slot.hash & Mask();
+            size_t i = Hash(codeAt(slot.position)) & Mask();
             while (slots_[i].position != 0) i = (i + 1) & Mask();
             slots_[i] = slot;
         }

@@ -103,6 +103,11 @@ public:
         });
     }
 
+    // Library-internal: the records in position order, for walks that need neither a position
+    // nor a shared_ptr copy of each record.
+    auto begin() const { return items_.cbegin(); }
+    auto end() const { return items_.cend(); }
+
     // Library-internal: a record held by the list changed its universal code.
     void IdentityChanged() const { indexed_ = false; }
     // Library-internal: whether a record writes its own line; the tax code lists write their
@@ -183,7 +188,7 @@ private:
 
     void BuildIndex() const {
         index_.Clear();
-        index_.Reserve(items_.size());
+        index_.Reserve(items_.size(), CodeAt());
         for (size_t i = 0; i < items_.size(); ++i)
             index_.Insert(items_[i]->CodeKey(), static_cast<std::int16_t>(i + 1), CodeAt());
         indexed_ = true;

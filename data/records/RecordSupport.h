@@ -39,6 +39,13 @@ std::string NumberText(double value);
 // A rate field: read as a number, then through its text and back with the reader that knows
 // only the point as decimal sign, so that a rate keeps the digits its text shows.
 double RateField(const Canvora93::clsParser& fields, int position);
+// A number read as an amount is kept: through its text and back with the locale-aware reader.
+double AmountThroughText(double number);
+// A number read as a rate is kept: through its text and back with the leading-number reader.
+double RateThroughText(double number);
+// Whether clsParser::GetNumber failed on the field (it shows the error box and answers 0) when
+// it answered `number`, so that a caller knows whether reading the field again shows a box.
+bool NumberFieldFailed(const Canvora93::clsParser& fields, int position, double number);
 
 // A code followed by the text of its rate: the identity of tax codes ("GST10", "VW46.5").
 std::string CodeWithRate(const std::string& code, double rate);

@@ -1,24 +1,32 @@
 #include "data/records/TaxCodeLine.h"
 
+#include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/RecordSupport.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93::records {
 
-void TaxCodeLine::Read(const std::string& line) {
-    Canvora93::clsParser fields;
-    fields.Initialize(line, "\t");
+void TaxCodeLine::Read(const std::string& line) { Read(SplitFields(line)); }
+
+bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
+    bool failed = false;
+    auto number = [&](int position) {
+        const double value = fields.GetNumber(position);
+        failed = failed || NumberFieldFailed(fields, position, value);
+        return value;
+    };
     code = fields.GetString(2);
     Description = fields.GetString(3);
     TaxType = modInternalData::TaxTypeFromText(fields.GetString(4));
     LinkCollected = fields.GetString(5);
     LinkPaid = fields.GetString(6);
-    Rate = RateField(fields, 7);
-    SaleValue = fields.GetNumber(8);
-    PurchaseValue = fields.GetNumber(9);
-    TaxCollected = fields.GetNumber(10);
-    TaxPaid = fields.GetNumber(11);
+    Rate = RateThroughText(number(7));
+    SaleValue = number(8);
+    PurchaseValue = number(9);
+    TaxCollected = number(10);
+    TaxPaid = number(11);
+    return !failed;
 }
 
 std::string TaxCodeLine::Text(bool setup) const {

@@ -6,6 +6,10 @@
 
 #include "data/model/Enums.h"
 
+namespace Canvora93 {
+class clsParser;
+}
+
 namespace Quorvan93::records {
 
 struct TaxCodeLine {
@@ -22,6 +26,9 @@ struct TaxCodeLine {
 
     // Stores the fields of the line one by one; a failure leaves the later fields as they were.
     void Read(const std::string& line);
+    // The same from the line's fields; answers whether no number field failed (each failure
+    // shows the error box).
+    bool Read(const Canvora93::clsParser& fields);
     // The full line, or the setup line: the identity fields (code, tax type, rate) only.
     std::string Text(bool setup) const;
 };

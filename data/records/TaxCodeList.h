@@ -4,8 +4,10 @@
 // written back, since reading their line makes the variants again.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
 #include "data/records/TaxCodeOrder.h"
 
@@ -23,20 +25,29 @@ public:
     }
 
     // Library-internal.
-    void Load(const std::string& line) {
+    void Load(const std::string& line) { Load(SplitFields(line)); }
+    void Load(const Canvora93::clsParser& fields) {
         platform::Guarded(this->Tag("Load"), [&] {
-            Record base, purchases, sales;
-            base.Load(line);
-            purchases.Load(line);
-            sales.Load(line);
-            base.ExtraCode("");
-            purchases.ExtraCode("(P)");
-            sales.ExtraCode("(S)");
-            purchases.Description(purchases.Description() + " - (Purchases)");
-            sales.Description(sales.Description() + " - (Sales)");
-            Add(base);
-            Add(purchases);
-            Add(sales);
+            auto base = std::make_shared<Record>();
+            auto purchases = std::make_shared<Record>();
+            auto sales = std::make_shared<Record>();
+            // Each record reads the line; when the base read it without a failure (which shows
+            // a box each time it is read) the variants are copies of it, read no more.
+            if (base->Load(fields)) {
+                *purchases = *base;
+                *sales = *base;
+            } else {
+                purchases->Load(fields);
+                sales->Load(fields);
+            }
+            base->ExtraCode("");
+            purchases->ExtraCode("(P)");
+            sales->ExtraCode("(S)");
+            purchases->Description(purchases->Description() + " - (Purchases)");
+            sales->Description(sales->Description() + " - (Sales)");
+            AddLoaded(std::move(base));
+            AddLoaded(std::move(purchases));
+            AddLoaded(std::move(sales));
         });
     }
 
@@ -59,6 +70,14 @@ public:
 
 protected:
     explicit TaxCodeList(std::string name) : Base(std::move(name), Base::Misses::QuietBelowFirst) {}
+
+private:
+    // Add for a record read by the list itself: held as it is rather than copied.
+    void AddLoaded(std::shared_ptr<Record> record) {
+        if (this->Exists(record->CodeKey())) return;
+        record->SetParent(&static_cast<Self&>(*this));
+        this->Append(std::move(record));
+    }
 };
 
 }  // namespace Quorvan93

@@ -1,5 +1,6 @@
 #include "data/records/TaxCodeRecord.h"
 
+#include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCodes.h"
@@ -13,18 +14,24 @@ namespace Quorvan93 {
 template <class List>
 void TaxCodeRecord<List>::code(const std::string& value) {
     line_.code = value;
-    IdentityChanged();
+    BaseCodeChanged();
 }
 
 template <class List>
 void TaxCodeRecord<List>::Rate(double value) {
     line_.Rate = value;
-    IdentityChanged();
+    BaseCodeChanged();
 }
 
 template <class List>
 void TaxCodeRecord<List>::ExtraCode(const std::string& value) {
     extraCode_ = value;
+    IdentityChanged();
+}
+
+template <class List>
+void TaxCodeRecord<List>::BaseCodeChanged() const {
+    baseCodeKnown_ = false;
     IdentityChanged();
 }
 
@@ -42,7 +49,16 @@ std::string TaxCodeRecord<List>::TaxTypeString() const {
 
 template <class List>
 std::string TaxCodeRecord<List>::BaseCode() const {
-    return records::CodeWithRate(line_.code, line_.Rate);
+    return KnownBaseCode();
+}
+
+template <class List>
+const std::string& TaxCodeRecord<List>::KnownBaseCode() const {
+    if (!baseCodeKnown_) {
+        baseCode_ = records::CodeWithRate(line_.code, line_.Rate);
+        baseCodeKnown_ = true;
+    }
+    return baseCode_;
 }
 
 template <class List>
@@ -53,7 +69,7 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 template <class List>
 const std::string& TaxCodeRecord<List>::CodeKey() const {
     if (!universalCodeKnown_) {
-        universalCode_ = BaseCode() + extraCode_;
+        universalCode_ = KnownBaseCode() + extraCode_;
         universalCodeKnown_ = true;
     }
     return universalCode_;
@@ -61,8 +77,15 @@ const std::string& TaxCodeRecord<List>::CodeKey() const {
 
 template <class List>
 void TaxCodeRecord<List>::LoadLine(const std::string& line, const char* tag) {
-    platform::Guarded(tag, [&] { line_.Read(line); });
-    IdentityChanged();
+    LoadLine(SplitFields(line), tag);
+}
+
+template <class List>
+bool TaxCodeRecord<List>::LoadLine(const Canvora93::clsParser& fields, const char* tag) {
+    bool read = false;
+    platform::Guarded(tag, [&] { read = line_.Read(fields); });
+    BaseCodeChanged();
+    return read;
 }
 
 template <class List>

@@ -12,6 +12,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -45,8 +48,8 @@ public:
     std::string BaseCode() const;
     std::string ExtCode() const;
     std::string UniversalCode() const override { return CodeKey(); }
-    // UniversalCode, kept until the identity changes (every identity setter and LoadLine say
-    // so), so that lookups compare it without writing the rate's text each time.
+    // UniversalCode, kept until the identity changes, so that lookups compare it without
+    // writing the rate's text each time.
     const std::string& CodeKey() const;
 
     // Library-internal.
@@ -55,9 +58,13 @@ public:
 protected:
     // The identity changed: the list's index and the links' positions are out of date.
     void IdentityChanged() const;
+    // The code or the rate changed, and with them BaseCode.
+    void BaseCodeChanged() const;
     // The D0 line in and out; a failure shows the error box with the member's tag. A new
     // record goes into a full line only while the GST section is used.
     void LoadLine(const std::string& line, const char* tag);
+    // The same from the line's fields; answers whether every field read without a failure.
+    bool LoadLine(const Canvora93::clsParser& fields, const char* tag);
     void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
     records::TaxCodeLine line_;
@@ -66,6 +73,12 @@ protected:
     List* parent_ = nullptr;
 
 private:
+    const std::string& KnownBaseCode() const;
+
+    // BaseCode and UniversalCode as last worked out; every change of the code or the rate goes
+    // through BaseCodeChanged, every change of ExtraCode through IdentityChanged.
+    mutable std::string baseCode_;
+    mutable bool baseCodeKnown_ = false;
     mutable std::string universalCode_;
     mutable bool universalCodeKnown_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "data/cells/CValue.h"
@@ -11,6 +12,7 @@
 #include "data/records/CPayroll.h"
 #include "data/records/CWTaxCode.h"
 #include "platform/Error.h"
+#include "platform/Regional.h"
 #include "tests/support/RecordsTestSupport.h"
 #include "tests/support/UiTest.h"
 
@@ -79,6 +81,20 @@ TEST_F(AccountsTest, ALargeListFindsTheFirstPositionOfANumberUntilItIsRenumbered
     EXPECT_EQ(accounts().Find(Number(4)), kCount + 5);
     EXPECT_EQ(accounts().Find("renumbered"), 5);
     EXPECT_EQ(accounts().Find(Number(kCount)), -1);
+}
+
+// A net activity keeps the digits of its 15-digit text, whatever the line holds.
+TEST_F(AccountsTest, ANetActivityIsKeptAsItsTextReadsBack) {
+    for (const std::string text : {"12.5", "-1234.5678", "-0", "0.30000000000000004",
+                                   "123456789012.34567", "1E-7", "1,234.5", "(12.5)", "1E+20"}) {
+        accounts().Load("D3\t4-1000\tName\t" + text);
+        const double expected =
+            platform::TextToDouble(platform::DoubleToText(platform::TextToDouble(text)));
+        const double net = accounts().Item(accounts().Count())->NetActivity();
+        EXPECT_EQ(net, expected) << text;
+        EXPECT_EQ(std::signbit(net), std::signbit(expected)) << text;
+    }
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {

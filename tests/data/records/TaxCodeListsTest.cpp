@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Regional.h"
 #include "tests/support/RecordsTestSupport.h"
 #include "tests/support/UiTest.h"
 
@@ -123,6 +126,37 @@ TEST_F(TaxCodeListsTest, RatesKeepTheirDecimalsInIdentitiesAndLines) {
     const auto lines = WrittenLines([&](platform::LineWriter& file) { gst().Output(file, false); });
     EXPECT_EQ(Fields(lines[1])[6], "12.5");
     EXPECT_EQ(Fields(lines[1])[7], "1234.56");
+}
+
+TEST_F(TaxCodeListsTest, ABadNumberIsReportedForEachRecordTheLineMakes) {
+    gst().Load("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\tmany\t550\t100\t50");
+    const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
+    EXPECT_EQ(ui().Texts(), (std::vector<std::string>{box, box, box}));
+    EXPECT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(gst().Item(i)->GST_SaleValue(), 0);
+        EXPECT_EQ(gst().Item(i)->GST_PurchaseValue(), 550);
+        EXPECT_EQ(gst().Item(i)->GST_TaxPaid(), 50);
+    }
+    EXPECT_EQ(gst().Item(3)->Description(), "Goods - (Sales)");
+}
+
+// A rate keeps the digits of its 15-digit text, whatever the line holds.
+TEST_F(TaxCodeListsTest, ARateIsKeptAsItsTextReadsBack) {
+    for (const std::string text :
+         {"10", "12.9", "-0", "0.1234567890123456789", "12345678901234567", "1E-7", "(2.5)"}) {
+        data = std::make_shared<CData>();
+        gst().Load("D0\tX\tX\tSALES TAX\t\t\t" + text + "\t1\t2\t3\t4");
+        const double expected = platform::Val(platform::DoubleToText(platform::TextToDouble(text)));
+        ASSERT_EQ(gst().Count(), 3) << text;
+        for (int i = 1; i <= 3; ++i) {
+            const double rate = gst().Item(i)->Rate();
+            EXPECT_EQ(rate, expected) << text;
+            EXPECT_EQ(std::signbit(rate), std::signbit(expected)) << text;
+        }
+        EXPECT_EQ(gst().Item(1)->UniversalCode(), "X" + platform::DoubleToText(expected));
+    }
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(TaxCodeListsTest, ItemFindAndExists) {
