@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
@@ -58,13 +59,32 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
     // The line is split once; the record lists read their fields from this split.
     const Canvora93::clsParser fields = SplitFields(line);
-    const std::string code = platform::Trim(fields.GetString(1));
+    const std::string trimmed = platform::Trim(fields.GetString(1));
+    // Compared as a view, so that each comparison with a record code is inline.
+    const std::string_view code = trimmed;
     if (code == "H0") {
         data.Product()->Load(line);
         return false;
     }
     if (!data.Product()->IsCorrectFile()) return false;
-    if (code == data.Company()->Section()) {
+    // The source records, which most lines are, first; the record codes all differ, so the
+    // order of the tests decides nothing else.
+    if (code == "D3") {
+        data.Accounts()->Load(fields);
+    } else if (code == "D0") {
+        data.GSTTaxCodes()->Load(fields);
+        data.FBTTaxCodes()->Load(fields);
+    } else if (code == "D5") {
+        data.GSTTaxCodes()->Load(fields);
+        data.FBTTaxCodes()->Load(fields);
+        data.WithholdingTaxCodes()->Load(fields);
+    } else if (code == "D1") {
+        data.WithholdingTaxCodes()->Load(fields);
+    } else if (code == "D2") {
+        data.Payrolls()->Load(fields);
+    } else if (code == "D6") {
+        data.FTCCodes()->Load(fields);
+    } else if (code == data.Company()->Section()) {
         data.Company()->Load(line);
     } else if (code == data.Header_GST()->Section()) {
         data.Header_GST()->Load(line);
@@ -77,21 +97,6 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
     } else if (code == data.Header_Document()->Section()) {
         data.Header_Document()->Load(line);
         return true;
-    } else if (code == "D5") {
-        data.GSTTaxCodes()->Load(fields);
-        data.FBTTaxCodes()->Load(fields);
-        data.WithholdingTaxCodes()->Load(fields);
-    } else if (code == "D0") {
-        data.GSTTaxCodes()->Load(fields);
-        data.FBTTaxCodes()->Load(fields);
-    } else if (code == "D1") {
-        data.WithholdingTaxCodes()->Load(fields);
-    } else if (code == "D3") {
-        data.Accounts()->Load(fields);
-    } else if (code == "D2") {
-        data.Payrolls()->Load(fields);
-    } else if (code == "D6") {
-        data.FTCCodes()->Load(fields);
     } else if (code == data.Links()->Section()) {
         data.Links()->Load(line);
     } else if (code == data.Values()->Section() && BackupOnly) {

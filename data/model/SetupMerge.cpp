@@ -1,12 +1,14 @@
 #include "data/model/SetupMerge.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
 #include "data/records/CAccount.h"
 #include "data/records/CFTCCode.h"
@@ -95,9 +97,11 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
 }
 
 void SetupMerge::Dispatch(const std::string& line) {
-    Canvora93::clsParser parser;
-    parser.Initialize(line, "\t");
-    const std::string code = parser.GetString(1);
+    // The line is split once; the record lists read their fields from this split.
+    const Canvora93::clsParser parser = SplitFields(line);
+    const std::string firstField = parser.GetString(1);
+    // Compared as a view, so that each comparison with a record code is inline.
+    const std::string_view code = firstField;
     if (code == "H0") {
         product_.Load(line);
         readProduct_ = true;

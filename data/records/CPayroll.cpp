@@ -97,7 +97,7 @@ void CPayroll::Load(const Canvora93::clsParser& fields) {
         categoryName_ = fields.GetString(2);
         payrollType_ = modInternalData::PayrollTypeFromText(fields.GetString(3));
         linkedAccount_ = fields.GetString(4);
-        amount_ = fields.GetNumber(5);
+        amount_ = records::NumberField(fields, 5);
     });
     IdentityChanged();
 }

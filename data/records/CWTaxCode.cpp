@@ -147,8 +147,8 @@ void CWTaxCode::Load(const Canvora93::clsParser& fields) {
         linkCollected_ = fields.GetString(5);
         linkPaid_ = fields.GetString(6);
         rate_ = records::RateField(fields, 7);
-        purchaseValue_ = fields.GetNumber(8);
-        storedTaxPaid_ = fields.GetNumber(9);
+        purchaseValue_ = records::NumberField(fields, 8);
+        storedTaxPaid_ = records::NumberField(fields, 9);
     });
     IdentityChanged();
 }

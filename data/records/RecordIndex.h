@@ -17,6 +17,7 @@ class RecordIndex {
 public:
     void Clear() {
         slots_.clear();
+        hashes_.clear();
         count_ = 0;
     }
 
@@ -33,28 +34,31 @@ public:
         }
     }
 
-    // Enters `position` for `code` unless the code is entered already.
+    // Enters `position` for `code` unless the code is entered already; answers whether it did.
     template <class CodeAt>
-    void Insert(std::string_view code, std::int16_t position, CodeAt&& codeAt) {
-        if (IsFull(count_ + 1)) Resize(slots_.empty() ? kFirstSize : 2 * slots_.size(), codeAt);
+    bool Insert(std::string_view code, std::int16_t position, CodeAt&& codeAt) {
+        if (IsFull(count_ + 1)) Resize(slots_.empty() ? kFirstSize : 2 * slots_.size());
         const size_t hash = Hash(code);
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.position == 0) {
                 slot = {Tag(hash), position};
+                if (hashes_.size() < static_cast<size_t>(position))
+                    hashes_.resize(static_cast<size_t>(position));
+                hashes_[position - 1] = static_cast<std::uint32_t>(hash);
                 ++count_;
-                return;
+                return true;
             }
-            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return;
+            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return false;
         }
     }
 
     // Makes room for `count` codes without growing again.
-    template <class CodeAt>
-    void Reserve(size_t count, CodeAt&& codeAt) {
+    void Reserve(size_t count) {
         size_t size = slots_.empty() ? kFirstSize : slots_.size();
         while (IsFull(count, size)) size *= 2;
-        if (size > slots_.size()) Resize(size, codeAt);
+        if (size > slots_.size()) Resize(size);
+        hashes_.reserve(count);
     }
 
 private:
@@ -74,19 +78,21 @@ private:
     static bool IsFull(size_t count, size_t size) { return 4 * count > 3 * size; }
 
     // Makes the table `size` slots (a power of two) and places its entries again.
-    template <class CodeAt>
-    void Resize(size_t size, CodeAt&& codeAt) {
+    void Resize(size_t size) {
         std::vector<Slot> old(size);
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.position == 0) continue;
-            size_t i = Hash(codeAt(slot.position)) & Mask();
+            size_t i = hashes_[slot.position - 1] & Mask();
             while (slots_[i].position != 0) i = (i + 1) & Mask();
             slots_[i] = slot;
         }
     }
 
     std::vector<Slot> slots_;
+    // The low bits of the hash of each entered position's code (by position), which place the
+    // entries again when the table grows without reaching the records.
+    std::vector<std::uint32_t> hashes_;
     size_t count_ = 0;
 };
 

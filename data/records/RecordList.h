@@ -139,6 +139,20 @@ protected:
             index_.Insert(items_.back()->CodeKey(), static_cast<std::int16_t>(Count()), CodeAt());
     }
 
+    // Append, unless the list holds the record's universal code already; answers whether it
+    // appended. One probe of the index both looks for the code and enters it.
+    bool AppendIfNew(RecordPtr record) {
+        if (!indexed_) BuildIndex();
+        if (Count() >= kMaxCount) {
+            if (index_.Find(record->CodeKey(), CodeAt()) != -1) return false;
+            throw platform::Error(platform::kErrOverflow);
+        }
+        const auto position = static_cast<std::int16_t>(Count() + 1);
+        if (!index_.Insert(record->CodeKey(), position, CodeAt())) return false;
+        items_.push_back(std::move(record));
+        return true;
+    }
+
     // Passes over positions 1 to Count - 1, exchanging a record with the next one when
     // `nextGoesFirst(current, next)`, until a pass exchanges nothing. Equal records keep their
     // order.
@@ -188,7 +202,7 @@ private:
 
     void BuildIndex() const {
         index_.Clear();
-        index_.Reserve(items_.size(), CodeAt());
+        index_.Reserve(items_.size());
         for (size_t i = 0; i < items_.size(); ++i)
             index_.Insert(items_[i]->CodeKey(), static_cast<std::int16_t>(i + 1), CodeAt());
         indexed_ = true;

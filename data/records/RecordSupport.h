@@ -43,9 +43,10 @@ double RateField(const Canvora93::clsParser& fields, int position);
 double AmountThroughText(double number);
 // A number read as a rate is kept: through its text and back with the leading-number reader.
 double RateThroughText(double number);
-// Whether clsParser::GetNumber failed on the field (it shows the error box and answers 0) when
-// it answered `number`, so that a caller knows whether reading the field again shows a box.
-bool NumberFieldFailed(const Canvora93::clsParser& fields, int position, double number);
+// A number field as clsParser::GetNumber reads it, a plain decimal without its help. Sets
+// `failed` when the field is not a number (GetNumber shows the error box and answers 0), so
+// that a caller knows whether reading the field again shows a box.
+double NumberField(const Canvora93::clsParser& fields, int position, bool* failed = nullptr);
 
 // A code followed by the text of its rate: the identity of tax codes ("GST10", "VW46.5").
 std::string CodeWithRate(const std::string& code, double rate);

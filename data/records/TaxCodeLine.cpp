@@ -11,11 +11,7 @@ void TaxCodeLine::Read(const std::string& line) { Read(SplitFields(line)); }
 
 bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
     bool failed = false;
-    auto number = [&](int position) {
-        const double value = fields.GetNumber(position);
-        failed = failed || NumberFieldFailed(fields, position, value);
-        return value;
-    };
+    auto number = [&](int position) { return NumberField(fields, position, &failed); };
     code = fields.GetString(2);
     Description = fields.GetString(3);
     TaxType = modInternalData::TaxTypeFromText(fields.GetString(4));

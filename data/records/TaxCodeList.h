@@ -19,10 +19,7 @@ class TaxCodeList : public RecordList<Self, Record> {
 
 public:
     // Stores a copy of the code unless the list already holds its universal code.
-    void Add(const Record& TaxCode) {
-        auto record = this->Adopt(TaxCode);
-        if (!this->Exists(record->UniversalCode())) this->Append(std::move(record));
-    }
+    void Add(const Record& TaxCode) { this->AppendIfNew(this->Adopt(TaxCode)); }
 
     // Library-internal.
     void Load(const std::string& line) { Load(SplitFields(line)); }
@@ -72,11 +69,11 @@ protected:
     explicit TaxCodeList(std::string name) : Base(std::move(name), Base::Misses::QuietBelowFirst) {}
 
 private:
-    // Add for a record read by the list itself: held as it is rather than copied.
+    // Add for a record read by the list itself: held as it is rather than copied (and dropped
+    // when its code is held already).
     void AddLoaded(std::shared_ptr<Record> record) {
-        if (this->Exists(record->CodeKey())) return;
         record->SetParent(&static_cast<Self&>(*this));
-        this->Append(std::move(record));
+        this->AppendIfNew(std::move(record));
     }
 };
 
