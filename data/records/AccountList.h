@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
@@ -47,10 +48,9 @@ public:
 
     // Ascending by account number (exact comparison); equal numbers keep their order.
     void Sort() {
-        std::stable_sort(
-            this->records().begin(), this->records().end(),
-            [](const auto& a, const auto& b) { return a->AccountNumber() < b->AccountNumber(); });
-        this->IdentityChanged();
+        this->StableSortByKey(
+            [](std::string_view current, std::string_view next) { return next < current; },
+            [](const Record& record) { return std::string_view(record.AccountNumber()); });
     }
 
 protected:

@@ -187,6 +187,28 @@ protected:
         StableSort(nextGoesFirst, 0, items_.size());
     }
 
+    // StableSort of the whole list by a rule over keys, `keyOf(record)` giving each record's key
+    // once (a small value that may view the record's texts): the sort moves the keys, not the
+    // records' pointers, and compares them without going through the pointers.
+    template <class Rule, class KeyOf>
+    void StableSortByKey(Rule nextGoesFirst, KeyOf keyOf) {
+        struct Entry {
+            decltype(keyOf(std::declval<const Record&>())) key;
+            size_t position;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(items_.size());
+        for (size_t i = 0; i < items_.size(); ++i) entries.push_back({keyOf(*items_[i]), i});
+        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            return nextGoesFirst(b.key, a.key);
+        });
+        std::vector<RecordPtr> sorted;
+        sorted.reserve(items_.size());
+        for (const Entry& entry : entries) sorted.push_back(std::move(items_[entry.position]));
+        items_.swap(sorted);
+        indexed_ = false;
+    }
+
     std::vector<RecordPtr>& records() { return items_; }
     const std::vector<RecordPtr>& records() const { return items_; }
     platform::MemberTag Tag(const char* member) const { return {name_, member}; }

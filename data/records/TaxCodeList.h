@@ -49,18 +49,24 @@ public:
     }
 
     void Sort() {
-        const auto nextGoesFirst = [](const Record& current, const Record& next) {
-            return records::NextTaxCodeGoesFirst(
-                {current.TaxType(), current.Rate(), current.code()},
-                {next.TaxType(), next.Rate(), next.code()});
-        };
         const auto& all = this->records();
         if (std::all_of(all.begin(), all.end(), [](const auto& record) {
                 return records::HasSettledPlace(record->TaxType(), record->Rate());
-            }))
-            this->StableSort(nextGoesFirst);
-        else
-            this->BubbleSort(nextGoesFirst);
+            })) {
+            this->StableSortByKey(
+                [](const records::TaxCodeKey& current, const records::TaxCodeKey& next) {
+                    return records::NextTaxCodeGoesFirst(current, next);
+                },
+                [](const Record& record) {
+                    return records::TaxCodeKey{record.TaxType(), record.Rate(), record.code()};
+                });
+        } else {
+            this->BubbleSort([](const Record& current, const Record& next) {
+                return records::NextTaxCodeGoesFirst(
+                    {current.TaxType(), current.Rate(), current.code()},
+                    {next.TaxType(), next.Rate(), next.code()});
+            });
+        }
     }
 
     static bool WritesOwnLine(const Record& record) { return record.ExtraCode().empty(); }
