@@ -72,11 +72,13 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
     if (code == "D3") {
         data.Accounts()->Load(fields);
     } else if (code == "D0") {
-        data.GSTTaxCodes()->Load(fields);
-        data.FBTTaxCodes()->Load(fields);
+        records::TaxCodeLineReading reading(fields);
+        data.GSTTaxCodes()->Load(reading);
+        data.FBTTaxCodes()->Load(reading);
     } else if (code == "D5") {
-        data.GSTTaxCodes()->Load(fields);
-        data.FBTTaxCodes()->Load(fields);
+        records::TaxCodeLineReading reading(fields);
+        data.GSTTaxCodes()->Load(reading);
+        data.FBTTaxCodes()->Load(reading);
         data.WithholdingTaxCodes()->Load(fields);
     } else if (code == "D1") {
         data.WithholdingTaxCodes()->Load(fields);

@@ -120,8 +120,9 @@ void SetupMerge::Dispatch(const std::string& line) {
         fbt_.Load(line);
         readFBT_ = true;
     } else if (code == "D0") {
-        gstCodes_.Load(parser);
-        fbtCodes_.Load(parser);
+        records::TaxCodeLineReading reading(parser);
+        gstCodes_.Load(reading);
+        fbtCodes_.Load(reading);
     } else if (code == "D1") {
         withholdingCodes_.Load(parser);
     } else if (code == "D2") {

@@ -81,9 +81,7 @@ platform::Variant CGTaxCode::GSTIncAmount(const std::string& strCell) const {
 }
 
 void CGTaxCode::Load(const std::string& line) { LoadLine(line, "CGTaxCode:Load"); }
-bool CGTaxCode::Load(const Canvora93::clsParser& fields) {
-    return LoadLine(fields, "CGTaxCode:Load");
-}
+void CGTaxCode::Load(records::TaxCodeLineReading& reading) { LoadLine(reading, "CGTaxCode:Load"); }
 
 void CGTaxCode::Output(platform::LineWriter& file, bool setup) const {
     OutputLine(file, setup, "CGTaxCode:Output");

@@ -76,8 +76,7 @@ public:
 
     // Library-internal.
     void Load(const std::string& line);
-    // The same from the line's fields; answers whether every field read without a failure.
-    bool Load(const Canvora93::clsParser& fields);
+    void Load(records::TaxCodeLineReading& reading);
     void Output(platform::LineWriter& file, bool setup) const;
 
 private:

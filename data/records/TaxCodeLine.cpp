@@ -1,13 +1,10 @@
 #include "data/records/TaxCodeLine.h"
 
-#include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/RecordSupport.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93::records {
-
-void TaxCodeLine::Read(const std::string& line) { Read(SplitFields(line)); }
 
 bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
     bool failed = false;
@@ -23,6 +20,19 @@ bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
     TaxCollected = number(10);
     TaxPaid = number(11);
     return !failed;
+}
+
+TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields)
+    : fields_(fields), clean_(line_.Read(fields)) {
+    baseCode_ = CodeWithRate(line_.code, line_.Rate);
+}
+
+bool TaxCodeLineReading::Give(TaxCodeLine& line, std::string& baseCode) {
+    if (given_ && !clean_) return false;
+    given_ = true;
+    line = line_;
+    baseCode = baseCode_;
+    return true;
 }
 
 std::string TaxCodeLine::Text(bool setup) const {

@@ -9,6 +9,7 @@
 
 #include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
+#include "data/records/TaxCodeLine.h"
 #include "data/records/TaxCodeOrder.h"
 
 namespace Quorvan93 {
@@ -24,19 +25,18 @@ public:
     // Library-internal.
     void Load(const std::string& line) { Load(SplitFields(line)); }
     void Load(const Canvora93::clsParser& fields) {
+        records::TaxCodeLineReading reading(fields);
+        Load(reading);
+    }
+    // The records of a line that other lists make records of too.
+    void Load(records::TaxCodeLineReading& reading) {
         platform::Guarded(this->Tag("Load"), [&] {
             auto base = std::make_shared<Record>();
             auto purchases = std::make_shared<Record>();
             auto sales = std::make_shared<Record>();
-            // Each record reads the line; when the base read it without a failure (which shows
-            // a box each time it is read) the variants are copies of it, read no more.
-            if (base->Load(fields)) {
-                *purchases = *base;
-                *sales = *base;
-            } else {
-                purchases->Load(fields);
-                sales->Load(fields);
-            }
+            base->Load(reading);
+            purchases->Load(reading);
+            sales->Load(reading);
             base->ExtraCode("");
             purchases->ExtraCode("(P)");
             sales->ExtraCode("(S)");

@@ -77,15 +77,23 @@ const std::string& TaxCodeRecord<List>::CodeKey() const {
 
 template <class List>
 void TaxCodeRecord<List>::LoadLine(const std::string& line, const char* tag) {
-    LoadLine(SplitFields(line), tag);
+    const auto fields = SplitFields(line);
+    records::TaxCodeLineReading reading(fields);
+    LoadLine(reading, tag);
 }
 
 template <class List>
-bool TaxCodeRecord<List>::LoadLine(const Canvora93::clsParser& fields, const char* tag) {
-    bool read = false;
-    platform::Guarded(tag, [&] { read = line_.Read(fields); });
+void TaxCodeRecord<List>::LoadLine(records::TaxCodeLineReading& reading, const char* tag) {
+    std::string baseCode;
+    if (reading.Give(line_, baseCode)) {
+        BaseCodeChanged();
+        // The reading's text of this very code and rate.
+        baseCode_ = std::move(baseCode);
+        baseCodeKnown_ = true;
+        return;
+    }
+    platform::Guarded(tag, [&] { line_.Read(reading.fields()); });
     BaseCodeChanged();
-    return read;
 }
 
 template <class List>

@@ -63,8 +63,7 @@ protected:
     // The D0 line in and out; a failure shows the error box with the member's tag. A new
     // record goes into a full line only while the GST section is used.
     void LoadLine(const std::string& line, const char* tag);
-    // The same from the line's fields; answers whether every field read without a failure.
-    bool LoadLine(const Canvora93::clsParser& fields, const char* tag);
+    void LoadLine(records::TaxCodeLineReading& reading, const char* tag);
     void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
     records::TaxCodeLine line_;

@@ -4,6 +4,7 @@
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/RecordLine.h"
 #include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CWTaxCodes.h"
@@ -139,6 +140,30 @@ TEST_F(TaxCodeListsTest, ABadNumberIsReportedForEachRecordTheLineMakes) {
         EXPECT_EQ(gst().Item(i)->GST_TaxPaid(), 50);
     }
     EXPECT_EQ(gst().Item(3)->Description(), "Goods - (Sales)");
+}
+
+// The data file and the setup read a D0 line once for both lists; a bad field still shows its
+// box once for each of the six records, as when each record reads the line itself.
+TEST_F(TaxCodeListsTest, TheGSTAndFBTListsShareTheReadingOfALine) {
+    for (const bool bad : {false, true}) {
+        data = std::make_shared<CData>();
+        ui().boxes.clear();
+        const auto fields = SplitFields("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t" +
+                                        std::string(bad ? "many" : "1100") + "\t550\t100\t50");
+        records::TaxCodeLineReading reading(fields);
+        gst().Load(reading);
+        fbt().Load(reading);
+        const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>(bad ? 6 : 0, box));
+        EXPECT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
+        EXPECT_EQ(Codes(fbt()), Codes(gst()));
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(fbt().Item(i)->SaleValue(), bad ? 0 : 1100);
+            EXPECT_EQ(gst().Item(i)->GST_SaleValue(), bad ? 0 : 1100);
+            EXPECT_EQ(fbt().Item(i)->Description(), gst().Item(i)->Description());
+            EXPECT_EQ(fbt().Item(i)->TaxPaid(), 50);
+        }
+    }
 }
 
 // A rate keeps the digits of its 15-digit text, whatever the line holds.
