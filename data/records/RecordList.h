@@ -64,7 +64,13 @@ public:
     std::int16_t Find(std::string_view code) const {
         return platform::Guarded(Tag("Find"), std::int16_t{-1}, [&] {
             if (!indexed_) BuildIndex();
-            return index_.Find(code, CodeAt());
+            // Callers often ask for the code they found last (whether it exists, then its
+            // record). Since the index was built no identity changed and nothing moved, so that
+            // position still is the first holding its code.
+            if (lastFound_ > 0 && CodeAt()(lastFound_) == code) return lastFound_;
+            const std::int16_t found = index_.Find(code, CodeAt());
+            if (found > 0) lastFound_ = found;
+            return found;
         });
     }
     bool Exists(std::string_view code) const { return Find(code) != -1; }
@@ -73,6 +79,7 @@ public:
         Detach();
         items_.clear();
         index_.Clear();
+        lastFound_ = 0;
         indexed_ = true;
     }
 
@@ -224,6 +231,7 @@ private:
 
     void BuildIndex() const {
         index_.Clear();
+        lastFound_ = 0;
         index_.Reserve(items_.size());
         for (size_t i = 0; i < items_.size(); ++i)
             index_.Insert(items_[i]->CodeKey(), static_cast<std::int16_t>(i + 1), CodeAt());
@@ -247,6 +255,8 @@ private:
     CData* parent_ = nullptr;
     std::vector<RecordPtr> items_;
     mutable records::RecordIndex index_;
+    // The position Find answered last, or 0; forgotten whenever the index is built.
+    mutable std::int16_t lastFound_ = 0;
     mutable bool indexed_ = true;
 };
 

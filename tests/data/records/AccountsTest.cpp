@@ -97,6 +97,24 @@ TEST_F(AccountsTest, ANetActivityIsKeptAsItsTextReadsBack) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
+TEST_F(AccountsTest, FindFollowsRenumberingAndSortingBetweenTwoLookups) {
+    Load("4-2000");
+    Load("1-1000");
+    Load("4-2000");
+    EXPECT_EQ(accounts().Find("4-2000"), 1);
+    accounts().Item(1)->AccountNumber("9-0000");
+    EXPECT_EQ(accounts().Find("4-2000"), 3);
+    EXPECT_EQ(accounts().Find("4-2000"), 3);
+    accounts().Sort();
+    EXPECT_EQ(accounts().Find("4-2000"), 2);
+    EXPECT_EQ(accounts().Find("9-0000"), 3);
+    Load("0-5000");
+    EXPECT_EQ(accounts().Find("9-0000"), 3);
+    EXPECT_EQ(accounts().Find("0-5000"), 4);
+    accounts().Clear();
+    EXPECT_EQ(accounts().Find("9-0000"), -1);
+}
+
 TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
     Load("4-1000", 1);
     Load("1-2000", 2);
