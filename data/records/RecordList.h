@@ -5,8 +5,10 @@
 //
 // The lookup keeps an index from universal code to the first position holding it, so that it
 // answers at once whether or not the list is sorted; records tell their list when their
-// identity changes, and the index is built again on the next lookup. Records hand the index
-// their code by reference (CodeKey), so a lookup builds no text.
+// identity changes, and the index is built again on the next lookup. The index is built by the
+// first lookup, not while a list is read that no lookup needs until it is sorted (the accounts),
+// and then kept up to date as records are appended. Records hand the index their code by
+// reference (CodeKey), so a lookup builds no text.
 
 #include <algorithm>
 #include <cstddef>
@@ -80,7 +82,7 @@ public:
         items_.clear();
         index_.Clear();
         lastFound_ = 0;
-        indexed_ = true;
+        indexed_ = false;
     }
 
     // Every record of the source, in position order, offered to this list's own Add.
@@ -257,7 +259,7 @@ private:
     mutable records::RecordIndex index_;
     // The position Find answered last, or 0; forgotten whenever the index is built.
     mutable std::int16_t lastFound_ = 0;
-    mutable bool indexed_ = true;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace Quorvan93
