@@ -30,22 +30,38 @@ namespace {
 // Records are compared by their universal code: the code and rate of a tax code, the name of
 // a payroll category, the number of an account.
 
-// Takes every link to a record of the setup that the data file no longer has.
+// Takes every link to a record of the setup that the data file no longer has, and notes the
+// data file's records that the setup's were found at.
 template <class List>
-void RemoveVanished(CLinks& links, const List& setupList, const List& dataList,
-                    const char* Section) {
+void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, const char* Section,
+                    SetupMerge::FoundInData& found) {
+    found.revision = dataList.Revision();
+    found.positions.assign(static_cast<size_t>(dataList.Count()), false);
     for (const auto& record : setupList) {
         const std::string& code = record->CodeKey();
-        if (!dataList.Exists(code)) links.RemoveAll(code, Section);
+        const std::int16_t position = dataList.Find(code);
+        if (position == -1)
+            links.RemoveAll(code, Section);
+        else if (static_cast<size_t>(position) <= found.positions.size())
+            found.positions[static_cast<size_t>(position - 1)] = true;
     }
 }
 
 // Marks the data file's records that the setup does not know; answers whether there were any.
+// A record a setup record was found at is known without a lookup, unless the list changed
+// since (a handler of the links' events might have changed it).
 template <class List>
-bool MarkNew(const List& dataList, const List& setupList, auto considered, auto mark) {
+bool MarkNew(const List& dataList, const List& setupList, const SetupMerge::FoundInData& known,
+             auto considered, auto mark) {
+    const bool trusted = known.revision == dataList.Revision();
     bool found = false;
+    size_t position = 0;
     for (const auto& record : dataList) {
-        if (!considered(*record) || setupList.Exists(record->CodeKey())) continue;
+        ++position;
+        if (!considered(*record)) continue;
+        if (trusted && position <= known.positions.size() && known.positions[position - 1])
+            continue;
+        if (setupList.Exists(record->CodeKey())) continue;
         mark(*record);
         found = true;
     }
@@ -205,23 +221,25 @@ void SetupMerge::CompareSettings() {
 
 void SetupMerge::RemoveVanishedLinks() {
     auto& links = *data_.Links();
-    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), "D0");
-    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), "D0");
-    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1");
-    RemoveVanished(links, payrolls_, *data_.Payrolls(), "D2");
-    RemoveVanished(links, accounts_, *data_.Accounts(), "D3");
-    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), "D6");
+    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), "D0", gstFound_);
+    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), "D0", fbtFound_);
+    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1", withholdingFound_);
+    RemoveVanished(links, payrolls_, *data_.Payrolls(), "D2", payrollsFound_);
+    RemoveVanished(links, accounts_, *data_.Accounts(), "D3", accountsFound_);
+    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), "D6", ftcFound_);
 }
 
 void SetupMerge::MarkNewRecords() {
-    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, kBaseCodes, kMarkNew);
-    newTaxCodes_ = MarkNew(*data_.FBTTaxCodes(), fbtCodes_, kBaseCodes, kMarkNew) || newTaxCodes_;
+    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, gstFound_, kBaseCodes, kMarkNew);
     newTaxCodes_ =
-        MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, kEveryRecord, kMarkNew) ||
-        newTaxCodes_;
-    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, kEveryRecord, kMarkNew);
-    newAccounts_ = MarkNew(*data_.Accounts(), accounts_, kEveryRecord, kLeaveUnmarked);
-    newFTCCodes_ = MarkNew(*data_.FTCCodes(), ftcCodes_, kEveryRecord, kLeaveUnmarked);
+        MarkNew(*data_.FBTTaxCodes(), fbtCodes_, fbtFound_, kBaseCodes, kMarkNew) || newTaxCodes_;
+    newTaxCodes_ = MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, withholdingFound_,
+                           kEveryRecord, kMarkNew) ||
+                   newTaxCodes_;
+    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, payrollsFound_, kEveryRecord, kMarkNew);
+    newAccounts_ =
+        MarkNew(*data_.Accounts(), accounts_, accountsFound_, kEveryRecord, kLeaveUnmarked);
+    newFTCCodes_ = MarkNew(*data_.FTCCodes(), ftcCodes_, ftcFound_, kEveryRecord, kLeaveUnmarked);
 }
 
 void SetupMerge::ReportNewRecords() const {

@@ -82,7 +82,7 @@ public:
         items_.clear();
         index_.Clear();
         lastFound_ = 0;
-        indexed_ = false;
+        RecordsMoved();
     }
 
     // Every record of the source, in position order, offered to this list's own Add.
@@ -118,7 +118,11 @@ public:
     auto end() const { return items_.cend(); }
 
     // Library-internal: a record held by the list changed its universal code.
-    void IdentityChanged() const { indexed_ = false; }
+    void IdentityChanged() const { RecordsMoved(); }
+    // Library-internal: moves whenever a held record may have changed its position or its
+    // universal code (a sort, a new identity, Clear); appending moves nothing. An answer by
+    // position holds while it stands.
+    std::uint64_t Revision() const { return revision_; }
     // Library-internal: whether a record writes its own line; the tax code lists write their
     // base records only.
     static bool WritesOwnLine(const Record&) { return true; }
@@ -176,7 +180,7 @@ protected:
                 }
             }
         }
-        indexed_ = false;
+        RecordsMoved();
     }
 
     // The order the passes of BubbleSort end in, for a rule that orders any two of the records
@@ -189,7 +193,7 @@ protected:
             items_.begin() + static_cast<std::ptrdiff_t>(first),
             items_.begin() + static_cast<std::ptrdiff_t>(last),
             [&](const RecordPtr& a, const RecordPtr& b) { return nextGoesFirst(*b, *a); });
-        indexed_ = false;
+        RecordsMoved();
     }
     template <class Rule>
     void StableSort(Rule nextGoesFirst) {
@@ -215,7 +219,7 @@ protected:
         sorted.reserve(items_.size());
         for (const Entry& entry : entries) sorted.push_back(std::move(items_[entry.position]));
         items_.swap(sorted);
-        indexed_ = false;
+        RecordsMoved();
     }
 
     std::vector<RecordPtr>& records() { return items_; }
@@ -224,6 +228,12 @@ protected:
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
+
+    // Records changed places or codes: the index is out of date, and so are answers by position.
+    void RecordsMoved() const {
+        indexed_ = false;
+        ++revision_;
+    }
 
     RecordPtr At(std::int32_t position) const {
         if (misses_ == Misses::QuietBelowFirst && position < 1) return nullptr;
@@ -259,6 +269,7 @@ private:
     mutable records::RecordIndex index_;
     // The position Find answered last, or 0; forgotten whenever the index is built.
     mutable std::int16_t lastFound_ = 0;
+    mutable std::uint64_t revision_ = 0;
     mutable bool indexed_ = false;
 };
 

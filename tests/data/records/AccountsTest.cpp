@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "data/cells/CValue.h"
@@ -113,6 +114,24 @@ TEST_F(AccountsTest, FindFollowsRenumberingAndSortingBetweenTwoLookups) {
     EXPECT_EQ(accounts().Find("0-5000"), 4);
     accounts().Clear();
     EXPECT_EQ(accounts().Find("9-0000"), -1);
+}
+
+// Answers by position (the setup merge's) hold while the revision stands.
+TEST_F(AccountsTest, TheRevisionMovesWhenRecordsMayHaveMovedOrBeenRenumbered) {
+    Load("4-2000");
+    auto revision = accounts().Revision();
+    Load("1-1000");
+    accounts().Item(1)->NetActivity(5);
+    accounts().Item(1)->AccountName("Other");
+    EXPECT_EQ(accounts().Revision(), revision);
+    const std::vector<std::function<void()>> moves = {
+        [&] { accounts().Item(1)->AccountNumber("9-0000"); }, [&] { accounts().Sort(); },
+        [&] { accounts().Clear(); }};
+    for (const auto& move : moves) {
+        revision = accounts().Revision();
+        move();
+        EXPECT_NE(accounts().Revision(), revision);
+    }
 }
 
 TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
