@@ -60,7 +60,6 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
     // The line is split once; the record lists read their fields from this split.
     const Canvora93::clsParser fields = SplitFields(line);
     const std::string trimmed = platform::Trim(fields.GetString(1));
-    // Compared as a view, so that each comparison with a record code is inline.
     const std::string_view code = trimmed;
     if (code == "H0") {
         data.Product()->Load(line);

@@ -116,9 +116,14 @@ void SetupMerge::Dispatch(const std::string& line) {
     // The line is split once; the record lists read their fields from this split.
     const Canvora93::clsParser parser = SplitFields(line);
     const std::string firstField = parser.GetString(1);
-    // Compared as a view, so that each comparison with a record code is inline.
     const std::string_view code = firstField;
-    if (code == "H0") {
+    // Links and accounts, which most lines are, first; the record codes all differ, so the order
+    // of the tests decides nothing else.
+    if (code == "L0") {
+        data_.Links()->Load(line);
+    } else if (code == "D3") {
+        accounts_.Load(parser);
+    } else if (code == "H0") {
         product_.Load(line);
         readProduct_ = true;
     } else if (code == "H1") {
@@ -143,12 +148,8 @@ void SetupMerge::Dispatch(const std::string& line) {
         withholdingCodes_.Load(parser);
     } else if (code == "D2") {
         payrolls_.Load(parser);
-    } else if (code == "D3") {
-        accounts_.Load(parser);
     } else if (code == "D6") {
         ftcCodes_.Load(parser);
-    } else if (code == "L0") {
-        data_.Links()->Load(line);
     } else if (code == "V0") {
         if (data_.IsBackup()) data_.Values()->Load(line);
     } else if (code == "P0") {

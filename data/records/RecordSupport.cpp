@@ -16,15 +16,6 @@ bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cell
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-std::string JoinFields(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const auto& field : fields) {
-        if (&field != fields.begin()) line += '\t';
-        line += field;
-    }
-    return line;
-}
-
 std::string NumberText(double value) { return platform::DoubleToText(value); }
 
 namespace {

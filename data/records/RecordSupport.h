@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/model/RecordLine.h"
 #include "platform/Currency.h"
 #include "platform/Error.h"
 
@@ -32,7 +33,7 @@ CData& StatementOf(const List* list) {
 bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cells);
 
 // The fields of one file line, joined by TAB.
-std::string JoinFields(std::initializer_list<std::string> fields);
+using Quorvan93::JoinFields;
 
 // A number as the data files write it.
 std::string NumberText(double value);
