@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
@@ -56,13 +57,35 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 // Hands one line to the owner of its record code. Until a product line of the right version
 // has been read, only product lines are taken. Answers whether it was a document header.
 bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
-    const std::string code = platform::Trim(SplitFields(line).GetString(1));
+    // The line is split once; the record lists read their fields from this split.
+    const Canvora93::clsParser fields = SplitFields(line);
+    const std::string trimmed = platform::Trim(fields.GetString(1));
+    const std::string_view code = trimmed;
     if (code == "H0") {
         data.Product()->Load(line);
         return false;
     }
     if (!data.Product()->IsCorrectFile()) return false;
-    if (code == data.Company()->Section()) {
+    // The source records, which most lines are, first; the record codes all differ, so the
+    // order of the tests decides nothing else.
+    if (code == "D3") {
+        data.Accounts()->Load(fields);
+    } else if (code == "D0") {
+        records::TaxCodeLineReading reading(fields);
+        data.GSTTaxCodes()->Load(reading);
+        data.FBTTaxCodes()->Load(reading);
+    } else if (code == "D5") {
+        records::TaxCodeLineReading reading(fields);
+        data.GSTTaxCodes()->Load(reading);
+        data.FBTTaxCodes()->Load(reading);
+        data.WithholdingTaxCodes()->Load(fields);
+    } else if (code == "D1") {
+        data.WithholdingTaxCodes()->Load(fields);
+    } else if (code == "D2") {
+        data.Payrolls()->Load(fields);
+    } else if (code == "D6") {
+        data.FTCCodes()->Load(fields);
+    } else if (code == data.Company()->Section()) {
         data.Company()->Load(line);
     } else if (code == data.Header_GST()->Section()) {
         data.Header_GST()->Load(line);
@@ -75,21 +98,6 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
     } else if (code == data.Header_Document()->Section()) {
         data.Header_Document()->Load(line);
         return true;
-    } else if (code == "D5") {
-        data.GSTTaxCodes()->Load(line);
-        data.FBTTaxCodes()->Load(line);
-        data.WithholdingTaxCodes()->Load(line);
-    } else if (code == "D0") {
-        data.GSTTaxCodes()->Load(line);
-        data.FBTTaxCodes()->Load(line);
-    } else if (code == "D1") {
-        data.WithholdingTaxCodes()->Load(line);
-    } else if (code == "D3") {
-        data.Accounts()->Load(line);
-    } else if (code == "D2") {
-        data.Payrolls()->Load(line);
-    } else if (code == "D6") {
-        data.FTCCodes()->Load(line);
     } else if (code == data.Links()->Section()) {
         data.Links()->Load(line);
     } else if (code == data.Values()->Section() && BackupOnly) {

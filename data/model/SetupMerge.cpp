@@ -1,12 +1,14 @@
 #include "data/model/SetupMerge.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
 #include "data/records/CAccount.h"
 #include "data/records/CFTCCode.h"
@@ -25,34 +27,47 @@ namespace Quorvan93 {
 
 namespace {
 
-// Takes every link to a record of the setup that the data file no longer has.
+// Records are compared by their universal code: the code and rate of a tax code, the name of
+// a payroll category, the number of an account.
+
+// Takes every link to a record of the setup that the data file no longer has, and notes the
+// data file's records that the setup's were found at.
 template <class List>
-void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, auto key,
-                    const char* Section) {
-    for (std::int32_t i = 1; i <= setupList.Count(); ++i) {
-        const auto record = setupList.Item(i);
-        if (!record) continue;
-        const std::string code = key(*record);
-        if (!dataList.Exists(code)) links.RemoveAll(code, Section);
+void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, const char* Section,
+                    SetupMerge::FoundInData& found) {
+    found.revision = dataList.Revision();
+    found.positions.assign(static_cast<size_t>(dataList.Count()), false);
+    for (const auto& record : setupList) {
+        const std::string& code = record->CodeKey();
+        const std::int16_t position = dataList.Find(code);
+        if (position == -1)
+            links.RemoveAll(code, Section);
+        else if (static_cast<size_t>(position) <= found.positions.size())
+            found.positions[static_cast<size_t>(position - 1)] = true;
     }
 }
 
 // Marks the data file's records that the setup does not know; answers whether there were any.
+// A record a setup record was found at is known without a lookup, unless the list changed
+// since (a handler of the links' events might have changed it).
 template <class List>
-bool MarkNew(const List& dataList, const List& setupList, auto key, auto considered, auto mark) {
+bool MarkNew(const List& dataList, const List& setupList, const SetupMerge::FoundInData& known,
+             auto considered, auto mark) {
+    const bool trusted = known.revision == dataList.Revision();
     bool found = false;
-    for (std::int32_t i = 1; i <= dataList.Count(); ++i) {
-        const auto record = dataList.Item(i);
-        if (!record || !considered(*record) || setupList.Exists(key(*record))) continue;
+    size_t position = 0;
+    for (const auto& record : dataList) {
+        ++position;
+        if (!considered(*record)) continue;
+        if (trusted && position <= known.positions.size() && known.positions[position - 1])
+            continue;
+        if (setupList.Exists(record->CodeKey())) continue;
         mark(*record);
         found = true;
     }
     return found;
 }
 
-const auto kUniversalCode = [](const auto& record) { return record.UniversalCode(); };
-const auto kCategoryName = [](const auto& record) { return record.CategoryName(); };
-const auto kAccountNumber = [](const auto& record) { return record.AccountNumber(); };
 // The purchases and sales variants are made from their base code; only the base counts.
 const auto kBaseCodes = [](const auto& record) { return record.ExtraCode().empty(); };
 const auto kEveryRecord = [](const auto&) { return true; };
@@ -98,10 +113,17 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
 }
 
 void SetupMerge::Dispatch(const std::string& line) {
-    Canvora93::clsParser parser;
-    parser.Initialize(line, "\t");
-    const std::string code = parser.GetString(1);
-    if (code == "H0") {
+    // The line is split once; the record lists read their fields from this split.
+    const Canvora93::clsParser parser = SplitFields(line);
+    const std::string firstField = parser.GetString(1);
+    const std::string_view code = firstField;
+    // Links and accounts, which most lines are, first; the record codes all differ, so the order
+    // of the tests decides nothing else.
+    if (code == "L0") {
+        data_.Links()->Load(line);
+    } else if (code == "D3") {
+        accounts_.Load(parser);
+    } else if (code == "H0") {
         product_.Load(line);
         readProduct_ = true;
     } else if (code == "H1") {
@@ -119,18 +141,15 @@ void SetupMerge::Dispatch(const std::string& line) {
         fbt_.Load(line);
         readFBT_ = true;
     } else if (code == "D0") {
-        gstCodes_.Load(line);
-        fbtCodes_.Load(line);
+        records::TaxCodeLineReading reading(parser);
+        gstCodes_.Load(reading);
+        fbtCodes_.Load(reading);
     } else if (code == "D1") {
-        withholdingCodes_.Load(line);
+        withholdingCodes_.Load(parser);
     } else if (code == "D2") {
-        payrolls_.Load(line);
-    } else if (code == "D3") {
-        accounts_.Load(line);
+        payrolls_.Load(parser);
     } else if (code == "D6") {
-        ftcCodes_.Load(line);
-    } else if (code == "L0") {
-        data_.Links()->Load(line);
+        ftcCodes_.Load(parser);
     } else if (code == "V0") {
         if (data_.IsBackup()) data_.Values()->Load(line);
     } else if (code == "P0") {
@@ -203,26 +222,25 @@ void SetupMerge::CompareSettings() {
 
 void SetupMerge::RemoveVanishedLinks() {
     auto& links = *data_.Links();
-    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), kUniversalCode, "D0");
-    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), kUniversalCode, "D0");
-    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), kUniversalCode, "D1");
-    RemoveVanished(links, payrolls_, *data_.Payrolls(), kCategoryName, "D2");
-    RemoveVanished(links, accounts_, *data_.Accounts(), kAccountNumber, "D3");
-    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), kAccountNumber, "D6");
+    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), "D0", gstFound_);
+    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), "D0", fbtFound_);
+    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1", withholdingFound_);
+    RemoveVanished(links, payrolls_, *data_.Payrolls(), "D2", payrollsFound_);
+    RemoveVanished(links, accounts_, *data_.Accounts(), "D3", accountsFound_);
+    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), "D6", ftcFound_);
 }
 
 void SetupMerge::MarkNewRecords() {
-    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, kUniversalCode, kBaseCodes, kMarkNew);
-    newTaxCodes_ = MarkNew(*data_.FBTTaxCodes(), fbtCodes_, kUniversalCode, kBaseCodes, kMarkNew) ||
-                   newTaxCodes_;
-    newTaxCodes_ = MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, kUniversalCode,
+    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, gstFound_, kBaseCodes, kMarkNew);
+    newTaxCodes_ =
+        MarkNew(*data_.FBTTaxCodes(), fbtCodes_, fbtFound_, kBaseCodes, kMarkNew) || newTaxCodes_;
+    newTaxCodes_ = MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, withholdingFound_,
                            kEveryRecord, kMarkNew) ||
                    newTaxCodes_;
-    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, kCategoryName, kEveryRecord, kMarkNew);
+    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, payrollsFound_, kEveryRecord, kMarkNew);
     newAccounts_ =
-        MarkNew(*data_.Accounts(), accounts_, kAccountNumber, kEveryRecord, kLeaveUnmarked);
-    newFTCCodes_ =
-        MarkNew(*data_.FTCCodes(), ftcCodes_, kAccountNumber, kEveryRecord, kLeaveUnmarked);
+        MarkNew(*data_.Accounts(), accounts_, accountsFound_, kEveryRecord, kLeaveUnmarked);
+    newFTCCodes_ = MarkNew(*data_.FTCCodes(), ftcCodes_, ftcFound_, kEveryRecord, kLeaveUnmarked);
 }
 
 void SetupMerge::ReportNewRecords() const {

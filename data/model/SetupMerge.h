@@ -4,7 +4,9 @@
 // setup; settings in which the two differ are flagged, records the setup does not know are
 // marked new and reported, and the linked cells are computed again.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/model/CCompany.h"
 #include "data/model/CHeaderFBT.h"
@@ -25,6 +27,13 @@ class CData;
 
 class SetupMerge {
 public:
+    // Which of the data file's records (by position) a setup record was found at while the
+    // vanished links were removed; it holds while the list's Revision stays `revision`.
+    struct FoundInData {
+        std::vector<bool> positions;
+        std::uint64_t revision = 0;
+    };
+
     SetupMerge(CData& data, bool readPersist);
 
     // A file that does not exist merges nothing, but the linked cells are computed all the
@@ -58,6 +67,7 @@ private:
     CPayrolls payrolls_;
     CAccounts accounts_;
     CFTCCodes ftcCodes_;
+    FoundInData gstFound_, fbtFound_, withholdingFound_, payrollsFound_, accountsFound_, ftcFound_;
 
     bool readProduct_ = false;
     bool readGST_ = false;

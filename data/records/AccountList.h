@@ -4,8 +4,11 @@
 // does not depend on that order.
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
 
 namespace Quorvan93 {
@@ -32,20 +35,22 @@ public:
     }
 
     // Library-internal.
-    void Load(const std::string& line) {
+    void Load(const std::string& line) { Load(SplitFields(line)); }
+    // The account read is held as it is rather than copied by Add.
+    void Load(const Canvora93::clsParser& fields) {
         platform::Guarded(this->Tag("Load"), [&] {
-            Record record;
-            record.Load(line);
-            Add(record);
+            auto record = std::make_shared<Record>();
+            record->Load(fields);
+            record->SetParent(&static_cast<Self&>(*this));
+            this->Append(std::move(record));
         });
     }
 
     // Ascending by account number (exact comparison); equal numbers keep their order.
     void Sort() {
-        std::stable_sort(
-            this->records().begin(), this->records().end(),
-            [](const auto& a, const auto& b) { return a->AccountNumber() < b->AccountNumber(); });
-        this->IdentityChanged();
+        this->StableSortByKey(
+            [](std::string_view current, std::string_view next) { return next < current; },
+            [](const Record& record) { return std::string_view(record.AccountNumber()); });
     }
 
 protected:

@@ -3,6 +3,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/RecordLine.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
@@ -140,12 +141,15 @@ platform::Variant AccountRecord<Self, List>::GSTIncAmount(const std::string& str
 
 template <class Self, class List>
 void AccountRecord<Self, List>::Load(const std::string& line) {
+    Load(SplitFields(line));
+}
+
+template <class Self, class List>
+void AccountRecord<Self, List>::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
-        Canvora93::clsParser fields;
-        fields.Initialize(line, "\t");
         AccountNumber(fields.GetString(2));
         accountName_ = fields.GetString(3);
-        NetActivity(platform::TextToDouble(records::NumberText(fields.GetNumber(4))));
+        NetActivity(records::AmountThroughText(records::NumberField(fields, 4)));
     });
 }
 

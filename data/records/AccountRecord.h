@@ -12,6 +12,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -38,6 +41,8 @@ public:
 
     // IData.
     std::string UniversalCode() const override { return accountNumber_; }
+    // The universal code without a copy, as the list's index compares it.
+    const std::string& CodeKey() const { return accountNumber_; }
     Currency Amount(const std::string& strCell) const override;
     Currency IncAmount(const std::string& strCell) const override;
     Currency ExAmount(const std::string& strCell) const override;
@@ -56,6 +61,7 @@ public:
     // Library-internal.
     void SetParent(List* list) { parent_ = list; }
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file, bool bSetup) const;
     // Whether the number begins with the digit.
     bool FilterAccount(const std::string& number, const std::string& digit) const;

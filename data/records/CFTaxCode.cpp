@@ -92,6 +92,7 @@ platform::Variant CFTaxCode::GSTIncAmount(const std::string& strCell) const {
 }
 
 void CFTaxCode::Load(const std::string& line) { LoadLine(line, "CFTaxCode:Load"); }
+void CFTaxCode::Load(records::TaxCodeLineReading& reading) { LoadLine(reading, "CFTaxCode:Load"); }
 
 void CFTaxCode::Output(platform::LineWriter& file, bool setup) const {
     OutputLine(file, setup, "CFTaxCode:Output");

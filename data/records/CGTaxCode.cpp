@@ -81,6 +81,7 @@ platform::Variant CGTaxCode::GSTIncAmount(const std::string& strCell) const {
 }
 
 void CGTaxCode::Load(const std::string& line) { LoadLine(line, "CGTaxCode:Load"); }
+void CGTaxCode::Load(records::TaxCodeLineReading& reading) { LoadLine(reading, "CGTaxCode:Load"); }
 
 void CGTaxCode::Output(platform::LineWriter& file, bool setup) const {
     OutputLine(file, setup, "CGTaxCode:Output");

@@ -19,6 +19,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -73,6 +76,7 @@ public:
 
     // Library-internal.
     void Load(const std::string& line);
+    void Load(records::TaxCodeLineReading& reading);
     void Output(platform::LineWriter& file, bool setup) const;
 
 private:

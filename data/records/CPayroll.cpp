@@ -1,6 +1,7 @@
 #include "data/records/CPayroll.h"
 
 #include "data/model/CData.h"
+#include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/RecordRevisions.h"
@@ -89,14 +90,14 @@ platform::Variant CPayroll::GSTIncAmount(const std::string& strCell) const {
     return NumberText(IncAmountValue(strCell));
 }
 
-void CPayroll::Load(const std::string& line) {
+void CPayroll::Load(const std::string& line) { Load(SplitFields(line)); }
+
+void CPayroll::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CPayroll:Load", [&] {
-        Canvora93::clsParser fields;
-        fields.Initialize(line, "\t");
         categoryName_ = fields.GetString(2);
         payrollType_ = modInternalData::PayrollTypeFromText(fields.GetString(3));
         linkedAccount_ = fields.GetString(4);
-        amount_ = fields.GetNumber(5);
+        amount_ = records::NumberField(fields, 5);
     });
     IdentityChanged();
 }

@@ -12,6 +12,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -49,6 +52,8 @@ public:
 
     // IData.
     std::string UniversalCode() const override { return categoryName_; }
+    // The universal code without a copy, as the list's index compares it.
+    const std::string& CodeKey() const { return categoryName_; }
     Currency ExpectedTax(const std::string& strCell) const override;
     Currency AccountAmount(const std::string& strCell) const override;
     Currency Rounding(const std::string& strCell) const override;
@@ -60,6 +65,7 @@ public:
     // Library-internal.
     void SetParent(CPayrolls* list) { parent_ = list; }
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file, bool setup) const;
     // The stored amount, without the sign rule of W1; merged by the list's Add.
     double StoredAmount() const { return amount_; }

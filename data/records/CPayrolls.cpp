@@ -2,23 +2,26 @@
 
 #include <algorithm>
 
+#include "data/model/RecordLine.h"
+
 namespace Quorvan93 {
 
 void CPayrolls::Add(const CPayroll& Payroll) {
-    auto record = Adopt(Payroll);
-    const std::int16_t position = Find(record->CategoryName());
+    const std::int16_t position = Find(Payroll.CategoryName());
     if (position == -1) {
-        Append(std::move(record));
+        Append(Adopt(Payroll));
         return;
     }
     auto& held = records()[static_cast<size_t>(position - 1)];
-    held->Amount(record->StoredAmount() + held->StoredAmount());
+    held->Amount(Payroll.StoredAmount() + held->StoredAmount());
 }
 
-void CPayrolls::Load(const std::string& line) {
+void CPayrolls::Load(const std::string& line) { Load(SplitFields(line)); }
+
+void CPayrolls::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
         CPayroll record;
-        record.Load(line);
+        record.Load(fields);
         Add(record);
     });
 }

@@ -18,6 +18,7 @@ public:
 
     // Library-internal.
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     // Wages, deductions, tax, superannuation, each by name; a category of unknown type is
     // passed only by wages.
     void Sort();

@@ -3,6 +3,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CWTaxCodes.h"
 #include "data/records/RecordRevisions.h"
@@ -29,6 +30,7 @@ void CWTaxCode::Rate(double value) {
 }
 
 void CWTaxCode::IdentityChanged() const {
+    universalCodeKnown_ = false;
     records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
@@ -36,7 +38,13 @@ void CWTaxCode::IdentityChanged() const {
 CData& CWTaxCode::Statement() const { return records::StatementOf(parent_); }
 
 std::string CWTaxCode::TaxTypeString() const { return modInternalData::TaxTypeToText(taxType_); }
-std::string CWTaxCode::UniversalCode() const { return records::CodeWithRate(code_, rate_); }
+const std::string& CWTaxCode::CodeKey() const {
+    if (!universalCodeKnown_) {
+        universalCode_ = records::CodeWithRate(code_, rate_);
+        universalCodeKnown_ = true;
+    }
+    return universalCode_;
+}
 
 double CWTaxCode::Value(const std::string& cell) const {
     double amount = 0;
@@ -129,18 +137,18 @@ platform::Variant CWTaxCode::GSTIncAmount(const std::string& strCell) const {
     return ExAmount(strCell);
 }
 
-void CWTaxCode::Load(const std::string& line) {
+void CWTaxCode::Load(const std::string& line) { Load(SplitFields(line)); }
+
+void CWTaxCode::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CWTaxCode:Load", [&] {
-        Canvora93::clsParser fields;
-        fields.Initialize(line, "\t");
         code_ = fields.GetString(2);
         description_ = fields.GetString(3);
         taxType_ = modInternalData::TaxTypeFromText(fields.GetString(4));
         linkCollected_ = fields.GetString(5);
         linkPaid_ = fields.GetString(6);
         rate_ = records::RateField(fields, 7);
-        purchaseValue_ = fields.GetNumber(8);
-        storedTaxPaid_ = fields.GetNumber(9);
+        purchaseValue_ = records::NumberField(fields, 8);
+        storedTaxPaid_ = records::NumberField(fields, 9);
     });
     IdentityChanged();
 }

@@ -13,6 +13,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -43,7 +46,10 @@ public:
     bool IsNew() const { return isNew_; }
     void IsNew(bool value) { isNew_ = value; }
     // The code and the rate's text ("VW5", "VW46.5").
-    std::string UniversalCode() const override;
+    std::string UniversalCode() const override { return CodeKey(); }
+    // The universal code, kept until the code or the rate changes (both setters and Load say
+    // so), so that lookups compare it without writing the rate's text each time.
+    const std::string& CodeKey() const;
 
     // The purchase value at W1 and the tax withheld at W2 to W4, by the kind of code.
     double Value(const std::string& cell) const;
@@ -73,6 +79,7 @@ public:
     // Library-internal.
     void SetParent(CWTaxCodes* list) { parent_ = list; }
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file, bool setup) const;
 
 private:
@@ -90,6 +97,8 @@ private:
     double storedTaxPaid_ = 0;
     bool isNew_ = false;
     CWTaxCodes* parent_ = nullptr;
+    mutable std::string universalCode_;
+    mutable bool universalCodeKnown_ = false;
 };
 
 }  // namespace Quorvan93

@@ -1,7 +1,9 @@
 #include "data/records/CWTaxCodes.h"
 
 #include <algorithm>
+
 #include <cmath>
+#include "data/model/RecordLine.h"
 
 namespace Quorvan93 {
 
@@ -12,10 +14,12 @@ void CWTaxCodes::Add(const CWTaxCode& TaxCode) {
     Append(std::move(record));
 }
 
-void CWTaxCodes::Load(const std::string& line) {
+void CWTaxCodes::Load(const std::string& line) { Load(SplitFields(line)); }
+
+void CWTaxCodes::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
         CWTaxCode record;
-        record.Load(line);
+        record.Load(fields);
         Add(record);
     });
 }

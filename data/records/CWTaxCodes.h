@@ -18,6 +18,7 @@ public:
 
     // Library-internal.
     void Load(const std::string& line);
+    void Load(const Canvora93::clsParser& fields);
     // Orders each run of adjacent voluntary-withholding codes by rate, then code; no other
     // code moves.
     void Sort();

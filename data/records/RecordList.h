@@ -5,17 +5,21 @@
 //
 // The lookup keeps an index from universal code to the first position holding it, so that it
 // answers at once whether or not the list is sorted; records tell their list when their
-// identity changes, and the index is built again on the next lookup.
+// identity changes, and the index is built again on the next lookup. The index is built by the
+// first lookup, not while a list is read that no lookup needs until it is sorted (the accounts),
+// and then kept up to date as records are appended. Records hand the index their code by
+// reference (CodeKey), so a lookup builds no text.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/records/RecordIndex.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/Event.h"
@@ -59,20 +63,26 @@ public:
     }
 
     // The first position whose record has exactly that universal code, or -1.
-    std::int16_t Find(const std::string& code) const {
+    std::int16_t Find(std::string_view code) const {
         return platform::Guarded(Tag("Find"), std::int16_t{-1}, [&] {
             if (!indexed_) BuildIndex();
-            const auto found = index_.find(code);
-            return found == index_.end() ? std::int16_t{-1} : found->second;
+            // Callers often ask for the code they found last (whether it exists, then its
+            // record). Since the index was built no identity changed and nothing moved, so that
+            // position still is the first holding its code.
+            if (lastFound_ > 0 && CodeAt()(lastFound_) == code) return lastFound_;
+            const std::int16_t found = index_.Find(code, CodeAt());
+            if (found > 0) lastFound_ = found;
+            return found;
         });
     }
-    bool Exists(const std::string& code) const { return Find(code) != -1; }
+    bool Exists(std::string_view code) const { return Find(code) != -1; }
 
     void Clear() {
         Detach();
         items_.clear();
-        index_.clear();
-        indexed_ = true;
+        index_.Clear();
+        lastFound_ = 0;
+        RecordsMoved();
     }
 
     // Every record of the source, in position order, offered to this list's own Add.
@@ -102,8 +112,17 @@ public:
         });
     }
 
+    // Library-internal: the records in position order, for walks that need neither a position
+    // nor a shared_ptr copy of each record.
+    auto begin() const { return items_.cbegin(); }
+    auto end() const { return items_.cend(); }
+
     // Library-internal: a record held by the list changed its universal code.
-    void IdentityChanged() const { indexed_ = false; }
+    void IdentityChanged() const { RecordsMoved(); }
+    // Library-internal: moves whenever a held record may have changed its position or its
+    // universal code (a sort, a new identity, Clear); appending moves nothing. An answer by
+    // position holds while it stands.
+    std::uint64_t Revision() const { return revision_; }
     // Library-internal: whether a record writes its own line; the tax code lists write their
     // base records only.
     static bool WritesOwnLine(const Record&) { return true; }
@@ -130,7 +149,21 @@ protected:
         if (Count() >= kMaxCount) throw platform::Error(platform::kErrOverflow);
         items_.push_back(std::move(record));
         if (indexed_)
-            index_.emplace(items_.back()->UniversalCode(), static_cast<std::int16_t>(Count()));
+            index_.Insert(items_.back()->CodeKey(), static_cast<std::int16_t>(Count()), CodeAt());
+    }
+
+    // Append, unless the list holds the record's universal code already; answers whether it
+    // appended. One probe of the index both looks for the code and enters it.
+    bool AppendIfNew(RecordPtr record) {
+        if (!indexed_) BuildIndex();
+        if (Count() >= kMaxCount) {
+            if (index_.Find(record->CodeKey(), CodeAt()) != -1) return false;
+            throw platform::Error(platform::kErrOverflow);
+        }
+        const auto position = static_cast<std::int16_t>(Count() + 1);
+        if (!index_.Insert(record->CodeKey(), position, CodeAt())) return false;
+        items_.push_back(std::move(record));
+        return true;
     }
 
     // Passes over positions 1 to Count - 1, exchanging a record with the next one when
@@ -147,7 +180,7 @@ protected:
                 }
             }
         }
-        indexed_ = false;
+        RecordsMoved();
     }
 
     // The order the passes of BubbleSort end in, for a rule that orders any two of the records
@@ -160,11 +193,33 @@ protected:
             items_.begin() + static_cast<std::ptrdiff_t>(first),
             items_.begin() + static_cast<std::ptrdiff_t>(last),
             [&](const RecordPtr& a, const RecordPtr& b) { return nextGoesFirst(*b, *a); });
-        indexed_ = false;
+        RecordsMoved();
     }
     template <class Rule>
     void StableSort(Rule nextGoesFirst) {
         StableSort(nextGoesFirst, 0, items_.size());
+    }
+
+    // StableSort of the whole list by a rule over keys, `keyOf(record)` giving each record's key
+    // once (a small value that may view the record's texts): the sort moves the keys, not the
+    // records' pointers, and compares them without going through the pointers.
+    template <class Rule, class KeyOf>
+    void StableSortByKey(Rule nextGoesFirst, KeyOf keyOf) {
+        struct Entry {
+            decltype(keyOf(std::declval<const Record&>())) key;
+            size_t position;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(items_.size());
+        for (size_t i = 0; i < items_.size(); ++i) entries.push_back({keyOf(*items_[i]), i});
+        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            return nextGoesFirst(b.key, a.key);
+        });
+        std::vector<RecordPtr> sorted;
+        sorted.reserve(items_.size());
+        for (const Entry& entry : entries) sorted.push_back(std::move(items_[entry.position]));
+        items_.swap(sorted);
+        RecordsMoved();
     }
 
     std::vector<RecordPtr>& records() { return items_; }
@@ -174,6 +229,12 @@ protected:
 private:
     Self& self() { return static_cast<Self&>(*this); }
 
+    // Records changed places or codes: the index is out of date, and so are answers by position.
+    void RecordsMoved() const {
+        indexed_ = false;
+        ++revision_;
+    }
+
     RecordPtr At(std::int32_t position) const {
         if (misses_ == Misses::QuietBelowFirst && position < 1) return nullptr;
         if (position < 1 || position > Count()) throw platform::Error(platform::kErrSubscript);
@@ -181,10 +242,19 @@ private:
     }
 
     void BuildIndex() const {
-        index_.clear();
+        index_.Clear();
+        lastFound_ = 0;
+        index_.Reserve(items_.size());
         for (size_t i = 0; i < items_.size(); ++i)
-            index_.emplace(items_[i]->UniversalCode(), static_cast<std::int16_t>(i + 1));
+            index_.Insert(items_[i]->CodeKey(), static_cast<std::int16_t>(i + 1), CodeAt());
         indexed_ = true;
+    }
+
+    // The code of the record at a 1-based position, as the index confirms its candidates.
+    auto CodeAt() const {
+        return [this](std::int16_t position) -> std::string_view {
+            return items_[static_cast<size_t>(position - 1)]->CodeKey();
+        };
     }
 
     // Records that leave the list no longer reach back into it.
@@ -196,8 +266,11 @@ private:
     Misses misses_;
     CData* parent_ = nullptr;
     std::vector<RecordPtr> items_;
-    mutable std::unordered_map<std::string, std::int16_t> index_;
-    mutable bool indexed_ = true;
+    mutable records::RecordIndex index_;
+    // The position Find answered last, or 0; forgotten whenever the index is built.
+    mutable std::int16_t lastFound_ = 0;
+    mutable std::uint64_t revision_ = 0;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace Quorvan93

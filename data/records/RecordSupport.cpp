@@ -1,6 +1,10 @@
 #include "data/records/RecordSupport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "data/model/CData.h"
 #include "platform/Regional.h"
@@ -12,19 +16,76 @@ bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cell
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-std::string JoinFields(std::initializer_list<std::string> fields) {
-    std::string line;
-    for (const auto& field : fields) {
-        if (&field != fields.begin()) line += '\t';
-        line += field;
-    }
-    return line;
-}
-
 std::string NumberText(double value) { return platform::DoubleToText(value); }
 
+namespace {
+
+// A plain decimal: an optional minus sign, then digits with at most one point, 15 digits at
+// most. N / 10^k is then the Double nearest to it, as the locale-aware reading gives it: N and
+// 10^k are exact in a Double and the division rounds once.
+std::optional<double> PlainDecimal(std::string_view text) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    std::int64_t whole = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return std::nullopt;
+            whole = whole * 10 + (c - '0');
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    const double value = static_cast<double>(whole) / kPowers[decimals];
+    return negative ? -value : value;
+}
+
+// Whether the value's text reads back as the value itself, so that the way through the text
+// can be skipped: so for the Double nearest to a decimal N / 10^k with N below 1E+15 and k at
+// most 4 (most amounts and rates), whose text is that decimal, which either reader takes back
+// to the nearest Double. Zero reads back as +0 whatever its sign, so it is left out here.
+bool ReadsBackAsItself(double value) {
+    static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+    if (value == 0 || !(std::fabs(value) < 1e15)) return false;
+    for (const double power : kPowers) {
+        const double whole = std::nearbyint(value * power);
+        if (std::fabs(whole) < 1e15 && whole / power == value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double AmountThroughText(double number) {
+    if (number == 0) return 0;
+    if (ReadsBackAsItself(number)) return number;
+    return platform::TextToDouble(NumberText(number));
+}
+
+double RateThroughText(double number) {
+    if (number == 0) return 0;
+    if (ReadsBackAsItself(number)) return number;
+    return platform::Val(NumberText(number));
+}
+
 double RateField(const Canvora93::clsParser& fields, int position) {
-    return platform::Val(NumberText(fields.GetNumber(position)));
+    return RateThroughText(NumberField(fields, position));
+}
+
+double NumberField(const Canvora93::clsParser& fields, int position, bool* failed) {
+    const std::string field = fields.GetString(position);
+    if (field.empty()) return 0;
+    if (const auto plain = PlainDecimal(field)) return *plain;
+    const double number = fields.GetNumber(position);
+    if (failed != nullptr && number == 0 && !platform::IsNumeric(field)) *failed = true;
+    return number;
 }
 
 std::string CodeWithRate(const std::string& code, double rate) { return code + NumberText(rate); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/model/RecordLine.h"
 #include "platform/Currency.h"
 #include "platform/Error.h"
 
@@ -32,13 +33,21 @@ CData& StatementOf(const List* list) {
 bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cells);
 
 // The fields of one file line, joined by TAB.
-std::string JoinFields(std::initializer_list<std::string> fields);
+using Quorvan93::JoinFields;
 
 // A number as the data files write it.
 std::string NumberText(double value);
 // A rate field: read as a number, then through its text and back with the reader that knows
 // only the point as decimal sign, so that a rate keeps the digits its text shows.
 double RateField(const Canvora93::clsParser& fields, int position);
+// A number read as an amount is kept: through its text and back with the locale-aware reader.
+double AmountThroughText(double number);
+// A number read as a rate is kept: through its text and back with the leading-number reader.
+double RateThroughText(double number);
+// A number field as clsParser::GetNumber reads it, a plain decimal without its help. Sets
+// `failed` when the field is not a number (GetNumber shows the error box and answers 0), so
+// that a caller knows whether reading the field again shows a box.
+double NumberField(const Canvora93::clsParser& fields, int position, bool* failed = nullptr);
 
 // A code followed by the text of its rate: the identity of tax codes ("GST10", "VW46.5").
 std::string CodeWithRate(const std::string& code, double rate);

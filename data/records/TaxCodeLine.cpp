@@ -6,19 +6,33 @@
 
 namespace Quorvan93::records {
 
-void TaxCodeLine::Read(const std::string& line) {
-    Canvora93::clsParser fields;
-    fields.Initialize(line, "\t");
+bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
+    bool failed = false;
+    auto number = [&](int position) { return NumberField(fields, position, &failed); };
     code = fields.GetString(2);
     Description = fields.GetString(3);
     TaxType = modInternalData::TaxTypeFromText(fields.GetString(4));
     LinkCollected = fields.GetString(5);
     LinkPaid = fields.GetString(6);
-    Rate = RateField(fields, 7);
-    SaleValue = fields.GetNumber(8);
-    PurchaseValue = fields.GetNumber(9);
-    TaxCollected = fields.GetNumber(10);
-    TaxPaid = fields.GetNumber(11);
+    Rate = RateThroughText(number(7));
+    SaleValue = number(8);
+    PurchaseValue = number(9);
+    TaxCollected = number(10);
+    TaxPaid = number(11);
+    return !failed;
+}
+
+TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields)
+    : fields_(fields), clean_(line_.Read(fields)) {
+    baseCode_ = CodeWithRate(line_.code, line_.Rate);
+}
+
+bool TaxCodeLineReading::Give(TaxCodeLine& line, std::string& baseCode) {
+    if (given_ && !clean_) return false;
+    given_ = true;
+    line = line_;
+    baseCode = baseCode_;
+    return true;
 }
 
 std::string TaxCodeLine::Text(bool setup) const {

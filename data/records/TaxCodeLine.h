@@ -6,6 +6,10 @@
 
 #include "data/model/Enums.h"
 
+namespace Canvora93 {
+class clsParser;
+}
+
 namespace Quorvan93::records {
 
 struct TaxCodeLine {
@@ -20,10 +24,33 @@ struct TaxCodeLine {
     double TaxCollected = 0;
     double TaxPaid = 0;
 
-    // Stores the fields of the line one by one; a failure leaves the later fields as they were.
-    void Read(const std::string& line);
+    // Stores the fields of the line one by one; answers whether no number field failed (each
+    // failure shows the error box).
+    bool Read(const Canvora93::clsParser& fields);
     // The full line, or the setup line: the identity fields (code, tax type, rate) only.
     std::string Text(bool setup) const;
+};
+
+// One D0 line read once for all the records made from it (the GST and FBT lists make three
+// each). A field that fails shows the error box each time a record reads it, so when one failed
+// only the first record takes this reading and each later one reads the fields again.
+class TaxCodeLineReading {
+public:
+    explicit TaxCodeLineReading(const Canvora93::clsParser& fields);
+    TaxCodeLineReading(const TaxCodeLineReading&) = delete;
+    TaxCodeLineReading& operator=(const TaxCodeLineReading&) = delete;
+
+    // Gives one more record the line and the text of its code and rate (CodeWithRate); false
+    // when the record must read `fields()` itself.
+    bool Give(TaxCodeLine& line, std::string& baseCode);
+    const Canvora93::clsParser& fields() const { return fields_; }
+
+private:
+    const Canvora93::clsParser& fields_;
+    TaxCodeLine line_;
+    bool clean_;
+    bool given_ = false;
+    std::string baseCode_;
 };
 
 }  // namespace Quorvan93::records

@@ -4,9 +4,12 @@
 // written back, since reading their line makes the variants again.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
+#include "data/records/TaxCodeLine.h"
 #include "data/records/TaxCodeOrder.h"
 
 namespace Quorvan93 {
@@ -17,48 +20,67 @@ class TaxCodeList : public RecordList<Self, Record> {
 
 public:
     // Stores a copy of the code unless the list already holds its universal code.
-    void Add(const Record& TaxCode) {
-        auto record = this->Adopt(TaxCode);
-        if (!this->Exists(record->UniversalCode())) this->Append(std::move(record));
-    }
+    void Add(const Record& TaxCode) { this->AppendIfNew(this->Adopt(TaxCode)); }
 
     // Library-internal.
-    void Load(const std::string& line) {
+    void Load(const std::string& line) { Load(SplitFields(line)); }
+    void Load(const Canvora93::clsParser& fields) {
+        records::TaxCodeLineReading reading(fields);
+        Load(reading);
+    }
+    // The records of a line that other lists make records of too.
+    void Load(records::TaxCodeLineReading& reading) {
         platform::Guarded(this->Tag("Load"), [&] {
-            Record base, purchases, sales;
-            base.Load(line);
-            purchases.Load(line);
-            sales.Load(line);
-            base.ExtraCode("");
-            purchases.ExtraCode("(P)");
-            sales.ExtraCode("(S)");
-            purchases.Description(purchases.Description() + " - (Purchases)");
-            sales.Description(sales.Description() + " - (Sales)");
-            Add(base);
-            Add(purchases);
-            Add(sales);
+            auto base = std::make_shared<Record>();
+            auto purchases = std::make_shared<Record>();
+            auto sales = std::make_shared<Record>();
+            base->Load(reading);
+            purchases->Load(reading);
+            sales->Load(reading);
+            base->ExtraCode("");
+            purchases->ExtraCode("(P)");
+            sales->ExtraCode("(S)");
+            purchases->Description(purchases->Description() + " - (Purchases)");
+            sales->Description(sales->Description() + " - (Sales)");
+            AddLoaded(std::move(base));
+            AddLoaded(std::move(purchases));
+            AddLoaded(std::move(sales));
         });
     }
 
     void Sort() {
-        const auto nextGoesFirst = [](const Record& current, const Record& next) {
-            return records::NextTaxCodeGoesFirst(
-                {current.TaxType(), current.Rate(), current.code()},
-                {next.TaxType(), next.Rate(), next.code()});
-        };
         const auto& all = this->records();
         if (std::all_of(all.begin(), all.end(), [](const auto& record) {
                 return records::HasSettledPlace(record->TaxType(), record->Rate());
-            }))
-            this->StableSort(nextGoesFirst);
-        else
-            this->BubbleSort(nextGoesFirst);
+            })) {
+            this->StableSortByKey(
+                [](const records::TaxCodeKey& current, const records::TaxCodeKey& next) {
+                    return records::NextTaxCodeGoesFirst(current, next);
+                },
+                [](const Record& record) {
+                    return records::TaxCodeKey{record.TaxType(), record.Rate(), record.code()};
+                });
+        } else {
+            this->BubbleSort([](const Record& current, const Record& next) {
+                return records::NextTaxCodeGoesFirst(
+                    {current.TaxType(), current.Rate(), current.code()},
+                    {next.TaxType(), next.Rate(), next.code()});
+            });
+        }
     }
 
     static bool WritesOwnLine(const Record& record) { return record.ExtraCode().empty(); }
 
 protected:
     explicit TaxCodeList(std::string name) : Base(std::move(name), Base::Misses::QuietBelowFirst) {}
+
+private:
+    // Add for a record read by the list itself: held as it is rather than copied (and dropped
+    // when its code is held already).
+    void AddLoaded(std::shared_ptr<Record> record) {
+        record->SetParent(&static_cast<Self&>(*this));
+        this->AppendIfNew(std::move(record));
+    }
 };
 
 }  // namespace Quorvan93

@@ -5,6 +5,7 @@
 // sales-tax codes and never move forward themselves.
 
 #include <string>
+#include <string_view>
 
 #include "data/model/Enums.h"
 
@@ -13,7 +14,7 @@ namespace Quorvan93::records {
 struct TaxCodeKey {
     enumTaxType type;
     double rate;
-    const std::string& code;
+    std::string_view code;
 };
 
 // Whether, in a bubble pass, `next` (the code after `current`) goes first.

@@ -1,5 +1,6 @@
 #include "data/records/TaxCodeRecord.h"
 
+#include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCodes.h"
@@ -13,13 +14,13 @@ namespace Quorvan93 {
 template <class List>
 void TaxCodeRecord<List>::code(const std::string& value) {
     line_.code = value;
-    IdentityChanged();
+    BaseCodeChanged();
 }
 
 template <class List>
 void TaxCodeRecord<List>::Rate(double value) {
     line_.Rate = value;
-    IdentityChanged();
+    BaseCodeChanged();
 }
 
 template <class List>
@@ -29,7 +30,14 @@ void TaxCodeRecord<List>::ExtraCode(const std::string& value) {
 }
 
 template <class List>
+void TaxCodeRecord<List>::BaseCodeChanged() const {
+    baseCodeKnown_ = false;
+    IdentityChanged();
+}
+
+template <class List>
 void TaxCodeRecord<List>::IdentityChanged() const {
+    universalCodeKnown_ = false;
     records::RecordIdentityChanged();
     if (parent_ != nullptr) parent_->IdentityChanged();
 }
@@ -41,7 +49,16 @@ std::string TaxCodeRecord<List>::TaxTypeString() const {
 
 template <class List>
 std::string TaxCodeRecord<List>::BaseCode() const {
-    return records::CodeWithRate(line_.code, line_.Rate);
+    return KnownBaseCode();
+}
+
+template <class List>
+const std::string& TaxCodeRecord<List>::KnownBaseCode() const {
+    if (!baseCodeKnown_) {
+        baseCode_ = records::CodeWithRate(line_.code, line_.Rate);
+        baseCodeKnown_ = true;
+    }
+    return baseCode_;
 }
 
 template <class List>
@@ -50,14 +67,33 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 }
 
 template <class List>
-std::string TaxCodeRecord<List>::UniversalCode() const {
-    return BaseCode() + extraCode_;
+const std::string& TaxCodeRecord<List>::CodeKey() const {
+    if (!universalCodeKnown_) {
+        universalCode_ = KnownBaseCode() + extraCode_;
+        universalCodeKnown_ = true;
+    }
+    return universalCode_;
 }
 
 template <class List>
 void TaxCodeRecord<List>::LoadLine(const std::string& line, const char* tag) {
-    platform::Guarded(tag, [&] { line_.Read(line); });
-    IdentityChanged();
+    const auto fields = SplitFields(line);
+    records::TaxCodeLineReading reading(fields);
+    LoadLine(reading, tag);
+}
+
+template <class List>
+void TaxCodeRecord<List>::LoadLine(records::TaxCodeLineReading& reading, const char* tag) {
+    std::string baseCode;
+    if (reading.Give(line_, baseCode)) {
+        BaseCodeChanged();
+        // The reading's text of this very code and rate.
+        baseCode_ = std::move(baseCode);
+        baseCodeKnown_ = true;
+        return;
+    }
+    platform::Guarded(tag, [&] { line_.Read(reading.fields()); });
+    BaseCodeChanged();
 }
 
 template <class List>

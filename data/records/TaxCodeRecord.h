@@ -12,6 +12,9 @@
 namespace platform {
 class LineWriter;
 }
+namespace Canvora93 {
+class clsParser;
+}
 
 namespace Quorvan93 {
 
@@ -44,7 +47,10 @@ public:
     // the record's identity in its list and in links ("GST10(P)").
     std::string BaseCode() const;
     std::string ExtCode() const;
-    std::string UniversalCode() const override;
+    std::string UniversalCode() const override { return CodeKey(); }
+    // UniversalCode, kept until the identity changes, so that lookups compare it without
+    // writing the rate's text each time.
+    const std::string& CodeKey() const;
 
     // Library-internal.
     void SetParent(List* list) { parent_ = list; }
@@ -52,15 +58,28 @@ public:
 protected:
     // The identity changed: the list's index and the links' positions are out of date.
     void IdentityChanged() const;
+    // The code or the rate changed, and with them BaseCode.
+    void BaseCodeChanged() const;
     // The D0 line in and out; a failure shows the error box with the member's tag. A new
     // record goes into a full line only while the GST section is used.
     void LoadLine(const std::string& line, const char* tag);
+    void LoadLine(records::TaxCodeLineReading& reading, const char* tag);
     void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
     records::TaxCodeLine line_;
     std::string extraCode_;
     bool isNew_ = false;
     List* parent_ = nullptr;
+
+private:
+    const std::string& KnownBaseCode() const;
+
+    // BaseCode and UniversalCode as last worked out; every change of the code or the rate goes
+    // through BaseCodeChanged, every change of ExtraCode through IdentityChanged.
+    mutable std::string baseCode_;
+    mutable bool baseCodeKnown_ = false;
+    mutable std::string universalCode_;
+    mutable bool universalCodeKnown_ = false;
 };
 
 }  // namespace Quorvan93

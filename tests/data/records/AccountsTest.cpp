@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <random>
 
 #include "data/cells/CValue.h"
@@ -11,6 +13,7 @@
 #include "data/records/CPayroll.h"
 #include "data/records/CWTaxCode.h"
 #include "platform/Error.h"
+#include "platform/Regional.h"
 #include "tests/support/RecordsTestSupport.h"
 #include "tests/support/UiTest.h"
 
@@ -67,6 +70,68 @@ TEST_F(AccountsTest, AnAccountRenumberedInTheListIsFoundUnderItsNewNumber) {
     accounts().Item("4-1000")->AccountNumber("4-3000");
     EXPECT_EQ(accounts().Find("4-3000"), 1);
     EXPECT_EQ(accounts().Find("4-1000"), -1);
+}
+
+// Enough accounts for the index to grow several times; each number is read twice.
+TEST_F(AccountsTest, ALargeListFindsTheFirstPositionOfANumberUntilItIsRenumbered) {
+    constexpr int kCount = 3000;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < kCount; ++i) Load(Number(i));
+    for (int i = 0; i < kCount; i += 7) ASSERT_EQ(accounts().Find(Number(i)), i + 1);
+    accounts().Item(5)->AccountNumber("renumbered");
+    EXPECT_EQ(accounts().Find(Number(4)), kCount + 5);
+    EXPECT_EQ(accounts().Find("renumbered"), 5);
+    EXPECT_EQ(accounts().Find(Number(kCount)), -1);
+}
+
+// A net activity keeps the digits of its 15-digit text, whatever the line holds.
+TEST_F(AccountsTest, ANetActivityIsKeptAsItsTextReadsBack) {
+    for (const std::string text : {"12.5", "-1234.5678", "-0", "0.30000000000000004",
+                                   "123456789012.34567", "1E-7", "1,234.5", "(12.5)", "1E+20"}) {
+        accounts().Load("D3\t4-1000\tName\t" + text);
+        const double expected =
+            platform::TextToDouble(platform::DoubleToText(platform::TextToDouble(text)));
+        const double net = accounts().Item(accounts().Count())->NetActivity();
+        EXPECT_EQ(net, expected) << text;
+        EXPECT_EQ(std::signbit(net), std::signbit(expected)) << text;
+    }
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(AccountsTest, FindFollowsRenumberingAndSortingBetweenTwoLookups) {
+    Load("4-2000");
+    Load("1-1000");
+    Load("4-2000");
+    EXPECT_EQ(accounts().Find("4-2000"), 1);
+    accounts().Item(1)->AccountNumber("9-0000");
+    EXPECT_EQ(accounts().Find("4-2000"), 3);
+    EXPECT_EQ(accounts().Find("4-2000"), 3);
+    accounts().Sort();
+    EXPECT_EQ(accounts().Find("4-2000"), 2);
+    EXPECT_EQ(accounts().Find("9-0000"), 3);
+    Load("0-5000");
+    EXPECT_EQ(accounts().Find("9-0000"), 3);
+    EXPECT_EQ(accounts().Find("0-5000"), 4);
+    accounts().Clear();
+    EXPECT_EQ(accounts().Find("9-0000"), -1);
+}
+
+// Answers by position (the setup merge's) hold while the revision stands.
+TEST_F(AccountsTest, TheRevisionMovesWhenRecordsMayHaveMovedOrBeenRenumbered) {
+    Load("4-2000");
+    auto revision = accounts().Revision();
+    Load("1-1000");
+    accounts().Item(1)->NetActivity(5);
+    accounts().Item(1)->AccountName("Other");
+    EXPECT_EQ(accounts().Revision(), revision);
+    const std::vector<std::function<void()>> moves = {
+        [&] { accounts().Item(1)->AccountNumber("9-0000"); }, [&] { accounts().Sort(); },
+        [&] { accounts().Clear(); }};
+    for (const auto& move : moves) {
+        revision = accounts().Revision();
+        move();
+        EXPECT_NE(accounts().Revision(), revision);
+    }
 }
 
 TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/RecordLine.h"
 #include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Regional.h"
 #include "tests/support/RecordsTestSupport.h"
 #include "tests/support/UiTest.h"
 
@@ -123,6 +127,61 @@ TEST_F(TaxCodeListsTest, RatesKeepTheirDecimalsInIdentitiesAndLines) {
     const auto lines = WrittenLines([&](platform::LineWriter& file) { gst().Output(file, false); });
     EXPECT_EQ(Fields(lines[1])[6], "12.5");
     EXPECT_EQ(Fields(lines[1])[7], "1234.56");
+}
+
+TEST_F(TaxCodeListsTest, ABadNumberIsReportedForEachRecordTheLineMakes) {
+    gst().Load("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\tmany\t550\t100\t50");
+    const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
+    EXPECT_EQ(ui().Texts(), (std::vector<std::string>{box, box, box}));
+    EXPECT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(gst().Item(i)->GST_SaleValue(), 0);
+        EXPECT_EQ(gst().Item(i)->GST_PurchaseValue(), 550);
+        EXPECT_EQ(gst().Item(i)->GST_TaxPaid(), 50);
+    }
+    EXPECT_EQ(gst().Item(3)->Description(), "Goods - (Sales)");
+}
+
+// The data file and the setup read a D0 line once for both lists; a bad field still shows its
+// box once for each of the six records, as when each record reads the line itself.
+TEST_F(TaxCodeListsTest, TheGSTAndFBTListsShareTheReadingOfALine) {
+    for (const bool bad : {false, true}) {
+        data = std::make_shared<CData>();
+        ui().boxes.clear();
+        const auto fields = SplitFields("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t" +
+                                        std::string(bad ? "many" : "1100") + "\t550\t100\t50");
+        records::TaxCodeLineReading reading(fields);
+        gst().Load(reading);
+        fbt().Load(reading);
+        const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>(bad ? 6 : 0, box));
+        EXPECT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
+        EXPECT_EQ(Codes(fbt()), Codes(gst()));
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(fbt().Item(i)->SaleValue(), bad ? 0 : 1100);
+            EXPECT_EQ(gst().Item(i)->GST_SaleValue(), bad ? 0 : 1100);
+            EXPECT_EQ(fbt().Item(i)->Description(), gst().Item(i)->Description());
+            EXPECT_EQ(fbt().Item(i)->TaxPaid(), 50);
+        }
+    }
+}
+
+// A rate keeps the digits of its 15-digit text, whatever the line holds.
+TEST_F(TaxCodeListsTest, ARateIsKeptAsItsTextReadsBack) {
+    for (const std::string text :
+         {"10", "12.9", "-0", "0.1234567890123456789", "12345678901234567", "1E-7", "(2.5)"}) {
+        data = std::make_shared<CData>();
+        gst().Load("D0\tX\tX\tSALES TAX\t\t\t" + text + "\t1\t2\t3\t4");
+        const double expected = platform::Val(platform::DoubleToText(platform::TextToDouble(text)));
+        ASSERT_EQ(gst().Count(), 3) << text;
+        for (int i = 1; i <= 3; ++i) {
+            const double rate = gst().Item(i)->Rate();
+            EXPECT_EQ(rate, expected) << text;
+            EXPECT_EQ(std::signbit(rate), std::signbit(expected)) << text;
+        }
+        EXPECT_EQ(gst().Item(1)->UniversalCode(), "X" + platform::DoubleToText(expected));
+    }
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(TaxCodeListsTest, ItemFindAndExists) {

@@ -1,0 +1,99 @@
+#pragma once
+// The index behind a record list's lookup by universal code: an open-addressing table of
+// 1-based positions, each with a few bits of its code's hash. It keeps no copy of the codes; a
+// candidate position is confirmed against the code of the record standing there, which the list
+// hands in. Each code is entered once, at the first position that holds it. A slot takes four
+// bytes, so that the table of a full list stays in the processor's nearer caches.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace Quorvan93::records {
+
+class RecordIndex {
+public:
+    void Clear() {
+        slots_.clear();
+        hashes_.clear();
+        count_ = 0;
+    }
+
+    // The position entered for `code`, or -1. `codeAt(position)` answers the code of the record
+    // at a position.
+    template <class CodeAt>
+    std::int16_t Find(std::string_view code, CodeAt&& codeAt) const {
+        if (slots_.empty()) return -1;
+        const size_t hash = Hash(code);
+        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.position == 0) return -1;
+            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return slot.position;
+        }
+    }
+
+    // Enters `position` for `code` unless the code is entered already; answers whether it did.
+    template <class CodeAt>
+    bool Insert(std::string_view code, std::int16_t position, CodeAt&& codeAt) {
+        if (IsFull(count_ + 1)) Resize(slots_.empty() ? kFirstSize : 2 * slots_.size());
+        const size_t hash = Hash(code);
+        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            Slot& slot = slots_[i];
+            if (slot.position == 0) {
+                slot = {Tag(hash), position};
+                if (hashes_.size() < static_cast<size_t>(position))
+                    hashes_.resize(static_cast<size_t>(position));
+                hashes_[position - 1] = static_cast<std::uint32_t>(hash);
+                ++count_;
+                return true;
+            }
+            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return false;
+        }
+    }
+
+    // Makes room for `count` codes without growing again.
+    void Reserve(size_t count) {
+        size_t size = slots_.empty() ? kFirstSize : slots_.size();
+        while (IsFull(count, size)) size *= 2;
+        if (size > slots_.size()) Resize(size);
+        hashes_.reserve(count);
+    }
+
+private:
+    struct Slot {
+        std::uint16_t tag = 0;      // the hash's high bits, which the slot's place does not show
+        std::int16_t position = 0;  // 0: empty
+    };
+    static constexpr size_t kFirstSize = 16;
+
+    static size_t Hash(std::string_view code) { return std::hash<std::string_view>{}(code); }
+    static std::uint16_t Tag(size_t hash) {
+        return static_cast<std::uint16_t>(hash >> (8 * sizeof(size_t) - 16));
+    }
+    size_t Mask() const { return slots_.size() - 1; }
+    // At most three slots in four are taken, so that a probe meets an empty slot soon.
+    bool IsFull(size_t count) const { return IsFull(count, slots_.size()); }
+    static bool IsFull(size_t count, size_t size) { return 4 * count > 3 * size; }
+
+    // Makes the table `size` slots (a power of two) and places its entries again.
+    void Resize(size_t size) {
+        std::vector<Slot> old(size);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.position == 0) continue;
+            size_t i = hashes_[slot.position - 1] & Mask();
+            while (slots_[i].position != 0) i = (i + 1) & Mask();
+            slots_[i] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    // The low bits of the hash of each entered position's code (by position), which place the
+    // entries again when the table grows without reaching the records.
+    std::vector<std::uint32_t> hashes_;
+    size_t count_ = 0;
+};
+
+}  // namespace Quorvan93::records
