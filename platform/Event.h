@@ -59,12 +59,14 @@ public:
     void Raise(Args&... args) const {
         // Most events are raised with no handler or one: neither needs the snapshot.
         if (state_->slots.empty()) return;
-        auto state = state_;
-        if (state->slots.size() == 1) {
-            const auto handler = state->slots.front().handler;
+        if (state_->slots.size() == 1) {
+            // The handler's own share keeps it alive through its call; nothing of the event is
+            // touched after it, so the event may even be destroyed meanwhile.
+            const auto handler = state_->slots.front().handler;
             (*handler)(args...);
             return;
         }
+        auto state = state_;
         const auto snapshot = state->slots;
         for (const auto& slot : snapshot) {
             if (state->Contains(slot.id)) (*slot.handler)(args...);

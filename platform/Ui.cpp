@@ -55,8 +55,10 @@ bool AskYesNo(const std::string& text, int helpTopic, MsgIcon icon) {
     return CurrentUi().ShowMessage(request) == MsgAnswer::Yes;
 }
 
-BusyPointer::BusyPointer() : saved_(CurrentUi().Pointer()) {
-    CurrentUi().SetPointer(kPointerHourglass);
+BusyPointer::BusyPointer() {
+    Ui& ui = CurrentUi();
+    saved_ = ui.Pointer();
+    ui.SetPointer(kPointerHourglass);
 }
 BusyPointer::~BusyPointer() { CurrentUi().SetPointer(saved_); }
 

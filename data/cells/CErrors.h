@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/cells/CError.h"
+#include "data/cells/CellIds.h"
 #include "platform/Event.h"
 
 namespace Quorvan93 {
@@ -94,8 +96,22 @@ private:
     void Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
               int messageId);
 
-    bool ShowsValue(const std::string& cell) const;
-    bool IsFilled(const std::string& cell) const;
+    // A cell a check asks about, with its id when the name is the cell's own spelling: the
+    // statement is then asked by id, without finding the name again for every question.
+    struct CellRef {
+        explicit CellRef(const std::string& cell) : name(cell), id(CellIdOf(cell)) {}
+        CellRef(const std::string& cell, std::optional<CellId> cellId) : name(cell), id(cellId) {}
+        const std::string& name;
+        std::optional<CellId> id;
+    };
+    bool IsUsed(const CellRef& cell) const;
+    std::optional<double> NumberOf(const CellRef& cell) const;
+    bool ShowsValue(const CellRef& cell) const;
+    bool ShowsValue(CellId cell) const;
+    bool IsFilled(const CellRef& cell) const;
+    void CheckMaxValueOf(const CellRef& cell);
+    void CheckNegativeOf(const CellRef& cell);
+    void CheckBlankOf(const CellRef& cell);
 
     CData* parent_ = nullptr;
     std::unique_ptr<CheckedStatement> statement_;

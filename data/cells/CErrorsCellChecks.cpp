@@ -23,10 +23,11 @@ void CErrors::CheckCell(const std::string& cell) {
     // Every comparison here is with a cell's own spelling: any other text, another letter case
     // included, gets the size and sign checks alone.
     const auto id = CellIdOf(cell);
+    const CellRef ref(cell, id);
     if (id) {
         switch (*id) {
             case CellId::T2:
-                CheckBlank("T2");
+                CheckBlankOf(ref);
                 CheckInstalmentRate();
                 return;
             case CellId::T3:
@@ -56,7 +57,7 @@ void CErrors::CheckCell(const std::string& cell) {
             case CellId::T7:
             case CellId::F1:
             case CellId::G21:
-                CheckBlank(cell);
+                CheckBlankOf(ref);
                 break;
             case CellId::T6:
                 CheckMissing("T6", kOnlyT4);
@@ -64,7 +65,7 @@ void CErrors::CheckCell(const std::string& cell) {
                 break;
             case CellId::T1:
                 CheckInstalmentRate();
-                CheckBlank("T1");
+                CheckBlankOf(ref);
                 break;
             case CellId::F2:
             case CellId::F3:
@@ -99,8 +100,8 @@ void CErrors::CheckCell(const std::string& cell) {
                 break;
         }
     }
-    CheckMaxValue(cell);
-    if (id != CellId::Box9) CheckNegative(cell);
+    CheckMaxValueOf(ref);
+    if (id != CellId::Box9) CheckNegativeOf(ref);
 }
 
 }  // namespace Quorvan93

@@ -59,11 +59,21 @@ void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const s
         Dismiss(cell, type, Section);
 }
 
-bool CErrors::ShowsValue(const std::string& cell) const { return Statement().ShowsValue(cell); }
-
-bool CErrors::IsFilled(const std::string& cell) const {
-    return Statement().IsUsedCell(cell) && ShowsValue(cell);
+bool CErrors::IsUsed(const CellRef& cell) const {
+    return cell.id ? Statement().UsedCell(*cell.id) : Statement().IsUsedCell(cell.name);
 }
+
+std::optional<double> CErrors::NumberOf(const CellRef& cell) const {
+    return cell.id ? Statement().NumberOf(*cell.id) : Statement().Number(cell.name);
+}
+
+bool CErrors::ShowsValue(const CellRef& cell) const {
+    return cell.id ? Statement().ShowsValueOf(*cell.id) : Statement().ShowsValue(cell.name);
+}
+
+bool CErrors::ShowsValue(CellId cell) const { return Statement().ShowsValueOf(cell); }
+
+bool CErrors::IsFilled(const CellRef& cell) const { return IsUsed(cell) && ShowsValue(cell); }
 
 bool CErrors::LogError() {
     static const std::vector<std::string> kSizeChecked = {
@@ -111,11 +121,14 @@ bool CErrors::LogError() {
     return Count() > 0;
 }
 
-void CErrors::CheckMaxValue(const std::string& cell) {
+void CErrors::CheckMaxValue(const std::string& cell) { CheckMaxValueOf(CellRef(cell)); }
+
+void CErrors::CheckMaxValueOf(const CellRef& ref) {
+    const std::string& cell = ref.name;
     const CheckedStatement& statement = Statement();
-    if (!statement.IsUsedCell(cell)) return;
+    if (!IsUsed(ref)) return;
     // A value that is not a number cannot be an amount within the limit either.
-    const auto number = statement.Number(cell);
+    const auto number = NumberOf(ref);
     if (number && *number <= statement.MAXVALUE()) {
         Dismiss(cell, ET_TRUNCATE, kNoSection);
         return;
@@ -124,17 +137,21 @@ void CErrors::CheckMaxValue(const std::string& cell) {
     Add(cell, ErrorMessageText(1000) + " " + limit, ET_TRUNCATE, kNoSection);
 }
 
-void CErrors::CheckNegative(const std::string& cell) {
-    const CheckedStatement& statement = Statement();
-    if (!statement.IsUsedCell(cell)) return;
+void CErrors::CheckNegative(const std::string& cell) { CheckNegativeOf(CellRef(cell)); }
+
+void CErrors::CheckNegativeOf(const CellRef& ref) {
+    if (!IsUsed(ref)) return;
     // A value that is not a number has its finding from the size check.
-    const auto number = statement.Number(cell);
-    Keep(number && *number < 0, cell, ET_NEGATIVE, kNoSection, 1001);
+    const auto number = NumberOf(ref);
+    Keep(number && *number < 0, ref.name, ET_NEGATIVE, kNoSection, 1001);
 }
 
-void CErrors::CheckBlank(const std::string& cell) {
+void CErrors::CheckBlank(const std::string& cell) { CheckBlankOf(CellRef(cell)); }
+
+void CErrors::CheckBlankOf(const CellRef& ref) {
+    const std::string& cell = ref.name;
     const CheckedStatement& statement = Statement();
-    if (!statement.IsUsedCell(cell)) return;
+    if (!IsUsed(ref)) return;
     int message = 1040;
     if (cell == "G21" || cell == "T5" || cell == "T7" || cell == "F1")
         message = 1041;
@@ -142,15 +159,16 @@ void CErrors::CheckBlank(const std::string& cell) {
         message = 1042;
     else if (cell == "T2")
         message = statement.IsAnnual() ? 1044 : 1043;
-    Keep(!ShowsValue(cell), cell, ET_VALUE_BLANK, kNoSection, message);
+    Keep(!ShowsValue(ref), cell, ET_VALUE_BLANK, kNoSection, message);
 }
 
 void CErrors::CheckLink(const std::string& cell) {
     const CheckedStatement& statement = Statement();
     bool found = false;
-    if (statement.IsUsedCell(cell) && statement.LinkCount(cell) == 0 &&
-        statement.IsLinkOnly(cell) && !statement.IsSetup(cell))
-        found = ShowsValue(cell) || (cell == "7Z" && ShowsValue("7D"));
+    const CellRef ref(cell);
+    if (IsUsed(ref) && statement.LinkCount(cell) == 0 && statement.IsLinkOnly(cell) &&
+        !statement.IsSetup(cell))
+        found = ShowsValue(ref) || (cell == "7Z" && ShowsValue(CellId::Box7D));
     // 7Z carries no amount of its own on the form: its finding goes to 7D.
     Keep(found, cell == "7Z" ? "7D" : cell, ET_LINK, kNoSection, 1002);
 }
@@ -164,11 +182,11 @@ void CErrors::CheckFuelTaxCredits() {
 
 void CErrors::CheckReason(const std::string& cell, const std::vector<std::string>& companions) {
     const CheckedStatement& statement = Statement();
-    if (!statement.IsUsedCell(cell)) return;
+    if (!IsUsed(CellRef(cell))) return;
     bool found = false;
     if (platform::Trim(statement.Value(cell)).empty()) {
         for (const auto& companion : companions) {
-            if (IsFilled(companion)) {
+            if (IsFilled(CellRef(companion))) {
                 found = true;
                 break;
             }
@@ -179,13 +197,13 @@ void CErrors::CheckReason(const std::string& cell, const std::vector<std::string
 
 void CErrors::CheckInstalmentRate() {
     const CheckedStatement& statement = Statement();
-    if (!statement.IsUsedCell("T1") && !statement.IsUsedCell("T2") && !statement.IsUsedCell("T3") &&
-        !statement.IsUsedCell("T4"))
+    if (!statement.UsedCell(CellId::T1) && !statement.UsedCell(CellId::T2) &&
+        !statement.UsedCell(CellId::T3) && !statement.UsedCell(CellId::T4))
         return;
     // An instalment income that is not a number is not nought either.
-    const auto income = statement.Number("T1");
+    const auto income = statement.NumberOf(CellId::T1);
     const bool hasIncome = !income || *income != 0;
-    Keep(hasIncome && !ShowsValue("T2"), "T2", ET_T_RATES, kNoSection, 1004);
+    Keep(hasIncome && !ShowsValue(CellId::T2), CellName(CellId::T2), ET_T_RATES, kNoSection, 1004);
 }
 
 void CErrors::CheckSectionSetup(const std::string& Section) {
@@ -256,8 +274,9 @@ void CErrors::CheckContact() {
 void CErrors::CheckMissing(const std::string& cell, const std::vector<std::string>& companions) {
     bool companionFilled = false;
     for (const auto& companion : companions)
-        if (IsFilled(companion)) companionFilled = true;
-    const bool found = companionFilled && Statement().IsUsedCell(cell) && !ShowsValue(cell);
+        if (IsFilled(CellRef(companion))) companionFilled = true;
+    const CellRef ref(cell);
+    const bool found = companionFilled && IsUsed(ref) && !ShowsValue(ref);
     int message = 1014;
     if (cell == "G22")
         message = 1035;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "data/cells/CellIds.h"
 #include "data/model/Enums.h"
 
 namespace Quorvan93 {
@@ -30,6 +31,11 @@ public:
     // keeps the answers may give them without reading or laying out the text again.
     virtual std::optional<double> Number(const std::string& cell) const;
     virtual bool ShowsValue(const std::string& cell) const;
+    // The same three questions of a cell by its id, asked several times for every change of a
+    // cell; a statement that holds its cells by id may answer without finding the name.
+    virtual bool UsedCell(CellId cell) const { return IsUsedCell(CellName(cell)); }
+    virtual std::optional<double> NumberOf(CellId cell) const { return Number(CellName(cell)); }
+    virtual bool ShowsValueOf(CellId cell) const { return ShowsValue(CellName(cell)); }
 
     // The link list of a cell; a cell that cannot be linked has no links and is neither
     // link-only nor part of the setup.

@@ -58,6 +58,15 @@ bool DataCheckedStatement::ShowsValue(const std::string& cell) const {
     return Cell(cell).ShowsValue();
 }
 
+// Every cell of an id is in the statement's collection: no name to find, nothing to fail.
+bool DataCheckedStatement::UsedCell(CellId cell) const { return data_.Values()->At(cell).IsUsed(); }
+std::optional<double> DataCheckedStatement::NumberOf(CellId cell) const {
+    return data_.Values()->At(cell).Number();
+}
+bool DataCheckedStatement::ShowsValueOf(CellId cell) const {
+    return data_.Values()->At(cell).ShowsValue();
+}
+
 std::int32_t DataCheckedStatement::LinkCount(const std::string& cell) const {
     const CLinkList* links = Links(cell);
     return links ? links->Count() : 0;

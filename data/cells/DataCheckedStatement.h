@@ -22,6 +22,9 @@ public:
     std::string FormatedValue(const std::string& cell) const override;
     std::optional<double> Number(const std::string& cell) const override;
     bool ShowsValue(const std::string& cell) const override;
+    bool UsedCell(CellId cell) const override;
+    std::optional<double> NumberOf(CellId cell) const override;
+    bool ShowsValueOf(CellId cell) const override;
     std::int32_t LinkCount(const std::string& cell) const override;
     bool IsLinkOnly(const std::string& cell) const override;
     bool IsSetup(const std::string& cell) const override;

@@ -41,7 +41,10 @@ const std::vector<std::string>& CLinks::CellNames() {
 
 CLinks::CLinks() : linkManager_(std::make_unique<CLinkManager>()) {
     platform::BusyPointer busy;
+    byId_.fill(kNoList);
     for (const auto& cell : CellNames()) {
+        if (const auto id = CellIdOf(cell))
+            byId_[IndexOf(*id)] = static_cast<std::int8_t>(lists_.size());
         positions_.Add(cell, lists_.size());
         lists_.push_back(std::make_shared<CLinkList>(cell, this));
     }
@@ -71,9 +74,18 @@ void CLinks::UseRecords(std::shared_ptr<const LinkRecords> records) {
 
 // The lists are made with the link set and never replaced: callers that only look at a list
 // take no share of it.
+std::optional<std::size_t> CLinks::PositionOf(const std::string& cell) const {
+    if (const auto id = CellIdOf(cell)) {
+        const std::int8_t position = byId_[IndexOf(*id)];
+        if (position == kNoList) return std::nullopt;
+        return static_cast<std::size_t>(position);
+    }
+    return positions_.Find(cell);
+}
+
 const std::shared_ptr<CLinkList>& CLinks::Item(const std::string& cell) const {
     static const std::shared_ptr<CLinkList> none;
-    const auto found = positions_.Find(cell);
+    const auto found = PositionOf(cell);
     return found ? lists_[*found] : none;
 }
 
@@ -183,7 +195,7 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         else if (section == "D3" && !platform::EqualsNoCase(cell, "1D"))
             record = Records().Lookup(section, code);
         if (!record) return;
-        const auto found = positions_.Find(cell);
+        const auto found = PositionOf(cell);
         if (!found) throw platform::Error(platform::kErrSubscript);
         lists_[*found]->Load(cell, std::move(record));
         linked_ = true;

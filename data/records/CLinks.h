@@ -2,10 +2,15 @@
 // The link set of one statement: one link list for each of the 32 cells that can be linked to
 // source records, the link lines, and the link rules that run after every change.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/cells/CellIds.h"
 #include "platform/Event.h"
 #include "platform/NoCaseIndex.h"
 
@@ -97,6 +102,11 @@ private:
     std::vector<std::shared_ptr<CLinkList>> lists_;
     // The key of each list: its cell when it was created, found whatever the letter case.
     platform::NoCaseIndex positions_;
+    // The same positions by cell id, for a name spelled as the cell's own: the lists are found
+    // for every loaded link and every check of a cell, without folding or hashing the name.
+    static constexpr std::int8_t kNoList = -1;
+    std::array<std::int8_t, kCellCount> byId_{};
+    std::optional<std::size_t> PositionOf(const std::string& cell) const;
     bool linked_ = false;
     bool noEvents_ = false;
     // True while the link rules run.

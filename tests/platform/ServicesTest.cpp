@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,22 @@ TEST(Event, AConnectionThatEndsStopsListeningEvenDuringARaise) {
     Connection c = orphan->Connect([](int&) {});
     orphan.reset();
     c.Disconnect();
+}
+
+TEST(Event, TheOnlyHandlerMayEndItsConnectionAndItsEventWhileItRuns) {
+    auto event = std::make_unique<Event<std::string>>();
+    Connection self;
+    std::string seen;
+    self = event->Connect([&](std::string& text) {
+        self.Disconnect();
+        event.reset();
+        // The handler's own captures are still there after both went.
+        seen = text + " done";
+    });
+    std::string text = "G1";
+    event->Raise(text);
+    EXPECT_EQ(seen, "G1 done");
+    EXPECT_EQ(event, nullptr);
 }
 
 class ErrorBoxTest : public testsupport::UiTest {};

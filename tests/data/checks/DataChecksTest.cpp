@@ -5,6 +5,7 @@
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/DataCheckedStatement.h"
 #include "data/model/CData.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
@@ -80,4 +81,20 @@ TEST_F(DataChecksTest, ChecksReadTheStatementsCellsAndLinks) {
                                     "5A|2||Linked account not selected",
                                     "W1|1||Value is negative",
                                 }));
+}
+
+TEST_F(DataChecksTest, ACellAskedByIdAnswersAsByItsName) {
+    DataCheckedStatement statement(*data);
+    data->Values()->Item("T1")->IsUsed(true);
+    data->Values()->Item("T1")->Value("-12");
+    data->Values()->Item("G1")->IsUsed(true);
+    data->Values()->Item("G1")->AllowZero(true);
+    data->Values()->Item("9")->Value("abc");
+    for (std::size_t i = 0; i < kCellCount; ++i) {
+        const auto id = static_cast<CellId>(i);
+        const std::string& name = CellName(id);
+        EXPECT_EQ(statement.UsedCell(id), statement.IsUsedCell(name)) << name;
+        EXPECT_EQ(statement.NumberOf(id), statement.Number(name)) << name;
+        EXPECT_EQ(statement.ShowsValueOf(id), statement.ShowsValue(name)) << name;
+    }
 }
