@@ -66,10 +66,12 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
         return false;
     }
     if (!data.Product()->IsCorrectFile()) return false;
-    // The source records, which most lines are, first; the record codes all differ, so the
+    // The accounts and links, which most lines are, first; the record codes all differ, so the
     // order of the tests decides nothing else.
     if (code == "D3") {
         data.Accounts()->Load(fields);
+    } else if (code == "L0") {
+        data.Links()->Load(fields);
     } else if (code == "D0") {
         records::TaxCodeLineReading reading(fields);
         data.GSTTaxCodes()->Load(reading);
@@ -98,8 +100,6 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
     } else if (code == data.Header_Document()->Section()) {
         data.Header_Document()->Load(line);
         return true;
-    } else if (code == data.Links()->Section()) {
-        data.Links()->Load(line);
     } else if (code == data.Values()->Section() && BackupOnly) {
         data.Values()->Load(line);
     }

@@ -120,7 +120,7 @@ void SetupMerge::Dispatch(const std::string& line) {
     // Links and accounts, which most lines are, first; the record codes all differ, so the order
     // of the tests decides nothing else.
     if (code == "L0") {
-        data_.Links()->Load(line);
+        data_.Links()->Load(parser);
     } else if (code == "D3") {
         accounts_.Load(parser);
     } else if (code == "H0") {
