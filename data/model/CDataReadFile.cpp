@@ -29,6 +29,7 @@
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
+#include "tools/clsParser.h"
 
 namespace Quorvan93 {
 
@@ -56,9 +57,11 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 
 // Hands one line to the owner of its record code. Until a product line of the right version
 // has been read, only product lines are taken. Answers whether it was a document header.
-bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
-    // The line is split once; the record lists read their fields from this split.
-    const Canvora93::clsParser fields = SplitFields(line);
+// `fields` is the reader's parser, into which the line is split once; the record lists read
+// their fields from this split.
+bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fields,
+                  bool BackupOnly) {
+    SplitFields(line, fields);
     const std::string trimmed = platform::Trim(fields.GetString(1));
     const std::string_view code = trimmed;
     if (code == "H0") {
@@ -141,8 +144,9 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         m_Links->Linked(false);
         m_Values->ReadValues(false);
         m_IsBackup = false;
+        Canvora93::clsParser fields;
         for (; line; line = file.ReadLine())
-            if (DispatchLine(*this, *line, BackupOnly)) m_IsBackup = true;
+            if (DispatchLine(*this, *line, fields, BackupOnly)) m_IsBackup = true;
         file.Close();
 
         if (!m_Product->IsCorrectFile()) {

@@ -109,12 +109,14 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
     if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
     data_.Values()->Clear();
     data_.Links()->Clear();
-    while (const auto line = file.ReadLine()) Dispatch(*line);
+    Canvora93::clsParser fields;
+    while (const auto line = file.ReadLine()) Dispatch(*line, fields);
 }
 
-void SetupMerge::Dispatch(const std::string& line) {
-    // The line is split once; the record lists read their fields from this split.
-    const Canvora93::clsParser parser = SplitFields(line);
+// `parser` is the reader's, into which the line is split once; the record lists read their
+// fields from this split.
+void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser) {
+    SplitFields(line, parser);
     const std::string firstField = parser.GetString(1);
     const std::string_view code = firstField;
     // Links and accounts, which most lines are, first; the record codes all differ, so the order

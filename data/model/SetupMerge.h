@@ -21,6 +21,10 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
 
+namespace Canvora93 {
+class clsParser;
+}
+
 namespace Quorvan93 {
 
 class CData;
@@ -42,7 +46,7 @@ public:
 
 private:
     void ReadFile(const std::string& strFileName);
-    void Dispatch(const std::string& line);
+    void Dispatch(const std::string& line, Canvora93::clsParser& parser);
     void StoreAmounts(const std::string& line);
     void CompareSettings();
     void Flag(int index, bool differs);
