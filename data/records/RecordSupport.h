@@ -61,6 +61,9 @@ std::string NumberText(double value);
 // A rate field: read as a number, then through its text and back with the reader that knows
 // only the point as decimal sign, so that a rate keeps the digits its text shows.
 double RateField(const Canvora93::clsParser& fields, int position);
+// An amount field: read as a number, then through its text and back with the locale-aware
+// reader (AmountThroughText).
+double AmountField(const Canvora93::clsParser& fields, int position);
 // A number read as an amount is kept: through its text and back with the locale-aware reader.
 double AmountThroughText(double number);
 // A number read as a rate is kept: through its text and back with the leading-number reader.
