@@ -29,6 +29,7 @@
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
+#include "tools/clsParser.h"
 
 namespace Quorvan93 {
 
@@ -56,9 +57,11 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 
 // Hands one line to the owner of its record code. Until a product line of the right version
 // has been read, only product lines are taken. Answers whether it was a document header.
-bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
-    // The line is split once; the record lists read their fields from this split.
-    const Canvora93::clsParser fields = SplitFields(line);
+// `fields` is the reader's parser, into which the line is split once; the record lists read
+// their fields from this split.
+bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fields,
+                  bool BackupOnly) {
+    SplitFields(line, fields);
     const std::string trimmed = platform::Trim(fields.GetString(1));
     const std::string_view code = trimmed;
     if (code == "H0") {
@@ -66,10 +69,12 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
         return false;
     }
     if (!data.Product()->IsCorrectFile()) return false;
-    // The source records, which most lines are, first; the record codes all differ, so the
+    // The accounts and links, which most lines are, first; the record codes all differ, so the
     // order of the tests decides nothing else.
     if (code == "D3") {
         data.Accounts()->Load(fields);
+    } else if (code == "L0") {
+        data.Links()->Load(fields);
     } else if (code == "D0") {
         records::TaxCodeLineReading reading(fields);
         data.GSTTaxCodes()->Load(reading);
@@ -98,8 +103,6 @@ bool DispatchLine(CData& data, const std::string& line, bool BackupOnly) {
     } else if (code == data.Header_Document()->Section()) {
         data.Header_Document()->Load(line);
         return true;
-    } else if (code == data.Links()->Section()) {
-        data.Links()->Load(line);
     } else if (code == data.Values()->Section() && BackupOnly) {
         data.Values()->Load(line);
     }
@@ -141,8 +144,9 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         m_Links->Linked(false);
         m_Values->ReadValues(false);
         m_IsBackup = false;
+        Canvora93::clsParser fields;
         for (; line; line = file.ReadLine())
-            if (DispatchLine(*this, *line, BackupOnly)) m_IsBackup = true;
+            if (DispatchLine(*this, *line, fields, BackupOnly)) m_IsBackup = true;
         file.Close();
 
         if (!m_Product->IsCorrectFile()) {

@@ -4,8 +4,13 @@ namespace Quorvan93 {
 
 Canvora93::clsParser SplitFields(const std::string& line) {
     Canvora93::clsParser parser;
-    parser.Initialize(line, "\t");
+    SplitFields(line, parser);
     return parser;
+}
+
+void SplitFields(const std::string& line, Canvora93::clsParser& fields) {
+    static const std::string kTab = "\t";
+    fields.Initialize(line, kTab);
 }
 
 std::string JoinFields(std::initializer_list<std::string> fields) {

@@ -11,6 +11,9 @@ namespace Quorvan93 {
 
 // The line split into its 1-based fields.
 Canvora93::clsParser SplitFields(const std::string& line);
+// The same into a parser that a reader keeps for all its lines, whose storage each line reuses
+// rather than allocating its own.
+void SplitFields(const std::string& line, Canvora93::clsParser& fields);
 
 // The fields joined with a TAB between each two.
 std::string JoinFields(std::initializer_list<std::string> fields);

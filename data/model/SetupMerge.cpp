@@ -30,18 +30,44 @@ namespace {
 // Records are compared by their universal code: the code and rate of a tax code, the name of
 // a payroll category, the number of an account.
 
+template <class List>
+bool StandsAsRead(const List& dataList, const SetupMerge::FoundWhileReading& read) {
+    return read.revision == dataList.Revision() && read.count == dataList.Count();
+}
+
+// Looks up in the data file's list the setup's records read since the last call.
+template <class List>
+void FindRecordsRead(const List& setupList, const List& dataList,
+                     SetupMerge::FoundWhileReading& read) {
+    if (read.positions.empty()) {
+        read.revision = dataList.Revision();
+        read.count = dataList.Count();
+    }
+    if (!StandsAsRead(dataList, read)) read.holds = false;
+    if (!read.holds) return;
+    for (auto record = setupList.begin() + static_cast<std::ptrdiff_t>(read.positions.size());
+         record != setupList.end(); ++record)
+        read.positions.push_back(dataList.Find((*record)->CodeKey()));
+}
+
 // Takes every link to a record of the setup that the data file no longer has, and notes the
-// data file's records that the setup's were found at.
+// data file's records that the setup's were found at. A position found while reading answers
+// for as long as the data list stands as it was (a handler of the links' events might change it).
 template <class List>
 void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, const char* Section,
-                    SetupMerge::FoundInData& found) {
+                    const SetupMerge::FoundWhileReading& read, SetupMerge::FoundInData& found) {
     found.revision = dataList.Revision();
     found.positions.assign(static_cast<size_t>(dataList.Count()), false);
+    const bool readWhole =
+        read.holds && read.positions.size() == static_cast<size_t>(setupList.Count());
+    size_t index = 0;
     for (const auto& record : setupList) {
-        const std::string& code = record->CodeKey();
-        const std::int16_t position = dataList.Find(code);
+        const std::int16_t position = readWhole && StandsAsRead(dataList, read)
+                                          ? read.positions[index]
+                                          : dataList.Find(record->CodeKey());
+        ++index;
         if (position == -1)
-            links.RemoveAll(code, Section);
+            links.RemoveAll(record->CodeKey(), Section);
         else if (static_cast<size_t>(position) <= found.positions.size())
             found.positions[static_cast<size_t>(position - 1)] = true;
     }
@@ -109,20 +135,23 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
     if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
     data_.Values()->Clear();
     data_.Links()->Clear();
-    while (const auto line = file.ReadLine()) Dispatch(*line);
+    Canvora93::clsParser fields;
+    while (const auto line = file.ReadLine()) Dispatch(*line, fields);
 }
 
-void SetupMerge::Dispatch(const std::string& line) {
-    // The line is split once; the record lists read their fields from this split.
-    const Canvora93::clsParser parser = SplitFields(line);
+// `parser` is the reader's, into which the line is split once; the record lists read their
+// fields from this split.
+void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser) {
+    SplitFields(line, parser);
     const std::string firstField = parser.GetString(1);
     const std::string_view code = firstField;
     // Links and accounts, which most lines are, first; the record codes all differ, so the order
     // of the tests decides nothing else.
     if (code == "L0") {
-        data_.Links()->Load(line);
+        data_.Links()->Load(parser);
     } else if (code == "D3") {
         accounts_.Load(parser);
+        FindRecordsRead(accounts_, *data_.Accounts(), accountsRead_);
     } else if (code == "H0") {
         product_.Load(line);
         readProduct_ = true;
@@ -144,12 +173,17 @@ void SetupMerge::Dispatch(const std::string& line) {
         records::TaxCodeLineReading reading(parser);
         gstCodes_.Load(reading);
         fbtCodes_.Load(reading);
+        FindRecordsRead(gstCodes_, *data_.GSTTaxCodes(), gstRead_);
+        FindRecordsRead(fbtCodes_, *data_.FBTTaxCodes(), fbtRead_);
     } else if (code == "D1") {
         withholdingCodes_.Load(parser);
+        FindRecordsRead(withholdingCodes_, *data_.WithholdingTaxCodes(), withholdingRead_);
     } else if (code == "D2") {
         payrolls_.Load(parser);
+        FindRecordsRead(payrolls_, *data_.Payrolls(), payrollsRead_);
     } else if (code == "D6") {
         ftcCodes_.Load(parser);
+        FindRecordsRead(ftcCodes_, *data_.FTCCodes(), ftcRead_);
     } else if (code == "V0") {
         if (data_.IsBackup()) data_.Values()->Load(line);
     } else if (code == "P0") {
@@ -222,12 +256,13 @@ void SetupMerge::CompareSettings() {
 
 void SetupMerge::RemoveVanishedLinks() {
     auto& links = *data_.Links();
-    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), "D0", gstFound_);
-    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), "D0", fbtFound_);
-    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1", withholdingFound_);
-    RemoveVanished(links, payrolls_, *data_.Payrolls(), "D2", payrollsFound_);
-    RemoveVanished(links, accounts_, *data_.Accounts(), "D3", accountsFound_);
-    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), "D6", ftcFound_);
+    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), "D0", gstRead_, gstFound_);
+    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), "D0", fbtRead_, fbtFound_);
+    RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1", withholdingRead_,
+                   withholdingFound_);
+    RemoveVanished(links, payrolls_, *data_.Payrolls(), "D2", payrollsRead_, payrollsFound_);
+    RemoveVanished(links, accounts_, *data_.Accounts(), "D3", accountsRead_, accountsFound_);
+    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), "D6", ftcRead_, ftcFound_);
 }
 
 void SetupMerge::MarkNewRecords() {

@@ -21,6 +21,10 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
 
+namespace Canvora93 {
+class clsParser;
+}
+
 namespace Quorvan93 {
 
 class CData;
@@ -34,6 +38,18 @@ public:
         std::uint64_t revision = 0;
     };
 
+    // Where the data file's list held each of the setup's records (by the setup record's
+    // position; -1 where it held none), looked up as the record was read, while its code was at
+    // hand. It holds while the data list's Revision stays `revision` and its Count `count` (a
+    // record appended since might hold a code not found), and every record read was looked up
+    // under them.
+    struct FoundWhileReading {
+        std::vector<std::int16_t> positions;
+        std::uint64_t revision = 0;
+        std::int32_t count = 0;
+        bool holds = true;
+    };
+
     SetupMerge(CData& data, bool readPersist);
 
     // A file that does not exist merges nothing, but the linked cells are computed all the
@@ -42,7 +58,7 @@ public:
 
 private:
     void ReadFile(const std::string& strFileName);
-    void Dispatch(const std::string& line);
+    void Dispatch(const std::string& line, Canvora93::clsParser& parser);
     void StoreAmounts(const std::string& line);
     void CompareSettings();
     void Flag(int index, bool differs);
@@ -68,6 +84,7 @@ private:
     CAccounts accounts_;
     CFTCCodes ftcCodes_;
     FoundInData gstFound_, fbtFound_, withholdingFound_, payrollsFound_, accountsFound_, ftcFound_;
+    FoundWhileReading gstRead_, fbtRead_, withholdingRead_, payrollsRead_, accountsRead_, ftcRead_;
 
     bool readProduct_ = false;
     bool readGST_ = false;

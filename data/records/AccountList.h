@@ -10,6 +10,7 @@
 
 #include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
+#include "data/records/RecordSupport.h"
 
 namespace Quorvan93 {
 
@@ -49,8 +50,10 @@ public:
     // Ascending by account number (exact comparison); equal numbers keep their order.
     void Sort() {
         this->StableSortByKey(
-            [](std::string_view current, std::string_view next) { return next < current; },
-            [](const Record& record) { return std::string_view(record.AccountNumber()); });
+            [](const records::TextOrder& current, const records::TextOrder& next) {
+                return next < current;
+            },
+            [](const Record& record) { return records::TextOrder(record.AccountNumber()); });
     }
 
 protected:

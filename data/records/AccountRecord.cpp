@@ -149,7 +149,7 @@ void AccountRecord<Self, List>::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
         AccountNumber(fields.GetString(2));
         accountName_ = fields.GetString(3);
-        NetActivity(records::AmountThroughText(records::NumberField(fields, 4)));
+        NetActivity(records::AmountField(fields, 4));
     });
 }
 

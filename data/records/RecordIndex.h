@@ -53,6 +53,23 @@ public:
         }
     }
 
+    // How many codes are entered: as many as the list has records when their codes all differ.
+    size_t Count() const { return count_; }
+
+    // Follows a reordering of the records whose codes are entered, every position once:
+    // `newPositions[p - 1]` is the position the record at p moved to. No code is hashed again.
+    void Renumber(const std::vector<std::int16_t>& newPositions) {
+        std::vector<std::uint32_t> hashes(hashes_.size());
+        for (Slot& slot : slots_) {
+            if (slot.position == 0) continue;
+            const std::int16_t moved = newPositions[static_cast<size_t>(slot.position - 1)];
+            hashes[static_cast<size_t>(moved - 1)] =
+                hashes_[static_cast<size_t>(slot.position - 1)];
+            slot.position = moved;
+        }
+        hashes_.swap(hashes);
+    }
+
     // Makes room for `count` codes without growing again.
     void Reserve(size_t count) {
         size_t size = slots_.empty() ? kFirstSize : slots_.size();

@@ -171,6 +171,7 @@ protected:
     // order.
     template <class Rule>
     void BubbleSort(Rule nextGoesFirst) {
+        bool moved = false;
         for (bool exchanged = true; exchanged;) {
             exchanged = false;
             for (size_t i = 0; i + 1 < items_.size(); ++i) {
@@ -179,20 +180,25 @@ protected:
                     exchanged = true;
                 }
             }
+            moved = moved || exchanged;
         }
-        RecordsMoved();
+        if (moved) RecordsMoved();
     }
 
     // The order the passes of BubbleSort end in, for a rule that orders any two of the records
     // alike whichever way they meet (a strict weak ordering, as the callers check): a stable
     // sort of positions `first` to `last` (0-based, end excluded), without the passes, which
-    // grow with the square of the count.
+    // grow with the square of the count. Records that stand in that order already keep their
+    // places, and the list its index.
     template <class Rule>
     void StableSort(Rule nextGoesFirst, size_t first, size_t last) {
-        std::stable_sort(
-            items_.begin() + static_cast<std::ptrdiff_t>(first),
-            items_.begin() + static_cast<std::ptrdiff_t>(last),
-            [&](const RecordPtr& a, const RecordPtr& b) { return nextGoesFirst(*b, *a); });
+        const auto begin = items_.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = items_.begin() + static_cast<std::ptrdiff_t>(last);
+        const auto goesBefore = [&](const RecordPtr& a, const RecordPtr& b) {
+            return nextGoesFirst(*b, *a);
+        };
+        if (std::is_sorted(begin, end, goesBefore)) return;
+        std::stable_sort(begin, end, goesBefore);
         RecordsMoved();
     }
     template <class Rule>
@@ -202,7 +208,8 @@ protected:
 
     // StableSort of the whole list by a rule over keys, `keyOf(record)` giving each record's key
     // once (a small value that may view the record's texts): the sort moves the keys, not the
-    // records' pointers, and compares them without going through the pointers.
+    // records' pointers, and compares them without going through the pointers. The index
+    // follows the records to their new places rather than being built again.
     template <class Rule, class KeyOf>
     void StableSortByKey(Rule nextGoesFirst, KeyOf keyOf) {
         struct Entry {
@@ -212,14 +219,20 @@ protected:
         std::vector<Entry> entries;
         entries.reserve(items_.size());
         for (size_t i = 0; i < items_.size(); ++i) entries.push_back({keyOf(*items_[i]), i});
-        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        const auto goesBefore = [&](const Entry& a, const Entry& b) {
             return nextGoesFirst(b.key, a.key);
-        });
+        };
+        if (std::is_sorted(entries.begin(), entries.end(), goesBefore)) return;
+        std::stable_sort(entries.begin(), entries.end(), goesBefore);
         std::vector<RecordPtr> sorted;
         sorted.reserve(items_.size());
-        for (const Entry& entry : entries) sorted.push_back(std::move(items_[entry.position]));
+        std::vector<std::int16_t> newPositions(items_.size());
+        for (const Entry& entry : entries) {
+            sorted.push_back(std::move(items_[entry.position]));
+            newPositions[entry.position] = static_cast<std::int16_t>(sorted.size());
+        }
         items_.swap(sorted);
-        RecordsMoved();
+        RecordsReordered(newPositions);
     }
 
     std::vector<RecordPtr>& records() { return items_; }
@@ -233,6 +246,17 @@ private:
     void RecordsMoved() const {
         indexed_ = false;
         ++revision_;
+    }
+    // Records changed places only (`newPositions` as RecordIndex::Renumber takes it): answers by
+    // position are out of date; an index of codes that all differ is renumbered, since each code
+    // still stands at one place, while any other is built again.
+    void RecordsReordered(const std::vector<std::int16_t>& newPositions) {
+        ++revision_;
+        lastFound_ = 0;
+        if (indexed_ && index_.Count() == items_.size())
+            index_.Renumber(newPositions);
+        else
+            indexed_ = false;
     }
 
     RecordPtr At(std::int32_t position) const {

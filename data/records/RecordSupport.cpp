@@ -23,7 +23,12 @@ namespace {
 // A plain decimal: an optional minus sign, then digits with at most one point, 15 digits at
 // most. N / 10^k is then the Double nearest to it, as the locale-aware reading gives it: N and
 // 10^k are exact in a Double and the division rounds once.
-std::optional<double> PlainDecimal(std::string_view text) {
+struct Decimal {
+    double value;
+    int decimals;
+};
+
+std::optional<Decimal> PlainDecimal(std::string_view text) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = !text.empty() && text.front() == '-';
@@ -44,7 +49,7 @@ std::optional<double> PlainDecimal(std::string_view text) {
     }
     if (digits == 0) return std::nullopt;
     const double value = static_cast<double>(whole) / kPowers[decimals];
-    return negative ? -value : value;
+    return Decimal{negative ? -value : value, decimals};
 }
 
 // Whether the value's text reads back as the value itself, so that the way through the text
@@ -75,14 +80,34 @@ double RateThroughText(double number) {
     return platform::Val(NumberText(number));
 }
 
+namespace {
+
+// A number field kept through its text by `throughText`. A plain decimal of at most four
+// decimals is read as the Double nearest to it, which ReadsBackAsItself: it is kept as read,
+// without the way through its text.
+template <class ThroughText>
+double FieldThroughText(const Canvora93::clsParser& fields, int position, ThroughText throughText) {
+    const std::string field = fields.GetString(position);
+    if (field.empty()) return 0;
+    if (const auto plain = PlainDecimal(field); plain && plain->decimals <= 4)
+        return plain->value == 0 ? 0 : plain->value;
+    return throughText(NumberField(fields, position));
+}
+
+}  // namespace
+
 double RateField(const Canvora93::clsParser& fields, int position) {
-    return RateThroughText(NumberField(fields, position));
+    return FieldThroughText(fields, position, RateThroughText);
+}
+
+double AmountField(const Canvora93::clsParser& fields, int position) {
+    return FieldThroughText(fields, position, AmountThroughText);
 }
 
 double NumberField(const Canvora93::clsParser& fields, int position, bool* failed) {
     const std::string field = fields.GetString(position);
     if (field.empty()) return 0;
-    if (const auto plain = PlainDecimal(field)) return *plain;
+    if (const auto plain = PlainDecimal(field)) return plain->value;
     const double number = fields.GetNumber(position);
     if (failed != nullptr && number == 0 && !platform::IsNumeric(field)) *failed = true;
     return number;

@@ -3,6 +3,8 @@
 // of their lines, the roundings of their amounts and the rule that keeps a new record out of
 // a backup whose section the statement does not use.
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,6 +34,25 @@ CData& StatementOf(const List* list) {
 
 bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cells);
 
+// A text as a sort key in the exact order of its bytes. Its first eight bytes are held as one
+// number too, so that most comparisons of a sort end on that number without reaching the text.
+struct TextOrder {
+    explicit TextOrder(std::string_view value) : text(value) {
+        for (size_t i = 0; i < 8; ++i) {
+            const auto byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+            head = head << 8 | byte;
+        }
+    }
+    // Heads that differ order the texts as the bytes do (a text that ends early counts as
+    // padded with zero bytes, which puts it first, as its being a prefix does).
+    friend bool operator<(const TextOrder& a, const TextOrder& b) {
+        return a.head != b.head ? a.head < b.head : a.text < b.text;
+    }
+
+    std::uint64_t head = 0;
+    std::string_view text;
+};
+
 // The fields of one file line, joined by TAB.
 using Quorvan93::JoinFields;
 
@@ -40,6 +61,9 @@ std::string NumberText(double value);
 // A rate field: read as a number, then through its text and back with the reader that knows
 // only the point as decimal sign, so that a rate keeps the digits its text shows.
 double RateField(const Canvora93::clsParser& fields, int position);
+// An amount field: read as a number, then through its text and back with the locale-aware
+// reader (AmountThroughText).
+double AmountField(const Canvora93::clsParser& fields, int position);
 // A number read as an amount is kept: through its text and back with the locale-aware reader.
 double AmountThroughText(double number);
 // A number read as a rate is kept: through its text and back with the leading-number reader.

@@ -54,11 +54,11 @@ public:
                 return records::HasSettledPlace(record->TaxType(), record->Rate());
             })) {
             this->StableSortByKey(
-                [](const records::TaxCodeKey& current, const records::TaxCodeKey& next) {
-                    return records::NextTaxCodeGoesFirst(current, next);
+                [](const records::TaxCodeRank& current, const records::TaxCodeRank& next) {
+                    return next < current;
                 },
                 [](const Record& record) {
-                    return records::TaxCodeKey{record.TaxType(), record.Rate(), record.code()};
+                    return records::RankOf({record.TaxType(), record.Rate(), record.code()});
                 });
         } else {
             this->BubbleSort([](const Record& current, const Record& next) {

@@ -102,4 +102,24 @@ bool HasSettledPlace(enumTaxType type, double rate) {
     }
 }
 
+TaxCodeRank RankOf(const TaxCodeKey& key) {
+    switch (key.type) {
+        case enTT_GST:
+            return {0, static_cast<double>(NextRateRow(key.rate)), TextOrder(key.code)};
+        case enTT_SalesTax:
+            return {1, key.rate, TextOrder(key.code)};
+        case enTT_InputTaxed:
+            return {2, key.rate == 0 ? 0.0 : 1.0, TextOrder(key.code)};
+        case enTT_NoAbnWithholdings:
+            return {3, key.rate, TextOrder(key.code)};
+        case enTT_VoluntaryWithholdings:
+            return {4, key.rate, TextOrder(key.code)};
+        case enTT_LuxuryCarTax:
+            return {5, key.rate, TextOrder(key.code)};
+        default:
+            // Import duty, the last settled type: its codes keep their order, all ranking alike.
+            return {6, 0.0, TextOrder({})};
+    }
+}
+
 }  // namespace Quorvan93::records

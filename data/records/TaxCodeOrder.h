@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/model/Enums.h"
+#include "data/records/RecordSupport.h"
 
 namespace Quorvan93::records {
 
@@ -25,5 +26,21 @@ bool NextTaxCodeGoesFirst(const TaxCodeKey& current, const TaxCodeKey& next);
 // and code. Not so for consolidated and unknown codes, which only some types pass, nor for GST
 // codes with a negative rate, which only rate-10 codes pass.
 bool HasSettledPlace(enumTaxType type, double rate);
+
+// The place of a code that HasSettledPlace as one key: the rule's next code goes first exactly
+// when its key is less, so that a sort compares a type's rank, a number and the code's leading
+// bytes instead of going through the rule's tables.
+struct TaxCodeRank {
+    int type;
+    double within;  // the GST rate class, the rate, or whether the rate is other than zero
+    TextOrder code;
+
+    friend bool operator<(const TaxCodeRank& a, const TaxCodeRank& b) {
+        if (a.type != b.type) return a.type < b.type;
+        if (a.within != b.within) return a.within < b.within;
+        return a.code < b.code;
+    }
+};
+TaxCodeRank RankOf(const TaxCodeKey& key);
 
 }  // namespace Quorvan93::records

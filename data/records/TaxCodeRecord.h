@@ -4,6 +4,7 @@
 // The two differ in the names of their amounts and in what they give the cells.
 
 #include <string>
+#include <utility>
 
 #include "data/model/Enums.h"
 #include "data/model/IData.h"
@@ -25,7 +26,7 @@ public:
     const std::string& code() const { return line_.code; }
     void code(const std::string& value);
     const std::string& Description() const { return line_.Description; }
-    void Description(const std::string& value) { line_.Description = value; }
+    void Description(std::string value) { line_.Description = std::move(value); }
     std::string TaxTypeString() const;
     enumTaxType TaxType() const { return line_.TaxType; }
     void TaxType(enumTaxType value) { line_.TaxType = value; }

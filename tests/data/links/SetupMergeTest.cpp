@@ -4,6 +4,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/records/CAccounts.h"
 #include "data/records/CGTaxCode.h"
 #include "data/records/CGTaxCodes.h"
 #include "tests/data/links/SetupTest.h"
@@ -181,3 +182,26 @@ TEST_F(SetupMergeTest, ADataFileWithoutLinksTakesItsBusinessSetup) {
 }
 
 }  // namespace
+
+// The merge looks up the setup's records as it reads them; an account the data file gains
+// while the links load (here from a handler, which links it too) is found all the same, and its
+// link is kept.
+TEST_F(SetupMergeTest, ARecordTheDataFileGainsDuringTheMergeIsNotTakenAsVanished) {
+    data->AllowUpdates(false);
+    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
+    data->Accounts()->Load("D3\t400\tSales\t10");
+    bool added = false;
+    auto connection =
+        data->Links()->events.Update.Connect([&](std::string&, std::string&, std::string&) {
+            if (added) return;
+            added = true;
+            data->Accounts()->Load("D3\t450\tOther\t20");
+            List("T1").Add("T1", "450", "D3", -1);
+        });
+
+    Merge(kH0 + "D3\t450\t\t\t\r\nD3\t400\t\t\t\r\nL0\tT1\t400\tD3\r\n");
+
+    ASSERT_TRUE(added);
+    EXPECT_EQ(AllLinks(*data), "T1 400/D3,450/D3\n");
+    EXPECT_TRUE(ui().boxes.empty());
+}

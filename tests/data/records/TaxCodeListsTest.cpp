@@ -350,3 +350,18 @@ TEST_F(TaxCodeListsTest, TheFBTListAnnouncesNothing) {
     for (const char* cell : {"G1", "1C", "1D", "1E", "G10"}) data->GenerateList(cell);
     EXPECT_EQ(announced, 0);
 }
+
+// Sorting moves the records the index found by their codes: each code is found where it went,
+// a list already in order included.
+TEST_F(TaxCodeListsTest, AfterASortEveryCodeIsFoundWhereItStands) {
+    const enumTaxType types[] = {enTT_LuxuryCarTax, enTT_GST, enTT_InputTaxed, enTT_SalesTax};
+    for (int i = 0; i < 40; ++i)
+        gst().Load(D0Line("C" + std::to_string(100 - i), types[i % 4], i % 3 == 0 ? 0 : 10));
+    for (int round = 0; round < 2; ++round) {
+        gst().Sort();
+        for (int position = 1; position <= gst().Count(); ++position)
+            EXPECT_EQ(gst().Find(gst().Item(position)->UniversalCode()), position) << position;
+    }
+    EXPECT_EQ(gst().Item(1)->TaxType(), enTT_GST);
+    EXPECT_TRUE(ui().boxes.empty());
+}
