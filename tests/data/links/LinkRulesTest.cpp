@@ -188,6 +188,25 @@ TEST_F(LinkRulesTest, AChangeFromAHandlerIsAnnouncedAtOnceWithoutRules) {
     EXPECT_EQ(Codes("G3"), "C");
 }
 
+// The work list reaches handlers by reference; one that lets it go must not leave the rules
+// without a list for their next step.
+TEST_F(LinkRulesTest, AHandlerThatDropsTheWorkListLeavesTheRulesAFreshOne) {
+    records->Add("C", "D0")->listedAt = {"G2", "G3"};
+    auto drop = data->events.LinkSelection.Connect([](std::string&, std::string&, std::string&,
+                                                      std::string&, CData::CellWork& work,
+                                                      std::string&) { work = nullptr; });
+    int offered = -1;
+    auto count = data->events.LinkSwitch.Connect(
+        [&](std::string&, std::string&, std::string&, std::string&, CData::CellWork& work) {
+            offered = work ? work->Count() : -1;
+        });
+
+    Link("G3", "C", "D0");
+
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(Codes("G3"), "C");
+}
+
 TEST_F(LinkRulesTest, WETAndWEGAreKeptTogetherAtG1) {
     auto wet = records->Add("WET29", "D0");
     wet->facts.IsWET = true;
