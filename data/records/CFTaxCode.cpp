@@ -81,14 +81,7 @@ platform::Variant CFTaxCode::GSTTaxAmount(const std::string& strCell) const {
 }
 
 platform::Variant CFTaxCode::GSTIncAmount(const std::string& strCell) const {
-    switch (line_.TaxType) {
-        case enTT_GST:
-            return TaxInclusive(strCell);
-        case enTT_SalesTax:
-            return Tax(strCell);
-        default:
-            return TaxExclusive(strCell);
-    }
+    return records::GSTIncAmountOf(*this, line_.TaxType, strCell);
 }
 
 void CFTaxCode::Load(const std::string& line) { LoadLine(line, "CFTaxCode:Load"); }

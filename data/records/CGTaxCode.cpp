@@ -70,14 +70,7 @@ platform::Variant CGTaxCode::GSTTaxAmount(const std::string& strCell) const {
 }
 
 platform::Variant CGTaxCode::GSTIncAmount(const std::string& strCell) const {
-    switch (line_.TaxType) {
-        case enTT_GST:
-            return TaxInclusive(strCell);
-        case enTT_SalesTax:
-            return Tax(strCell);
-        default:
-            return TaxExclusive(strCell);
-    }
+    return records::GSTIncAmountOf(*this, line_.TaxType, strCell);
 }
 
 void CGTaxCode::Load(const std::string& line) { LoadLine(line, "CGTaxCode:Load"); }

@@ -19,6 +19,24 @@ class clsParser;
 
 namespace Quorvan93 {
 
+namespace records {
+
+// What a GST or FBT tax code gives a GST-inclusive total: the amount with its tax for GST,
+// the tax alone for sales tax, the amount without tax for every other type.
+template <class Code>
+platform::Variant GSTIncAmountOf(const Code& record, enumTaxType type, const std::string& cell) {
+    switch (type) {
+        case enTT_GST:
+            return record.TaxInclusive(cell);
+        case enTT_SalesTax:
+            return record.Tax(cell);
+        default:
+            return record.TaxExclusive(cell);
+    }
+}
+
+}  // namespace records
+
 template <class List>
 class TaxCodeRecord : public IData {
 public:
