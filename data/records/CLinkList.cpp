@@ -67,7 +67,7 @@ CValue& CLinkList::OwnValue() const {
 
 CValue& CLinkList::ValueOf(const std::string& cell) const {
     // The cells are found whatever the letter case, as the list's own name is compared here.
-    if (cell == cell_ || platform::EqualsNoCase(cell, cell_)) return OwnValue();
+    if (platform::EqualsNoCase(cell, cell_)) return OwnValue();
     const auto value = Statement().Values()->Item(cell);
     if (!value) throw platform::Error(platform::kErrObjectRequired);
     return *value;
