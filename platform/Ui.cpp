@@ -55,13 +55,6 @@ bool AskYesNo(const std::string& text, int helpTopic, MsgIcon icon) {
     return CurrentUi().ShowMessage(request) == MsgAnswer::Yes;
 }
 
-BusyPointer::BusyPointer() {
-    Ui& ui = CurrentUi();
-    saved_ = ui.Pointer();
-    ui.SetPointer(kPointerHourglass);
-}
-BusyPointer::~BusyPointer() { CurrentUi().SetPointer(saved_); }
-
 DefaultPointer::DefaultPointer() : saved_(CurrentUi().Pointer()) {
     CurrentUi().SetPointer(kPointerDefault);
 }

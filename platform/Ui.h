@@ -53,11 +53,15 @@ MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::
 bool AskYesNo(const std::string& text, int helpTopic = 0, MsgIcon icon = MsgIcon::Question);
 
 // Shows the hourglass for the life of a scope and puts back the pointer it found, on every
-// path out of the scope, errors included.
+// path out of the scope, errors included. Inline: several nest in the reading of every link.
 class BusyPointer {
 public:
-    BusyPointer();
-    ~BusyPointer();
+    BusyPointer() {
+        Ui& ui = CurrentUi();
+        saved_ = ui.Pointer();
+        ui.SetPointer(kPointerHourglass);
+    }
+    ~BusyPointer() { CurrentUi().SetPointer(saved_); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 

@@ -41,9 +41,8 @@ std::size_t AccountLinksTotal::Covered(const Links& links, double& total) {
     return count_;
 }
 
-void AccountLinksTotal::Added(const Links& links, std::size_t position, platform::Currency amount,
-                              double total) {
-    if (!usable_ || position != count_) return;
+void AccountLinksTotal::Keep(const Links& links, std::size_t position, platform::Currency amount,
+                             double total) {
     const auto& record = links[position]->Data();
     const std::int64_t raw = amount.Raw();
     if (!record || !records::IsAccount(*record) ||

@@ -44,11 +44,16 @@ public:
     // that sum; 0 and 0 when nothing is kept.
     std::size_t Covered(const Links& links, double& total);
     // The link at `position` (0-based) was just added to the sum as `amount`, giving `total`.
-    void Added(const Links& links, std::size_t position, platform::Currency amount, double total);
+    // Inline where nothing is kept: a list of other records adds every link on every total.
+    void Added(const Links& links, std::size_t position, platform::Currency amount, double total) {
+        if (usable_ && position == count_) Keep(links, position, amount, total);
+    }
     // The link at `position` of `links` is about to leave, the last link taking its place.
     void Removing(const Links& links, std::size_t position);
 
 private:
+    void Keep(const Links& links, std::size_t position, platform::Currency amount, double total);
+
     bool usable_ = true;
     std::size_t count_ = 0;
     double total_ = 0;

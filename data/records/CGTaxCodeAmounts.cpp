@@ -1,13 +1,13 @@
 // What a GST tax code gives each cell of the GST worksheet and the wine and luxury car cells:
 // the amount, its tax, the tax-inclusive, tax and tax-exclusive parts, and the tax expected
 // from the amount and the rate.
-#include "common/clsGlobalFunc.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/records/CGTaxCode.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "data/records/CellSets.h"
 #include "data/records/GSTWorksheet.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
@@ -16,14 +16,27 @@ namespace Quorvan93 {
 
 using platform::Currency;
 using records::IsDerivedCell;
-using records::IsOneOf;
 using records::IsPurchasesSide;
 using records::IsSalesSide;
 using records::Money;
 
 namespace {
 
-double PositivePart(double amount) { return Sysmora93::clsGlobalFunc::Max(amount, 0.0).ToDouble(); }
+// What the larger of the amount and 0 is (0 for a NaN, as comparing gives no larger one).
+double PositivePart(double amount) { return amount > 0 ? amount : 0.0; }
+
+// The cells as the amounts and taxes group them.
+constexpr CellSet kSalesAmountCells = {"G1", "G2", "G3", "G4", "G7"};
+constexpr CellSet kPurchasesAmountCells = {"G10", "G11", "G13", "G14", "G15", "G18"};
+constexpr CellSet kSimplifiedCells = {"G3", "G14"};
+constexpr CellSet kLinkedTaxCells = {"G1",  "G2",  "G3",  "G4", "G10", "G11",
+                                     "G13", "G14", "G15", "1C", "1D",  "1E"};
+constexpr CellSet kSummedTaxCells = {"G5", "G6", "G8", "G9", "G16", "G17", "G19", "G20"};
+constexpr CellSet kLinkedExpectedTaxCells = {"G1",  "G2",  "G3",  "G4", "G10",
+                                             "G11", "G13", "G14", "G15"};
+constexpr CellSet kOtherTaxCells = {"1C", "1D", "1E"};
+constexpr CellSet kCollectedAccountCells = {"G1", "G2", "G3", "G4", "1C", "1E"};
+constexpr CellSet kPaidAccountCells = {"G10", "G11", "G13", "G14", "G15", "1D"};
 
 }  // namespace
 
@@ -53,7 +66,7 @@ bool CGTaxCode::IsLinkedAtAny(std::initializer_list<const char*> cells,
 }
 
 bool CGTaxCode::IsSimplifiedRate(const std::string& cell) const {
-    return Statement().Header_GST()->SimplifiedAccounting() && IsOneOf(cell, {"G3", "G14"}) &&
+    return Statement().Header_GST()->SimplifiedAccounting() && kSimplifiedCells.Has(cell) &&
            line_.Rate > 0 && line_.Rate < 10;
 }
 
@@ -77,13 +90,13 @@ double CGTaxCode::RawValue(const std::string& cell) const {
     const double S = line_.SaleValue, P = line_.PurchaseValue;
     const double C = line_.TaxCollected, T = line_.TaxPaid, R = line_.Rate;
     const enumTaxType type = line_.TaxType;
-    if (IsOneOf(cell, {"G1", "G2", "G3", "G4", "G7"})) {
+    if (kSalesAmountCells.Has(cell)) {
         if (type == enTT_GST) return ByKind(S, PositivePart(-P), 0);
         if (type == enTT_SalesTax) return ByKind(C, PositivePart(-T), 0);
         if (IsWithholding()) return ByKind(S - C, PositivePart(-(P - T)), 0);
         return 0;
     }
-    if (IsOneOf(cell, {"G10", "G11", "G13", "G14", "G15", "G18"})) {
+    if (kPurchasesAmountCells.Has(cell)) {
         // Private and non-deductible purchases take the tax of these codes as the amount.
         const double taxFactor = cell == "G15" ? 11 : 1;
         if (type == enTT_GST) return ByKind(P, 0, PositivePart(-S));
@@ -112,12 +125,10 @@ double CGTaxCode::TaxValue(const std::string& cell) const {
 }
 
 double CGTaxCode::RawTax(const std::string& cell) const {
-    if (IsOneOf(cell,
-                {"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15", "1C", "1D", "1E"}))
-        return IsLinkedAt(cell, UniversalCode()) ? CellTax(cell) : 0;
+    if (kLinkedTaxCells.Has(cell)) return IsLinkedAt(cell, UniversalCode()) ? CellTax(cell) : 0;
     auto T = [this](const char* other) { return TaxValue(other); };
     if (cell == "G12") return T("G10") + T("G11");
-    if (!IsOneOf(cell, {"G5", "G6", "G8", "G9", "G16", "G17", "G19", "G20"})) return 0;
+    if (!kSummedTaxCells.Has(cell)) return 0;
     // Derived from the accounts, only GST codes carry their tax into the sums.
     if (Statement().Header_GST()->CalculationMethod() == enCMDerived && line_.TaxType != enTT_GST)
         return 0;
@@ -181,9 +192,9 @@ double CGTaxCode::ExpectedTaxValue(const std::string& cell) const {
 }
 
 double CGTaxCode::RawExpectedTax(const std::string& cell) const {
-    if (IsOneOf(cell, {"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"}))
+    if (kLinkedExpectedTaxCells.Has(cell))
         return IsListed(cell) && IsLinkedAt(cell, UniversalCode()) ? CalcExpectedTax(cell) : 0;
-    if (IsOneOf(cell, {"1C", "1D", "1E"})) return CalcExpectedTax(cell);
+    if (kOtherTaxCells.Has(cell)) return CalcExpectedTax(cell);
     auto E = [this](const char* other) { return ExpectedTaxValue(other); };
     if (cell == "G5") return E("G2") + E("G3") + E("G4");
     if (cell == "G6") return E("G1") - E("G5");
@@ -208,10 +219,8 @@ double CGTaxCode::CalcExpectedTax(const std::string& cell) const {
 
 std::string CGTaxCode::LinkedAccount(const std::string& cell) const {
     if (!IsListed(cell)) return "";
-    if (IsOneOf(cell, {"G1", "G2", "G3", "G4", "1C", "1E"}))
-        return IsBase() ? line_.LinkCollected : line_.LinkPaid;
-    if (IsOneOf(cell, {"G10", "G11", "G13", "G14", "G15", "1D"}))
-        return IsBase() ? line_.LinkPaid : line_.LinkCollected;
+    if (kCollectedAccountCells.Has(cell)) return IsBase() ? line_.LinkCollected : line_.LinkPaid;
+    if (kPaidAccountCells.Has(cell)) return IsBase() ? line_.LinkPaid : line_.LinkCollected;
     return "";
 }
 

@@ -1,22 +1,32 @@
 // At which cells a GST tax code may be linked, and how a code and its variants share the two
 // sides of the GST worksheet.
+#include <optional>
+
+#include "data/cells/CellIds.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
 #include "data/records/CGTaxCode.h"
 #include "data/records/CGTaxCodes.h"
+#include "data/records/CellSets.h"
 #include "data/records/GSTWorksheet.h"
 #include "data/records/RecordSupport.h"
 
 namespace Quorvan93 {
 
-using records::IsOneOf;
 using records::IsPurchasesSide;
 using records::IsSalesSide;
 
 namespace {
 
 constexpr double kWineRate = 12.9;
+
+// The cells as the listing rules group them.
+constexpr CellSet kWithholdingCells = {"G1", "G3", "G10", "G11", "G14"};
+constexpr CellSet kCollectedSideCells = {"G1", "G2", "G3", "G4", "1C", "1E"};
+constexpr CellSet kPaidSideCells = {"G10", "G11", "G13", "G14", "G15", "1D"};
+constexpr CellSet kSalesCells = {"G1", "G2", "G3", "G4", "G9"};
+constexpr CellSet kPurchasesCells = {"G10", "G11", "G13", "G14", "G15", "G20"};
 
 }  // namespace
 
@@ -28,37 +38,40 @@ bool CGTaxCode::IsListed(const std::string& cell) const {
     return CellRule(cell) && SideRule(cell) && IsListedAsPositive(cell);
 }
 
-// The cells at which a code of its tax type and rate belongs.
+// The cells at which a code of its tax type and rate belongs. Asked by the cell's id (empty
+// for a name that is no cell, which no rule takes): it is asked for every link of a list.
 bool CGTaxCode::CellRule(const std::string& cell) const {
+    using enum CellId;
+    const std::optional<CellId> id = CellIdOf(cell);
     const double R = line_.Rate;
     const bool zeroOrTen = R == 0 || R == 10;
     const bool belowTen = R > 0 && R < 10;
     switch (line_.TaxType) {
         case enTT_GST:
-            if (cell == "G1") return R >= 0;
-            if (cell == "G2" || cell == "G4") return R == 0;
-            if (cell == "G3" || cell == "G14")
+            if (id == G1) return R >= 0;
+            if (id == G2 || id == G4) return R == 0;
+            if (id == G3 || id == G14)
                 return Statement().Header_GST()->SimplifiedAccounting() ? R >= 0 && R < 10 : R == 0;
-            if (cell == "G10" || cell == "G11") return R <= kWineRate;
-            if (cell == "G15") return zeroOrTen;
-            if (cell == "1D") return R > kWineRate && IsFBTReported();
+            if (id == G10 || id == G11) return R <= kWineRate;
+            if (id == G15) return zeroOrTen;
+            if (id == Box1D) return R > kWineRate && IsFBTReported();
             return false;
         case enTT_SalesTax:
-            if (cell == "G1") return IsFBTReported();
-            if (cell == "G10" || cell == "G11") return true;
-            if (cell == "G15") return belowTen;
-            if (cell == "1C") return R > kWineRate && IsFBTReported();
+            if (id == G1) return IsFBTReported();
+            if (id == G10 || id == G11) return true;
+            if (id == G15) return belowTen;
+            if (id == Box1C) return R > kWineRate && IsFBTReported();
             return false;
         case enTT_InputTaxed:
-            if (cell == "G10" || cell == "G11") return R <= 10;
-            if (cell == "G13" || cell == "G14") return zeroOrTen;
-            if (cell == "G15") return belowTen;
+            if (id == G10 || id == G11) return R <= 10;
+            if (id == G13 || id == G14) return zeroOrTen;
+            if (id == G15) return belowTen;
             return false;
         case enTT_VoluntaryWithholdings:
         case enTT_NoAbnWithholdings:
-            return IsOneOf(cell, {"G1", "G3", "G10", "G11", "G14"});
+            return kWithholdingCells.Has(cell);
         case enTT_LuxuryCarTax:
-            return cell == "1E" && IsFBTReported();
+            return id == Box1E && IsFBTReported();
         default:
             return false;
     }
@@ -67,11 +80,11 @@ bool CGTaxCode::CellRule(const std::string& cell) const {
 // A base record sits on both sides; a variant only on the side it is offered to, when its
 // value there is negative or it is already linked at the cell.
 bool CGTaxCode::SideRule(const std::string& cell) const {
-    if (IsOneOf(cell, {"G1", "G2", "G3", "G4", "1C", "1E"})) {
+    if (kCollectedSideCells.Has(cell)) {
         if (IsBase()) return true;
         return IsPurchases() && (line_.PurchaseValue < 0 || IsLinkedAt(cell, UniversalCode()));
     }
-    if (IsOneOf(cell, {"G10", "G11", "G13", "G14", "G15", "1D"})) {
+    if (kPaidSideCells.Has(cell)) {
         if (IsBase()) return true;
         return IsSales() && (line_.SaleValue < 0 || IsLinkedAt(cell, UniversalCode()));
     }
@@ -98,8 +111,8 @@ bool CGTaxCode::IsListedAsPositive(const std::string& cell) const {
 bool CGTaxCode::IsSelectedAsPositive(const std::string& cell) const {
     const double S = line_.SaleValue, P = line_.PurchaseValue;
     const double C = line_.TaxCollected, T = line_.TaxPaid;
-    const bool salesCell = IsOneOf(cell, {"G1", "G2", "G3", "G4", "G9"});
-    const bool purchasesCell = IsOneOf(cell, {"G10", "G11", "G13", "G14", "G15", "G20"});
+    const bool salesCell = kSalesCells.Has(cell);
+    const bool purchasesCell = kPurchasesCells.Has(cell);
     // The answer is False whenever the statement or the links cannot be asked.
     try {
         if (IsBase()) {

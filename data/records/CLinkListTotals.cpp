@@ -8,6 +8,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
+#include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
 #include "platform/Ui.h"
 
@@ -38,10 +39,12 @@ double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
     platform::Guarded(tag, [&] {
         if (onlyWhenUsed && !OwnValue().IsUsed()) return;
         size_t i = kept ? kept->Covered(links_, total) : 0;
+        records::RunningTotal running(total);
         for (; i < links_.size(); ++i) {
             const auto& link = *links_[i];
             const Currency amount = ask(RecordOf(link), link);
-            total = AddAmount(total, amount);
+            running.Add(amount);
+            total = running.Total();
             if (kept) kept->Added(links_, i, amount, total);
         }
     });
@@ -100,9 +103,9 @@ double CLinkList::TotalTax(const std::string& CellTax) const {
 double CLinkList::ExpectedTax(std::string& CurrCell) const {
     platform::BusyPointer busy;
     if (CurrCell.empty()) CurrCell = cell_;
-    double total = 0;
-    for (const auto& link : links_) total = AddAmount(total, RecordOf(*link).ExpectedTax(CurrCell));
-    return total;
+    records::RunningTotal total(0);
+    for (const auto& link : links_) total.Add(RecordOf(*link).ExpectedTax(CurrCell));
+    return total.Total();
 }
 
 double CLinkList::ExpectedTax() const {

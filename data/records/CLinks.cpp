@@ -1,5 +1,7 @@
 #include "data/records/CLinks.h"
 
+#include <string_view>
+
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
@@ -74,19 +76,16 @@ void CLinks::UseRecords(std::shared_ptr<const LinkRecords> records) {
 
 // The lists are made with the link set and never replaced: callers that only look at a list
 // take no share of it.
-std::optional<std::size_t> CLinks::PositionOf(const std::string& cell) const {
-    if (const auto id = CellIdOf(cell)) {
-        const std::int8_t position = byId_[IndexOf(*id)];
-        if (position == kNoList) return std::nullopt;
-        return static_cast<std::size_t>(position);
-    }
-    return positions_.Find(cell);
+int CLinks::PositionOf(const std::string& cell) const {
+    if (const auto id = CellIdOf(cell)) return byId_[IndexOf(*id)];
+    const auto found = positions_.Find(cell);
+    return found ? static_cast<int>(*found) : kNoList;
 }
 
 const std::shared_ptr<CLinkList>& CLinks::Item(const std::string& cell) const {
     static const std::shared_ptr<CLinkList> none;
-    const auto found = PositionOf(cell);
-    return found ? lists_[*found] : none;
+    const int found = PositionOf(cell);
+    return found == kNoList ? none : lists_[static_cast<std::size_t>(found)];
 }
 
 CLinkList& CLinks::ListOf(const std::string& cell) const {
@@ -189,15 +188,17 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         const auto code = fields.GetString(3);
         const auto section = fields.GetString(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.
+        // Compared as a view, which weighs the length before the bytes, for every line.
+        const std::string_view kind = section;
         std::shared_ptr<IData> record;
-        if (section == "D0" || section == "D1" || section == "D2" || section == "D6")
+        if (kind == "D0" || kind == "D1" || kind == "D2" || kind == "D6")
             record = Records().Lookup(section, code);
-        else if (section == "D3" && !platform::EqualsNoCase(cell, "1D"))
+        else if (kind == "D3" && !platform::EqualsNoCase(cell, "1D"))
             record = Records().Lookup(section, code);
         if (!record) return;
-        const auto found = PositionOf(cell);
-        if (!found) throw platform::Error(platform::kErrSubscript);
-        lists_[*found]->Load(cell, std::move(record));
+        const int found = PositionOf(cell);
+        if (found == kNoList) throw platform::Error(platform::kErrSubscript);
+        lists_[static_cast<std::size_t>(found)]->Load(cell, std::move(record));
         linked_ = true;
     });
 }

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,7 +105,9 @@ private:
     // for every loaded link and every check of a cell, without folding or hashing the name.
     static constexpr std::int8_t kNoList = -1;
     std::array<std::int8_t, kCellCount> byId_{};
-    std::optional<std::size_t> PositionOf(const std::string& cell) const;
+    // The list's position, or kNoList. A plain number: an optional came back through memory at
+    // every call, which cost more than finding the list.
+    int PositionOf(const std::string& cell) const;
     bool linked_ = false;
     bool noEvents_ = false;
     // True while the link rules run.

@@ -1,6 +1,6 @@
 #include "data/records/GSTWorksheet.h"
 
-#include "data/records/RecordSupport.h"
+#include "data/records/CellSets.h"
 
 namespace Quorvan93::records {
 
@@ -30,7 +30,9 @@ bool IsPurchasesSide(std::string_view cell) {
 }
 
 bool IsDerivedCell(std::string_view cell) {
-    return IsOneOf(cell, {"G5", "G6", "G7", "G8", "G9", "G12", "G16", "G17", "G18", "G19", "G20"});
+    static constexpr CellSet kDerived = {"G5",  "G6",  "G7",  "G8",  "G9", "G12",
+                                         "G16", "G17", "G18", "G19", "G20"};
+    return kDerived.Has(cell);
 }
 
 }  // namespace Quorvan93::records

@@ -53,8 +53,7 @@ bool LinkPositions::Build(const Links& links) {
     return true;
 }
 
-void LinkPositions::Appended(const Links& links) {
-    if (!built_) return;
+void LinkPositions::Add(const Links& links) {
     if (!IsKnown(*links.back())) {
         usable_ = false;
         built_ = false;

@@ -28,8 +28,11 @@ public:
     void Clear();
     // The links were reordered or one of them changed its record.
     void Forget() { built_ = false; }
-    // A link was appended to `links`.
-    void Appended(const Links& links);
+    // A link was appended to `links`. Inline where nothing is built: every loaded link is
+    // appended, and most lists are never asked.
+    void Appended(const Links& links) {
+        if (built_) Add(links);
+    }
     // The link at `position` (0-based) is about to leave, the last link taking its place.
     void Removing(const Links& links, std::size_t position);
     // The first position (1-based) of a link to the record of that code and record code, or
@@ -42,6 +45,7 @@ private:
     static std::string Key(const std::string& code, const std::string& Section);
     static bool IsKnown(const CLink& link);
     bool Build(const Links& links);
+    void Add(const Links& links);
 
     bool usable_ = true;
     bool built_ = false;

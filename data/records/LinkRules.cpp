@@ -1,6 +1,7 @@
 #include "data/records/LinkRules.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "data/model/Enums.h"
 #include "data/records/CLinkList.h"
@@ -18,18 +19,20 @@ void LinkRules::Run(std::string& cell, std::string& code, std::string& Section) 
     // Only the codes and categories have rules; the accounts, thousands of them at T1, are
     // not looked for.
     auto present = [&] { return list->Exists(code, Section); };
-    if (Section == "D0") {
+    // Compared as a view, which weighs the length before the bytes, for every link change.
+    const std::string_view section = Section;
+    if (section == "D0") {
         if (present())
             GSTCodeLinked(cell, code, Section);
         else
             GSTCodeUnlinked(cell, code, Section);
-    } else if (Section == "D1") {
+    } else if (section == "D1") {
         WithholdingCode(present(), cell, code, Section);
-    } else if (Section == "D2") {
+    } else if (section == "D2") {
         PayrollCategory(present(), cell, code, Section);
     }
     // Only a GST tax code can be one of the wine codes.
-    if (cell == "G1" && Section == "D0") PairWineCodes(cell, code);
+    if (section == "D0" && cell == "G1") PairWineCodes(cell, code);
 }
 
 void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string& Section) {
