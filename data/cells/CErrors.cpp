@@ -32,6 +32,7 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
         // The listed finding keeps its place; the error list window finds its row by the old
         // message, so RemoveError goes out before the message changes.
         auto entry = entries_[static_cast<size_t>(index - 1)];
+        ++announcements_;
         events.RemoveError.Raise(entry);
         entry->ErrorMessage(ErrorMessage);
         events.AddError.Raise(entry);
@@ -43,6 +44,7 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
     error->ErrorType(ErrorType);
     error->Section(Section);
     entries_.push_back(error);
+    ++announcements_;
     events.AddError.Raise(error);
     platform::CurrentUi().Yield();
 }
@@ -50,6 +52,7 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
 void CErrors::Remove(std::int32_t index) {
     if (index < 1 || index > Count()) return;
     auto entry = entries_[static_cast<size_t>(index - 1)];
+    ++announcements_;
     events.RemoveError.Raise(entry);
     // A handler may have changed the list meanwhile: take the entry from where it is now.
     auto found = std::find(entries_.begin(), entries_.end(), entry);

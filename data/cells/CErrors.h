@@ -12,12 +12,12 @@
 
 #include "data/cells/CError.h"
 #include "data/cells/CellIds.h"
+#include "data/cells/CheckedStatement.h"
 #include "platform/Event.h"
 
 namespace Quorvan93 {
 
 class CData;
-class CheckedStatement;
 
 class CErrors {
 public:
@@ -67,6 +67,8 @@ public:
     // The checks after one cell's value or show-zero flag changed: those whose outcome
     // depends on that cell, in their fixed order.
     void CheckCell(const std::string& cell);
+    // The same for a cell whose id (empty for a name not spelled as a cell's own) is known.
+    void CheckCell(const std::string& cell, std::optional<CellId> id);
 
     // The statement checks.
     void CheckMaxValue(const std::string& cell);
@@ -109,14 +111,26 @@ private:
     bool ShowsValue(const CellRef& cell) const;
     bool ShowsValue(CellId cell) const;
     bool IsFilled(const CellRef& cell) const;
-    void CheckMaxValueOf(const CellRef& cell);
-    void CheckNegativeOf(const CellRef& cell);
+    CheckedStatement::CellLinks LinksOf(const CellRef& cell) const;
+    // What the size and sign checks read of their cell, read once for both.
+    struct Amount {
+        bool used = false;
+        std::optional<double> number;  // asked only of a used cell
+    };
+    Amount AmountOf(const CellRef& cell) const;
+    void CheckMaxValueOf(const CellRef& cell, const Amount& amount);
+    void CheckNegativeOf(const CellRef& cell, const Amount& amount);
     void CheckBlankOf(const CellRef& cell);
+    void CheckLinkOf(const CellRef& cell);
 
     CData* parent_ = nullptr;
     std::unique_ptr<CheckedStatement> statement_;
     std::vector<std::shared_ptr<CError>> entries_;
     std::array<bool, 17> modified_{};
+    // Counts the list's announcements: its events and its yields to the user interface. Code
+    // outside the checks runs only through them, so what a check read of the statement holds
+    // as long as the count stays the same.
+    std::uint64_t announcements_ = 0;
 };
 
 }  // namespace Quorvan93

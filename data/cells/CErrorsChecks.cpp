@@ -75,6 +75,17 @@ bool CErrors::ShowsValue(CellId cell) const { return Statement().ShowsValueOf(ce
 
 bool CErrors::IsFilled(const CellRef& cell) const { return IsUsed(cell) && ShowsValue(cell); }
 
+CheckedStatement::CellLinks CErrors::LinksOf(const CellRef& cell) const {
+    return cell.id ? Statement().LinksOf(*cell.id) : Statement().LinksOf(cell.name);
+}
+
+CErrors::Amount CErrors::AmountOf(const CellRef& cell) const {
+    Amount amount;
+    amount.used = IsUsed(cell);
+    if (amount.used) amount.number = NumberOf(cell);
+    return amount;
+}
+
 bool CErrors::LogError() {
     static const std::vector<std::string> kSizeChecked = {
         "G1",  "G2",  "G3",  "G4",  "G5",  "G6",  "G7",  "G8",  "G9",  "G10", "G11", "G12", "G13",
@@ -121,14 +132,17 @@ bool CErrors::LogError() {
     return Count() > 0;
 }
 
-void CErrors::CheckMaxValue(const std::string& cell) { CheckMaxValueOf(CellRef(cell)); }
+void CErrors::CheckMaxValue(const std::string& cell) {
+    const CellRef ref(cell);
+    CheckMaxValueOf(ref, AmountOf(ref));
+}
 
-void CErrors::CheckMaxValueOf(const CellRef& ref) {
+void CErrors::CheckMaxValueOf(const CellRef& ref, const Amount& amount) {
     const std::string& cell = ref.name;
     const CheckedStatement& statement = Statement();
-    if (!IsUsed(ref)) return;
+    if (!amount.used) return;
     // A value that is not a number cannot be an amount within the limit either.
-    const auto number = NumberOf(ref);
+    const auto& number = amount.number;
     if (number && *number <= statement.MAXVALUE()) {
         Dismiss(cell, ET_TRUNCATE, kNoSection);
         return;
@@ -137,12 +151,15 @@ void CErrors::CheckMaxValueOf(const CellRef& ref) {
     Add(cell, ErrorMessageText(1000) + " " + limit, ET_TRUNCATE, kNoSection);
 }
 
-void CErrors::CheckNegative(const std::string& cell) { CheckNegativeOf(CellRef(cell)); }
+void CErrors::CheckNegative(const std::string& cell) {
+    const CellRef ref(cell);
+    CheckNegativeOf(ref, AmountOf(ref));
+}
 
-void CErrors::CheckNegativeOf(const CellRef& ref) {
-    if (!IsUsed(ref)) return;
+void CErrors::CheckNegativeOf(const CellRef& ref, const Amount& amount) {
+    if (!amount.used) return;
     // A value that is not a number has its finding from the size check.
-    const auto number = NumberOf(ref);
+    const auto& number = amount.number;
     Keep(number && *number < 0, ref.name, ET_NEGATIVE, kNoSection, 1001);
 }
 
@@ -162,15 +179,18 @@ void CErrors::CheckBlankOf(const CellRef& ref) {
     Keep(!ShowsValue(ref), cell, ET_VALUE_BLANK, kNoSection, message);
 }
 
-void CErrors::CheckLink(const std::string& cell) {
-    const CheckedStatement& statement = Statement();
+void CErrors::CheckLink(const std::string& cell) { CheckLinkOf(CellRef(cell)); }
+
+void CErrors::CheckLinkOf(const CellRef& ref) {
     bool found = false;
-    const CellRef ref(cell);
-    if (IsUsed(ref) && statement.LinkCount(cell) == 0 && statement.IsLinkOnly(cell) &&
-        !statement.IsSetup(cell))
-        found = ShowsValue(ref) || (cell == "7Z" && ShowsValue(CellId::Box7D));
+    if (IsUsed(ref)) {
+        const auto links = LinksOf(ref);
+        if (links.count == 0 && links.linkOnly && !links.setup)
+            found = ShowsValue(ref) || (ref.id == CellId::Box7Z && ShowsValue(CellId::Box7D));
+    }
     // 7Z carries no amount of its own on the form: its finding goes to 7D.
-    Keep(found, cell == "7Z" ? "7D" : cell, ET_LINK, kNoSection, 1002);
+    Keep(found, ref.id == CellId::Box7Z ? CellName(CellId::Box7D) : ref.name, ET_LINK, kNoSection,
+         1002);
 }
 
 void CErrors::CheckFuelTaxCredits() {

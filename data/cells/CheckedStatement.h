@@ -42,6 +42,17 @@ public:
     virtual std::int32_t LinkCount(const std::string& cell) const = 0;
     virtual bool IsLinkOnly(const std::string& cell) const = 0;
     virtual bool IsSetup(const std::string& cell) const = 0;
+    // The three answers together, by name and by id: the link check asks them for every change
+    // of a linkable total, and a statement may answer them from one look-up of the list.
+    struct CellLinks {
+        std::int32_t count = 0;
+        bool linkOnly = false;
+        bool setup = false;
+    };
+    CellLinks LinksOf(const std::string& cell) const {
+        return {LinkCount(cell), IsLinkOnly(cell), IsSetup(cell)};
+    }
+    virtual CellLinks LinksOf(CellId cell) const { return LinksOf(CellName(cell)); }
 
     // Header records.
     virtual std::string ABN() const = 0;

@@ -80,6 +80,12 @@ bool DataCheckedStatement::IsSetup(const std::string& cell) const {
     return links && links->IsSetup();
 }
 
+CheckedStatement::CellLinks DataCheckedStatement::LinksOf(CellId cell) const {
+    const CLinkList* links = Links(CellName(cell));
+    if (!links) return {};
+    return {links->Count(), links->IsLinkOnly(), links->IsSetup()};
+}
+
 std::string DataCheckedStatement::ABN() const { return data_.Company()->ABN(); }
 std::string DataCheckedStatement::ABNBranch() const { return data_.Company()->ABNBranch(); }
 std::string DataCheckedStatement::PhoneNumber() const { return data_.Company()->PhoneNumber(); }

@@ -28,6 +28,8 @@ public:
     std::int32_t LinkCount(const std::string& cell) const override;
     bool IsLinkOnly(const std::string& cell) const override;
     bool IsSetup(const std::string& cell) const override;
+    using CheckedStatement::LinksOf;
+    CellLinks LinksOf(CellId cell) const override;
     std::string ABN() const override;
     std::string ABNBranch() const override;
     std::string PhoneNumber() const override;
