@@ -20,14 +20,11 @@ void CErrors::SetStatement(std::unique_ptr<CheckedStatement> statement) {
     statement_ = std::move(statement);
 }
 
-const CheckedStatement& CErrors::Statement() const {
-    if (!statement_) throw platform::Error(platform::kErrObjectRequired);
-    return *statement_;
-}
+void CErrors::ThrowNoStatement() { throw platform::Error(platform::kErrObjectRequired); }
 
 void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,
                   const std::string& Section) {
-    const std::int32_t index = Find(cell, ErrorMessage, ErrorType, Section);
+    const std::int32_t index = IndexOf(cell, ErrorType, Section);
     if (index != -1) {
         // The listed finding keeps its place; the error list window finds its row by the old
         // message, so RemoveError goes out before the message changes.
@@ -74,6 +71,11 @@ std::shared_ptr<CError> CErrors::Item(std::int32_t index) const {
 
 std::int32_t CErrors::Find(const std::string& cell, const std::string&, ERROR_TYPE ErrorType,
                            const std::string& Section) const {
+    return IndexOf(cell, ErrorType, Section);
+}
+
+std::int32_t CErrors::IndexOf(const std::string& cell, ERROR_TYPE ErrorType,
+                              const std::string& Section) const {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const CError& entry = *entries_[i];
         // The type first: it tells most findings apart without comparing a text.

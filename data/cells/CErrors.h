@@ -89,7 +89,16 @@ public:
     void CheckModifiedSettings();
 
 private:
-    const CheckedStatement& Statement() const;
+    // The checks' helpers below are defined here, in line: they run several times for every
+    // change of a cell.
+    const CheckedStatement& Statement() const {
+        if (!statement_) ThrowNoStatement();
+        return *statement_;
+    }
+    [[noreturn]] static void ThrowNoStatement();
+    // Find without a message to pass: the checks look a finding up this way for every change.
+    std::int32_t IndexOf(const std::string& cell, ERROR_TYPE type,
+                         const std::string& Section) const;
     // The finding with this identity, with the message of string id `messageId`.
     void Raise(const std::string& cell, ERROR_TYPE type, const std::string& Section, int messageId);
     // Removes the finding with this identity when it is listed.
@@ -106,10 +115,16 @@ private:
         const std::string& name;
         std::optional<CellId> id;
     };
-    bool IsUsed(const CellRef& cell) const;
-    std::optional<double> NumberOf(const CellRef& cell) const;
-    bool ShowsValue(const CellRef& cell) const;
-    bool ShowsValue(CellId cell) const;
+    bool IsUsed(const CellRef& cell) const {
+        return cell.id ? Statement().UsedCell(*cell.id) : Statement().IsUsedCell(cell.name);
+    }
+    std::optional<double> NumberOf(const CellRef& cell) const {
+        return cell.id ? Statement().NumberOf(*cell.id) : Statement().Number(cell.name);
+    }
+    bool ShowsValue(const CellRef& cell) const {
+        return cell.id ? Statement().ShowsValueOf(*cell.id) : Statement().ShowsValue(cell.name);
+    }
+    bool ShowsValue(CellId cell) const { return Statement().ShowsValueOf(cell); }
     bool IsFilled(const CellRef& cell) const;
     CheckedStatement::CellLinks LinksOf(const CellRef& cell) const;
     // What the size and sign checks read of their cell, read once for both.

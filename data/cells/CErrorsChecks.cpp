@@ -48,7 +48,7 @@ void CErrors::Raise(const std::string& cell, ERROR_TYPE type, const std::string&
 }
 
 void CErrors::Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section) {
-    Remove(Find(cell, "", type, Section));
+    Remove(IndexOf(cell, type, Section));
 }
 
 void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
@@ -58,20 +58,6 @@ void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const s
     else
         Dismiss(cell, type, Section);
 }
-
-bool CErrors::IsUsed(const CellRef& cell) const {
-    return cell.id ? Statement().UsedCell(*cell.id) : Statement().IsUsedCell(cell.name);
-}
-
-std::optional<double> CErrors::NumberOf(const CellRef& cell) const {
-    return cell.id ? Statement().NumberOf(*cell.id) : Statement().Number(cell.name);
-}
-
-bool CErrors::ShowsValue(const CellRef& cell) const {
-    return cell.id ? Statement().ShowsValueOf(*cell.id) : Statement().ShowsValue(cell.name);
-}
-
-bool CErrors::ShowsValue(CellId cell) const { return Statement().ShowsValueOf(cell); }
 
 bool CErrors::IsFilled(const CellRef& cell) const { return IsUsed(cell) && ShowsValue(cell); }
 
