@@ -41,6 +41,7 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
     error->ErrorType(ErrorType);
     error->Section(Section);
     entries_.push_back(error);
+    listedTypesRevision_.reset();
     ++announcements_;
     events.AddError.Raise(error);
     platform::CurrentUi().Yield();
@@ -56,6 +57,7 @@ void CErrors::Remove(std::int32_t index) {
     if (found == entries_.end()) return;
     *found = entries_.back();
     entries_.pop_back();
+    listedTypesRevision_.reset();
     platform::CurrentUi().Yield();
 }
 
@@ -83,6 +85,19 @@ std::int32_t CErrors::IndexOf(const std::string& cell, ERROR_TYPE ErrorType,
             return static_cast<std::int32_t>(i + 1);
     }
     return -1;
+}
+
+bool CErrors::MayBeListed(ERROR_TYPE type) const {
+    constexpr int kBits = 64;
+    auto bitOf = [](ERROR_TYPE listed) {
+        return listed >= 0 && listed < kBits ? std::uint64_t{1} << listed : ~std::uint64_t{0};
+    };
+    if (listedTypesRevision_ != CError::TypeRevision()) {
+        listedTypes_ = 0;
+        for (const auto& entry : entries_) listedTypes_ |= bitOf(entry->ErrorType());
+        listedTypesRevision_ = CError::TypeRevision();
+    }
+    return (listedTypes_ & bitOf(type)) != 0;
 }
 
 bool CErrors::Exists(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,

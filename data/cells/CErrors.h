@@ -101,6 +101,10 @@ private:
                          const std::string& Section) const;
     // The finding with this identity, with the message of string id `messageId`.
     void Raise(const std::string& cell, ERROR_TYPE type, const std::string& Section, int messageId);
+    // False when no listed finding has this type: the types of the listed findings are kept
+    // while neither the list nor any finding's type changes, so that most checks, finding
+    // nothing to remove, look at no entry.
+    bool MayBeListed(ERROR_TYPE type) const;
     // Removes the finding with this identity when it is listed.
     void Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section);
     // Raises the finding when `found`, dismisses it otherwise.
@@ -141,6 +145,10 @@ private:
     CData* parent_ = nullptr;
     std::unique_ptr<CheckedStatement> statement_;
     std::vector<std::shared_ptr<CError>> entries_;
+    // One bit for each type (all of them for a type beyond the bits), with the finding type
+    // count it was taken at; empty since the list last changed.
+    mutable std::uint64_t listedTypes_ = 0;
+    mutable std::optional<std::uint64_t> listedTypesRevision_;
     std::array<bool, 17> modified_{};
     // Counts the list's announcements: its events and its yields to the user interface. Code
     // outside the checks runs only through them, so what a check read of the statement holds

@@ -48,7 +48,7 @@ void CErrors::Raise(const std::string& cell, ERROR_TYPE type, const std::string&
 }
 
 void CErrors::Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section) {
-    Remove(IndexOf(cell, type, Section));
+    if (MayBeListed(type)) Remove(IndexOf(cell, type, Section));
 }
 
 void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
@@ -155,12 +155,14 @@ void CErrors::CheckBlankOf(const CellRef& ref) {
     const std::string& cell = ref.name;
     const CheckedStatement& statement = Statement();
     if (!IsUsed(ref)) return;
+    // The id is there for the cell's own spelling only, as the names compared here were.
+    const auto id = ref.id;
     int message = 1040;
-    if (cell == "G21" || cell == "T5" || cell == "T7" || cell == "F1")
+    if (id == CellId::G21 || id == CellId::T5 || id == CellId::T7 || id == CellId::F1)
         message = 1041;
-    else if (cell == "T1")
+    else if (id == CellId::T1)
         message = 1042;
-    else if (cell == "T2")
+    else if (id == CellId::T2)
         message = statement.IsAnnual() ? 1044 : 1043;
     Keep(!ShowsValue(ref), cell, ET_VALUE_BLANK, kNoSection, message);
 }
