@@ -132,11 +132,10 @@ private:
     bool IsFilled(const CellRef& cell) const;
     CheckedStatement::CellLinks LinksOf(const CellRef& cell) const;
     // What the size and sign checks read of their cell, read once for both.
-    struct Amount {
-        bool used = false;
-        std::optional<double> number;  // asked only of a used cell
-    };
-    Amount AmountOf(const CellRef& cell) const;
+    using Amount = CheckedStatement::CellAmount;
+    Amount AmountOf(const CellRef& cell) const {
+        return cell.id ? Statement().AmountOf(*cell.id) : Statement().AmountOf(cell.name);
+    }
     void CheckMaxValueOf(const CellRef& cell, const Amount& amount);
     void CheckNegativeOf(const CellRef& cell, const Amount& amount);
     void CheckBlankOf(const CellRef& cell);

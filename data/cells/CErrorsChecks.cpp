@@ -65,13 +65,6 @@ CheckedStatement::CellLinks CErrors::LinksOf(const CellRef& cell) const {
     return cell.id ? Statement().LinksOf(*cell.id) : Statement().LinksOf(cell.name);
 }
 
-CErrors::Amount CErrors::AmountOf(const CellRef& cell) const {
-    Amount amount;
-    amount.used = IsUsed(cell);
-    if (amount.used) amount.number = NumberOf(cell);
-    return amount;
-}
-
 bool CErrors::LogError() {
     static const std::vector<std::string> kSizeChecked = {
         "G1",  "G2",  "G3",  "G4",  "G5",  "G6",  "G7",  "G8",  "G9",  "G10", "G11", "G12", "G13",
@@ -128,8 +121,7 @@ void CErrors::CheckMaxValueOf(const CellRef& ref, const Amount& amount) {
     const CheckedStatement& statement = Statement();
     if (!amount.used) return;
     // A value that is not a number cannot be an amount within the limit either.
-    const auto& number = amount.number;
-    if (number && *number <= statement.MAXVALUE()) {
+    if (amount.isNumber && amount.number <= statement.MAXVALUE()) {
         Dismiss(cell, ET_TRUNCATE, kNoSection);
         return;
     }
@@ -145,8 +137,7 @@ void CErrors::CheckNegative(const std::string& cell) {
 void CErrors::CheckNegativeOf(const CellRef& ref, const Amount& amount) {
     if (!amount.used) return;
     // A value that is not a number has its finding from the size check.
-    const auto& number = amount.number;
-    Keep(number && *number < 0, ref.name, ET_NEGATIVE, kNoSection, 1001);
+    Keep(amount.isNumber && amount.number < 0, ref.name, ET_NEGATIVE, kNoSection, 1001);
 }
 
 void CErrors::CheckBlank(const std::string& cell) { CheckBlankOf(CellRef(cell)); }
