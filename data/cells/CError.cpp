@@ -2,15 +2,11 @@
 
 namespace Quorvan93 {
 
-namespace {
-std::uint64_t typeRevision = 0;
-}  // namespace
+std::uint64_t CError::typeRevision_ = 0;
 
 void CError::ErrorType(ERROR_TYPE value) {
     errorType_ = value;
-    ++typeRevision;
+    ++typeRevision_;
 }
-
-std::uint64_t CError::TypeRevision() { return typeRevision; }
 
 }  // namespace Quorvan93

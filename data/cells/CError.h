@@ -22,13 +22,14 @@ public:
 
     // Counts the changes of any finding's type: a list that keeps which types it holds may
     // use that only while the count stands.
-    static std::uint64_t TypeRevision();
+    static std::uint64_t TypeRevision() { return typeRevision_; }
 
 private:
     std::string cell_;
     std::string errorMessage_;
     ERROR_TYPE errorType_ = ET_TRUNCATE;
     std::string section_;
+    static std::uint64_t typeRevision_;
 };
 
 }  // namespace Quorvan93

@@ -87,17 +87,10 @@ std::int32_t CErrors::IndexOf(const std::string& cell, ERROR_TYPE ErrorType,
     return -1;
 }
 
-bool CErrors::MayBeListed(ERROR_TYPE type) const {
-    constexpr int kBits = 64;
-    auto bitOf = [](ERROR_TYPE listed) {
-        return listed >= 0 && listed < kBits ? std::uint64_t{1} << listed : ~std::uint64_t{0};
-    };
-    if (listedTypesRevision_ != CError::TypeRevision()) {
-        listedTypes_ = 0;
-        for (const auto& entry : entries_) listedTypes_ |= bitOf(entry->ErrorType());
-        listedTypesRevision_ = CError::TypeRevision();
-    }
-    return (listedTypes_ & bitOf(type)) != 0;
+void CErrors::TakeListedTypes() const {
+    listedTypes_ = 0;
+    for (const auto& entry : entries_) listedTypes_ |= TypeBit(entry->ErrorType());
+    listedTypesRevision_ = CError::TypeRevision();
 }
 
 bool CErrors::Exists(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,

@@ -104,9 +104,21 @@ private:
     // False when no listed finding has this type: the types of the listed findings are kept
     // while neither the list nor any finding's type changes, so that most checks, finding
     // nothing to remove, look at no entry.
-    bool MayBeListed(ERROR_TYPE type) const;
+    bool MayBeListed(ERROR_TYPE type) const {
+        if (listedTypesRevision_ != CError::TypeRevision()) TakeListedTypes();
+        return (listedTypes_ & TypeBit(type)) != 0;
+    }
+    // The bit of a type; every bit for a type beyond them, which is thus never ruled out.
+    static std::uint64_t TypeBit(ERROR_TYPE type) {
+        constexpr int kBits = 64;
+        return type >= 0 && type < kBits ? std::uint64_t{1} << type : ~std::uint64_t{0};
+    }
+    // Takes the types of the listed findings afresh.
+    void TakeListedTypes() const;
     // Removes the finding with this identity when it is listed.
-    void Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section);
+    void Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section) {
+        if (MayBeListed(type)) Remove(IndexOf(cell, type, Section));
+    }
     // Raises the finding when `found`, dismisses it otherwise.
     void Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
               int messageId);
@@ -144,8 +156,8 @@ private:
     CData* parent_ = nullptr;
     std::unique_ptr<CheckedStatement> statement_;
     std::vector<std::shared_ptr<CError>> entries_;
-    // One bit for each type (all of them for a type beyond the bits), with the finding type
-    // count it was taken at; empty since the list last changed.
+    // The TypeBit of every listed finding, with the finding type count it was taken at; empty
+    // since the list last changed.
     mutable std::uint64_t listedTypes_ = 0;
     mutable std::optional<std::uint64_t> listedTypesRevision_;
     std::array<bool, 17> modified_{};

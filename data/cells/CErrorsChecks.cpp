@@ -47,10 +47,6 @@ void CErrors::Raise(const std::string& cell, ERROR_TYPE type, const std::string&
     Add(cell, ErrorMessageText(messageId), type, Section);
 }
 
-void CErrors::Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section) {
-    if (MayBeListed(type)) Remove(IndexOf(cell, type, Section));
-}
-
 void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
                    int messageId) {
     if (found)
