@@ -2,6 +2,7 @@
 
 namespace Quorvan93 {
 
+// Used on the user-interface thread only, as the statement is.
 std::uint64_t CError::typeRevision_ = 0;
 
 void CError::ErrorType(ERROR_TYPE value) {
