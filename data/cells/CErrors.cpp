@@ -20,18 +20,16 @@ void CErrors::SetStatement(std::unique_ptr<CheckedStatement> statement) {
     statement_ = std::move(statement);
 }
 
-const CheckedStatement& CErrors::Statement() const {
-    if (!statement_) throw platform::Error(platform::kErrObjectRequired);
-    return *statement_;
-}
+void CErrors::ThrowNoStatement() { throw platform::Error(platform::kErrObjectRequired); }
 
 void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,
                   const std::string& Section) {
-    const std::int32_t index = Find(cell, ErrorMessage, ErrorType, Section);
+    const std::int32_t index = IndexOf(cell, ErrorType, Section);
     if (index != -1) {
         // The listed finding keeps its place; the error list window finds its row by the old
         // message, so RemoveError goes out before the message changes.
         auto entry = entries_[static_cast<size_t>(index - 1)];
+        ++announcements_;
         events.RemoveError.Raise(entry);
         entry->ErrorMessage(ErrorMessage);
         events.AddError.Raise(entry);
@@ -43,6 +41,8 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
     error->ErrorType(ErrorType);
     error->Section(Section);
     entries_.push_back(error);
+    listedTypesRevision_.reset();
+    ++announcements_;
     events.AddError.Raise(error);
     platform::CurrentUi().Yield();
 }
@@ -50,12 +50,14 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
 void CErrors::Remove(std::int32_t index) {
     if (index < 1 || index > Count()) return;
     auto entry = entries_[static_cast<size_t>(index - 1)];
+    ++announcements_;
     events.RemoveError.Raise(entry);
     // A handler may have changed the list meanwhile: take the entry from where it is now.
     auto found = std::find(entries_.begin(), entries_.end(), entry);
     if (found == entries_.end()) return;
     *found = entries_.back();
     entries_.pop_back();
+    listedTypesRevision_.reset();
     platform::CurrentUi().Yield();
 }
 
@@ -71,6 +73,11 @@ std::shared_ptr<CError> CErrors::Item(std::int32_t index) const {
 
 std::int32_t CErrors::Find(const std::string& cell, const std::string&, ERROR_TYPE ErrorType,
                            const std::string& Section) const {
+    return IndexOf(cell, ErrorType, Section);
+}
+
+std::int32_t CErrors::IndexOf(const std::string& cell, ERROR_TYPE ErrorType,
+                              const std::string& Section) const {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const CError& entry = *entries_[i];
         // The type first: it tells most findings apart without comparing a text.
@@ -78,6 +85,12 @@ std::int32_t CErrors::Find(const std::string& cell, const std::string&, ERROR_TY
             return static_cast<std::int32_t>(i + 1);
     }
     return -1;
+}
+
+void CErrors::TakeListedTypes() const {
+    listedTypes_ = 0;
+    for (const auto& entry : entries_) listedTypes_ |= TypeBit(entry->ErrorType());
+    listedTypesRevision_ = CError::TypeRevision();
 }
 
 bool CErrors::Exists(const std::string& cell, const std::string& ErrorMessage, ERROR_TYPE ErrorType,

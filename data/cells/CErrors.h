@@ -12,12 +12,12 @@
 
 #include "data/cells/CError.h"
 #include "data/cells/CellIds.h"
+#include "data/cells/CheckedStatement.h"
 #include "platform/Event.h"
 
 namespace Quorvan93 {
 
 class CData;
-class CheckedStatement;
 
 class CErrors {
 public:
@@ -67,6 +67,8 @@ public:
     // The checks after one cell's value or show-zero flag changed: those whose outcome
     // depends on that cell, in their fixed order.
     void CheckCell(const std::string& cell);
+    // The same for a cell whose id (empty for a name not spelled as a cell's own) is known.
+    void CheckCell(const std::string& cell, std::optional<CellId> id);
 
     // The statement checks.
     void CheckMaxValue(const std::string& cell);
@@ -87,11 +89,36 @@ public:
     void CheckModifiedSettings();
 
 private:
-    const CheckedStatement& Statement() const;
+    // The checks' helpers below are defined here, in line: they run several times for every
+    // change of a cell.
+    const CheckedStatement& Statement() const {
+        if (!statement_) ThrowNoStatement();
+        return *statement_;
+    }
+    [[noreturn]] static void ThrowNoStatement();
+    // Find without a message to pass: the checks look a finding up this way for every change.
+    std::int32_t IndexOf(const std::string& cell, ERROR_TYPE type,
+                         const std::string& Section) const;
     // The finding with this identity, with the message of string id `messageId`.
     void Raise(const std::string& cell, ERROR_TYPE type, const std::string& Section, int messageId);
+    // False when no listed finding has this type: the types of the listed findings are kept
+    // while neither the list nor any finding's type changes, so that most checks, finding
+    // nothing to remove, look at no entry.
+    bool MayBeListed(ERROR_TYPE type) const {
+        if (listedTypesRevision_ != CError::TypeRevision()) TakeListedTypes();
+        return (listedTypes_ & TypeBit(type)) != 0;
+    }
+    // The bit of a type; every bit for a type beyond them, which is thus never ruled out.
+    static std::uint64_t TypeBit(ERROR_TYPE type) {
+        constexpr int kBits = 64;
+        return type >= 0 && type < kBits ? std::uint64_t{1} << type : ~std::uint64_t{0};
+    }
+    // Takes the types of the listed findings afresh.
+    void TakeListedTypes() const;
     // Removes the finding with this identity when it is listed.
-    void Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section);
+    void Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section) {
+        if (MayBeListed(type)) Remove(IndexOf(cell, type, Section));
+    }
     // Raises the finding when `found`, dismisses it otherwise.
     void Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
               int messageId);
@@ -104,19 +131,40 @@ private:
         const std::string& name;
         std::optional<CellId> id;
     };
-    bool IsUsed(const CellRef& cell) const;
-    std::optional<double> NumberOf(const CellRef& cell) const;
-    bool ShowsValue(const CellRef& cell) const;
-    bool ShowsValue(CellId cell) const;
+    bool IsUsed(const CellRef& cell) const {
+        return cell.id ? Statement().UsedCell(*cell.id) : Statement().IsUsedCell(cell.name);
+    }
+    std::optional<double> NumberOf(const CellRef& cell) const {
+        return cell.id ? Statement().NumberOf(*cell.id) : Statement().Number(cell.name);
+    }
+    bool ShowsValue(const CellRef& cell) const {
+        return cell.id ? Statement().ShowsValueOf(*cell.id) : Statement().ShowsValue(cell.name);
+    }
+    bool ShowsValue(CellId cell) const { return Statement().ShowsValueOf(cell); }
     bool IsFilled(const CellRef& cell) const;
-    void CheckMaxValueOf(const CellRef& cell);
-    void CheckNegativeOf(const CellRef& cell);
+    CheckedStatement::CellLinks LinksOf(const CellRef& cell) const;
+    // What the size and sign checks read of their cell, read once for both.
+    using Amount = CheckedStatement::CellAmount;
+    Amount AmountOf(const CellRef& cell) const {
+        return cell.id ? Statement().AmountOf(*cell.id) : Statement().AmountOf(cell.name);
+    }
+    void CheckMaxValueOf(const CellRef& cell, const Amount& amount);
+    void CheckNegativeOf(const CellRef& cell, const Amount& amount);
     void CheckBlankOf(const CellRef& cell);
+    void CheckLinkOf(const CellRef& cell);
 
     CData* parent_ = nullptr;
     std::unique_ptr<CheckedStatement> statement_;
     std::vector<std::shared_ptr<CError>> entries_;
+    // The TypeBit of every listed finding, with the finding type count it was taken at; empty
+    // since the list last changed.
+    mutable std::uint64_t listedTypes_ = 0;
+    mutable std::optional<std::uint64_t> listedTypesRevision_;
     std::array<bool, 17> modified_{};
+    // Counts the list's announcements: its events and its yields to the user interface. Code
+    // outside the checks runs only through them, so what a check read of the statement holds
+    // as long as the count stays the same.
+    std::uint64_t announcements_ = 0;
 };
 
 }  // namespace Quorvan93

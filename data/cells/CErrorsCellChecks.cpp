@@ -5,7 +5,9 @@
 
 namespace Quorvan93 {
 
-void CErrors::CheckCell(const std::string& cell) {
+void CErrors::CheckCell(const std::string& cell) { CheckCell(cell, CellIdOf(cell)); }
+
+void CErrors::CheckCell(const std::string& cell, std::optional<CellId> id) {
     // The companions of the reason codes and of the missing-value checks, made once: this runs
     // for every show-zero let up to 9. The reason code at T4 answers for every one of its
     // companions, whichever changed.
@@ -22,7 +24,6 @@ void CErrors::CheckCell(const std::string& cell) {
 
     // Every comparison here is with a cell's own spelling: any other text, another letter case
     // included, gets the size and sign checks alone.
-    const auto id = CellIdOf(cell);
     const CellRef ref(cell, id);
     if (id) {
         switch (*id) {
@@ -88,7 +89,7 @@ void CErrors::CheckCell(const std::string& cell) {
             case CellId::Box7A:
             case CellId::Box7C:
             case CellId::Box7Z:
-                CheckLink(cell);
+                CheckLinkOf(ref);
                 break;
             case CellId::T8:
             case CellId::T9:
@@ -100,8 +101,12 @@ void CErrors::CheckCell(const std::string& cell) {
                 break;
         }
     }
-    CheckMaxValueOf(ref);
-    if (id != CellId::Box9) CheckNegativeOf(ref);
+    const Amount amount = AmountOf(ref);
+    const std::uint64_t announced = announcements_;
+    CheckMaxValueOf(ref, amount);
+    if (id == CellId::Box9) return;
+    // Read again only when the size check's finding let a handler run meanwhile.
+    CheckNegativeOf(ref, announcements_ == announced ? amount : AmountOf(ref));
 }
 
 }  // namespace Quorvan93

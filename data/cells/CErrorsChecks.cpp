@@ -47,10 +47,6 @@ void CErrors::Raise(const std::string& cell, ERROR_TYPE type, const std::string&
     Add(cell, ErrorMessageText(messageId), type, Section);
 }
 
-void CErrors::Dismiss(const std::string& cell, ERROR_TYPE type, const std::string& Section) {
-    Remove(Find(cell, "", type, Section));
-}
-
 void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
                    int messageId) {
     if (found)
@@ -59,21 +55,11 @@ void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const s
         Dismiss(cell, type, Section);
 }
 
-bool CErrors::IsUsed(const CellRef& cell) const {
-    return cell.id ? Statement().UsedCell(*cell.id) : Statement().IsUsedCell(cell.name);
-}
-
-std::optional<double> CErrors::NumberOf(const CellRef& cell) const {
-    return cell.id ? Statement().NumberOf(*cell.id) : Statement().Number(cell.name);
-}
-
-bool CErrors::ShowsValue(const CellRef& cell) const {
-    return cell.id ? Statement().ShowsValueOf(*cell.id) : Statement().ShowsValue(cell.name);
-}
-
-bool CErrors::ShowsValue(CellId cell) const { return Statement().ShowsValueOf(cell); }
-
 bool CErrors::IsFilled(const CellRef& cell) const { return IsUsed(cell) && ShowsValue(cell); }
+
+CheckedStatement::CellLinks CErrors::LinksOf(const CellRef& cell) const {
+    return cell.id ? Statement().LinksOf(*cell.id) : Statement().LinksOf(cell.name);
+}
 
 bool CErrors::LogError() {
     static const std::vector<std::string> kSizeChecked = {
@@ -121,15 +107,17 @@ bool CErrors::LogError() {
     return Count() > 0;
 }
 
-void CErrors::CheckMaxValue(const std::string& cell) { CheckMaxValueOf(CellRef(cell)); }
+void CErrors::CheckMaxValue(const std::string& cell) {
+    const CellRef ref(cell);
+    CheckMaxValueOf(ref, AmountOf(ref));
+}
 
-void CErrors::CheckMaxValueOf(const CellRef& ref) {
+void CErrors::CheckMaxValueOf(const CellRef& ref, const Amount& amount) {
     const std::string& cell = ref.name;
     const CheckedStatement& statement = Statement();
-    if (!IsUsed(ref)) return;
+    if (!amount.used) return;
     // A value that is not a number cannot be an amount within the limit either.
-    const auto number = NumberOf(ref);
-    if (number && *number <= statement.MAXVALUE()) {
+    if (amount.isNumber && amount.number <= statement.MAXVALUE()) {
         Dismiss(cell, ET_TRUNCATE, kNoSection);
         return;
     }
@@ -137,13 +125,15 @@ void CErrors::CheckMaxValueOf(const CellRef& ref) {
     Add(cell, ErrorMessageText(1000) + " " + limit, ET_TRUNCATE, kNoSection);
 }
 
-void CErrors::CheckNegative(const std::string& cell) { CheckNegativeOf(CellRef(cell)); }
+void CErrors::CheckNegative(const std::string& cell) {
+    const CellRef ref(cell);
+    CheckNegativeOf(ref, AmountOf(ref));
+}
 
-void CErrors::CheckNegativeOf(const CellRef& ref) {
-    if (!IsUsed(ref)) return;
+void CErrors::CheckNegativeOf(const CellRef& ref, const Amount& amount) {
+    if (!amount.used) return;
     // A value that is not a number has its finding from the size check.
-    const auto number = NumberOf(ref);
-    Keep(number && *number < 0, ref.name, ET_NEGATIVE, kNoSection, 1001);
+    Keep(amount.isNumber && amount.number < 0, ref.name, ET_NEGATIVE, kNoSection, 1001);
 }
 
 void CErrors::CheckBlank(const std::string& cell) { CheckBlankOf(CellRef(cell)); }
@@ -152,25 +142,30 @@ void CErrors::CheckBlankOf(const CellRef& ref) {
     const std::string& cell = ref.name;
     const CheckedStatement& statement = Statement();
     if (!IsUsed(ref)) return;
+    // The id is there for the cell's own spelling only, as the names compared here were.
+    const auto id = ref.id;
     int message = 1040;
-    if (cell == "G21" || cell == "T5" || cell == "T7" || cell == "F1")
+    if (id == CellId::G21 || id == CellId::T5 || id == CellId::T7 || id == CellId::F1)
         message = 1041;
-    else if (cell == "T1")
+    else if (id == CellId::T1)
         message = 1042;
-    else if (cell == "T2")
+    else if (id == CellId::T2)
         message = statement.IsAnnual() ? 1044 : 1043;
     Keep(!ShowsValue(ref), cell, ET_VALUE_BLANK, kNoSection, message);
 }
 
-void CErrors::CheckLink(const std::string& cell) {
-    const CheckedStatement& statement = Statement();
+void CErrors::CheckLink(const std::string& cell) { CheckLinkOf(CellRef(cell)); }
+
+void CErrors::CheckLinkOf(const CellRef& ref) {
     bool found = false;
-    const CellRef ref(cell);
-    if (IsUsed(ref) && statement.LinkCount(cell) == 0 && statement.IsLinkOnly(cell) &&
-        !statement.IsSetup(cell))
-        found = ShowsValue(ref) || (cell == "7Z" && ShowsValue(CellId::Box7D));
+    if (IsUsed(ref)) {
+        const auto links = LinksOf(ref);
+        if (links.count == 0 && links.linkOnly && !links.setup)
+            found = ShowsValue(ref) || (ref.id == CellId::Box7Z && ShowsValue(CellId::Box7D));
+    }
     // 7Z carries no amount of its own on the form: its finding goes to 7D.
-    Keep(found, cell == "7Z" ? "7D" : cell, ET_LINK, kNoSection, 1002);
+    Keep(found, ref.id == CellId::Box7Z ? CellName(CellId::Box7D) : ref.name, ET_LINK, kNoSection,
+         1002);
 }
 
 void CErrors::CheckFuelTaxCredits() {

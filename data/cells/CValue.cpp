@@ -183,7 +183,7 @@ void CValue::Output(platform::LineWriter& file) const {
 
 void CValue::CheckErrors() {
     // A cell outside a statement has no error list to keep.
-    if (data_) data_->Errors()->CheckCell(cell_);
+    if (data_) data_->Errors()->CheckCell(cell_, id_);
 }
 
 }  // namespace Quorvan93

@@ -86,12 +86,16 @@ void CValues::RefreshAll() {
     for (const auto& cell : cells_) RaiseRefresh(cell->cell());
 }
 
+// The handlers get a copy of the name that they may change without renaming the cell; no
+// copy is made for an event that nobody listens to.
 void CValues::RaiseUpdate(const std::string& cell) {
+    if (!events.Update.HasHandlers()) return;
     std::string name = cell;
     events.Update.Raise(name);
 }
 
 void CValues::RaiseRefresh(const std::string& cell) {
+    if (!events.Refresh.HasHandlers()) return;
     std::string name = cell;
     events.Refresh.Raise(name);
 }

@@ -12,4 +12,26 @@ bool CheckedStatement::ShowsValue(const std::string& cell) const {
     return !platform::Trim(FormatedValue(cell)).empty();
 }
 
+namespace {
+
+CheckedStatement::CellAmount AmountFrom(bool used, const auto& number) {
+    CheckedStatement::CellAmount amount;
+    amount.used = used;
+    if (!used) return amount;
+    const std::optional<double> value = number();
+    amount.isNumber = value.has_value();
+    amount.number = value.value_or(0);
+    return amount;
+}
+
+}  // namespace
+
+CheckedStatement::CellAmount CheckedStatement::AmountOf(const std::string& cell) const {
+    return AmountFrom(IsUsedCell(cell), [&] { return Number(cell); });
+}
+
+CheckedStatement::CellAmount CheckedStatement::AmountOf(CellId cell) const {
+    return AmountFrom(UsedCell(cell), [&] { return NumberOf(cell); });
+}
+
 }  // namespace Quorvan93

@@ -36,12 +36,33 @@ public:
     virtual bool UsedCell(CellId cell) const { return IsUsedCell(CellName(cell)); }
     virtual std::optional<double> NumberOf(CellId cell) const { return Number(CellName(cell)); }
     virtual bool ShowsValueOf(CellId cell) const { return ShowsValue(CellName(cell)); }
+    // Whether the cell is used and, for a used cell, its value as a number: what the size and
+    // sign checks read, in one question for every change of a cell. Plain fields rather than
+    // an optional: the compiler copies that through memory, at a cost that shows here.
+    struct CellAmount {
+        bool used = false;
+        bool isNumber = false;
+        double number = 0;
+    };
+    CellAmount AmountOf(const std::string& cell) const;
+    virtual CellAmount AmountOf(CellId cell) const;
 
     // The link list of a cell; a cell that cannot be linked has no links and is neither
     // link-only nor part of the setup.
     virtual std::int32_t LinkCount(const std::string& cell) const = 0;
     virtual bool IsLinkOnly(const std::string& cell) const = 0;
     virtual bool IsSetup(const std::string& cell) const = 0;
+    // The three answers together, by name and by id: the link check asks them for every change
+    // of a linkable total, and a statement may answer them from one look-up of the list.
+    struct CellLinks {
+        std::int32_t count = 0;
+        bool linkOnly = false;
+        bool setup = false;
+    };
+    CellLinks LinksOf(const std::string& cell) const {
+        return {LinkCount(cell), IsLinkOnly(cell), IsSetup(cell)};
+    }
+    virtual CellLinks LinksOf(CellId cell) const { return LinksOf(CellName(cell)); }
 
     // Header records.
     virtual std::string ABN() const = 0;

@@ -66,6 +66,16 @@ std::optional<double> DataCheckedStatement::NumberOf(CellId cell) const {
 bool DataCheckedStatement::ShowsValueOf(CellId cell) const {
     return data_.Values()->At(cell).ShowsValue();
 }
+CheckedStatement::CellAmount DataCheckedStatement::AmountOf(CellId cell) const {
+    const CValue& value = data_.Values()->At(cell);
+    CellAmount amount;
+    amount.used = value.IsUsed();
+    if (amount.used && value.Number()) {
+        amount.isNumber = true;
+        amount.number = *value.Number();
+    }
+    return amount;
+}
 
 std::int32_t DataCheckedStatement::LinkCount(const std::string& cell) const {
     const CLinkList* links = Links(cell);
@@ -78,6 +88,12 @@ bool DataCheckedStatement::IsLinkOnly(const std::string& cell) const {
 bool DataCheckedStatement::IsSetup(const std::string& cell) const {
     const CLinkList* links = Links(cell);
     return links && links->IsSetup();
+}
+
+CheckedStatement::CellLinks DataCheckedStatement::LinksOf(CellId cell) const {
+    const CLinkList* links = Links(CellName(cell));
+    if (!links) return {};
+    return {links->Count(), links->IsLinkOnly(), links->IsSetup()};
 }
 
 std::string DataCheckedStatement::ABN() const { return data_.Company()->ABN(); }

@@ -25,9 +25,13 @@ public:
     bool UsedCell(CellId cell) const override;
     std::optional<double> NumberOf(CellId cell) const override;
     bool ShowsValueOf(CellId cell) const override;
+    using CheckedStatement::AmountOf;
+    CellAmount AmountOf(CellId cell) const override;
     std::int32_t LinkCount(const std::string& cell) const override;
     bool IsLinkOnly(const std::string& cell) const override;
     bool IsSetup(const std::string& cell) const override;
+    using CheckedStatement::LinksOf;
+    CellLinks LinksOf(CellId cell) const override;
     std::string ABN() const override;
     std::string ABNBranch() const override;
     std::string PhoneNumber() const override;

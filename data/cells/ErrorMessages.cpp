@@ -1,5 +1,6 @@
 #include "data/cells/ErrorMessages.h"
 
+#include <array>
 #include <map>
 
 #include "platform/Error.h"
@@ -64,15 +65,29 @@ const std::map<int, std::string>& Table() {
 
 constexpr long kErrResourceNotFound = 326;
 
+constexpr int kFirstId = 1000;
+constexpr int kLastId = 1046;
+
+// The table's texts by id less 1000, null where it holds none: the checks ask for a text each
+// time they make a finding, without a search.
+const std::array<const std::string*, kLastId - kFirstId + 1>& ById() {
+    static const auto byId = [] {
+        std::array<const std::string*, kLastId - kFirstId + 1> texts{};
+        for (const auto& [id, text] : Table()) texts[static_cast<size_t>(id - kFirstId)] = &text;
+        return texts;
+    }();
+    return byId;
+}
+
 }  // namespace
 
 const std::string& ErrorMessageText(int id) {
-    const auto& table = Table();
-    auto found = table.find(id);
-    if (found == table.end())
+    const std::string* text =
+        id >= kFirstId && id <= kLastId ? ById()[static_cast<size_t>(id - kFirstId)] : nullptr;
+    if (!text)
         throw platform::Error(kErrResourceNotFound,
                               "Resource with identifier '" + std::to_string(id) + "' not found");
-    return found->second;
+    return *text;
 }
 
 }  // namespace Quorvan93

@@ -192,3 +192,19 @@ TEST_F(CErrorsListTest, ChecksWithoutAStatementFail) {
     EXPECT_THROW(errors.CheckTime(), platform::Error);
     EXPECT_THROW(errors.LogError(), platform::Error);
 }
+
+// A check that finds nothing to report removes its finding however the list came to hold it:
+// added after the check last looked, or given the check's type afterwards through its entry.
+TEST_F(CErrorsListTest, ACheckRemovesItsFindingHoweverItCameToBeListed) {
+    checktest::CheckedList list;
+    list.statement->Use({{"G1", "5"}});
+    list.errors.Add("G1", "x", ET_TRUNCATE, "");
+    list.errors.CheckNegative("G1");
+    list.errors.Add("G1", "x", ET_NEGATIVE, "");
+    list.errors.CheckNegative("G1");
+    EXPECT_EQ(Findings(list.errors), std::vector<std::string>{"G1|0||x"});
+    list.errors.CheckNegative("G1");
+    list.errors.Item(1)->ErrorType(ET_NEGATIVE);
+    list.errors.CheckNegative("G1");
+    EXPECT_EQ(list.errors.Count(), 0);
+}

@@ -139,3 +139,14 @@ TEST_F(CellChecksTest, ShowingTheZeroOfT1ClearsItsBlankFinding) {
     errors.CheckCell("T1");
     EXPECT_EQ(errors.Count(), 0);
 }
+
+// The sign check takes what the size check read of the cell, unless the size finding's event
+// let a handler change the cell meanwhile: then it reads the cell again.
+TEST_F(CellChecksTest, TheSignCheckSeesAChangeMadeOnTheSizeFinding) {
+    s.Use({{"G1", "2000000000"}});
+    auto c =
+        errors.events.AddError.Connect([&](std::shared_ptr<CError>&) { s.values["G1"] = "-5"; });
+    errors.CheckCell("G1");
+    EXPECT_NE(errors.Find("G1", "", ET_TRUNCATE, ""), -1);
+    EXPECT_NE(errors.Find("G1", "", ET_NEGATIVE, ""), -1);
+}
