@@ -92,7 +92,7 @@ void TaxCodeRecord<List>::LoadLine(records::TaxCodeLineReading& reading, const c
         baseCodeKnown_ = true;
         return;
     }
-    platform::Guarded(tag, [&] { line_.Read(reading.fields()); });
+    reading.ReadAgain(line_, tag);
     BaseCodeChanged();
 }
 
