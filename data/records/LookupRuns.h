@@ -20,17 +20,23 @@ public:
     void Clear() {
         ends_.fill(0);
         oldest_ = 0;
+        latest_ = 0;
     }
 
     // The position after the end of a run, among positions 1 to `count`, when it holds `code`
     // (`codeAt(position)` answers the code there); that run then ends there. -1 when none does.
+    // The run that answered last is tried first: the records made from one line follow each
+    // other.
     template <class CodeAt>
     std::int16_t Continue(std::string_view code, std::int32_t count, CodeAt&& codeAt) {
-        for (std::int16_t& end : ends_) {
+        for (size_t tried = 0; tried < kRuns; ++tried) {
+            const size_t run = (latest_ + tried) % kRuns;
+            const std::int16_t end = ends_[run];
             if (end == 0 || end >= count) continue;
             const auto next = static_cast<std::int16_t>(end + 1);
             if (codeAt(next) == code) {
-                end = next;
+                ends_[run] = next;
+                latest_ = run;
                 return next;
             }
         }
@@ -40,6 +46,7 @@ public:
     // A position found otherwise starts a run, in place of the run started longest ago.
     void Start(std::int16_t position) {
         ends_[oldest_] = position;
+        latest_ = oldest_;
         oldest_ = (oldest_ + 1) % kRuns;
     }
 
@@ -49,6 +56,7 @@ private:
 
     std::array<std::int16_t, kRuns> ends_{};
     size_t oldest_ = 0;
+    size_t latest_ = 0;
 };
 
 }  // namespace Quorvan93::records
