@@ -179,8 +179,8 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser)
         readFBT_ = true;
     } else if (code == "D0") {
         codes_.LoadTaxCodes(parser);
-        FindRecordsRead(codes_.gstCodes, *data_.GSTTaxCodes(), gstRead_);
-        FindRecordsRead(codes_.fbtCodes, *data_.FBTTaxCodes(), fbtRead_);
+        FindRecordsRead(codes_.taxCodes, *data_.GSTTaxCodes(), gstRead_);
+        FindRecordsRead(codes_.taxCodes, *data_.FBTTaxCodes(), fbtRead_);
     } else if (code == "D1") {
         withholdingCodes_.Load(parser);
         FindRecordsRead(withholdingCodes_, *data_.WithholdingTaxCodes(), withholdingRead_);
@@ -262,8 +262,8 @@ void SetupMerge::CompareSettings() {
 
 void SetupMerge::RemoveVanishedLinks() {
     auto& links = *data_.Links();
-    RemoveVanished(links, codes_.gstCodes, *data_.GSTTaxCodes(), "D0", gstRead_, gstFound_);
-    RemoveVanished(links, codes_.fbtCodes, *data_.FBTTaxCodes(), "D0", fbtRead_, fbtFound_);
+    RemoveVanished(links, codes_.taxCodes, *data_.GSTTaxCodes(), "D0", gstRead_, gstFound_);
+    RemoveVanished(links, codes_.taxCodes, *data_.FBTTaxCodes(), "D0", fbtRead_, fbtFound_);
     RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1", withholdingRead_,
                    withholdingFound_);
     RemoveVanished(links, codes_.payrolls, *data_.Payrolls(), "D2", payrollsRead_, payrollsFound_);
@@ -272,9 +272,9 @@ void SetupMerge::RemoveVanishedLinks() {
 }
 
 void SetupMerge::MarkNewRecords() {
-    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), codes_.gstCodes, gstFound_, kBaseCodes, kMarkNew);
+    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), codes_.taxCodes, gstFound_, kBaseCodes, kMarkNew);
     newTaxCodes_ =
-        MarkNew(*data_.FBTTaxCodes(), codes_.fbtCodes, fbtFound_, kBaseCodes, kMarkNew) ||
+        MarkNew(*data_.FBTTaxCodes(), codes_.taxCodes, fbtFound_, kBaseCodes, kMarkNew) ||
         newTaxCodes_;
     newTaxCodes_ = MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, withholdingFound_,
                            kEveryRecord, kMarkNew) ||

@@ -1,5 +1,6 @@
 #include "data/model/SetupRecordCodes.h"
 
+#include <exception>
 #include <string>
 
 #include "data/records/CAccount.h"
@@ -21,20 +22,6 @@ namespace Quorvan93 {
 
 namespace {
 
-// The base record and its purchases and sales variants, as TaxCodeList::Load makes them: the
-// three read the line before the first is stored.
-template <class List, class Record>
-void LoadTaxCodesInto(records::TaxCodeLineReading& reading, records::RecordCodes& codes) {
-    platform::Guarded(platform::MemberTag{List::kName, "Load"}, [&] {
-        std::string base = reading.NextBaseCode(Record::kLoadTag);
-        std::string purchases = reading.NextBaseCode(Record::kLoadTag) + "(P)";
-        std::string sales = reading.NextBaseCode(Record::kLoadTag) + "(S)";
-        codes.AppendIfNew(std::move(base));
-        codes.AppendIfNew(std::move(purchases));
-        codes.AppendIfNew(std::move(sales));
-    });
-}
-
 // As AccountList::Load reads an account into its list; the name is not needed.
 template <class List, class Record>
 void LoadAccountInto(const Canvora93::clsParser& fields, records::RecordCodes& codes) {
@@ -50,10 +37,29 @@ void LoadAccountInto(const Canvora93::clsParser& fields, records::RecordCodes& c
 
 }  // namespace
 
+// The base record and its purchases and sales variants, as TaxCodeList::Load makes them for
+// each list: the three read the line before the first is stored. The FBT list would store what
+// the GST list stored, and fail where it failed, with the same error.
 void SetupRecordCodes::LoadTaxCodes(const Canvora93::clsParser& fields) {
     records::TaxCodeLineReading reading(fields);
-    LoadTaxCodesInto<CGTaxCodes, CGTaxCode>(reading, gstCodes);
-    LoadTaxCodesInto<CFTaxCodes, CFTaxCode>(reading, fbtCodes);
+    std::exception_ptr failure;
+    platform::Guarded(platform::MemberTag{CGTaxCodes::kName, "Load"}, [&] {
+        std::string base = reading.NextBaseCode(CGTaxCode::kLoadTag);
+        std::string purchases = reading.NextBaseCode(CGTaxCode::kLoadTag) + "(P)";
+        std::string sales = reading.NextBaseCode(CGTaxCode::kLoadTag) + "(S)";
+        try {
+            taxCodes.AppendIfNew(std::move(base));
+            taxCodes.AppendIfNew(std::move(purchases));
+            taxCodes.AppendIfNew(std::move(sales));
+        } catch (...) {
+            failure = std::current_exception();
+            throw;
+        }
+    });
+    platform::Guarded(platform::MemberTag{CFTaxCodes::kName, "Load"}, [&] {
+        for (int record = 0; record < 3; ++record) reading.NextBaseCode(CFTaxCode::kLoadTag);
+        if (failure) std::rethrow_exception(failure);
+    });
 }
 
 // As CPayrolls::Load: a category of a name held already only adds its amount there.

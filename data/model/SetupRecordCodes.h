@@ -15,7 +15,7 @@ class clsParser;
 namespace Quorvan93 {
 
 struct SetupRecordCodes {
-    // A D0 line: the GST and FBT codes made from it.
+    // A D0 line: the codes that the GST list and the FBT list both make from it.
     void LoadTaxCodes(const Canvora93::clsParser& fields);
     // A D2 line.
     void LoadPayroll(const Canvora93::clsParser& fields);
@@ -24,8 +24,9 @@ struct SetupRecordCodes {
     // A D6 line.
     void LoadFTCCode(const Canvora93::clsParser& fields);
 
-    records::RecordCodes gstCodes;
-    records::RecordCodes fbtCodes;
+    // The GST and FBT lists make the same codes from the same lines and keep them alike, so
+    // one list stands for both.
+    records::RecordCodes taxCodes;
     records::RecordCodes payrolls;
     records::RecordCodes accounts;
     records::RecordCodes ftcCodes;

@@ -8,7 +8,9 @@
 // identity changes, and the index is built again on the next lookup. The index is built by the
 // first lookup, not while a list is read that no lookup needs until it is sorted (the accounts),
 // and then kept up to date as records are appended. Records hand the index their code by
-// reference (CodeKey), so a lookup builds no text.
+// reference (CodeKey), so a lookup builds no text. Lookups that walk the list in runs, as a
+// file's records do, are answered along the runs without the index (LookupRuns.h) while the
+// list's codes all differ.
 
 #include <algorithm>
 #include <cstddef>

@@ -77,7 +77,7 @@ protected:
             if (code == "D6") setup.LoadFTCCode(fields);
         }
         return {ui().Texts(),
-                {Codes(setup.gstCodes), Codes(setup.fbtCodes), Codes(setup.payrolls),
+                {Codes(setup.taxCodes), Codes(setup.taxCodes), Codes(setup.payrolls),
                  Codes(setup.accounts), Codes(setup.ftcCodes)}};
     }
 };
@@ -137,6 +137,20 @@ TEST_F(SetupRecordCodesTest, AFullListOverflowsForACodeItWouldAdd) {
     setup.LoadAccount(SplitFields("D3\t17\t\t\t"));
     EXPECT_EQ(ui().Texts(), statementBoxes);
     EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(6, "Overflow", "CAccounts:Load"));
+
+    // 10,923 tax code lines make 32,769 codes: the last line's purchases variant overflows
+    // both lists; a line of codes held already does not.
+    std::vector<std::string> lines;
+    for (int i = 0; i <= 10922; ++i)
+        lines.push_back("D0\tC" + std::to_string(i) + "\t\tSALES TAX\t\t\t1\t\t\t\t");
+    lines.push_back(lines.front());
+    const Read statement = IntoStatementLists(lines);
+    const Read read = IntoSetupCodes(lines);
+    EXPECT_EQ(read.boxes, statement.boxes);
+    EXPECT_EQ(read.codes, statement.codes);
+    EXPECT_EQ(read.boxes, (std::vector<std::string>{
+                              testsupport::ErrorBoxText(6, "Overflow", "CGTaxCodes:Load"),
+                              testsupport::ErrorBoxText(6, "Overflow", "CFTaxCodes:Load")}));
 }
 
 // Codes held twice: the first position answers; a code appended after a lookup is found too.
