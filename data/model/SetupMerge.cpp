@@ -11,12 +11,17 @@
 #include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
 #include "data/records/CAccount.h"
+#include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
+#include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCode.h"
+#include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCode.h"
+#include "data/records/CGTaxCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayroll.h"
+#include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCode.h"
 #include "platform/Error.h"
 #include "platform/LineFile.h"
@@ -28,7 +33,13 @@ namespace Quorvan93 {
 namespace {
 
 // Records are compared by their universal code: the code and rate of a tax code, the name of
-// a payroll category, the number of an account.
+// a payroll category, the number of an account. The setup's lists hold records (the
+// withholding codes) or their codes alone.
+const std::string& CodeOf(const std::string& code) { return code; }
+template <class Record>
+const std::string& CodeOf(const std::shared_ptr<Record>& record) {
+    return record->CodeKey();
+}
 
 template <class List>
 bool StandsAsRead(const List& dataList, const SetupMerge::FoundWhileReading& read) {
@@ -36,8 +47,8 @@ bool StandsAsRead(const List& dataList, const SetupMerge::FoundWhileReading& rea
 }
 
 // Looks up in the data file's list the setup's records read since the last call.
-template <class List>
-void FindRecordsRead(const List& setupList, const List& dataList,
+template <class SetupList, class List>
+void FindRecordsRead(const SetupList& setupList, const List& dataList,
                      SetupMerge::FoundWhileReading& read) {
     if (read.positions.empty()) {
         read.revision = dataList.Revision();
@@ -47,15 +58,16 @@ void FindRecordsRead(const List& setupList, const List& dataList,
     if (!read.holds) return;
     for (auto record = setupList.begin() + static_cast<std::ptrdiff_t>(read.positions.size());
          record != setupList.end(); ++record)
-        read.positions.push_back(dataList.Find((*record)->CodeKey()));
+        read.positions.push_back(dataList.Find(CodeOf(*record)));
 }
 
 // Takes every link to a record of the setup that the data file no longer has, and notes the
 // data file's records that the setup's were found at. A position found while reading answers
 // for as long as the data list stands as it was (a handler of the links' events might change it).
-template <class List>
-void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, const char* Section,
-                    const SetupMerge::FoundWhileReading& read, SetupMerge::FoundInData& found) {
+template <class SetupList, class List>
+void RemoveVanished(CLinks& links, const SetupList& setupList, const List& dataList,
+                    const char* Section, const SetupMerge::FoundWhileReading& read,
+                    SetupMerge::FoundInData& found) {
     found.revision = dataList.Revision();
     found.positions.assign(static_cast<size_t>(dataList.Count()), false);
     const bool readWhole =
@@ -64,10 +76,10 @@ void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, 
     for (const auto& record : setupList) {
         const std::int16_t position = readWhole && StandsAsRead(dataList, read)
                                           ? read.positions[index]
-                                          : dataList.Find(record->CodeKey());
+                                          : dataList.Find(CodeOf(record));
         ++index;
         if (position == -1)
-            links.RemoveAll(record->CodeKey(), Section);
+            links.RemoveAll(CodeOf(record), Section);
         else if (static_cast<size_t>(position) <= found.positions.size())
             found.positions[static_cast<size_t>(position - 1)] = true;
     }
@@ -76,8 +88,8 @@ void RemoveVanished(CLinks& links, const List& setupList, const List& dataList, 
 // Marks the data file's records that the setup does not know; answers whether there were any.
 // A record a setup record was found at is known without a lookup, unless the list changed
 // since (a handler of the links' events might have changed it).
-template <class List>
-bool MarkNew(const List& dataList, const List& setupList, const SetupMerge::FoundInData& known,
+template <class List, class SetupList>
+bool MarkNew(const List& dataList, const SetupList& setupList, const SetupMerge::FoundInData& known,
              auto considered, auto mark) {
     const bool trusted = known.revision == dataList.Revision();
     bool found = false;
@@ -104,12 +116,8 @@ const auto kLeaveUnmarked = [](auto&) {};
 
 SetupMerge::SetupMerge(CData& data, bool readPersist) : data_(data), readPersist_(readPersist) {
     gst_.SetParent(&data);
-    gstCodes_.SetParent(&data);
-    fbtCodes_.SetParent(&data);
+    // Which codes the list keeps depends on the statement's product.
     withholdingCodes_.SetParent(&data);
-    payrolls_.SetParent(&data);
-    accounts_.SetParent(&data);
-    ftcCodes_.SetParent(&data);
 }
 
 void SetupMerge::Run(const std::string& strFileName) {
@@ -150,8 +158,8 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser)
     if (code == "L0") {
         data_.Links()->Load(parser);
     } else if (code == "D3") {
-        accounts_.Load(parser);
-        FindRecordsRead(accounts_, *data_.Accounts(), accountsRead_);
+        codes_.LoadAccount(parser);
+        FindRecordsRead(codes_.accounts, *data_.Accounts(), accountsRead_);
     } else if (code == "H0") {
         product_.Load(line);
         readProduct_ = true;
@@ -170,20 +178,18 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser)
         fbt_.Load(line);
         readFBT_ = true;
     } else if (code == "D0") {
-        records::TaxCodeLineReading reading(parser);
-        gstCodes_.Load(reading);
-        fbtCodes_.Load(reading);
-        FindRecordsRead(gstCodes_, *data_.GSTTaxCodes(), gstRead_);
-        FindRecordsRead(fbtCodes_, *data_.FBTTaxCodes(), fbtRead_);
+        codes_.LoadTaxCodes(parser);
+        FindRecordsRead(codes_.taxCodes, *data_.GSTTaxCodes(), gstRead_);
+        FindRecordsRead(codes_.taxCodes, *data_.FBTTaxCodes(), fbtRead_);
     } else if (code == "D1") {
         withholdingCodes_.Load(parser);
         FindRecordsRead(withholdingCodes_, *data_.WithholdingTaxCodes(), withholdingRead_);
     } else if (code == "D2") {
-        payrolls_.Load(parser);
-        FindRecordsRead(payrolls_, *data_.Payrolls(), payrollsRead_);
+        codes_.LoadPayroll(parser);
+        FindRecordsRead(codes_.payrolls, *data_.Payrolls(), payrollsRead_);
     } else if (code == "D6") {
-        ftcCodes_.Load(parser);
-        FindRecordsRead(ftcCodes_, *data_.FTCCodes(), ftcRead_);
+        codes_.LoadFTCCode(parser);
+        FindRecordsRead(codes_.ftcCodes, *data_.FTCCodes(), ftcRead_);
     } else if (code == "V0") {
         if (data_.IsBackup()) data_.Values()->Load(line);
     } else if (code == "P0") {
@@ -256,26 +262,29 @@ void SetupMerge::CompareSettings() {
 
 void SetupMerge::RemoveVanishedLinks() {
     auto& links = *data_.Links();
-    RemoveVanished(links, gstCodes_, *data_.GSTTaxCodes(), "D0", gstRead_, gstFound_);
-    RemoveVanished(links, fbtCodes_, *data_.FBTTaxCodes(), "D0", fbtRead_, fbtFound_);
+    RemoveVanished(links, codes_.taxCodes, *data_.GSTTaxCodes(), "D0", gstRead_, gstFound_);
+    RemoveVanished(links, codes_.taxCodes, *data_.FBTTaxCodes(), "D0", fbtRead_, fbtFound_);
     RemoveVanished(links, withholdingCodes_, *data_.WithholdingTaxCodes(), "D1", withholdingRead_,
                    withholdingFound_);
-    RemoveVanished(links, payrolls_, *data_.Payrolls(), "D2", payrollsRead_, payrollsFound_);
-    RemoveVanished(links, accounts_, *data_.Accounts(), "D3", accountsRead_, accountsFound_);
-    RemoveVanished(links, ftcCodes_, *data_.FTCCodes(), "D6", ftcRead_, ftcFound_);
+    RemoveVanished(links, codes_.payrolls, *data_.Payrolls(), "D2", payrollsRead_, payrollsFound_);
+    RemoveVanished(links, codes_.accounts, *data_.Accounts(), "D3", accountsRead_, accountsFound_);
+    RemoveVanished(links, codes_.ftcCodes, *data_.FTCCodes(), "D6", ftcRead_, ftcFound_);
 }
 
 void SetupMerge::MarkNewRecords() {
-    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), gstCodes_, gstFound_, kBaseCodes, kMarkNew);
+    newTaxCodes_ = MarkNew(*data_.GSTTaxCodes(), codes_.taxCodes, gstFound_, kBaseCodes, kMarkNew);
     newTaxCodes_ =
-        MarkNew(*data_.FBTTaxCodes(), fbtCodes_, fbtFound_, kBaseCodes, kMarkNew) || newTaxCodes_;
+        MarkNew(*data_.FBTTaxCodes(), codes_.taxCodes, fbtFound_, kBaseCodes, kMarkNew) ||
+        newTaxCodes_;
     newTaxCodes_ = MarkNew(*data_.WithholdingTaxCodes(), withholdingCodes_, withholdingFound_,
                            kEveryRecord, kMarkNew) ||
                    newTaxCodes_;
-    newPayrolls_ = MarkNew(*data_.Payrolls(), payrolls_, payrollsFound_, kEveryRecord, kMarkNew);
+    newPayrolls_ =
+        MarkNew(*data_.Payrolls(), codes_.payrolls, payrollsFound_, kEveryRecord, kMarkNew);
     newAccounts_ =
-        MarkNew(*data_.Accounts(), accounts_, accountsFound_, kEveryRecord, kLeaveUnmarked);
-    newFTCCodes_ = MarkNew(*data_.FTCCodes(), ftcCodes_, ftcFound_, kEveryRecord, kLeaveUnmarked);
+        MarkNew(*data_.Accounts(), codes_.accounts, accountsFound_, kEveryRecord, kLeaveUnmarked);
+    newFTCCodes_ =
+        MarkNew(*data_.FTCCodes(), codes_.ftcCodes, ftcFound_, kEveryRecord, kLeaveUnmarked);
 }
 
 void SetupMerge::ReportNewRecords() const {

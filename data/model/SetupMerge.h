@@ -14,11 +14,7 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
-#include "data/records/CAccounts.h"
-#include "data/records/CFTCCodes.h"
-#include "data/records/CFTaxCodes.h"
-#include "data/records/CGTaxCodes.h"
-#include "data/records/CPayrolls.h"
+#include "data/model/SetupRecordCodes.h"
 #include "data/records/CWTaxCodes.h"
 
 namespace Canvora93 {
@@ -77,12 +73,8 @@ private:
     CHeaderWithholdings withholdings_;
     CHeaderInstalments instalments_;
     CHeaderFBT fbt_;
-    CGTaxCodes gstCodes_;
-    CFTaxCodes fbtCodes_;
+    SetupRecordCodes codes_;
     CWTaxCodes withholdingCodes_;
-    CPayrolls payrolls_;
-    CAccounts accounts_;
-    CFTCCodes ftcCodes_;
     FoundInData gstFound_, fbtFound_, withholdingFound_, payrollsFound_, accountsFound_, ftcFound_;
     FoundWhileReading gstRead_, fbtRead_, withholdingRead_, payrollsRead_, accountsRead_, ftcRead_;
 

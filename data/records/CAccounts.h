@@ -8,7 +8,9 @@ namespace Quorvan93 {
 
 class CAccounts : public AccountList<CAccounts, CAccount> {
 public:
-    CAccounts() : AccountList("CAccounts") {}
+    static constexpr const char* kName = "CAccounts";
+
+    CAccounts() : AccountList(kName) {}
 };
 
 }  // namespace Quorvan93

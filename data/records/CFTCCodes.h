@@ -8,7 +8,9 @@ namespace Quorvan93 {
 
 class CFTCCodes : public AccountList<CFTCCodes, CFTCCode> {
 public:
-    CFTCCodes() : AccountList("CFTCCodes") {}
+    static constexpr const char* kName = "CFTCCodes";
+
+    CFTCCodes() : AccountList(kName) {}
 };
 
 }  // namespace Quorvan93

@@ -84,8 +84,8 @@ platform::Variant CFTaxCode::GSTIncAmount(const std::string& strCell) const {
     return records::GSTIncAmountOf(*this, line_.TaxType, strCell);
 }
 
-void CFTaxCode::Load(const std::string& line) { LoadLine(line, "CFTaxCode:Load"); }
-void CFTaxCode::Load(records::TaxCodeLineReading& reading) { LoadLine(reading, "CFTaxCode:Load"); }
+void CFTaxCode::Load(const std::string& line) { LoadLine(line, kLoadTag); }
+void CFTaxCode::Load(records::TaxCodeLineReading& reading) { LoadLine(reading, kLoadTag); }
 
 void CFTaxCode::Output(platform::LineWriter& file, bool setup) const {
     OutputLine(file, setup, "CFTaxCode:Output");

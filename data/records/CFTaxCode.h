@@ -23,6 +23,9 @@ class CFTaxCodes;
 
 class CFTaxCode : public TaxCodeRecord<CFTaxCodes> {
 public:
+    // The tag of the error box of a failure while the record reads its line.
+    static constexpr const char* kLoadTag = "CFTaxCode:Load";
+
     double SaleValue() const { return line_.SaleValue; }
     void SaleValue(double value) { line_.SaleValue = value; }
     double PurchaseValue() const { return line_.PurchaseValue; }

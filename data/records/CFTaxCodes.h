@@ -9,7 +9,9 @@ namespace Quorvan93 {
 
 class CFTaxCodes : public TaxCodeList<CFTaxCodes, CFTaxCode> {
 public:
-    CFTaxCodes() : TaxCodeList("CFTaxCodes") {}
+    static constexpr const char* kName = "CFTaxCodes";
+
+    CFTaxCodes() : TaxCodeList(kName) {}
     std::string Section() const { return "D0"; }
 };
 

@@ -73,8 +73,8 @@ platform::Variant CGTaxCode::GSTIncAmount(const std::string& strCell) const {
     return records::GSTIncAmountOf(*this, line_.TaxType, strCell);
 }
 
-void CGTaxCode::Load(const std::string& line) { LoadLine(line, "CGTaxCode:Load"); }
-void CGTaxCode::Load(records::TaxCodeLineReading& reading) { LoadLine(reading, "CGTaxCode:Load"); }
+void CGTaxCode::Load(const std::string& line) { LoadLine(line, kLoadTag); }
+void CGTaxCode::Load(records::TaxCodeLineReading& reading) { LoadLine(reading, kLoadTag); }
 
 void CGTaxCode::Output(platform::LineWriter& file, bool setup) const {
     OutputLine(file, setup, "CGTaxCode:Output");

@@ -30,6 +30,9 @@ class CGTaxCodes;
 
 class CGTaxCode : public TaxCodeRecord<CGTaxCodes> {
 public:
+    // The tag of the error box of a failure while the record reads its line.
+    static constexpr const char* kLoadTag = "CGTaxCode:Load";
+
     double GST_SaleValue() const { return line_.SaleValue; }
     void GST_SaleValue(double value) { line_.SaleValue = value; }
     double GST_PurchaseValue() const { return line_.PurchaseValue; }

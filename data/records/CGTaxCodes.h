@@ -9,7 +9,9 @@ namespace Quorvan93 {
 
 class CGTaxCodes : public TaxCodeList<CGTaxCodes, CGTaxCode> {
 public:
-    CGTaxCodes() : TaxCodeList("CGTaxCodes") {}
+    static constexpr const char* kName = "CGTaxCodes";
+
+    CGTaxCodes() : TaxCodeList(kName) {}
     std::string Section() const { return "D0"; }
 };
 

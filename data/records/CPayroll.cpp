@@ -93,7 +93,7 @@ platform::Variant CPayroll::GSTIncAmount(const std::string& strCell) const {
 void CPayroll::Load(const std::string& line) { Load(SplitFields(line)); }
 
 void CPayroll::Load(const Canvora93::clsParser& fields) {
-    platform::Guarded("CPayroll:Load", [&] {
+    platform::Guarded(kLoadTag, [&] {
         categoryName_ = fields.GetString(2);
         payrollType_ = modInternalData::PayrollTypeFromText(fields.GetString(3));
         linkedAccount_ = fields.GetString(4);

@@ -22,6 +22,9 @@ class CPayrolls;
 
 class CPayroll : public IData {
 public:
+    // The tag of the error box of a failure while the record reads its line.
+    static constexpr const char* kLoadTag = "CPayroll:Load";
+
     std::string Section() const override { return "D2"; }
     const std::string& CategoryName() const { return categoryName_; }
     void CategoryName(const std::string& value);

@@ -9,7 +9,9 @@ namespace Quorvan93 {
 
 class CPayrolls : public RecordList<CPayrolls, CPayroll> {
 public:
-    CPayrolls() : RecordList("CPayrolls", Misses::Reported) {}
+    static constexpr const char* kName = "CPayrolls";
+
+    CPayrolls() : RecordList(kName, Misses::Reported) {}
 
     std::string Section() const { return "D2"; }
     // Appends a copy, or adds its amount to the category of the same name, which keeps its

@@ -38,11 +38,9 @@ void CWTaxCode::IdentityChanged() const {
 CData& CWTaxCode::Statement() const { return records::StatementOf(parent_); }
 
 std::string CWTaxCode::TaxTypeString() const { return modInternalData::TaxTypeToText(taxType_); }
-const std::string& CWTaxCode::CodeKey() const {
-    if (!universalCodeKnown_) {
-        universalCode_ = records::CodeWithRate(code_, rate_);
-        universalCodeKnown_ = true;
-    }
+const std::string& CWTaxCode::WorkOutCodeKey() const {
+    universalCode_ = records::CodeWithRate(code_, rate_);
+    universalCodeKnown_ = true;
     return universalCode_;
 }
 

@@ -49,7 +49,9 @@ public:
     std::string UniversalCode() const override { return CodeKey(); }
     // The universal code, kept until the code or the rate changes (both setters and Load say
     // so), so that lookups compare it without writing the rate's text each time.
-    const std::string& CodeKey() const;
+    const std::string& CodeKey() const {
+        return universalCodeKnown_ ? universalCode_ : WorkOutCodeKey();
+    }
 
     // The purchase value at W1 and the tax withheld at W2 to W4, by the kind of code.
     double Value(const std::string& cell) const;
@@ -86,6 +88,7 @@ private:
     CData& Statement() const;
     double CalcExpectedTax() const;
     void IdentityChanged() const;
+    const std::string& WorkOutCodeKey() const;
 
     std::string code_;
     std::string description_;

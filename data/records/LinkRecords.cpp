@@ -57,14 +57,15 @@ std::shared_ptr<IData> StatementLinkRecords::Item(const std::string& Section,
         [&](const auto& list) -> std::shared_ptr<IData> { return list.Item(position); });
 }
 
-// The list's index is asked once; the position it answers is a place in the list's vector.
+// The list's index is asked once; the position it answers is a place in the list's records,
+// taken there without Item's checks of a position it knows.
 std::shared_ptr<IData> StatementLinkRecords::Lookup(const std::string& Section,
                                                     const std::string& code) const {
     return BySection(data_, Section, std::shared_ptr<IData>(),
                      [&](const auto& list) -> std::shared_ptr<IData> {
                          const auto position = list.Find(code);
                          if (position == -1) return nullptr;
-                         return list.Item(position);
+                         return *(list.begin() + (position - 1));
                      });
 }
 

@@ -8,7 +8,9 @@
 // identity changes, and the index is built again on the next lookup. The index is built by the
 // first lookup, not while a list is read that no lookup needs until it is sorted (the accounts),
 // and then kept up to date as records are appended. Records hand the index their code by
-// reference (CodeKey), so a lookup builds no text.
+// reference (CodeKey), so a lookup builds no text. Lookups that walk the list in runs, as a
+// file's records do, are answered along the runs without the index (LookupRuns.h) while the
+// list's codes all differ.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/records/LookupRuns.h"
 #include "data/records/RecordIndex.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
@@ -70,7 +73,14 @@ public:
             // record). Since the index was built no identity changed and nothing moved, so that
             // position still is the first holding its code.
             if (lastFound_ > 0 && CodeAt()(lastFound_) == code) return lastFound_;
-            const std::int16_t found = index_.Find(code, CodeAt());
+            // While the codes all differ, a position holding the code is the first one.
+            std::int16_t found = index_.Count() == items_.size()
+                                     ? runs_.Continue(code, Count(), CodeAt())
+                                     : std::int16_t{-1};
+            if (found == -1) {
+                found = index_.Find(code, CodeAt());
+                if (found > 0) runs_.Start(found);
+            }
             if (found > 0) lastFound_ = found;
             return found;
         });
@@ -82,6 +92,7 @@ public:
         items_.clear();
         index_.Clear();
         lastFound_ = 0;
+        runs_.Clear();
         RecordsMoved();
     }
 
@@ -253,6 +264,7 @@ private:
     void RecordsReordered(const std::vector<std::int16_t>& newPositions) {
         ++revision_;
         lastFound_ = 0;
+        runs_.Clear();
         if (indexed_ && index_.Count() == items_.size())
             index_.Renumber(newPositions);
         else
@@ -268,6 +280,7 @@ private:
     void BuildIndex() const {
         index_.Clear();
         lastFound_ = 0;
+        runs_.Clear();
         index_.Reserve(items_.size());
         for (size_t i = 0; i < items_.size(); ++i)
             index_.Insert(items_[i]->CodeKey(), static_cast<std::int16_t>(i + 1), CodeAt());
@@ -291,8 +304,10 @@ private:
     CData* parent_ = nullptr;
     std::vector<RecordPtr> items_;
     mutable records::RecordIndex index_;
-    // The position Find answered last, or 0; forgotten whenever the index is built.
+    // The position Find answered last, or 0, and the runs of its answers; forgotten whenever the
+    // index is built or the records move.
     mutable std::int16_t lastFound_ = 0;
+    mutable records::LookupRuns runs_;
     mutable std::uint64_t revision_ = 0;
     mutable bool indexed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "data/model/modInternalData.h"
 #include "data/records/RecordSupport.h"
+#include "platform/ErrorBox.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93::records {
@@ -33,6 +34,20 @@ bool TaxCodeLineReading::Give(TaxCodeLine& line, std::string& baseCode) {
     line = line_;
     baseCode = baseCode_;
     return true;
+}
+
+std::string TaxCodeLineReading::NextBaseCode(const char* tag) {
+    if (given_ && !clean_) {
+        TaxCodeLine line;
+        ReadAgain(line, tag);
+        return CodeWithRate(line.code, line.Rate);
+    }
+    given_ = true;
+    return baseCode_;
+}
+
+void TaxCodeLineReading::ReadAgain(TaxCodeLine& line, const char* tag) const {
+    platform::Guarded(tag, [&] { line.Read(fields_); });
 }
 
 std::string TaxCodeLine::Text(bool setup) const {

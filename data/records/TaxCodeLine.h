@@ -41,9 +41,14 @@ public:
     TaxCodeLineReading& operator=(const TaxCodeLineReading&) = delete;
 
     // Gives one more record the line and the text of its code and rate (CodeWithRate); false
-    // when the record must read `fields()` itself.
+    // when the record must read the line itself (ReadAgain).
     bool Give(TaxCodeLine& line, std::string& baseCode);
-    const Canvora93::clsParser& fields() const { return fields_; }
+    // The text of the code and rate of one more record that keeps nothing else of the line: as
+    // Give answers it, or from the line read again (ReadAgain) when Give would answer false.
+    std::string NextBaseCode(const char* tag);
+    // The record's own reading of the line, for a record that Give answers false; a failure
+    // shows the error box with `tag`.
+    void ReadAgain(TaxCodeLine& line, const char* tag) const;
 
 private:
     const Canvora93::clsParser& fields_;

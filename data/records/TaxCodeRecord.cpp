@@ -67,11 +67,9 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 }
 
 template <class List>
-const std::string& TaxCodeRecord<List>::CodeKey() const {
-    if (!universalCodeKnown_) {
-        universalCode_ = KnownBaseCode() + extraCode_;
-        universalCodeKnown_ = true;
-    }
+const std::string& TaxCodeRecord<List>::WorkOutCodeKey() const {
+    universalCode_ = KnownBaseCode() + extraCode_;
+    universalCodeKnown_ = true;
     return universalCode_;
 }
 
@@ -92,7 +90,7 @@ void TaxCodeRecord<List>::LoadLine(records::TaxCodeLineReading& reading, const c
         baseCodeKnown_ = true;
         return;
     }
-    platform::Guarded(tag, [&] { line_.Read(reading.fields()); });
+    reading.ReadAgain(line_, tag);
     BaseCodeChanged();
 }
 

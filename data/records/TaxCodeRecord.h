@@ -69,7 +69,9 @@ public:
     std::string UniversalCode() const override { return CodeKey(); }
     // UniversalCode, kept until the identity changes, so that lookups compare it without
     // writing the rate's text each time.
-    const std::string& CodeKey() const;
+    const std::string& CodeKey() const {
+        return universalCodeKnown_ ? universalCode_ : WorkOutCodeKey();
+    }
 
     // Library-internal.
     void SetParent(List* list) { parent_ = list; }
@@ -92,6 +94,7 @@ protected:
 
 private:
     const std::string& KnownBaseCode() const;
+    const std::string& WorkOutCodeKey() const;
 
     // BaseCode and UniversalCode as last worked out; every change of the code or the rate goes
     // through BaseCodeChanged, every change of ExtraCode through IdentityChanged.

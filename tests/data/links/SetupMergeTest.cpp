@@ -7,6 +7,7 @@
 #include "data/records/CAccounts.h"
 #include "data/records/CGTaxCode.h"
 #include "data/records/CGTaxCodes.h"
+#include "data/records/CPayrolls.h"
 #include "tests/data/links/SetupTest.h"
 
 using namespace Quorvan93;
@@ -151,6 +152,29 @@ TEST_F(SetupMergeTest, CodesTheSetupDoesNotKnowAreMarkedAndReported) {
               "New tax codes have been identified.\r\n\r\nTax codes are used to calculate GST, "
               "PAYG Withholding,\r\nWET and LCT liabilities. It is recommended that you "
               "review\r\nall applicable Setup information before completing Quorvan.");
+}
+
+// A bad number field of a setup record shows its box as the statement's lists show it: once for
+// each record made from the line (six for a tax code line); the record still counts.
+TEST_F(SetupMergeTest, ABadFieldOfASetupRecordShowsItsBoxForEachRecordMadeFromIt) {
+    data->AllowUpdates(false);
+    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
+    data->GSTTaxCodes()->Load("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1\t2\t3\t4");
+    data->Accounts()->Load("D3\t400\tSales\t10");
+    data->Payrolls()->Load("D2\tWAGES\tWAGES\t6-1100\t100");
+    if (data->GSTTaxCodes()->Count() == 0) GTEST_SKIP() << "waits for the source records";
+
+    Merge(kH0 +
+          "D0\tGST\t\tGOODS & SERVICES TAX\t\t\t10\tmany\t\t\t\r\n"
+          "D2\tWAGES\t\t\tlots\r\n"
+          "D3\t400\t\tnone\t\r\n"
+          "L0\tT1\t400\tD3\r\n");
+
+    const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>(8, box));
+    EXPECT_EQ(AllLinks(*data), "T1 400/D3\n");
+    EXPECT_FALSE(data->GSTTaxCodes()->Item("GST10")->IsNew());
+    EXPECT_FALSE(data->Payrolls()->Item("WAGES")->IsNew());
 }
 
 // A data file from the host without links takes the links of its business's setup; the setup

@@ -1,0 +1,62 @@
+#pragma once
+// The runs that a series of lookups walks through a record list. A file's records mostly come
+// in the order of a list's, or of a few interleaved stretches of it (the income accounts and
+// the others, the tax codes of each kind), so the code asked next is most often the one just
+// after where a recent lookup found its code. LookupRuns keeps the position last found in each
+// of a few runs; the position after one of them is tried before the index is asked.
+//
+// A position tried this way is the answer only because it holds the code asked: the list uses
+// it only while its codes all differ, when no other position holds that code.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace Quorvan93::records {
+
+class LookupRuns {
+public:
+    void Clear() {
+        ends_.fill(0);
+        oldest_ = 0;
+        latest_ = 0;
+    }
+
+    // The position after the end of a run, among positions 1 to `count`, when it holds `code`
+    // (`codeAt(position)` answers the code there); that run then ends there. -1 when none does.
+    // The run that answered last is tried first: the records made from one line follow each
+    // other.
+    template <class CodeAt>
+    std::int16_t Continue(std::string_view code, std::int32_t count, CodeAt&& codeAt) {
+        for (size_t tried = 0; tried < kRuns; ++tried) {
+            const size_t run = (latest_ + tried) % kRuns;
+            const std::int16_t end = ends_[run];
+            if (end == 0 || end >= count) continue;
+            const auto next = static_cast<std::int16_t>(end + 1);
+            if (codeAt(next) == code) {
+                ends_[run] = next;
+                latest_ = run;
+                return next;
+            }
+        }
+        return -1;
+    }
+
+    // A position found otherwise starts a run, in place of the run started longest ago.
+    void Start(std::int16_t position) {
+        ends_[oldest_] = position;
+        latest_ = oldest_;
+        oldest_ = (oldest_ + 1) % kRuns;
+    }
+
+private:
+    // Enough for the kinds of tax code a file interleaves; each run tried costs a comparison.
+    static constexpr size_t kRuns = 8;
+
+    std::array<std::int16_t, kRuns> ends_{};
+    size_t oldest_ = 0;
+    size_t latest_ = 0;
+};
+
+}  // namespace Quorvan93::records
