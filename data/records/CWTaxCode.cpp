@@ -6,6 +6,7 @@
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CWTaxCodes.h"
+#include "data/records/CellSets.h"
 #include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
@@ -49,8 +50,7 @@ double CWTaxCode::Value(const std::string& cell) const {
     platform::Guarded("CWTaxCode:Value", [&] {
         const bool voluntary = taxType_ == enTT_VoluntaryWithholdings;
         if (cell == "W1" && voluntary) amount = purchaseValue_;
-        if (records::IsOneOf(cell, {"W2", "W3", "W4"}) &&
-            (voluntary || taxType_ == enTT_NoAbnWithholdings))
+        if (IsOneOf(cell, {"W2", "W3", "W4"}) && (voluntary || taxType_ == enTT_NoAbnWithholdings))
             amount = Withholdings_TaxPaid();
     });
     return amount;
@@ -81,7 +81,7 @@ double CWTaxCode::CalcExpectedTax() const {
 }
 
 std::string CWTaxCode::LinkedAccount(const std::string& cell) const {
-    return records::IsOneOf(cell, {"W2", "W3", "W4"}) ? linkPaid_ : "";
+    return IsOneOf(cell, {"W2", "W3", "W4"}) ? linkPaid_ : "";
 }
 
 void CWTaxCode::Copy(const CWTaxCode& Source) {

@@ -14,7 +14,7 @@
 
 namespace Quorvan93 {
 
-inline bool IsOneOf(const std::string& cell, std::initializer_list<std::string_view> cells) {
+inline bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cells) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 

@@ -12,10 +12,6 @@
 
 namespace Quorvan93::records {
 
-bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cells) {
-    return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
 std::string NumberText(double value) { return platform::DoubleToText(value); }
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,8 +30,6 @@ CData& StatementOf(const List* list) {
         throw platform::Error(platform::kErrObjectRequired);
     return *list->parent();
 }
-
-bool IsOneOf(std::string_view cell, std::initializer_list<std::string_view> cells);
 
 // A text as a sort key in the exact order of its bytes. Its first eight bytes are held as one
 // number too, so that most comparisons of a sort end on that number without reaching the text.
