@@ -106,7 +106,7 @@ void PrintStatement(const Quorvan93::CData& data, std::ostream& out) {
     }
 }
 
-int Dump(const Options& options, std::ostream& out) {
+int WithStatement(const Options& options, const StatementUse& use) {
     namespace fs = std::filesystem;
     std::optional<fs::path> temporary;
     std::string home = options.home;
@@ -130,19 +130,26 @@ int Dump(const Options& options, std::ostream& out) {
     {
         auto data = std::make_shared<Quorvan93::CData>();
         read = data->ReadFile(options.file, options.backup);
-        Print(out, {"read", platform::BoolToText(read)});
-        Print(out, {"form", FormLetter(data->Style())});
-        Print(out, {"due", DueDate(*data)});
-        PrintStatement(*data, out);
+        use(*data, read, recorded);
     }
-    for (const auto& box : recorded.boxes)
-        Print(out, {"box", box.request.title, OneLine(box.request.text)});
 
     if (temporary) {
         std::error_code ec;
         fs::remove_all(*temporary, ec);
     }
     return read ? 0 : 1;
+}
+
+int Dump(const Options& options, std::ostream& out) {
+    return WithStatement(options, [&](const Quorvan93::CData& data, bool read,
+                                      const platform::RecordingUi& recorded) {
+        Print(out, {"read", platform::BoolToText(read)});
+        Print(out, {"form", FormLetter(data.Style())});
+        Print(out, {"due", DueDate(data)});
+        PrintStatement(data, out);
+        for (const auto& box : recorded.boxes)
+            Print(out, {"box", box.request.title, OneLine(box.request.text)});
+    });
 }
 
 }  // namespace statementdump

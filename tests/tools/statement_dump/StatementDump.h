@@ -3,6 +3,7 @@
 // with TAB between fields: what ReadFile answered, the form type and due date, every cell,
 // every link, every finding and every box shown while reading.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 
 namespace Quorvan93 {
 class CData;
+}
+namespace platform {
+class RecordingUi;
 }
 
 namespace statementdump {
@@ -23,6 +27,17 @@ struct Options {
 
 // The options of a command line (without the program name); empty when they are not valid.
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments);
+
+// What a caller does with the statement read: the statement, what ReadFile answered and the
+// boxes shown so far.
+using StatementUse =
+    std::function<void(Quorvan93::CData& data, bool read, const platform::RecordingUi& ui)>;
+
+// Reads the file as the options say, in the program folder they give (or a temporary one,
+// removed afterwards) with a recording user interface that answers as they say, and hands the
+// statement to `use`; answers 0 when ReadFile answered True, 1 when it answered False and 2
+// when no temporary folder could be made.
+int WithStatement(const Options& options, const StatementUse& use);
 
 // Reads the file as the options say and prints the statement; answers 0 when ReadFile
 // answered True and 1 when it answered False.
