@@ -191,7 +191,14 @@ void RExceptionReport80::CheckPageOverflow() {
     PrintColumnHeadings();
 }
 
+void RExceptionReport80::StartPageIfDue() {
+    const std::string sectionCode = std::exchange(sectionCode_, "");
+    CheckPageOverflow();
+    sectionCode_ = sectionCode;
+}
+
 void RExceptionReport80::PrintSectionTitle(const std::string& title) {
+    StartPageIfDue();
     // A page started by the title's own advance carries no column headings: the section's
     // follow at once.
     sectionCode_.clear();
@@ -201,6 +208,7 @@ void RExceptionReport80::PrintSectionTitle(const std::string& title) {
 }
 
 void RExceptionReport80::PrintSubHeading(const std::string& text) {
+    StartPageIfDue();
     canvas_->Font(kBodyFont);
     canvas_->ForeColor(kReportBlack);
     canvas_->PrintText(kCodeColumn, line(), text, AlignLeft, AlignTop);
@@ -238,7 +246,8 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
                                AlignTop);
         }
     }
-    Advance(kAfterTotal);
+    // Moved without the page check: see StartPageIfDue.
+    canvas_->Line(line() + kAfterTotal);
     sectionCode_ = sectionCode;
 }
 

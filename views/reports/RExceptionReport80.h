@@ -54,6 +54,10 @@ private:
     };
 
     void CheckPageOverflow();
+    // The gap after a total starts no page of its own: the page starts, without column
+    // headings, when the next title or sub-heading is drawn, so that the report never ends on
+    // a page that holds nothing but its stamp.
+    void StartPageIfDue();
     float PageLimit() const;
     void Advance(float step) { line(line() + step); }
 

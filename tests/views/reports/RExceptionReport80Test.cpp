@@ -152,3 +152,107 @@ TEST_F(ExceptionReportTest, TheWithholdingTotalAddsWhatItsRowsPrint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A statement whose only records are income accounts, all of them unlinked at T1.
+std::vector<std::string> IncomeAccountLines(int count) {
+    auto lines = QuarterlyBasLines();
+    for (int i = 0; i < count; ++i)
+        lines.push_back("D3\t4-" + std::to_string(1000 + i) + "\tIncome " + std::to_string(i) +
+                        "\t100");
+    return lines;
+}
+
+// The first texts of a page: its stamp.
+std::vector<std::string> StampOf(const Page& page) {
+    std::vector<std::string> texts;
+    for (const auto* record : TextsOf(page))
+        if (record->text.rfind("Session ", 0) == 0) texts.push_back(record->text);
+    return texts;
+}
+
+TEST_F(ExceptionReportTest, RowsGoOnBelowTheStampAndTheHeadingsOfANewPage) {
+    const auto data = Read(IncomeAccountLines(40));
+    PrintableHeightCm(15);
+    Print(*data);
+    const auto& pages = PrintedPages();
+    ASSERT_EQ(pages.size(), 4u);
+    for (size_t i = 1; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto texts = TextsOf(pages[i]);
+        EXPECT_EQ(texts[0]->asked.Top, 2);
+        EXPECT_EQ(StampOf(pages[i]), StampOf(pages[0]));
+        EXPECT_EQ(TextOn(pages[i], "Page " + std::to_string(i + 1)).asked.Left, 19);
+    }
+    // The row that crossed the limit stays on its page; the next one starts the list again
+    // under the column headings.
+    EXPECT_FLOAT_EQ(TextsOf(pages[1]).back()->asked.Top, 14.95f);
+    EXPECT_EQ(TextsOf(pages[1]).back()->text, "$100.00");
+    EXPECT_FLOAT_EQ(TextOn(pages[2], "Acct #").asked.Top, 3.85f);
+    EXPECT_FLOAT_EQ(TextOn(pages[2], "4-1010").asked.Top, 5.1f);
+    // The gap after the GST totals crossed the limit: the next section starts the page, with
+    // no headings of the list before it.
+    EXPECT_EQ(TextsOf(pages[1])[4]->text, kWithholdingTitle);
+    EXPECT_FLOAT_EQ(TextsOf(pages[1])[4]->asked.Top, 3.85f);
+}
+
+TEST_F(ExceptionReportTest, APageStartedByATotalHasNoColumnHeadings) {
+    const auto data = Read(IncomeAccountLines(34));
+    PrintableHeightCm(15);
+    Print(*data);
+    const Page& last = PrintedPages().back();
+    EXPECT_EQ(TextsFrom(last, "Page 4"),
+              (std::vector<std::string>{"Page 4", "Total for instalments", "$3,400.00"}));
+    EXPECT_FLOAT_EQ(TextOn(last, "Total for instalments").asked.Top, 3.85f);
+}
+
+TEST_F(ExceptionReportTest, TheGapAfterTheLastTotalStartsNoPage) {
+    const auto data = Read(IncomeAccountLines(33));
+    PrintableHeightCm(15);
+    Print(*data);
+    ASSERT_EQ(PrintedPages().size(), 3u);
+    EXPECT_EQ(TextsOf(PrintedPages().back()).back()->text, "$3,300.00");
+}
+
+TEST_F(ExceptionReportTest, APageTooShortForItsStampStillEnds) {
+    // Limits above the top of the page, between it and the end of the stamp, and between that
+    // and the end of the column headings.
+    for (const double height : {1.0, 3.0, 4.5}) {
+        SCOPED_TRACE(height);
+        PrintableHeightCm(height);
+        const auto data = Read(IncomeAccountLines(5));
+        Print(*data);
+        std::vector<std::string> rows;
+        for (const auto& page : PrintedPages()) {
+            EXPECT_EQ(StampOf(page).size(), 2u);
+            for (const auto* record : TextsOf(page))
+                if (record->text.rfind("4-", 0) == 0) rows.push_back(record->text);
+        }
+        EXPECT_EQ(rows,
+                  (std::vector<std::string>{"4-1000", "4-1001", "4-1002", "4-1003", "4-1004"}));
+        EXPECT_LT(PrintedPages().size(), 40u);
+    }
+}
+
+TEST_F(ExceptionReportTest, GSTOption3ListsNoGSTCodesExceptOnTheAnnualReturns) {
+    struct Case {
+        const char* product;  // the annual flag of the product line
+        bool listed;
+    };
+    for (const Case& c : {Case{"N", false}, Case{"Y", true}}) {
+        SCOPED_TRACE(c.product);
+        auto lines = QuarterlyBasLines();
+        lines[0] = std::string("H0\tKEVA QUORVAN V5.0.0\tKESTRIN\tKestrin 2026.1\t") + c.product;
+        lines[2] = "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t3\t3150\tFalse";
+        lines[3] = "H3\tNEVER\tCASH";
+        lines[4] = "H4\tNEVER\tCASH\t0\t0\t0";
+        const auto data = Read(lines);
+        EXPECT_EQ(data->Style(), c.listed ? Quorvan93::enS30_P : Quorvan93::enS30_D);
+        PrintableHeightCm(28.7);
+        Print(*data);
+        EXPECT_EQ(HasText(PrintedPages().front(), kGSTTitle), c.listed);
+    }
+}
+
+}  // namespace

@@ -36,10 +36,47 @@ std::shared_ptr<Quorvan93::CData> ReportTest::Read(const std::vector<std::string
     return data;
 }
 
+namespace {
+
+// Hands out recording outputs whose printer fails at one drawing primitive.
+class FailingOutputFactory : public Canvora93::RecordingOutputFactory {
+public:
+    explicit FailingOutputFactory(int primitive) : primitive_(primitive) {}
+    std::shared_ptr<Canvora93::CanvasOutput> NewOutput() override {
+        auto output = RecordingOutputFactory::NewOutput();
+        auto& printer = static_cast<Canvora93::RecordingTarget&>(output->Printer());
+        // The output's own hook opens the print job.
+        printer.beforeDrawing = [opening = printer.beforeDrawing, count = 0,
+                                 primitive = primitive_]() mutable {
+            opening();
+            if (++count == primitive) throw Canvora93::PrinterError();
+        };
+        return output;
+    }
+
+private:
+    int primitive_;
+};
+
+}  // namespace
+
 void ReportTest::PrintableHeightCm(double cm) {
     Canvora93::RecordedPrinter printer;
     printer.printableHeightMm = cm * 10;
-    auto factory = std::make_unique<Canvora93::RecordingOutputFactory>(printer);
+    Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
+}
+
+void ReportTest::FailDrawing(int primitive) {
+    if (primitive > 0) {
+        Install(std::make_unique<FailingOutputFactory>(primitive));
+    } else {
+        Canvora93::RecordedPrinter printer;
+        printer.failing = true;
+        Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
+    }
+}
+
+void ReportTest::Install(std::unique_ptr<Canvora93::RecordingOutputFactory> factory) {
     factory_ = factory.get();
     output_.reset();
     output_ = std::make_unique<platform::ScopedService<Canvora93::CanvasOutputFactory>>(

@@ -31,11 +31,17 @@ protected:
     // Every canvas created from now on prints on a recording printer with this printable
     // height (the default printer has 287 mm).
     void PrintableHeightCm(double cm);
+    // Every canvas created from now on prints on a printer that cannot print at all
+    // (primitives 0) or fails at the given drawing primitive (counted from 1, the test
+    // print's included).
+    void FailDrawing(int primitive);
     // The pages printed on the printer of the first canvas created.
     const std::vector<Page>& PrintedPages() const;
     Canvora93::RecordingCanvasOutput& FirstOutput() const;
 
 private:
+    void Install(std::unique_ptr<Canvora93::RecordingOutputFactory> factory);
+
     testsupport::TempFolder folder_;
     Canvora93::RecordingOutputFactory* factory_ = nullptr;
     std::unique_ptr<platform::ScopedService<Canvora93::CanvasOutputFactory>> output_;
