@@ -197,6 +197,17 @@ TEST_F(ExceptionReportTest, RowsGoOnBelowTheStampAndTheHeadingsOfANewPage) {
     EXPECT_FLOAT_EQ(TextsOf(pages[1])[4]->asked.Top, 3.85f);
 }
 
+TEST_F(ExceptionReportTest, APreviewRecordsTheSamePagesAsPictures) {
+    const auto data = Read(IncomeAccountLines(40));
+    PrintableHeightCm(15);
+    Panora93::RExceptionReport80 report;
+    ASSERT_TRUE(report.Printout(*data, data->Style(), true));
+    EXPECT_EQ(report.Canvas()->PageCount(), 4);
+    EXPECT_EQ(FirstOutput().job, Canvora93::RecordingCanvasOutput::Job::None);
+    const auto& third = FirstOutput().Pictures()[2]->Records();
+    EXPECT_FLOAT_EQ(TextOn(third, "4-1010").asked.Top, 5.1f);
+}
+
 TEST_F(ExceptionReportTest, APageStartedByATotalHasNoColumnHeadings) {
     const auto data = Read(IncomeAccountLines(34));
     PrintableHeightCm(15);
