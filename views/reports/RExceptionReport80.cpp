@@ -18,6 +18,7 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCode.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Error.h"
 #include "tools/clsCanvas.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportFormats.h"
@@ -142,6 +143,8 @@ void RExceptionReport80::line(float value) {
 std::int32_t RExceptionReport80::Page() const { return canvas_->Page(); }
 
 void RExceptionReport80::Page(std::int32_t value) {
+    // The stamp names the statement's document: there is none before Printout.
+    if (data_ == nullptr) throw platform::Error(platform::kErrObjectNotSet);
     FlagScope starting(startingPage_, true);
     for (std::int32_t page = canvas_->Page(); page < value; ++page) canvas_->NewPage();
     line(kTopOfPage);

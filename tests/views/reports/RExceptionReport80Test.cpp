@@ -10,6 +10,7 @@
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "platform/Error.h"
 #include "tests/views/reports/ReportTestSupport.h"
 #include "tools/clsCanvas.h"
 #include "views/reports/ReportFormats.h"
@@ -206,6 +207,12 @@ TEST_F(ExceptionReportTest, APreviewRecordsTheSamePagesAsPictures) {
     EXPECT_EQ(FirstOutput().job, Canvora93::RecordingCanvasOutput::Job::None);
     const auto& third = FirstOutput().Pictures()[2]->Records();
     EXPECT_FLOAT_EQ(TextOn(third, "4-1010").asked.Top, 5.1f);
+}
+
+TEST_F(ExceptionReportTest, ANewPageBeforePrintoutFailsInsteadOfStampingNothing) {
+    Panora93::RExceptionReport80 report;
+    EXPECT_THROW(report.Page(2), platform::Error);
+    EXPECT_EQ(report.Canvas()->Page(), 0);
 }
 
 TEST_F(ExceptionReportTest, APageStartedByATotalHasNoColumnHeadings) {
