@@ -1,0 +1,121 @@
+#include "tests/views/reports/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/model/CData.h"
+
+namespace reporttest {
+
+using Canvora93::CanvasRecord;
+
+std::vector<std::string> QuarterlyBasLines(const std::vector<std::string>& address) {
+    std::string company =
+        "H1\tHarrow Lane Bakery Pty Ltd\t90 551 661 605\t001\t31/03/2026\tjune\tBAS\tPOST\t03 "
+        "9555 0142";
+    for (const auto& line : address) company += "\t" + line;
+    return {
+        "H0\tKEVA QUORVAN V5.0.0\tKESTRIN\tKestrin 2026.1\tN",
+        company,
+        "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
+        "H3\tMONTHLY\tCASH",
+        "H4\tQUARTERLY\tCASH\t2\t4.5\t0",
+        "H7\tNEVER\t0",
+    };
+}
+
+std::shared_ptr<Quorvan93::CData> ReportTest::Read(const std::vector<std::string>& lines) {
+    const auto path = folder_.path() / ("statement" + std::to_string(++files_) + ".txt");
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (const auto& line : lines) file << line << "\r\n";
+    }
+    auto data = std::make_shared<Quorvan93::CData>();
+    EXPECT_TRUE(data->ReadFile(path.string()));
+    return data;
+}
+
+namespace {
+
+// Hands out recording outputs whose printer fails at one drawing primitive.
+class FailingOutputFactory : public Canvora93::RecordingOutputFactory {
+public:
+    explicit FailingOutputFactory(int primitive) : primitive_(primitive) {}
+    std::shared_ptr<Canvora93::CanvasOutput> NewOutput() override {
+        auto output = RecordingOutputFactory::NewOutput();
+        auto& printer = static_cast<Canvora93::RecordingTarget&>(output->Printer());
+        // The output's own hook opens the print job.
+        printer.beforeDrawing = [opening = printer.beforeDrawing, count = 0,
+                                 primitive = primitive_]() mutable {
+            opening();
+            if (++count == primitive) throw Canvora93::PrinterError();
+        };
+        return output;
+    }
+
+private:
+    int primitive_;
+};
+
+}  // namespace
+
+void ReportTest::PrintableHeightCm(double cm) {
+    Canvora93::RecordedPrinter printer;
+    printer.printableHeightMm = cm * 10;
+    Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
+}
+
+void ReportTest::FailDrawing(int primitive) {
+    if (primitive > 0) {
+        Install(std::make_unique<FailingOutputFactory>(primitive));
+    } else {
+        Canvora93::RecordedPrinter printer;
+        printer.failing = true;
+        Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
+    }
+}
+
+void ReportTest::Install(std::unique_ptr<Canvora93::RecordingOutputFactory> factory) {
+    factory_ = factory.get();
+    output_.reset();
+    output_ = std::make_unique<platform::ScopedService<Canvora93::CanvasOutputFactory>>(
+        std::move(factory));
+}
+
+Canvora93::RecordingCanvasOutput& ReportTest::FirstOutput() const {
+    EXPECT_FALSE(factory_->outputs.empty());
+    return *factory_->outputs.front();
+}
+
+const std::vector<Page>& ReportTest::PrintedPages() const { return FirstOutput().PrintedPages(); }
+
+std::vector<const CanvasRecord*> TextsOf(const Page& page) {
+    std::vector<const CanvasRecord*> texts;
+    for (const auto& record : page)
+        if (record.kind == CanvasRecord::Text) texts.push_back(&record);
+    return texts;
+}
+
+bool HasText(const Page& page, const std::string& text) {
+    for (const auto* record : TextsOf(page))
+        if (record->text == text) return true;
+    return false;
+}
+
+const CanvasRecord& TextOn(const Page& page, const std::string& text) {
+    for (const auto* record : TextsOf(page))
+        if (record->text == text) return *record;
+    ADD_FAILURE() << "no text \"" << text << "\" on the page";
+    static const CanvasRecord none;
+    return none;
+}
+
+std::vector<std::string> TextsFrom(const Page& page, const std::string& from) {
+    std::vector<std::string> texts;
+    for (const auto* record : TextsOf(page))
+        if (!texts.empty() || record->text == from) texts.push_back(record->text);
+    return texts;
+}
+
+}  // namespace reporttest

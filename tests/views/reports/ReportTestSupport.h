@@ -1,0 +1,62 @@
+#pragma once
+// What the report tests share: a statement read from the lines of a data file, a recording
+// printer for the canvases the reports create, and the texts found on its pages.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The statement's headers come before any Qt header: Qt's keyword macros (slots) would
+// rewrite the model's event members.
+#include "data/model/CData.h"
+#include "platform/Service.h"
+#include "tests/support/UiTest.h"
+#include "tools/RecordingCanvas.h"
+
+namespace reporttest {
+
+using Page = std::vector<Canvora93::CanvasRecord>;
+
+// The lines of a quarterly BAS (form type A) of "Harrow Lane Bakery", dated 31/03/2026, with
+// the address lines given; records are added by the test.
+std::vector<std::string> QuarterlyBasLines(const std::vector<std::string>& address = {
+                                               "14 Harrow Lane", "Ballarat VIC 3350"});
+
+class ReportTest : public testsupport::UiTest {
+protected:
+    // Reads the data file made of the lines (fields separated by TAB); fails the test when the
+    // statement refuses it.
+    std::shared_ptr<Quorvan93::CData> Read(const std::vector<std::string>& lines);
+
+    // Every canvas created from now on prints on a recording printer with this printable
+    // height (the default printer has 287 mm).
+    void PrintableHeightCm(double cm);
+    // Every canvas created from now on prints on a printer that cannot print at all
+    // (primitives 0) or fails at the given drawing primitive (counted from 1, the test
+    // print's included).
+    void FailDrawing(int primitive);
+    // The pages printed on the printer of the first canvas created.
+    const std::vector<Page>& PrintedPages() const;
+    Canvora93::RecordingCanvasOutput& FirstOutput() const;
+
+private:
+    void Install(std::unique_ptr<Canvora93::RecordingOutputFactory> factory);
+
+    testsupport::TempFolder folder_;
+    Canvora93::RecordingOutputFactory* factory_ = nullptr;
+    std::unique_ptr<platform::ScopedService<Canvora93::CanvasOutputFactory>> output_;
+    int files_ = 0;
+
+protected:
+    ReportTest() { PrintableHeightCm(28.7); }
+};
+
+// The text records of a page, in the order drawn.
+std::vector<const Canvora93::CanvasRecord*> TextsOf(const Page& page);
+// The first text record with exactly this text; fails the test when there is none.
+const Canvora93::CanvasRecord& TextOn(const Page& page, const std::string& text);
+bool HasText(const Page& page, const std::string& text);
+// The texts of the page from the first one equal to `from` on, in the order drawn.
+std::vector<std::string> TextsFrom(const Page& page, const std::string& from);
+
+}  // namespace reporttest

@@ -1,0 +1,396 @@
+#include "views/reports/RExceptionReport80.h"
+
+#include <span>
+#include <utility>
+
+#include "data/model/CData.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/IData.h"
+#include "data/records/CAccount.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CFTCCode.h"
+#include "data/records/CFTCCodes.h"
+#include "data/records/CGTaxCode.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "data/records/CPayroll.h"
+#include "data/records/CPayrolls.h"
+#include "data/records/CWTaxCode.h"
+#include "data/records/CWTaxCodes.h"
+#include "platform/Error.h"
+#include "tools/clsCanvas.h"
+#include "views/reports/ReportColours.h"
+#include "views/reports/ReportFormats.h"
+#include "views/reports/ReportJob.h"
+#include "views/reports/modReport.h"
+
+namespace Panora93 {
+
+using Canvora93::AlignLeft;
+using Canvora93::AlignRight;
+using Canvora93::AlignTop;
+using Canvora93::CanvasFont;
+using Canvora93::eAlign;
+using Quorvan93::CData;
+
+namespace {
+
+const CanvasFont kTitleFont{"Arial", 12, true};
+const CanvasFont kBodyFont{"Arial", 9};
+const CanvasFont kHeadingFont{"Arial", 9, true};
+
+constexpr float kTopOfPage = 2;
+
+// Advances of the writing position, in cm.
+constexpr float kAfterTitle = 0.75f;
+constexpr float kAfterSubHeading = 0.75f;
+constexpr float kAfterColumnHeadings = 1.25f;
+constexpr float kAfterRow = 0.4f;
+constexpr float kBeforeTotal = 0.5f;
+constexpr float kAfterTotal = 2.0f;
+
+// Columns, in cm from the left of the page.
+constexpr float kCodeColumn = 2;
+constexpr float kDescriptionColumn = 3.5f;
+constexpr float kRateColumn = 12;      // right edge
+constexpr float kAmountColumn = 15;    // right edge
+constexpr float kTaxColumn = 19;       // right edge
+constexpr float kTotalTextColumn = 9;  // right edge
+
+// A white box from here hides the part of a tax code's description that would run into the
+// rate.
+constexpr Canvora93::CanvasRect kDescriptionMask{9.5f, 0, 10, 0.5f};
+
+struct ColumnText {
+    float x;
+    eAlign align;
+    const char* text;
+};
+
+const ColumnText kTaxCodeHeadings[] = {
+    {kCodeColumn, AlignLeft, "Code"},          {kDescriptionColumn, AlignLeft, "Description"},
+    {kRateColumn, AlignRight, "Rate"},         {kAmountColumn, AlignRight, "Reportable\r\nAmount"},
+    {kTaxColumn, AlignRight, "Tax\r\nAmount"},
+};
+const ColumnText kAccountHeadings[] = {
+    {kCodeColumn, AlignLeft, "Acct #"},
+    {kDescriptionColumn, AlignLeft, "Account name"},
+    {kAmountColumn, AlignRight, "Reportable\r\nAmount"},
+};
+// The rule under the column headings.
+constexpr float kHeadingRuleDrop = 0.75f;
+constexpr float kHeadingRuleWidth = 17;
+
+// The rules above the totals, over the amount and the tax columns.
+struct TotalRule {
+    float left;
+    float width;
+};
+constexpr TotalRule kAmountTotalRule{12.25f, 2.75f};
+constexpr TotalRule kTaxTotalRule{15.25f, 3.75f};
+
+// The lists of tax codes at one wine or luxury car cell.
+struct TaxCodeCellSection {
+    const char* cell;
+    const char* title;
+    const char* totalText;
+};
+const TaxCodeCellSection kTaxCodeCellSections[] = {
+    {"1C", "Wine Equalisation Tax - Unselected Tax Codes", "Total for Wine Equalisation Tax"},
+    {"1D", "Wine Equalisation Tax refundable - Unselected Tax Codes",
+     "Total for Wine Equalisation Tax"},
+    {"1E", "Luxury Car Tax  - Unselected Tax Codes", "Total for Luxury Car Tax"},
+};
+
+const std::vector<std::string> kSupplyCells{"G1", "G2", "G3", "G4"};
+const std::vector<std::string> kAcquisitionCells{"G10", "G11", "G13", "G14", "G15"};
+const std::vector<std::string> kWithholdingCells{"W1", "W2", "W3", "W4"};
+
+bool IsAccountLayout(const std::string& sectionCode) { return sectionCode == "H4"; }
+
+// Visits the records of a list in its order, positions 1 to Count.
+template <class List, class Visit>
+void ForEachRecord(const List& list, Visit&& visit) {
+    for (std::int32_t i = 1; i <= list.Count(); ++i)
+        if (const auto record = list.Item(i)) visit(*record);
+}
+
+// Sets a flag for the life of a scope and puts back the value it had.
+class FlagScope {
+public:
+    FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
+    ~FlagScope() { flag_ = saved_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};
+
+}  // namespace
+
+RExceptionReport80::RExceptionReport80() : canvas_(std::make_shared<Canvora93::clsCanvas>()) {}
+
+float RExceptionReport80::line() const { return canvas_->Line(); }
+
+void RExceptionReport80::line(float value) {
+    canvas_->Line(value);
+    CheckPageOverflow();
+}
+
+std::int32_t RExceptionReport80::Page() const { return canvas_->Page(); }
+
+void RExceptionReport80::Page(std::int32_t value) {
+    // The stamp names the statement's document: there is none before Printout.
+    if (data_ == nullptr) throw platform::Error(platform::kErrObjectNotSet);
+    FlagScope starting(startingPage_, true);
+    for (std::int32_t page = canvas_->Page(); page < value; ++page) canvas_->NewPage();
+    line(kTopOfPage);
+    canvas_->Page(value);
+    PrintPageStamp(*canvas_, *data_, start_.time, start_.date);
+}
+
+bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/, bool bolPreview) {
+    data_ = &Data;
+    start_ = platform::DateTime::Now();
+    Canvora93::clsCanvas& canvas = *canvas_;
+    return RunReportJob(canvas, {bolPreview, 1, 0.35f, true}, [&] {
+        {
+            FlagScope starting(startingPage_, true);
+            line(kTopOfPage);
+            canvas.Page(1);
+            PrintReportHeading(canvas, Data, "Exception Report");
+            PrintPageStamp(canvas, Data, start_.time, start_.date);
+        }
+        PRINT_UNUSED_CODES();
+    });
+}
+
+void RExceptionReport80::PRINT_UNUSED_CODES() {
+    const CData& data = *data_;
+    const Quorvan93::enumStyle30 style = data.Style();
+    if (data.IsUsedSection("H2") && (data.Header_GST()->GSTOption() != 3 ||
+                                     style == Quorvan93::enS30_P || style == Quorvan93::enS30_Z))
+        PrintGSTSection();
+    if (data.IsUsedSection("H3")) PrintWithholdingSection();
+    if (data.IsUsedSection("H4") && data.IsUsedCell("T1")) PrintInstalmentSection();
+    for (const auto& section : kTaxCodeCellSections)
+        if (data.IsUsedCell(section.cell))
+            PrintTaxCodeCellSection(section.title, section.cell, section.totalText);
+    if (data.IsUsedCell("7D")) PrintFuelTaxCreditSection();
+}
+
+float RExceptionReport80::PageLimit() const {
+    const double proportion = canvas_->HeightProp();
+    return static_cast<float>(canvas_->NormalHeight() * (proportion == 0 ? 1 : proportion));
+}
+
+void RExceptionReport80::CheckPageOverflow() {
+    if (startingPage_ || line() <= PageLimit()) return;
+    FlagScope starting(startingPage_, true);
+    Page(Page() + 1);
+    PrintColumnHeadings();
+}
+
+void RExceptionReport80::StartPageIfDue() {
+    const std::string sectionCode = std::exchange(sectionCode_, "");
+    CheckPageOverflow();
+    sectionCode_ = sectionCode;
+}
+
+void RExceptionReport80::PrintSectionTitle(const std::string& title) {
+    StartPageIfDue();
+    // A page started by the title's own advance carries no column headings: the section's
+    // follow at once.
+    sectionCode_.clear();
+    canvas_->Font(kTitleFont);
+    canvas_->PrintText(kCodeColumn, line(), title, AlignLeft, AlignTop);
+    Advance(kAfterTitle);
+}
+
+void RExceptionReport80::PrintSubHeading(const std::string& text) {
+    StartPageIfDue();
+    canvas_->Font(kBodyFont);
+    canvas_->ForeColor(kReportBlack);
+    canvas_->PrintText(kCodeColumn, line(), text, AlignLeft, AlignTop);
+    Advance(kAfterSubHeading);
+}
+
+void RExceptionReport80::PrintColumnHeadings() {
+    if (sectionCode_.empty()) return;
+    canvas_->Font(kHeadingFont);
+    canvas_->ForeColor(kReportNavy);
+    using Headings = std::span<const ColumnText>;
+    for (const auto& heading :
+         IsAccountLayout(sectionCode_) ? Headings(kAccountHeadings) : Headings(kTaxCodeHeadings))
+        canvas_->PrintText(heading.x, line(), heading.text, heading.align, AlignTop);
+    canvas_->PrintLine(kCodeColumn, line() + kHeadingRuleDrop, kHeadingRuleWidth, 0, kReportBlack);
+    canvas_->ForeColor(kReportBlack);
+    Advance(kAfterColumnHeadings);
+}
+
+void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::string& text) {
+    // A page that the total starts carries no column headings.
+    const std::string sectionCode = std::exchange(sectionCode_, "");
+    canvas_->Font(kBodyFont);
+    if (totals.count <= 0) {
+        canvas_->PrintText(kTotalTextColumn, line(), "No exceptions", AlignRight, AlignTop);
+    } else {
+        Advance(kBeforeTotal);
+        canvas_->PrintText(kTotalTextColumn, line(), text, AlignRight, AlignTop);
+        canvas_->PrintLine(kAmountTotalRule.left, line(), kAmountTotalRule.width, 0, kReportBlack);
+        canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(totals.amount), AlignRight,
+                           AlignTop);
+        if (!IsAccountLayout(sectionCode)) {
+            canvas_->PrintLine(kTaxTotalRule.left, line(), kTaxTotalRule.width, 0, kReportBlack);
+            canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(totals.tax), AlignRight,
+                               AlignTop);
+        }
+    }
+    // Moved without the page check: see StartPageIfDue.
+    canvas_->Line(line() + kAfterTotal);
+    sectionCode_ = sectionCode;
+}
+
+void RExceptionReport80::PrintTaxCodeColumns(const std::string& code,
+                                             const std::string& description, double rate) {
+    canvas_->Font(kBodyFont);
+    canvas_->PrintText(kCodeColumn, line(), code, AlignLeft, AlignTop);
+    canvas_->PrintText(kDescriptionColumn, line(), description, AlignLeft, AlignTop);
+    canvas_->PrintSquare(kDescriptionMask.Left, line(), kDescriptionMask.Width,
+                         kDescriptionMask.Height, kReportWhite, kReportWhite);
+    canvas_->PrintText(kRateColumn, line(), FormatReportRate(rate), AlignRight, AlignTop);
+}
+
+void RExceptionReport80::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std::string& cell,
+                                         ListTotals& totals) {
+    const double amount = code.TaxInclusive(cell);
+    const double tax = code.Tax(cell);
+    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
+    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
+    canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(tax), AlignRight, AlignTop);
+    totals = {totals.count + 1, totals.amount + amount, totals.tax + tax};
+    Advance(kAfterRow);
+}
+
+void RExceptionReport80::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code,
+                                                 ListTotals& totals) {
+    const double amount = code.Withholdings_PurchaseValue();
+    // Tax withheld shows as the amount held back from the payment.
+    const double tax = -code.Withholdings_TaxPaid();
+    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
+    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
+    canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(tax), AlignRight, AlignTop);
+    totals = {totals.count + 1, totals.amount + amount, totals.tax + tax};
+    Advance(kAfterRow);
+}
+
+void RExceptionReport80::PrintPayrollRow(const Quorvan93::CPayroll& payroll, ListTotals& totals) {
+    const double amount = payroll.Amount().ToDouble();
+    canvas_->Font(kBodyFont);
+    canvas_->PrintText(kCodeColumn, line(), payroll.CategoryName(), AlignLeft, AlignTop);
+    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
+    totals = {totals.count + 1, totals.amount + amount, totals.tax};
+    Advance(kAfterRow);
+}
+
+void RExceptionReport80::PrintAccountRow(const std::string& number, const std::string& name,
+                                         double netActivity, ListTotals& totals) {
+    canvas_->Font(kBodyFont);
+    canvas_->PrintText(kCodeColumn, line(), number, AlignLeft, AlignTop);
+    canvas_->PrintText(kDescriptionColumn, line(), name, AlignLeft, AlignTop);
+    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(netActivity), AlignRight,
+                       AlignTop);
+    totals = {totals.count + 1, totals.amount + netActivity, totals.tax};
+    Advance(kAfterRow);
+}
+
+void RExceptionReport80::PrintGSTSection() {
+    PrintSectionTitle("Goods and Services Tax - Unselected tax codes");
+    sectionCode_ = "H2";
+    PrintColumnHeadings();
+    PrintSubHeading("G1 to G9 - Supply side");
+    PrintGSTList("G1", "(P)", kSupplyCells, "Total for G1 to G9");
+    PrintSubHeading("G10 to G20 - Acquisition side");
+    PrintGSTList("G10", "(S)", kAcquisitionCells, "Total for G10 to G20");
+}
+
+void RExceptionReport80::PrintGSTList(const std::string& rowCell, const std::string& variant,
+                                      const std::vector<std::string>& cells,
+                                      const std::string& totalText) {
+    const CData& data = *data_;
+    ListTotals totals;
+    ForEachRecord(*data.GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
+        if (!code.IsListedEx(true, cells) || data.Links()->ExistsEx(true, code, cells)) return;
+        if (code.ExtraCode().empty() || (code.ExtraCode() == variant && code.Value(rowCell) != 0))
+            PrintGSTCodeRow(code, rowCell, totals);
+    });
+    PrintSectionTotal(totals, totalText);
+}
+
+void RExceptionReport80::PrintWithholdingSection() {
+    const CData& data = *data_;
+    PrintSectionTitle("PAYG Withholding - Unselected tax codes and payroll categories");
+    sectionCode_ = "H3";
+    PrintColumnHeadings();
+    PrintSubHeading("Withholdings section");
+    // One total for the codes and the payroll categories together.
+    ListTotals totals;
+    const auto unlinked = [&](const Quorvan93::IData& record) {
+        return record.IsListedEx(true, kWithholdingCells) &&
+               !data.Links()->ExistsEx(true, record, kWithholdingCells);
+    };
+    ForEachRecord(*data.WithholdingTaxCodes(), [&](const Quorvan93::CWTaxCode& code) {
+        if (unlinked(code)) PrintWithholdingCodeRow(code, totals);
+    });
+    ForEachRecord(*data.Payrolls(), [&](const Quorvan93::CPayroll& payroll) {
+        if (unlinked(payroll)) PrintPayrollRow(payroll, totals);
+    });
+    PrintSectionTotal(totals, "Total for withholdings");
+}
+
+void RExceptionReport80::PrintInstalmentSection() {
+    PrintSectionTitle("PAYG Instalments - Unselected accounts");
+    sectionCode_ = "H4";
+    PrintColumnHeadings();
+    PrintSubHeading("Instalments section");
+    PrintAccountList(*data_->Accounts(), "T1", "Total for instalments");
+}
+
+void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const std::string& cell,
+                                                 const std::string& totalText) {
+    PrintSectionTitle(title);
+    sectionCode_ = "H7";
+    PrintColumnHeadings();
+    ListTotals totals;
+    const auto& links = *data_->Links()->Item(cell);
+    ForEachRecord(*data_->GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
+        if (code.IsListed(cell) && !links.Exists(code.UniversalCode(), code.Section()))
+            PrintGSTCodeRow(code, cell, totals);
+    });
+    PrintSectionTotal(totals, totalText);
+}
+
+void RExceptionReport80::PrintFuelTaxCreditSection() {
+    PrintSectionTitle("Fuel Tax Credit - Unselected Accounts");
+    sectionCode_ = "H4";
+    PrintColumnHeadings();
+    PrintAccountList(*data_->FTCCodes(), "7D", "Total for Fuel Tax Credit");
+}
+
+template <class List>
+void RExceptionReport80::PrintAccountList(const List& accounts, const std::string& cell,
+                                          const std::string& totalText) {
+    ListTotals totals;
+    const auto& links = *data_->Links()->Item(cell);
+    ForEachRecord(accounts, [&](const auto& account) {
+        if (account.IsListed(cell) && !links.Exists(account.AccountNumber(), account.Section()))
+            PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity(),
+                            totals);
+    });
+    PrintSectionTotal(totals, totalText);
+}
+
+}  // namespace Panora93

@@ -1,0 +1,36 @@
+#pragma once
+// The setup details report: one portrait page telling how the statement is set up (its form
+// type and the settings of each section in use), followed by a fixed disclaimer. A view
+// creates one report per print or preview job, calls Printout and takes the drawn page through
+// Canvas.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Canvora93 {
+class clsCanvas;
+}
+namespace Quorvan93 {
+class CData;
+}
+
+namespace Panora93 {
+
+class RSetupDetails80 {
+public:
+    // Draws the page on a new canvas (from the canvas-output factory); answers whether it was
+    // drawn (False: the canvas cannot take the job, nothing drawn).
+    bool Printout(Quorvan93::CData& Data, bool bolPreview);
+    // The canvas of the last Printout; none before the first.
+    const std::shared_ptr<Canvora93::clsCanvas>& Canvas() const { return canvas_; }
+
+private:
+    void PrintSetupPage(const Quorvan93::CData& data);
+    // The block's title in bold when it has one, then its lines 0.5 cm apart.
+    void PrintBlock(const std::string& title, const std::vector<std::string>& lines);
+
+    std::shared_ptr<Canvora93::clsCanvas> canvas_;
+};
+
+}  // namespace Panora93

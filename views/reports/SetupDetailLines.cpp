@@ -1,0 +1,129 @@
+#include "views/reports/SetupDetailLines.h"
+
+#include <initializer_list>
+
+#include "data/model/CData.h"
+#include "data/model/CHeaderFBT.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CHeaderInstalments.h"
+#include "data/model/CHeaderWithholdings.h"
+#include "platform/Regional.h"
+#include "views/reports/ReportFormats.h"
+
+namespace Panora93 {
+
+using namespace Quorvan93;
+
+namespace {
+
+// One line of a block and whether the settings print it.
+struct SettingLine {
+    bool printed;
+    std::string text;
+};
+
+std::vector<std::string> PrintedLines(std::initializer_list<SettingLine> lines) {
+    std::vector<std::string> printed;
+    for (const auto& line : lines)
+        if (line.printed) printed.push_back(line.text);
+    return printed;
+}
+
+std::string YesNo(bool value) { return value ? "Yes" : "No"; }
+
+const char* const kFormTypeDescriptions[] = {
+    "A (Quarterly BAS - GST, PAYG withholdings and PAYG instalment)",
+    "B (PAYG instalments only)",
+    "C (Quarterly BAS - GST, WET, LCT, PAYG withholding, PAYG instalment and FBT instalment)",
+    "D (Quarterly BAS - GST)",
+    "F (Quarterly BAS - GST and PAYG withholding)",
+    "G (Monthly BAS - GST, WET, LCT, FBT, PAYG withholding and PAYG instalment)",
+    "I (PAYG Withholding)",
+    "J (Quarterly IAS - FBT, PAYG withholding and PAYG instalment)",
+    "N (Annual Instalment Activity Statement",
+    "P (Annual GST Return)",
+    "Q (Annual GST information report)",
+    "U (Quarterly BAS - GST, FTC, PAYG withholdings and PAYG instalment)",
+    "V (Monthly BAS - GST, WET, LCT, FTC, FBT, PAYG withholding and PAYG instalment)",
+    "W (Quarterly BAS - GST and FTC)",
+    "X (Quarterly BAS - GST, FTC and PAYG withholding)",
+    "Y (Quarterly BAS - GST, WET, LCT, FTC, PAYG withholding, PAYG instalment and FBT "
+    "instalment)",
+    "Z (Annual GST Return and FTC)",
+};
+
+}  // namespace
+
+std::string FormTypeDescription(enumStyle30 style) {
+    if (style < enS30_A || style > enS30_Z) return "";
+    return kFormTypeDescriptions[style];
+}
+
+std::vector<std::string> GSTSetupLines(const CData& data) {
+    const CHeaderGST& gst = *data.Header_GST();
+    const enumReportingPeriod period = gst.ReportingPeriod();
+    const bool reported = period != enRPNever;
+    const bool quarterly = period == enRPQuarterly;
+    const bool instalments = gst.GSTOption() == 3;
+    const bool simplifiedLine =
+        gst.CalculationMethod() == enCMCalculationSheet && !instalments && reported;
+    const bool percentages = simplifiedLine && gst.SimplifiedAccounting();
+    return PrintedLines({
+        {true, "Reporting Frequency - " + gst.ReportingPeriodString()},
+        {reported, "Accounting Basis - " + gst.AccountingMethodString()},
+        {quarterly, "Option - " + std::to_string(gst.GSTOption())},
+        {instalments && quarterly,
+         "Instalment Amount - " + FormatReportAmount(gst.GSTInstalmentAmount())},
+        {true, "I Claim Fuel Tax Credits - " + YesNo(gst.FuelTaxCreditClaimed())},
+        {!instalments && reported, "Calculation Method - " + gst.CalculationMethodString()},
+        {simplifiedLine, "Simplified Accounting Method - " + YesNo(gst.SimplifiedAccounting())},
+        {percentages, "GST-free Sales - " + platform::DoubleToText(gst.SalesPercentage())},
+        {percentages, "GST-free Purchases - " + platform::DoubleToText(gst.PurchasesPercentage())},
+        {reported, data.GetPeriodString("H2", true)},
+    });
+}
+
+std::vector<std::string> WithholdingSetupLines(const CData& data) {
+    const CHeaderWithholdings& withholdings = *data.Header_Withholdings();
+    const bool reported = withholdings.ReportingPeriod() != enRPNever;
+    return PrintedLines({
+        {true, "Reporting Frequency - " + withholdings.ReportingPeriodString()},
+        {reported, "Accounting Basis - " + withholdings.AccountingMethodString()},
+        {reported, data.GetPeriodString("H3", true)},
+    });
+}
+
+std::vector<std::string> InstalmentSetupLines(const CData& data) {
+    const CHeaderInstalments& instalments = *data.Header_Instalments();
+    const bool reported = instalments.ReportingPeriod() != enRPNever;
+    const int option = instalments.InstalmentOption();
+    return PrintedLines({
+        {true, "Reporting Frequency - " + instalments.ReportingPeriodString()},
+        {reported, "Accounting Basis - " + instalments.AccountingMethodString()},
+        {reported, "Option - " + std::to_string(option)},
+        {option == 1 && reported,
+         "Instalment Amount - " + FormatReportAmount(instalments.PAYGInstalmentAmount())},
+        {option == 2 && reported,
+         "Instalment Rate - " + platform::DoubleToText(instalments.CommissionersRate())},
+        {reported, data.GetPeriodString("H4", true)},
+    });
+}
+
+std::vector<std::string> FBTSetupLines(const CData& data) {
+    const enumStyle30 style = data.Style();
+    if (style != enS30_C && style != enS30_G && style != enS30_J && style != enS30_V &&
+        style != enS30_Y)
+        return {};
+    const CHeaderFBT& fbt = *data.Header_FBT();
+    const enumReportingPeriod period = fbt.ReportingPeriod();
+    const std::string obligations =
+        style == enS30_J ? "Has FBT Obligations - " : "Has FBT, WET and LCT Obligations - ";
+    return PrintedLines({
+        {true, obligations + YesNo(period != enRPNever)},
+        {period == enRPQuarterly,
+         "Instalment Amount " + FormatReportAmount(fbt.FBTInstalmentAmount())},
+        {period == enRPQuarterly, data.GetPeriodString("H7", true)},
+    });
+}
+
+}  // namespace Panora93

@@ -1,0 +1,33 @@
+#pragma once
+// The heading block of a list report's first page and the stamp at the top of every page,
+// shared by the audit, exception, voucher and setup details reports.
+//
+// Both draw at the canvas's writing position (clsCanvas::Line, cm from the top of the normal
+// page), move it past what they drew, and leave the canvas's font as they found it and its
+// fore colour black.
+
+#include <string>
+
+#include "platform/Date.h"
+
+namespace Canvora93 {
+class clsCanvas;
+}
+namespace Quorvan93 {
+class CData;
+}
+
+namespace Panora93 {
+
+// Company name, address, business number line, the title and the statement's reporting
+// period, centred on the page. Advances the line by 4.35 cm and 0.5 cm per address line.
+void PrintReportHeading(Canvora93::clsCanvas& canvas, const Quorvan93::CData& data,
+                        const std::string& title);
+
+// The date and time the report was started, the document number with the canvas's page number
+// and a rule under them. Every page of one report passes the same start. Advances the line by
+// 1.85 cm.
+void PrintPageStamp(Canvora93::clsCanvas& canvas, const Quorvan93::CData& data,
+                    const platform::TimeOfDay& startTime, const platform::Date& startDate);
+
+}  // namespace Panora93
