@@ -44,8 +44,14 @@ std::unique_ptr<BASBack> Scene(int width, int height) {
     return scene;
 }
 
+// A scene shown with the focus on itself, so that its fields show what they show unfocused,
+// unless a field was given the focus before.
 bool Save(QWidget& scene, const std::filesystem::path& folder, const char* name) {
-    scene.show();
+    if (!scene.isVisible()) {
+        scene.setFocusPolicy(Qt::ClickFocus);
+        scene.setFocus();
+        scene.show();
+    }
     QApplication::processEvents();
     const auto path = (folder / name).string();
     if (!scene.grab().toImage().save(QString::fromStdString(path))) {
