@@ -1,6 +1,7 @@
 // What a statement field shows: the statement's announcements, entry and exit.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 
 #include "data/model/CCompany.h"
@@ -125,4 +126,22 @@ TEST_F(FieldWindow, FieldWithoutTabStopTakesFocusByClick) {
     EXPECT_FALSE(Box(second).hasFocus());
     QTest::mouseClick(&Box(second), Qt::LeftButton);
     EXPECT_TRUE(Box(second).hasFocus());
+}
+
+TEST_F(FieldWindow, HelpKeyIsLeftToTheWindow) {
+    // The window around the field opens the help of the focused field.
+    struct HelpKeys : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
+                ++count;
+            return false;
+        }
+    } help;
+    window->installEventFilter(&help);
+    auto& field = Field("T4");  // a reason code takes no key at all
+    Enter(field);
+    QTest::keyClick(&Box(field), Qt::Key_F1);
+    EXPECT_EQ(help.count, 1);
 }
