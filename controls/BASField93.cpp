@@ -109,7 +109,7 @@ void BASField93::resizeEvent(QResizeEvent* event) {
 void BASField93::OnUpdated(const std::string& cell) {
     // While the user types in the field, the text is the user's.
     if (cell != Cell() || mKeyPressing || mUpdating ||
-        IsFieldControl(window()->focusWidget(), "txtbasfield", Cell()))
+        IsFieldControl(ActiveControl(), "txtbasfield", Cell()))
         return;
     platform::Guarded("BASField93:mdata_Updated", [&] {
         QScopedValueRollback updating(mUpdating, true);
@@ -123,6 +123,11 @@ void BASField93::OnUpdated(const std::string& cell) {
                 ShowFormatedValue();
         }
     });
+}
+
+QWidget* BASField93::ActiveControl() const {
+    // The window's focus widget stays the field's while another window or a menu is in front.
+    return window()->focusWidget() == txtbasfield ? txtbasfield : nullptr;
 }
 
 void BASField93::TextBoxFocusIn() {

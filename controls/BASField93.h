@@ -70,6 +70,8 @@ private:
     void OnTextChanged();
 
     void OnUpdated(const std::string& cell);
+    // The field's own text box while it has the focus; none otherwise.
+    QWidget* ActiveControl() const;
     void Entry();
     void Exit();
 

@@ -80,9 +80,11 @@ TEST_F(FieldWindow, FollowsOnlyItsOwnCellAndNotWhileEdited) {
     Store("G1", "300");
     EXPECT_EQ(Text(field), "300");
 
+    auto& twin = Field("G1");
     Enter(field);
     Store("G1", "4000");
     EXPECT_EQ(Text(field), "300") << "the user's text while focused";
+    EXPECT_EQ(Text(twin), "4,000") << "another field of the same cell follows";
     Leave();
     EXPECT_EQ(Text(field), "4,000");
 }
