@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "data/model/CCompany.h"
+#include "data/model/CHeaderDocument.h"
 #include "tests/controls/FieldWindow.h"
 
 using namespace controltests;
@@ -107,6 +108,21 @@ TEST_F(FieldWindow, HeaderNumbersAreEnteredAsDigits) {
     Enter(abn);
     EXPECT_EQ(Text(abn), "53004085616");
     EXPECT_EQ(Box(abn).maxLength(), 11);
+
+    auto& documentID = Field("DIN");
+    Enter(documentID);
+    Type(documentID, "12345678901");
+    Leave();
+    EXPECT_EQ(Text(documentID), "12 345 678 901");
+    EXPECT_EQ(data->Header_Document()->DocumentID(), "12 345 678 901");
+    data->Header_Document()->DocumentID("98765432109");
+    EXPECT_EQ(Text(documentID), "98 765 432 109") << "the statement announces the document ID";
+
+    auto& branch = Field("ABNBRANCH");
+    Enter(branch);
+    Type(branch, "0x2");
+    EXPECT_EQ(Text(branch), "02");
+    EXPECT_EQ(data->Company()->ABNBranch(), "02");
 }
 
 TEST_F(FieldWindow, LockedColourShowsOnlyWhileLocked) {
