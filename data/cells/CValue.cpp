@@ -6,6 +6,7 @@
 #include "data/cells/CErrors.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
@@ -111,7 +112,7 @@ bool CValue::ConfirmClearing(const std::string& cell) {
 }
 
 void CValue::AnnounceUpdate() {
-    if (!noEvents_ && parent_) parent_->RaiseUpdate(cell_);
+    if (!noEvents_ && parent_) Internal::RaiseUpdate(*parent_, cell_);
 }
 
 std::string CValue::Formated(const char* pattern) const {
@@ -156,7 +157,7 @@ void CValue::Clear() {
 }
 
 void CValue::Refresh() {
-    if (parent_) parent_->RaiseUpdate(cell_);
+    if (parent_) Internal::RaiseUpdate(*parent_, cell_);
 }
 
 void CValue::Load(const std::string& line) {
@@ -183,7 +184,7 @@ void CValue::Output(platform::LineWriter& file) const {
 
 void CValue::CheckErrors() {
     // A cell outside a statement has no error list to keep.
-    if (data_) data_->Errors()->CheckCell(cell_, id_);
+    if (data_) Internal::CheckCell(*data_->Errors(), cell_, id_);
 }
 
 }  // namespace Quorvan93

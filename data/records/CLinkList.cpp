@@ -8,6 +8,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
@@ -82,7 +83,7 @@ void CLinkList::Append(const std::shared_ptr<CLink>& link) {
 
 std::shared_ptr<IData> CLinkList::FindRecord(const std::string& code, const std::string& Section,
                                              std::int32_t index) const {
-    const auto& records = Links().Records();
+    const auto& records = Internal::Records(Links());
     std::shared_ptr<IData> record;
     if (index == -1) {
         record = records.Lookup(Section, code);
@@ -104,9 +105,9 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
             Remove(only->cell(), only->code(), only->Section());
         }
         auto link = std::make_shared<CLink>();
-        link->SetParent(this);
+        Internal::SetParent(*link, this);
         link->cell(cell);
-        link->SetData(std::move(record));
+        Internal::SetData(*link, std::move(record));
         Append(link);
         UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, true);
@@ -158,14 +159,14 @@ bool CLinkList::Exists(const std::string& code, const std::string& Section) cons
 // the findings. Whether the list still agrees with the change is asked after the messenger.
 void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code,
                                 const std::string& Section, bool selected) {
-    if (!noEvents_) Links().LinkManager().Update(cell, code, Section);
+    if (!noEvents_) Internal::LinkManager(Links()).Update(cell, code, Section);
     const bool agrees = Exists(code, Section) == selected;
 
     if (!noEvents_ && Section == "D0") {
         const bool sales = IsOneOf(cell_, {"G1", "G2", "G3", "G4"});
         const bool purchases = IsOneOf(cell_, {"G10", "G11", "G13", "G14", "G15"});
         if (sales || purchases) {
-            const auto& records = Links().Records();
+            const auto& records = Internal::Records(Links());
             const auto record = records.Item("D0", code);
             if (!record) throw platform::Error(platform::kErrObjectRequired);
             if (!records.GSTFacts(*record).ExtraCode.empty() && agrees) {
@@ -177,7 +178,7 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
 
     auto& data = Statement();
     if (isLinkOnly_) {
-        data.Errors()->CheckLink(cell_);
+        Internal::CheckLink(*data.Errors(), cell_);
         return;
     }
     if (!noEvents_ && agrees) {
@@ -186,7 +187,7 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
         else
             SetValueFromLinks();
     }
-    if (isSetup_) data.Errors()->CheckSectionSetup(data.GetSectionCell(cell_));
+    if (isSetup_) Internal::CheckSectionSetup(*data.Errors(), data.GetSectionCell(cell_));
 }
 
 void CLinkList::SetValueFromLinks() const {
@@ -197,7 +198,7 @@ void CLinkList::SetValueFromLinks() const {
 void CLinkList::UpdateAllowZero(const std::string& cell) {
     auto& value = ValueOf(cell);
     bool flag = false;
-    if (!value.IsUsed())
+    if (!Internal::IsUsed(value))
         flag = false;
     else if (TotalAmount() != 0)
         flag = value.AllowZero();
@@ -207,8 +208,8 @@ void CLinkList::UpdateAllowZero(const std::string& cell) {
 }
 
 void CLinkList::Sort() {
-    if (!OwnValue().IsUsed()) return;
-    const auto& records = Links().Records();
+    if (!Internal::IsUsed(OwnValue())) return;
+    const auto& records = Internal::Records(Links());
     const long accounts = records.Count("D3");
     const long payrolls = records.Count("D2");
     const long withholdings = records.Count("D1");
@@ -237,19 +238,19 @@ void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
         platform::BusyPointer busy;
         auto link = std::make_shared<CLink>();
-        link->SetParent(this);
+        Internal::SetParent(*link, this);
         link->cell(cell);
-        link->SetData(std::move(record));
+        Internal::SetData(*link, std::move(record));
         if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
         Append(link);
         UpdateAllowZero(link->cell());
-        Links().LinkManager().Update(link->cell(), link->code(), link->Section());
+        Internal::LinkManager(Links()).Update(link->cell(), link->code(), link->Section());
     });
 }
 
 void CLinkList::Output(platform::LineWriter& file) const {
     platform::Guarded("CLinkList:Output", [&] {
-        for (const auto& link : links_) link->Output(file);
+        for (const auto& link : links_) Internal::Output(*link, file);
     });
 }
 
@@ -265,7 +266,7 @@ void CLinkList::Refresh() {
     // Handlers of the announcements may change this very list: each link present when the
     // walk starts is announced once.
     const auto links = links_;
-    auto& manager = Links().LinkManager();
+    auto& manager = Internal::LinkManager(Links());
     for (const auto& link : links) manager.Update(cell_, link->code(), link->Section());
     manager.Update("7Z", "", "D3");
 }

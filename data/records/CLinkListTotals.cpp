@@ -3,6 +3,7 @@
 #include "data/cells/CValue.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -37,7 +38,7 @@ double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
-        if (onlyWhenUsed && !OwnValue().IsUsed()) return;
+        if (onlyWhenUsed && !Internal::IsUsed(OwnValue())) return;
         size_t i = kept ? kept->Covered(links_, total) : 0;
         records::RunningTotal running(total);
         for (; i < links_.size(); ++i) {
@@ -56,7 +57,7 @@ double CLinkList::SumVariant(const char* tag, Ask ask) const {
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
-        if (!OwnValue().IsUsed()) return;
+        if (!Internal::IsUsed(OwnValue())) return;
         for (const auto& link : links_)
             total = platform::Variant::Add(total, ask(RecordOf(*link), *link)).ToDouble();
     });
@@ -134,7 +135,7 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
             }
             // The fuel tax credit rule: the accounts that carry the credits are those linked
             // at 7D.
-            const auto& records = Links().Records();
+            const auto& records = Internal::Records(Links());
             const auto fuelCredits = Links().Item("7D");
             for (std::int32_t i = 1; i <= records.Count("D6"); ++i) {
                 const auto account = records.Item("D6", i);

@@ -6,6 +6,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/LinkRecords.h"
@@ -198,7 +199,7 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         if (!record) return;
         const int found = PositionOf(cell);
         if (found == kNoList) throw platform::Error(platform::kErrSubscript);
-        lists_[static_cast<std::size_t>(found)]->Load(cell, std::move(record));
+        Internal::Load(*lists_[static_cast<std::size_t>(found)], cell, std::move(record));
         linked_ = true;
     });
 }
@@ -206,7 +207,7 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
 void CLinks::Output(platform::LineWriter& file) const {
     platform::BusyPointer busy;
     platform::Guarded("CLinks:Output", [&] {
-        for (const auto& list : lists_) list->Output(file);
+        for (const auto& list : lists_) Internal::Output(*list, file);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CWTaxCodes.h"
@@ -33,7 +34,7 @@ void CWTaxCode::Rate(double value) {
 void CWTaxCode::IdentityChanged() const {
     universalCodeKnown_ = false;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) parent_->IdentityChanged();
+    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
 }
 
 CData& CWTaxCode::Statement() const { return records::StatementOf(parent_); }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/model/Enums.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
@@ -52,7 +53,7 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Switch(cell, code, Section);
     } else if (IsOneOf(cell, {"G10", "G11"})) {
         const auto record = GSTCode(code);
-        const auto facts = links_.Records().GSTFacts(*record);
+        const auto facts = Internal::Records(links_).GSTFacts(*record);
         std::vector<std::string> candidates;
         if (facts.TaxType == enTT_InputTaxed && facts.Rate != 0 && facts.Rate != 10)
             candidates = ListedAt(*record, {"G15"});
@@ -95,7 +96,7 @@ void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::strin
         companions = {"G10", "G11"};
     } else if (cell == "G15") {
         // The standard GST code stays at the purchase cells when it leaves G15.
-        const auto facts = links_.Records().GSTFacts(*GSTCode(code));
+        const auto facts = Internal::Records(links_).GSTFacts(*GSTCode(code));
         if (facts.TaxType == enTT_GST && facts.Rate == 10) return;
         companions = {"G10", "G11"};
     } else {
@@ -135,7 +136,7 @@ void LinkRules::PayrollCategory(bool present, std::string& cell, std::string& co
 // WET and WEG belong together at G1: when one of them changes, the first partner code whose
 // state differs is offered to follow it.
 void LinkRules::PairWineCodes(std::string& cell, std::string& code) {
-    const auto& records = links_.Records();
+    const auto& records = Internal::Records(links_);
     const auto record = GSTCode(code);
     const auto facts = records.GSTFacts(*record);
     if (!facts.IsWET && !facts.IsWEG) return;
@@ -171,7 +172,7 @@ void LinkRules::Deselection(std::string& cell, std::string& code, std::string& S
 }
 
 std::shared_ptr<IData> LinkRules::GSTCode(const std::string& code) const {
-    auto record = links_.Records().Item("D0", code);
+    auto record = Internal::Records(links_).Item("D0", code);
     if (!record) throw platform::Error(platform::kErrObjectRequired);
     return record;
 }
