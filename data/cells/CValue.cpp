@@ -5,6 +5,7 @@
 #include "common/clsGlobalFunc.h"
 #include "data/cells/CErrors.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/Internal.h"
 #include "platform/ErrorBox.h"
@@ -20,11 +21,9 @@ namespace {
 // The help topic of the question that G7 and G18 exclude each other.
 constexpr int kHelpExclusiveAmounts = 92;
 
-bool IsRateCell(std::optional<CellId> id) { return id == CellId::T2 || id == CellId::T3; }
+bool IsRateCell(std::optional<CellId> id) { return id && kRateCells.Has(*id); }
 
-bool IsReasonCell(std::optional<CellId> id) {
-    return id == CellId::T4 || id == CellId::G24 || id == CellId::F4;
-}
+bool IsReasonCell(std::optional<CellId> id) { return id && kReasonCodeCells.Has(*id); }
 
 bool IsSpacesOnly(const std::string& text) {
     return !text.empty() && text.find_first_not_of(' ') == std::string::npos;

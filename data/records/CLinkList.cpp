@@ -6,13 +6,13 @@
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
-#include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -20,21 +20,14 @@
 
 namespace Quorvan93 {
 
-namespace {
-
-// The two sides of the GST worksheet: a purchases or sales variant linked on one side moves
-// amounts on the other.
-const std::vector<std::string> kSalesCells = {"G1", "G2", "G3", "G4"};
-const std::vector<std::string> kPurchaseCells = {"G10", "G11", "G13", "G14", "G15"};
-
-}  // namespace
+namespace {}  // namespace
 
 CLinkList::CLinkList(std::string cell, CLinks* links) : parent_(links) { SetCell(cell); }
 
 void CLinkList::SetCell(const std::string& cell) {
     cell_ = cell;
     value_.reset();
-    isLinkOnly_ = IsOneOf(cell, {"1F", "1H", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"});
+    isLinkOnly_ = kLinkOnlyCells.Has(cell);
     isSetup_ = !isLinkOnly_ && cell != "1A";
 }
 
@@ -163,14 +156,14 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
     const bool agrees = Exists(code, Section) == selected;
 
     if (!noEvents_ && Section == "D0") {
-        const bool sales = IsOneOf(cell_, {"G1", "G2", "G3", "G4"});
-        const bool purchases = IsOneOf(cell_, {"G10", "G11", "G13", "G14", "G15"});
+        const bool sales = kGSTSalesCells.Has(cell_);
+        const bool purchases = kGSTPurchaseCells.Has(cell_);
         if (sales || purchases) {
             const auto& records = Internal::Records(Links());
             const auto record = records.Item("D0", code);
             if (!record) throw platform::Error(platform::kErrObjectRequired);
             if (!records.GSTFacts(*record).ExtraCode.empty() && agrees) {
-                for (const auto& other : sales ? kPurchaseCells : kSalesCells)
+                for (const auto& other : (sales ? kGSTPurchaseCells : kGSTSalesCells).Names())
                     Links().Item(other)->SetValueFromLinks();
             }
         }

@@ -1,13 +1,13 @@
 // The totals a cell takes from its linked records. Amounts are added in the platform's
 // currency type, so that the sum of many records' cents stays exact.
 #include "data/cells/CValue.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
-#include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
 #include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
@@ -118,7 +118,7 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     double total = 0;
     bool counts = true;
-    if (IsOneOf(cell_, {"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"})) {
+    if (CellSet{"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"}.Has(cell_)) {
         // Under the GST instalment option the worksheet makes no figure of the statement but
         // on the annual forms.
         const auto& data = Statement();
@@ -144,14 +144,14 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
             }
         }
     }
-    if (IsOneOf(cell_, {"W1", "W2", "W3", "W4"})) total = -total;
+    if (CellSet{"W1", "W2", "W3", "W4"}.Has(cell_)) total = -total;
     return total;
 }
 
 float CLinkList::Rounding(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     float total = 0;
-    if (!IsOneOf(cell_, {"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"})) return total;
+    if (!CellSet{"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"}.Has(cell_)) return total;
     for (const auto& link : links_) {
         const auto& record = RecordOf(*link);
         if (record.IsLinkedAccount(cell_, AccountNumber))

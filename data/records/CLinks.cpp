@@ -4,6 +4,7 @@
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
@@ -35,10 +36,8 @@ private:
 }  // namespace
 
 const std::vector<std::string>& CLinks::CellNames() {
-    static const std::vector<std::string> names = {
-        "G1", "G2", "G3", "G4", "G7", "G10", "G11", "G13", "G14", "G15", "G18",
-        "W1", "W2", "W3", "W4", "T1", "F3",  "1A",  "1C",  "1D",  "1E",  "1F",
-        "1H", "5A", "5B", "6A", "6B", "7",   "7A",  "7C",  "7D",  "7Z"};
+    // The linkable cells stand in the form's order.
+    static const std::vector<std::string> names = kLinkableCells.Names();
     return names;
 }
 

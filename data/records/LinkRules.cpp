@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/Enums.h"
 #include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
-#include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
 #include "platform/Error.h"
 #include "platform/Ui.h"
@@ -44,14 +44,14 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Fill(ListedAt(*record, {"G2", "G3", "G4"}));
         Selection(cell, code, Section, record->IsListed("G3") ? "G3" : "");
         Yield();
-    } else if (IsOneOf(cell, {"G2", "G3", "G4"})) {
+    } else if (CellSet{"G2", "G3", "G4"}.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G1"}));
         Selection(cell, code, Section, "");
         Yield();
         Fill(ListedAt(*record, {"G2", "G3", "G4"}));
         Switch(cell, code, Section);
-    } else if (IsOneOf(cell, {"G10", "G11"})) {
+    } else if (CellSet{"G10", "G11"}.Has(cell)) {
         const auto record = GSTCode(code);
         const auto facts = Internal::Records(links_).GSTFacts(*record);
         std::vector<std::string> candidates;
@@ -71,7 +71,7 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Fill({cell == "G10" ? "G11" : "G10"});
         Switch(cell, code, Section);
         Yield();
-    } else if (IsOneOf(cell, {"G13", "G14", "G15"})) {
+    } else if (CellSet{"G13", "G14", "G15"}.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G10", "G11"}));
         Selection(cell, code, Section, "");
@@ -88,11 +88,11 @@ void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::strin
     std::vector<std::string> companions;
     if (cell == "G1") {
         companions = {"G2", "G3", "G4"};
-    } else if (IsOneOf(cell, {"G2", "G3", "G4"})) {
+    } else if (CellSet{"G2", "G3", "G4"}.Has(cell)) {
         companions = {"G1"};
-    } else if (IsOneOf(cell, {"G10", "G11"})) {
+    } else if (CellSet{"G10", "G11"}.Has(cell)) {
         companions = {"G13", "G14", "G15"};
-    } else if (IsOneOf(cell, {"G13", "G14"})) {
+    } else if (CellSet{"G13", "G14"}.Has(cell)) {
         companions = {"G10", "G11"};
     } else if (cell == "G15") {
         // The standard GST code stays at the purchase cells when it leaves G15.
@@ -120,7 +120,7 @@ void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& co
             Fill({other});
             Deselection(cell, code, Section);
         }
-    } else if (IsOneOf(cell, {"W3", "W4"}) && present) {
+    } else if (CellSet{"W3", "W4"}.Has(cell) && present) {
         Fill({"W1", "W2", "W3", "W4"});
         Switch(cell, code, Section);
     }
