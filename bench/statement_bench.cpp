@@ -156,7 +156,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.error_occurred) continue;
+            if (run.error_occurred) {
+                failed = true;
+                continue;
+            }
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
             const std::string name = run.run_name.function_name;
             seconds[name] =
@@ -169,6 +172,8 @@ public:
 
     std::map<std::string, double> seconds;
     std::map<std::string, double> counters;
+    // A run stopped by an error: its figures are missing from the ratios, so the program fails.
+    bool failed = false;
 };
 
 // Prints one ratio against its target; answers whether it meets it.
@@ -264,5 +269,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::error_code ec;
     fs::remove_all(folder, ec);
-    return met ? 0 : 1;
+    return met && !reporter.failed ? 0 : 1;
 }

@@ -1,18 +1,15 @@
 #include "controls/FieldKind.h"
 
-#include <algorithm>
+#include "data/cells/CellGroups.h"
 
 namespace Widgora93 {
 
 FieldKind KindOfField(std::string_view cell) {
-    const auto isIn = [cell](const auto& group) {
-        return std::find(group.begin(), group.end(), cell) != group.end();
-    };
     if (cell == kDocumentIDCell) return FieldKind::DocumentID;
     if (cell == kABNCell) return FieldKind::ABN;
     if (cell == kBranchCell) return FieldKind::Branch;
-    if (isIn(kRateCells)) return FieldKind::Rate;
-    if (isIn(kReasonCodeCells)) return FieldKind::ReasonCode;
+    if (Quorvan93::kRateCells.Has(cell)) return FieldKind::Rate;
+    if (Quorvan93::kReasonCodeCells.Has(cell)) return FieldKind::ReasonCode;
     return FieldKind::Amount;
 }
 

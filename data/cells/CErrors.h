@@ -56,7 +56,10 @@ public:
     // Runs every statement check in its fixed order; True when the list holds entries after.
     bool LogError();
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetParent(CData* data);
     // Checks a statement other than the parent's (a statement put together for a test).
     void SetStatement(std::unique_ptr<CheckedStatement> statement);

@@ -5,7 +5,9 @@
 #include "common/clsGlobalFunc.h"
 #include "data/cells/CErrors.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
@@ -19,11 +21,9 @@ namespace {
 // The help topic of the question that G7 and G18 exclude each other.
 constexpr int kHelpExclusiveAmounts = 92;
 
-bool IsRateCell(std::optional<CellId> id) { return id == CellId::T2 || id == CellId::T3; }
+bool IsRateCell(std::optional<CellId> id) { return id && kRateCells.Has(*id); }
 
-bool IsReasonCell(std::optional<CellId> id) {
-    return id == CellId::T4 || id == CellId::G24 || id == CellId::F4;
-}
+bool IsReasonCell(std::optional<CellId> id) { return id && kReasonCodeCells.Has(*id); }
 
 bool IsSpacesOnly(const std::string& text) {
     return !text.empty() && text.find_first_not_of(' ') == std::string::npos;
@@ -111,7 +111,7 @@ bool CValue::ConfirmClearing(const std::string& cell) {
 }
 
 void CValue::AnnounceUpdate() {
-    if (!noEvents_ && parent_) parent_->RaiseUpdate(cell_);
+    if (!noEvents_ && parent_) Internal::RaiseUpdate(*parent_, cell_);
 }
 
 std::string CValue::Formated(const char* pattern) const {
@@ -156,7 +156,7 @@ void CValue::Clear() {
 }
 
 void CValue::Refresh() {
-    if (parent_) parent_->RaiseUpdate(cell_);
+    if (parent_) Internal::RaiseUpdate(*parent_, cell_);
 }
 
 void CValue::Load(const std::string& line) {
@@ -183,7 +183,7 @@ void CValue::Output(platform::LineWriter& file) const {
 
 void CValue::CheckErrors() {
     // A cell outside a statement has no error list to keep.
-    if (data_) data_->Errors()->CheckCell(cell_, id_);
+    if (data_) Internal::CheckCell(*data_->Errors(), cell_, id_);
 }
 
 }  // namespace Quorvan93

@@ -50,7 +50,10 @@ public:
     double ManualAdjustment() const;
     double DataEntryError() const;
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void Init(const std::string& name, CValues* values);
     void SetParent(CValues* values);
     bool IsUsed() const { return isUsed_; }

@@ -4,12 +4,13 @@
 #include "data/cells/CValues.h"
 #include "data/cells/ShowZeroTotals.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 
 namespace Quorvan93 {
 
 void CValue::AllowZero(bool value) {
     allowZero_ = value;
-    if (parent_) parent_->RaiseRefresh(cell_);
+    if (parent_) Internal::RaiseRefresh(*parent_, cell_);
     PropagateAllowZero();
     CheckErrors();
 }

@@ -1,6 +1,7 @@
 #include "data/cells/CValues.h"
 
 #include "data/cells/CValue.h"
+#include "data/model/Internal.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -14,7 +15,7 @@ CValues::CValues() {
     platform::BusyPointer busy;
     for (const auto& name : CellNames()) {
         auto cell = std::make_shared<CValue>();
-        cell->Init(name, this);
+        Internal::Init(*cell, name, this);
         positions_.Add(name, cells_.size());
         cells_.push_back(cell);
     }
@@ -22,7 +23,7 @@ CValues::CValues() {
 
 CValues::~CValues() {
     // A cell still held elsewhere must not reach back into a collection that is gone.
-    for (const auto& cell : cells_) cell->SetParent(nullptr);
+    for (const auto& cell : cells_) Internal::SetParent(*cell, nullptr);
 }
 
 std::shared_ptr<CValue> CValues::Item(const std::string& cell) const {
@@ -57,7 +58,7 @@ void CValues::Copy(const CValues& Source) {
 
 void CValues::SetParent(CData* data) {
     parent_ = data;
-    for (const auto& cell : cells_) cell->SetParent(this);
+    for (const auto& cell : cells_) Internal::SetParent(*cell, this);
 }
 
 void CValues::Load(const std::string& line) {
@@ -65,8 +66,8 @@ void CValues::Load(const std::string& line) {
         // The record is read into a cell of its own first, so that a record that cannot be
         // read does not leave a statement cell half set.
         CValue record;
-        record.SetParent(this);
-        record.Load(line);
+        Internal::SetParent(record, this);
+        Internal::Load(record, line);
         const auto cell = Item(record.cell());
         if (!cell) throw platform::Error(platform::kErrObjectNotSet);
         // The cell keeps its own name, whatever spelling the record used.
@@ -78,7 +79,7 @@ void CValues::Load(const std::string& line) {
 
 void CValues::Output(platform::LineWriter& file) const {
     platform::BusyPointer busy;
-    for (const auto& cell : cells_) cell->Output(file);
+    for (const auto& cell : cells_) Internal::Output(*cell, file);
 }
 
 void CValues::RefreshAll() {

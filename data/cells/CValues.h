@@ -57,7 +57,10 @@ public:
     void Clear();
     void Copy(const CValues& Source);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     std::int16_t Count() const { return static_cast<std::int16_t>(cells_.size()); }
     void SetParent(CData* data);
     void Load(const std::string& line);
@@ -67,6 +70,7 @@ public:
     void RaiseUpdate(const std::string& cell);
     void RaiseRefresh(const std::string& cell);
 
+public:
     // The 65 cell names in collection order.
     static const std::vector<std::string>& CellNames();
 

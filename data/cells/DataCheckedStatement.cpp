@@ -8,6 +8,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Error.h"
@@ -59,7 +60,9 @@ bool DataCheckedStatement::ShowsValue(const std::string& cell) const {
 }
 
 // Every cell of an id is in the statement's collection: no name to find, nothing to fail.
-bool DataCheckedStatement::UsedCell(CellId cell) const { return data_.Values()->At(cell).IsUsed(); }
+bool DataCheckedStatement::UsedCell(CellId cell) const {
+    return Internal::IsUsed(data_.Values()->At(cell));
+}
 std::optional<double> DataCheckedStatement::NumberOf(CellId cell) const {
     return data_.Values()->At(cell).Number();
 }
@@ -69,7 +72,7 @@ bool DataCheckedStatement::ShowsValueOf(CellId cell) const {
 CheckedStatement::CellAmount DataCheckedStatement::AmountOf(CellId cell) const {
     const CValue& value = data_.Values()->At(cell);
     CellAmount amount;
-    amount.used = value.IsUsed();
+    amount.used = Internal::IsUsed(value);
     if (amount.used && value.Number()) {
         amount.isNumber = true;
         amount.number = *value.Number();

@@ -7,6 +7,7 @@
 #include "data/cells/CErrors.h"
 #include "data/model/CData.h"
 #include "data/model/DigitGroups.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "platform/Date.h"
@@ -81,14 +82,14 @@ void CCompany::Copy(const CCompany& SourceCompany) {
 void CCompany::ABN(const std::string& value) {
     abn_ = GroupDigits(value);
     if (parent_ && parent_->Errors()) {
-        parent_->Errors()->CheckABN();
-        parent_->Errors()->CheckBranch();
+        Internal::CheckABN(*parent_->Errors());
+        Internal::CheckBranch(*parent_->Errors());
     }
 }
 
 void CCompany::ABNBranch(const std::string& value) {
     abnBranch_ = value;
-    if (parent_ && parent_->Errors()) parent_->Errors()->CheckBranch();
+    if (parent_ && parent_->Errors()) Internal::CheckBranch(*parent_->Errors());
 }
 
 std::int16_t CCompany::MonthID() const {
@@ -117,7 +118,7 @@ void CCompany::PhoneNumber(const std::string& value) {
         phoneNumber_ = value;
         std::erase_if(phoneNumber_, [](char c) { return c == '(' || c == ')'; });
     }
-    if (parent_ && parent_->Errors()) parent_->Errors()->CheckPhone();
+    if (parent_ && parent_->Errors()) Internal::CheckPhone(*parent_->Errors());
 }
 
 void CCompany::Load(const std::string& line) {

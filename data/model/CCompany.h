@@ -49,7 +49,10 @@ public:
     const std::string& PhoneNumber() const { return phoneNumber_; }
     void PhoneNumber(const std::string& value);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetParent(CData* data) { parent_ = data; }
     void Load(const std::string& line);
     void Output(platform::LineWriter& file) const;

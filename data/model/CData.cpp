@@ -10,6 +10,8 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
+#include "data/model/UpdatesOff.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -42,22 +44,22 @@ CData::CData() {
     m_Persists = std::make_shared<CPersists>();
     ConnectChildren();
 
-    m_Product->SetParent(this);
-    m_Company->SetParent(this);
-    m_Header_GST->SetParent(this);
-    m_Header_Withholdings->SetParent(this);
-    m_Header_Instalments->SetParent(this);
-    m_Header_FBT->SetParent(this);
-    m_Header_Document->SetParent(this);
+    Internal::SetParent(*m_Product, this);
+    Internal::SetParent(*m_Company, this);
+    Internal::SetParent(*m_Header_GST, this);
+    Internal::SetParent(*m_Header_Withholdings, this);
+    Internal::SetParent(*m_Header_Instalments, this);
+    Internal::SetParent(*m_Header_FBT, this);
+    Internal::SetParent(*m_Header_Document, this);
     m_GSTTaxCodes->SetParent(this);
     m_FBTTaxCodes->SetParent(this);
     m_WithholdingTaxCodes->SetParent(this);
     m_Accounts->SetParent(this);
     m_Payrolls->SetParent(this);
     m_FTCCodes->SetParent(this);
-    m_Links->SetParent(this);
-    m_Values->SetParent(this);
-    m_Errors->SetParent(this);
+    Internal::SetParent(*m_Links, this);
+    Internal::SetParent(*m_Values, this);
+    Internal::SetParent(*m_Errors, this);
 }
 
 CData::~CData() {
@@ -65,22 +67,22 @@ CData::~CData() {
     // The children may outlive the statement in a holder's hands; they must neither reach back
     // to it nor raise its events.
     connections_.clear();
-    m_Product->SetParent(nullptr);
-    m_Company->SetParent(nullptr);
-    m_Header_GST->SetParent(nullptr);
-    m_Header_Withholdings->SetParent(nullptr);
-    m_Header_Instalments->SetParent(nullptr);
-    m_Header_FBT->SetParent(nullptr);
-    m_Header_Document->SetParent(nullptr);
+    Internal::SetParent(*m_Product, nullptr);
+    Internal::SetParent(*m_Company, nullptr);
+    Internal::SetParent(*m_Header_GST, nullptr);
+    Internal::SetParent(*m_Header_Withholdings, nullptr);
+    Internal::SetParent(*m_Header_Instalments, nullptr);
+    Internal::SetParent(*m_Header_FBT, nullptr);
+    Internal::SetParent(*m_Header_Document, nullptr);
     m_GSTTaxCodes->SetParent(nullptr);
     m_FBTTaxCodes->SetParent(nullptr);
     m_WithholdingTaxCodes->SetParent(nullptr);
     m_Accounts->SetParent(nullptr);
     m_Payrolls->SetParent(nullptr);
     m_FTCCodes->SetParent(nullptr);
-    m_Links->SetParent(nullptr);
-    m_Values->SetParent(nullptr);
-    m_Errors->SetParent(nullptr);
+    Internal::SetParent(*m_Links, nullptr);
+    Internal::SetParent(*m_Values, nullptr);
+    Internal::SetParent(*m_Errors, nullptr);
 }
 
 // Every child event leaves the statement as one of its own events, with the very arguments
@@ -117,7 +119,7 @@ void CData::ConnectChildren() {
 
 void CData::Copy(const CData& SourceData) {
     platform::BusyPointer busy;
-    AllowUpdates(false);
+    UpdatesOff updatesOff(*this);
     m_Product->Copy(*SourceData.m_Product);
     m_Company->Copy(*SourceData.m_Company);
     m_Header_GST->Copy(*SourceData.m_Header_GST);
@@ -134,12 +136,11 @@ void CData::Copy(const CData& SourceData) {
     m_Links->Copy(*SourceData.m_Links);
     m_Values->Copy(*SourceData.m_Values);
     m_Persists->Copy(*SourceData.m_Persists);
-    AllowUpdates(true);
 }
 
 void CData::Clear() {
     platform::BusyPointer busy;
-    AllowUpdates(false);
+    UpdatesOff updatesOff(*this);
     m_GSTTaxCodes->Clear();
     m_FBTTaxCodes->Clear();
     m_WithholdingTaxCodes->Clear();
@@ -148,16 +149,14 @@ void CData::Clear() {
     m_FTCCodes->Clear();
     m_Links->Clear();
     m_Values->Clear();
-    m_Product->Clear();
-    AllowUpdates(true);
+    Internal::Clear(*m_Product);
 }
 
 void CData::Refresh() {
     platform::BusyPointer busy;
-    AllowUpdates(false);
+    UpdatesOff updatesOff(*this);
     m_Links->Refresh();
-    m_Values->RefreshAll();
-    AllowUpdates(true);
+    Internal::RefreshAll(*m_Values);
 }
 
 void CData::AllowUpdates(bool value) {

@@ -135,7 +135,10 @@ public:
     bool IsTFN() const;
     enumStyle30 Style() const { return m_Style; }
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void MAXVALUE(double value) { m_MAXVALUE = value; }
     // The setup reader and merger, and the setup writer.
     void ReadFileSetup(const std::string& strFileName, bool bolReadPersist);

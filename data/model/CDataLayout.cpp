@@ -9,6 +9,7 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
 #include "data/model/FormLayout.h"
+#include "data/model/Internal.h"
 #include "platform/Date.h"
 #include "platform/ErrorBox.h"
 #include "platform/Ui.h"
@@ -36,10 +37,10 @@ LayoutSettings SettingsOf(const CData& data) {
 
 UsedSections CurrentSections(const CData& data) {
     UsedSections used;
-    used.GST = data.Header_GST()->IsUsed();
-    used.Withholdings = data.Header_Withholdings()->IsUsed();
-    used.Instalments = data.Header_Instalments()->IsUsed();
-    used.FBT = data.Header_FBT()->IsUsed();
+    used.GST = Internal::IsUsed(*data.Header_GST());
+    used.Withholdings = Internal::IsUsed(*data.Header_Withholdings());
+    used.Instalments = Internal::IsUsed(*data.Header_Instalments());
+    used.FBT = Internal::IsUsed(*data.Header_FBT());
     return used;
 }
 
@@ -58,17 +59,17 @@ void CData::SetUsedSection() {
             [this](enumReportingPeriod period, const std::string& Section) {
                 return IsUsedPeriod(period, Section);
             });
-        m_Header_GST->IsUsed(used.GST);
-        m_Header_Withholdings->IsUsed(used.Withholdings);
-        m_Header_Instalments->IsUsed(used.Instalments);
-        m_Header_FBT->IsUsed(used.FBT);
+        Internal::IsUsed(*m_Header_GST, used.GST);
+        Internal::IsUsed(*m_Header_Withholdings, used.Withholdings);
+        Internal::IsUsed(*m_Header_Instalments, used.Instalments);
+        Internal::IsUsed(*m_Header_FBT, used.FBT);
     });
 }
 
 void CData::SetUsedCells() {
-    for (int i = 1; i <= m_Values->Count(); ++i) {
+    for (int i = 1; i <= Internal::Count(*m_Values); ++i) {
         const auto cell = m_Values->Item(i);
-        cell->IsUsed(InternalIsUsedCell(cell->cell()));
+        Internal::IsUsed(*cell, InternalIsUsedCell(cell->cell()));
     }
 }
 
@@ -107,7 +108,7 @@ bool CData::IsUsedCell(const std::string& cell) const {
         // The used flags were set once from the form type (SetUsedCells): no rule runs here.
         const CValue* value = m_Values->Find(cell);
         if (!value) throw platform::Error(platform::kErrObjectNotSet);
-        return value->IsUsed();
+        return Internal::IsUsed(*value);
     });
 }
 

@@ -15,7 +15,9 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
+#include "data/model/UpdatesOff.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -65,46 +67,46 @@ bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fi
     const std::string trimmed = platform::Trim(fields.GetString(1));
     const std::string_view code = trimmed;
     if (code == "H0") {
-        data.Product()->Load(line);
+        Internal::Load(*data.Product(), line);
         return false;
     }
     if (!data.Product()->IsCorrectFile()) return false;
     // The accounts and links, which most lines are, first; the record codes all differ, so the
     // order of the tests decides nothing else.
     if (code == "D3") {
-        data.Accounts()->Load(fields);
+        Internal::Load(*data.Accounts(), fields);
     } else if (code == "L0") {
-        data.Links()->Load(fields);
+        Internal::Load(*data.Links(), fields);
     } else if (code == "D0") {
         records::TaxCodeLineReading reading(fields);
-        data.GSTTaxCodes()->Load(reading);
-        data.FBTTaxCodes()->Load(reading);
+        Internal::Load(*data.GSTTaxCodes(), reading);
+        Internal::Load(*data.FBTTaxCodes(), reading);
     } else if (code == "D5") {
         records::TaxCodeLineReading reading(fields);
-        data.GSTTaxCodes()->Load(reading);
-        data.FBTTaxCodes()->Load(reading);
-        data.WithholdingTaxCodes()->Load(fields);
+        Internal::Load(*data.GSTTaxCodes(), reading);
+        Internal::Load(*data.FBTTaxCodes(), reading);
+        Internal::Load(*data.WithholdingTaxCodes(), fields);
     } else if (code == "D1") {
-        data.WithholdingTaxCodes()->Load(fields);
+        Internal::Load(*data.WithholdingTaxCodes(), fields);
     } else if (code == "D2") {
-        data.Payrolls()->Load(fields);
+        Internal::Load(*data.Payrolls(), fields);
     } else if (code == "D6") {
-        data.FTCCodes()->Load(fields);
+        Internal::Load(*data.FTCCodes(), fields);
     } else if (code == data.Company()->Section()) {
-        data.Company()->Load(line);
+        Internal::Load(*data.Company(), line);
     } else if (code == data.Header_GST()->Section()) {
-        data.Header_GST()->Load(line);
+        Internal::Load(*data.Header_GST(), line);
     } else if (code == data.Header_Withholdings()->Section()) {
-        data.Header_Withholdings()->Load(line);
+        Internal::Load(*data.Header_Withholdings(), line);
     } else if (code == data.Header_Instalments()->Section()) {
-        data.Header_Instalments()->Load(line);
+        Internal::Load(*data.Header_Instalments(), line);
     } else if (code == data.Header_FBT()->Section()) {
-        data.Header_FBT()->Load(line);
+        Internal::Load(*data.Header_FBT(), line);
     } else if (code == data.Header_Document()->Section()) {
-        data.Header_Document()->Load(line);
+        Internal::Load(*data.Header_Document(), line);
         return true;
     } else if (code == data.Values()->Section() && BackupOnly) {
-        data.Values()->Load(line);
+        Internal::Load(*data.Values(), line);
     }
     return false;
 }
@@ -114,7 +116,7 @@ bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fi
 std::shared_ptr<CValue> PutHeaderAmount(const CValues& values, const std::string& cell,
                                         double amount) {
     auto value = values.Item(cell);
-    if (!value || !value->IsUsed()) return nullptr;
+    if (!value || !Internal::IsUsed(*value)) return nullptr;
     value->AllowZero(true);
     value->Value(platform::DoubleToText(amount));
     return value;
@@ -126,7 +128,6 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
     platform::BusyPointer busy;
     bool result = false;
     // A file that cannot be opened or holds no line leaves the statement as it was.
-    bool touched = false;
     platform::Guarded("CData:ReadFile", [&] {
         platform::LineReader file;
         if (!file.Open(strFileName)) throw CannotOpen(strFileName);
@@ -137,8 +138,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
                                       ": " + strFileName);
         }
 
-        touched = true;
-        AllowUpdates(false);
+        UpdatesOff updatesOff(*this);
         m_Links->Clear();
         m_Values->Clear();
         m_Links->Linked(false);
@@ -164,7 +164,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         SetDueDate();
         const bool gstInstalments =
             m_Header_GST->GSTOption() == 3 && m_Style != enS30_Z && m_Style != enS30_P;
-        if (auto list1A = m_Links->Item("1A")) list1A->SetLinkOnly(gstInstalments);
+        if (auto list1A = m_Links->Item("1A")) Internal::SetLinkOnly(*list1A, gstInstalments);
 
         if (!IsUsedSection("H2") && !IsUsedSection("H3") && !IsUsedSection("H4") &&
             !IsUsedSection("H7")) {
@@ -178,20 +178,21 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         }
 
         MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
-        m_GSTTaxCodes->Sort();
-        m_FBTTaxCodes->Sort();
-        m_WithholdingTaxCodes->Sort();
-        m_Accounts->Sort();
-        m_Payrolls->Sort();
-        m_FTCCodes->Sort();
+        Internal::Sort(*m_GSTTaxCodes);
+        Internal::Sort(*m_FBTTaxCodes);
+        Internal::Sort(*m_WithholdingTaxCodes);
+        Internal::Sort(*m_Accounts);
+        Internal::Sort(*m_Payrolls);
+        Internal::Sort(*m_FTCCodes);
         UseSimplifiedAccounting = m_Header_GST->SimplifiedAccounting();
 
         // A fresh file from the host: the saved setup brings the links, and the tax office's
         // figures in the headers go into their cells.
         if (!m_Links->Linked() && !m_Values->ReadValues()) {
-            AllowUpdates(false);
-            ReadFileSetups("", true);
-            AllowUpdates(true);
+            {
+                UpdatesOff mergeUpdatesOff(*this);
+                ReadFileSetups("", true);
+            }
             if (gstInstalments) {
                 if (auto g21 =
                         PutHeaderAmount(*m_Values, "G21", m_Header_GST->GSTInstalmentAmount()))
@@ -207,7 +208,6 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         }
         result = true;
     });
-    if (touched) AllowUpdates(true);
     if (result) {
         m_Errors->Clear();
         m_Errors->LogError();

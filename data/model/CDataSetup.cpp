@@ -12,6 +12,7 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/model/SetupFiles.h"
 #include "data/model/SetupMerge.h"
 #include "data/records/CAccounts.h"
@@ -105,21 +106,21 @@ bool CData::WriteFile(const std::string& strFileName) {
         const bool existed = std::filesystem::exists(path, ec);
         platform::LineWriter file;
         if (!OpenForWriting(file, path)) return false;
-        m_Product->Output(file);
-        m_Company->Output(file);
-        m_Header_GST->Output(file);
-        m_Header_Withholdings->Output(file);
-        m_Header_Instalments->Output(file);
-        m_Header_FBT->Output(file);
-        m_Header_Document->Output(file);
-        m_GSTTaxCodes->Output(file, false);
-        m_WithholdingTaxCodes->Output(file, false);
-        m_Payrolls->Output(file, false);
-        m_Accounts->Output(file, false);
-        m_FTCCodes->Output(file, false);
-        m_FBTTaxCodes->Output(file, false);
-        m_Links->Output(file);
-        m_Values->Output(file);
+        Internal::Output(*m_Product, file);
+        Internal::Output(*m_Company, file);
+        Internal::Output(*m_Header_GST, file);
+        Internal::Output(*m_Header_Withholdings, file);
+        Internal::Output(*m_Header_Instalments, file);
+        Internal::Output(*m_Header_FBT, file);
+        Internal::Output(*m_Header_Document, file);
+        Internal::Output(*m_GSTTaxCodes, file, false);
+        Internal::Output(*m_WithholdingTaxCodes, file, false);
+        Internal::Output(*m_Payrolls, file, false);
+        Internal::Output(*m_Accounts, file, false);
+        Internal::Output(*m_FTCCodes, file, false);
+        Internal::Output(*m_FBTTaxCodes, file, false);
+        Internal::Output(*m_Links, file);
+        Internal::Output(*m_Values, file);
         if (!FinishWriting(file)) return false;
         // A backup written over an earlier one is kept from being changed by hand.
         if (existed) MakeReadOnly(path);
@@ -134,19 +135,19 @@ bool CData::WriteFileSetup(const std::string& strFileName) {
         if (!CreateFolders(path)) return false;
         platform::LineWriter file;
         if (!OpenForWriting(file, path)) return false;
-        m_Product->Output(file);
-        m_Header_GST->Output(file);
-        m_Header_Withholdings->Output(file);
-        m_Header_Instalments->Output(file);
-        m_Header_FBT->Output(file);
-        m_GSTTaxCodes->Output(file, true);
-        m_WithholdingTaxCodes->Output(file, true);
-        m_Payrolls->Output(file, true);
-        m_Accounts->Output(file, true);
-        m_FTCCodes->Output(file, true);
-        m_FBTTaxCodes->Output(file, true);
-        m_Links->Output(file);
-        m_Persists->Output(file);
+        Internal::Output(*m_Product, file);
+        Internal::Output(*m_Header_GST, file);
+        Internal::Output(*m_Header_Withholdings, file);
+        Internal::Output(*m_Header_Instalments, file);
+        Internal::Output(*m_Header_FBT, file);
+        Internal::Output(*m_GSTTaxCodes, file, true);
+        Internal::Output(*m_WithholdingTaxCodes, file, true);
+        Internal::Output(*m_Payrolls, file, true);
+        Internal::Output(*m_Accounts, file, true);
+        Internal::Output(*m_FTCCodes, file, true);
+        Internal::Output(*m_FBTTaxCodes, file, true);
+        Internal::Output(*m_Links, file);
+        Internal::Output(*m_Persists, file);
         if (!FinishWriting(file)) return false;
         MakeReadOnly(path);
         platform::CurrentUi().Yield();

@@ -7,6 +7,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Error.h"
@@ -85,7 +86,7 @@ void CDataStatement::RaiseUpdated(const std::string& cell) {
     data_.events.Updated.Raise(name);
 }
 
-void CDataStatement::Update1H() { data_.Update1H(); }
+void CDataStatement::Update1H() { Internal::Update1H(data_); }
 
 void CDataStatement::LogError() { data_.Errors()->LogError(); }
 

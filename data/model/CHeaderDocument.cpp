@@ -5,6 +5,7 @@
 #include "data/cells/CErrors.h"
 #include "data/model/CData.h"
 #include "data/model/DigitGroups.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -23,7 +24,7 @@ void CHeaderDocument::Copy(const CHeaderDocument& SourceHeader) {
 void CHeaderDocument::DocumentID(const std::string& value) {
     std::string old = documentID_;
     documentID_ = GroupDigits(value);
-    if (parent_ && parent_->Errors()) parent_->Errors()->CheckDocumentID();
+    if (parent_ && parent_->Errors()) Internal::CheckDocumentID(*parent_->Errors());
     std::string changed = documentID_;
     events.DocIDChanged.Raise(old, changed);
 }
@@ -31,7 +32,7 @@ void CHeaderDocument::DocumentID(const std::string& value) {
 void CHeaderDocument::ContactName(const std::string& value) {
     contactName_ = value;
     // A header that no statement owns has no error list to keep up to date.
-    if (parent_ && parent_->Errors()) parent_->Errors()->CheckContact();
+    if (parent_ && parent_->Errors()) Internal::CheckContact(*parent_->Errors());
 }
 
 void CHeaderDocument::Hours(std::int16_t value) {
@@ -45,7 +46,7 @@ void CHeaderDocument::Minutes(std::int16_t value) {
 }
 
 void CHeaderDocument::CheckTime() {
-    if (parent_ && parent_->Errors()) parent_->Errors()->CheckTime();
+    if (parent_ && parent_->Errors()) Internal::CheckTime(*parent_->Errors());
 }
 
 void CHeaderDocument::Load(const std::string& line) {

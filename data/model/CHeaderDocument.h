@@ -37,7 +37,10 @@ public:
     void IsG1Inclusive(bool value) { isG1Inclusive_ = value; }
     void Copy(const CHeaderDocument& SourceHeader);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetParent(CData* data) { parent_ = data; }
     void Load(const std::string& line);
     void Output(platform::LineWriter& file) const;

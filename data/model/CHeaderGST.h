@@ -50,7 +50,10 @@ public:
     double SimplifiedAccountingPercentage(const std::string& cell) const;
     void SimplifiedAccountingPercentage(const std::string& cell, double value);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetParent(CData* data) { parent_ = data; }
     // Whether the section is on the statement; set only when a data file is accepted.
     bool IsUsed() const { return isUsed_; }

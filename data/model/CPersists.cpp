@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
@@ -92,13 +93,13 @@ void CPersists::Copy(const CPersists& Source) {
 void CPersists::Load(const std::string& strBuffer) {
     platform::Guarded("CPersists:Load", [&] {
         auto entry = std::make_shared<CPersist1H>();
-        if (entry->Load(strBuffer)) Add1H(entry);
+        if (Internal::Load(*entry, strBuffer)) Add1H(entry);
     });
 }
 
 void CPersists::Output(platform::LineWriter& file) const {
     platform::Guarded("CPersists:Output", [&] {
-        for (const auto& entry : items_) entry->Output(file);
+        for (const auto& entry : items_) Internal::Output(*entry, file);
     });
 }
 

@@ -25,11 +25,14 @@ public:
     void Value(const std::string& value) { value_ = value; }
     void Copy(const CPersist1H& Source);
 
-    // Library-internal. Load answers whether the whole line was read.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
+    // Answers whether the whole line was read.
     bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
 
-private:
     platform::Date statementDate_;
     std::string value_;
 };
@@ -54,11 +57,14 @@ public:
     void Clear() { Clear1H(); }
     void Copy(const CPersists& Source);
 
-    // Library-internal. A line that cannot be read adds no entry.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
+    // A line that cannot be read adds no entry.
     void Load(const std::string& strBuffer);
     void Output(platform::LineWriter& file) const;
 
-private:
     std::vector<std::shared_ptr<CPersist1H>> items_;
 };
 

@@ -30,7 +30,10 @@ public:
     bool IsAnnual() const { return isAnnual_; }
     void IsAnnual(bool value) { isAnnual_ = value; }
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetParent(CData* data) { parent_ = data; }
     void Load(const std::string& line);
     void Output(platform::LineWriter& file) const;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/clsGlobalFunc.h"
+#include "data/cells/CellGroups.h"
 #include "platform/Error.h"
 #include "platform/Regional.h"
 #include "tools/clsParser.h"
@@ -27,8 +28,9 @@ bool IsOneOf(enumStyle30 style, std::initializer_list<enumStyle30> letters) {
     return std::find(letters.begin(), letters.end(), style) != letters.end();
 }
 
-bool IsOneOf(const std::string& cell, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* name) { return cell == name; });
+bool IsSectionOneOf(const std::string& Section, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char* name) { return Section == name; });
 }
 
 // The form type when the statement month ends a quarter of the income year with quarterly
@@ -87,37 +89,38 @@ enumStyle30 OtherMonthStyle(const LayoutSettings& s, bool instalmentQuarter) {
 // The rule of the cell itself, before the section it belongs to is asked.
 bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 style) {
     const bool notInstalmentGST = s.Annual || s.GSTOption != 3;
-    if (IsOneOf(cell, {"G1", "G2", "G3", "G10", "G11"})) return notInstalmentGST;
-    if (IsOneOf(cell, {"G4", "G5", "G6", "G7", "G8", "G9", "G12", "G13", "G14", "G15", "G16", "G17",
-                       "G18", "G19", "G20"}))
+    if (CellSet{"G1", "G2", "G3", "G10", "G11"}.Has(cell)) return notInstalmentGST;
+    if (CellSet{"G4", "G5", "G6", "G7", "G8", "G9", "G12", "G13", "G14", "G15", "G16", "G17", "G18",
+                "G19", "G20"}
+            .Has(cell))
         return s.CalculationMethod == enCMCalculationSheet && notInstalmentGST;
-    if (IsOneOf(cell, {"G21", "G22", "G23", "G24"}))
+    if (CellSet{"G21", "G22", "G23", "G24"}.Has(cell))
         return !s.Annual && s.GSTOption == 3 && !IsOneOf(style, {enS30_G, enS30_V});
     if (cell == "1H") return style == enS30_P && s.GSTPeriod != enRPYearly;
     if (cell == "1A") return style != enS30_Q;
     if (cell == "1B")
         return style != enS30_Q && !(s.GSTOption == 3 && !IsOneOf(style, {enS30_Z, enS30_P}));
-    if (IsOneOf(cell, {"W1", "W2", "W3", "W4"})) return true;
-    if (IsOneOf(cell, {"W5", "4"})) return style != enS30_I;
-    if (IsOneOf(cell, {"T1", "T2", "T11"})) return s.InstalmentOption == 2;
+    if (CellSet{"W1", "W2", "W3", "W4"}.Has(cell)) return true;
+    if (CellSet{"W5", "4"}.Has(cell)) return style != enS30_I;
+    if (CellSet{"T1", "T2", "T11"}.Has(cell)) return s.InstalmentOption == 2;
     if (cell == "T3") return s.InstalmentOption == 2 && style != enS30_N;
     if (cell == "T4") return !s.Annual || s.InstalmentOption == 1;
-    if (IsOneOf(cell, {"T5", "T6"})) return s.Annual && s.InstalmentOption == 1;
-    if (IsOneOf(cell, {"T7", "T8", "T9"})) return !s.Annual && s.InstalmentOption == 1;
+    if (CellSet{"T5", "T6"}.Has(cell)) return s.Annual && s.InstalmentOption == 1;
+    if (CellSet{"T7", "T8", "T9"}.Has(cell)) return !s.Annual && s.InstalmentOption == 1;
     if (cell == "5A") return true;
     if (cell == "5B") return style != enS30_N;
-    if (IsOneOf(cell, {"F1", "F2", "F3", "F4", "6A", "6B"}))
+    if (CellSet{"F1", "F2", "F3", "F4", "6A", "6B"}.Has(cell))
         return !IsOneOf(style, {enS30_P, enS30_Z});
-    if (IsOneOf(cell, {"1C", "1D", "1E", "1F"})) {
+    if (CellSet{"1C", "1D", "1E", "1F"}.Has(cell)) {
         if (IsOneOf(style, {enS30_C, enS30_Y}))
             return s.FBTPeriod == enRPQuarterly && s.GSTOption != 3;
         if (IsOneOf(style, {enS30_G, enS30_V})) return s.FBTPeriod == enRPQuarterly;
         return IsOneOf(style, {enS30_P, enS30_Z});
     }
-    if (IsOneOf(cell, {"2A", "2B"})) return style == enS30_P;
+    if (CellSet{"2A", "2B"}.Has(cell)) return style == enS30_P;
     if (cell == "7") return IsOneOf(style, {enS30_A, enS30_B, enS30_C, enS30_G, enS30_J});
     if (cell == "7A") return IsOneOf(style, {enS30_G, enS30_V});
-    if (IsOneOf(cell, {"7C", "7D"}))
+    if (CellSet{"7C", "7D"}.Has(cell))
         return IsOneOf(style, {enS30_U, enS30_V, enS30_W, enS30_X, enS30_Y, enS30_Z});
     if (cell == "8A")
         return IsOneOf(style, {enS30_A, enS30_B, enS30_C, enS30_F, enS30_G, enS30_J, enS30_U,
@@ -174,7 +177,7 @@ bool CarriesSection(enumStyle30 style, const std::string& Section, enumReporting
             return Section != "H7";
         case enS30_B:
         case enS30_N:
-            return !IsOneOf(Section, {"H2", "H3", "H7"});
+            return !IsSectionOneOf(Section, {"H2", "H3", "H7"});
         case enS30_C:
         case enS30_G:
         case enS30_V:
@@ -183,18 +186,18 @@ bool CarriesSection(enumStyle30 style, const std::string& Section, enumReporting
         case enS30_D:
         case enS30_Q:
         case enS30_W:
-            return !IsOneOf(Section, {"H3", "H4", "H7"});
+            return !IsSectionOneOf(Section, {"H3", "H4", "H7"});
         case enS30_F:
         case enS30_X:
-            return !IsOneOf(Section, {"H4", "H7"});
+            return !IsSectionOneOf(Section, {"H4", "H7"});
         case enS30_I:
-            return !IsOneOf(Section, {"H2", "H4", "H7"});
+            return !IsSectionOneOf(Section, {"H2", "H4", "H7"});
         case enS30_J:
             return Section != "H2";
         case enS30_P:
         case enS30_Z:
             if (Section == "H7") return fbtReported;
-            return !IsOneOf(Section, {"H3", "H4"});
+            return !IsSectionOneOf(Section, {"H3", "H4"});
         default:
             return true;
     }
@@ -250,27 +253,20 @@ UsedSections UsedSectionsOf(const LayoutSettings& s, enumStyle30 style, enumForm
 }
 
 std::string SectionOfCell(const std::string& cell) {
-    if (IsOneOf(cell, {"G1",  "G2",  "G3",  "G4",  "G5",  "G6",  "G7",  "G8",  "G9",
-                       "G10", "G11", "G12", "G13", "G14", "G15", "G16", "G17", "G18",
-                       "G19", "G20", "G21", "G22", "G23", "G24", "1A",  "1B",  "1H"}))
-        return "H2";
-    if (IsOneOf(cell, {"W1", "W2", "W3", "W4", "W5", "4"})) return "H3";
-    if (IsOneOf(cell, {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9", "T11", "5A", "5B"}))
-        return "H4";
-    if (IsOneOf(cell, {"F1", "F2", "F3", "F4", "6A", "6B", "1C", "1D", "1E", "1F"})) return "H7";
+    if (kGSTSectionCells.Has(cell)) return "H2";
+    if (kWithholdingSectionCells.Has(cell)) return "H3";
+    if (kInstalmentSectionCells.Has(cell)) return "H4";
+    if (kFBTSectionCells.Has(cell)) return "H7";
     return "";
 }
 
-bool IsTotalCell(const std::string& cell) {
-    return IsOneOf(cell, {"1A", "1B", "2A", "2B",  "4",   "5A",  "6A",  "8A",  "8B", "9",  "G5",
-                          "G6", "G8", "G9", "G12", "G16", "G17", "G19", "G20", "W5", "T11"});
-}
+bool IsTotalCell(const std::string& cell) { return kTotalCells.Has(cell); }
 
 bool UsesCell(const std::string& cell, const LayoutSettings& s, enumStyle30 style,
               const UsedSections& sections) {
     const bool rule = CellRule(cell, s, style);
     // On these forms the FBT-worksheet cells 1C to 1F stand whether or not FBT is reported.
-    if (IsOneOf(cell, {"1C", "1D", "1E", "1F"}) &&
+    if (CellSet{"1C", "1D", "1E", "1F"}.Has(cell) &&
         IsOneOf(style, {enS30_C, enS30_Y, enS30_G, enS30_V}))
         return rule;
     return sections.Of(SectionOfCell(cell)) && rule;

@@ -8,6 +8,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
 #include "data/records/CAccount.h"
@@ -115,7 +116,7 @@ const auto kLeaveUnmarked = [](auto&) {};
 }  // namespace
 
 SetupMerge::SetupMerge(CData& data, bool readPersist) : data_(data), readPersist_(readPersist) {
-    gst_.SetParent(&data);
+    Internal::SetParent(gst_, &data);
     // Which codes the list keeps depends on the statement's product.
     withholdingCodes_.SetParent(&data);
 }
@@ -133,7 +134,7 @@ void SetupMerge::Run(const std::string& strFileName) {
     Recalculate();
     data_.AllowUpdates(true);
     // Everything that depends on the linked cells is computed again from them.
-    data_.Values()->RefreshAll();
+    Internal::RefreshAll(*data_.Values());
     for (const char* cell : {"G1", "G2", "G11", "G13", "W1", "T1", "F1", "7D"})
         data_.Values()->Item(cell)->Refresh();
 }
@@ -156,33 +157,33 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser)
     // Links and accounts, which most lines are, first; the record codes all differ, so the order
     // of the tests decides nothing else.
     if (code == "L0") {
-        data_.Links()->Load(parser);
+        Internal::Load(*data_.Links(), parser);
     } else if (code == "D3") {
         codes_.LoadAccount(parser);
         FindRecordsRead(codes_.accounts, *data_.Accounts(), accountsRead_);
     } else if (code == "H0") {
-        product_.Load(line);
+        Internal::Load(product_, line);
         readProduct_ = true;
     } else if (code == "H1") {
-        company_.Load(line);
+        Internal::Load(company_, line);
     } else if (code == "H2") {
-        gst_.Load(line);
+        Internal::Load(gst_, line);
         readGST_ = true;
     } else if (code == "H3") {
-        withholdings_.Load(line);
+        Internal::Load(withholdings_, line);
         readWithholdings_ = true;
     } else if (code == "H4") {
-        instalments_.Load(line);
+        Internal::Load(instalments_, line);
         readInstalments_ = true;
     } else if (code == "H7") {
-        fbt_.Load(line);
+        Internal::Load(fbt_, line);
         readFBT_ = true;
     } else if (code == "D0") {
         codes_.LoadTaxCodes(parser);
         FindRecordsRead(codes_.taxCodes, *data_.GSTTaxCodes(), gstRead_);
         FindRecordsRead(codes_.taxCodes, *data_.FBTTaxCodes(), fbtRead_);
     } else if (code == "D1") {
-        withholdingCodes_.Load(parser);
+        Internal::Load(withholdingCodes_, parser);
         FindRecordsRead(withholdingCodes_, *data_.WithholdingTaxCodes(), withholdingRead_);
     } else if (code == "D2") {
         codes_.LoadPayroll(parser);
@@ -191,7 +192,7 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser)
         codes_.LoadFTCCode(parser);
         FindRecordsRead(codes_.ftcCodes, *data_.FTCCodes(), ftcRead_);
     } else if (code == "V0") {
-        if (data_.IsBackup()) data_.Values()->Load(line);
+        if (data_.IsBackup()) Internal::Load(*data_.Values(), line);
     } else if (code == "P0") {
         if (readPersist_) StoreAmounts(line);
     }
@@ -201,7 +202,7 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser)
 // a setup again does not count its amounts twice.
 void SetupMerge::StoreAmounts(const std::string& line) {
     CPersists incoming;
-    incoming.Load(line);
+    Internal::Load(incoming, line);
     auto& stored = *data_.Persists();
     for (std::int32_t i = 1; i <= incoming.Count1H(); ++i) {
         const auto amount = incoming.Item1H(i);
@@ -211,7 +212,9 @@ void SetupMerge::StoreAmounts(const std::string& line) {
     }
 }
 
-void SetupMerge::Flag(int index, bool differs) { data_.Errors()->ModifiedFlag(index, differs); }
+void SetupMerge::Flag(int index, bool differs) {
+    Internal::ModifiedFlag(*data_.Errors(), index, differs);
+}
 
 // Each flag tells whether the setup's value of one setting differs from the data file's; a
 // setting is compared only where it means something on both sides.
@@ -315,12 +318,12 @@ void SetupMerge::ReportNewRecords() const {
 
 void SetupMerge::Recalculate() {
     auto recalculate = [&](const char* cell) {
-        if (data_.IsUsedCell(cell)) data_.Links()->Item(cell)->SetValueFromLinks();
+        if (data_.IsUsedCell(cell)) Internal::SetValueFromLinks(*data_.Links()->Item(cell));
     };
     for (const char* cell : {"G1", "G2", "G3", "G4", "G7", "G10", "G11", "G13", "G14", "G15", "G18",
                              "W1", "W2", "W3", "W4", "T1", "1C", "1D", "1E"})
         recalculate(cell);
-    if (data_.IsUsedCell("1H")) data_.Update1H();
+    if (data_.IsUsedCell("1H")) Internal::Update1H(data_);
     recalculate("7D");
 }
 

@@ -35,7 +35,10 @@ public:
         return total;
     }
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void Load(const std::string& line) { Load(SplitFields(line)); }
     // The account read is held as it is rather than copied by Add.
     void Load(const Canvora93::clsParser& fields) {

@@ -3,6 +3,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
@@ -25,7 +26,7 @@ template <class Self, class List>
 void AccountRecord<Self, List>::AccountNumber(const std::string& value) {
     accountNumber_ = value;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) parent_->IdentityChanged();
+    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
 }
 
 // The link lists keep their totals of linked accounts until a net activity changes.

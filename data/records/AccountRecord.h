@@ -58,11 +58,20 @@ public:
     platform::Variant GSTTaxAmount(const std::string& strCell) const override;
     platform::Variant GSTIncAmount(const std::string& strCell) const override;
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
+    template <class, class>
+    friend class RecordList;
+    template <class, class>
+    friend class AccountList;
     void SetParent(List* list) { parent_ = list; }
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file, bool bSetup) const;
+
+protected:
     // Whether the number begins with the digit.
     bool FilterAccount(const std::string& number, const std::string& digit) const;
 

@@ -1,6 +1,6 @@
 #include "data/records/CAccount.h"
 
-#include "data/records/CellSets.h"
+#include "data/cells/CellGroups.h"
 #include "data/records/RecordSupport.h"
 
 namespace Quorvan93 {
@@ -10,7 +10,8 @@ bool CAccount::IsListed(const std::string& cell) const {
         return FilterAccount(AccountNumber(), "4") || FilterAccount(AccountNumber(), "8");
     if (cell == "7Z")
         return FilterAccount(AccountNumber(), "1") || FilterAccount(AccountNumber(), "2");
-    return IsOneOf(cell, {"1A", "1F", "1H", "5A", "5B", "6A", "6B", "7", "7A", "7C"});
+    // 7Z is answered above.
+    return cell == "1A" || kLinkOnlyCells.Has(cell);
 }
 
 }  // namespace Quorvan93

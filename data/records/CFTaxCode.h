@@ -61,7 +61,14 @@ public:
     platform::Variant GSTTaxAmount(const std::string& strCell) const override;
     platform::Variant GSTIncAmount(const std::string& strCell) const override;
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
+    template <class, class>
+    friend class RecordList;
+    template <class, class>
+    friend class TaxCodeList;
     void Load(const std::string& line);
     void Load(records::TaxCodeLineReading& reading);
     void Output(platform::LineWriter& file, bool setup) const;

@@ -1,13 +1,13 @@
 // What a GST tax code gives each cell of the GST worksheet and the wine and luxury car cells:
 // the amount, its tax, the tax-inclusive, tax and tax-exclusive parts, and the tax expected
 // from the amount and the rate.
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/records/CGTaxCode.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
-#include "data/records/CellSets.h"
 #include "data/records/GSTWorksheet.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
@@ -35,8 +35,6 @@ constexpr CellSet kSummedTaxCells = {"G5", "G6", "G8", "G9", "G16", "G17", "G19"
 constexpr CellSet kLinkedExpectedTaxCells = {"G1",  "G2",  "G3",  "G4", "G10",
                                              "G11", "G13", "G14", "G15"};
 constexpr CellSet kOtherTaxCells = {"1C", "1D", "1E"};
-constexpr CellSet kCollectedAccountCells = {"G1", "G2", "G3", "G4", "1C", "1E"};
-constexpr CellSet kPaidAccountCells = {"G10", "G11", "G13", "G14", "G15", "1D"};
 
 }  // namespace
 
@@ -219,8 +217,8 @@ double CGTaxCode::CalcExpectedTax(const std::string& cell) const {
 
 std::string CGTaxCode::LinkedAccount(const std::string& cell) const {
     if (!IsListed(cell)) return "";
-    if (kCollectedAccountCells.Has(cell)) return IsBase() ? line_.LinkCollected : line_.LinkPaid;
-    if (kPaidAccountCells.Has(cell)) return IsBase() ? line_.LinkPaid : line_.LinkCollected;
+    if (kCollectedSideCells.Has(cell)) return IsBase() ? line_.LinkCollected : line_.LinkPaid;
+    if (kPaidSideCells.Has(cell)) return IsBase() ? line_.LinkPaid : line_.LinkCollected;
     return "";
 }
 

@@ -2,13 +2,13 @@
 // sides of the GST worksheet.
 #include <optional>
 
+#include "data/cells/CellGroups.h"
 #include "data/cells/CellIds.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
 #include "data/records/CGTaxCode.h"
 #include "data/records/CGTaxCodes.h"
-#include "data/records/CellSets.h"
 #include "data/records/GSTWorksheet.h"
 #include "data/records/RecordSupport.h"
 
@@ -23,10 +23,8 @@ constexpr double kWineRate = 12.9;
 
 // The cells as the listing rules group them.
 constexpr CellSet kWithholdingCells = {"G1", "G3", "G10", "G11", "G14"};
-constexpr CellSet kCollectedSideCells = {"G1", "G2", "G3", "G4", "1C", "1E"};
-constexpr CellSet kPaidSideCells = {"G10", "G11", "G13", "G14", "G15", "1D"};
-constexpr CellSet kSalesCells = {"G1", "G2", "G3", "G4", "G9"};
-constexpr CellSet kPurchasesCells = {"G10", "G11", "G13", "G14", "G15", "G20"};
+constexpr CellSet kSalesListingCells = {"G1", "G2", "G3", "G4", "G9"};
+constexpr CellSet kPurchasesListingCells = {"G10", "G11", "G13", "G14", "G15", "G20"};
 
 }  // namespace
 
@@ -111,8 +109,8 @@ bool CGTaxCode::IsListedAsPositive(const std::string& cell) const {
 bool CGTaxCode::IsSelectedAsPositive(const std::string& cell) const {
     const double S = line_.SaleValue, P = line_.PurchaseValue;
     const double C = line_.TaxCollected, T = line_.TaxPaid;
-    const bool salesCell = kSalesCells.Has(cell);
-    const bool purchasesCell = kPurchasesCells.Has(cell);
+    const bool salesCell = kSalesListingCells.Has(cell);
+    const bool purchasesCell = kPurchasesListingCells.Has(cell);
     // The answer is False whenever the statement or the links cannot be asked.
     try {
         if (IsBase()) {

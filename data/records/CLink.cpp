@@ -1,5 +1,6 @@
 #include "data/records/CLink.h"
 
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -13,7 +14,7 @@ std::string CLink::Section() const { return data_ ? data_->Section() : std::stri
 void CLink::Copy(const CLink& Source) {
     cell_ = Source.cell_;
     data_ = Source.data_;
-    if (parent_) parent_->LinkChanged();
+    if (parent_) Internal::LinkChanged(*parent_);
 }
 
 void CLink::Output(platform::LineWriter& file) const {

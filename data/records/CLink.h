@@ -29,7 +29,10 @@ public:
     // Takes the cell and the very record of the source.
     void Copy(const CLink& Source);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetParent(CLinkList* list) { parent_ = list; }
     void SetData(std::shared_ptr<IData> record) { data_ = std::move(record); }
     void Output(platform::LineWriter& file) const;

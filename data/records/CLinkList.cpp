@@ -6,12 +6,13 @@
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
-#include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -19,21 +20,14 @@
 
 namespace Quorvan93 {
 
-namespace {
-
-// The two sides of the GST worksheet: a purchases or sales variant linked on one side moves
-// amounts on the other.
-const std::vector<std::string> kSalesCells = {"G1", "G2", "G3", "G4"};
-const std::vector<std::string> kPurchaseCells = {"G10", "G11", "G13", "G14", "G15"};
-
-}  // namespace
+namespace {}  // namespace
 
 CLinkList::CLinkList(std::string cell, CLinks* links) : parent_(links) { SetCell(cell); }
 
 void CLinkList::SetCell(const std::string& cell) {
     cell_ = cell;
     value_.reset();
-    isLinkOnly_ = IsOneOf(cell, {"1F", "1H", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"});
+    isLinkOnly_ = kLinkOnlyCells.Has(cell);
     isSetup_ = !isLinkOnly_ && cell != "1A";
 }
 
@@ -82,7 +76,7 @@ void CLinkList::Append(const std::shared_ptr<CLink>& link) {
 
 std::shared_ptr<IData> CLinkList::FindRecord(const std::string& code, const std::string& Section,
                                              std::int32_t index) const {
-    const auto& records = Links().Records();
+    const auto& records = Internal::Records(Links());
     std::shared_ptr<IData> record;
     if (index == -1) {
         record = records.Lookup(Section, code);
@@ -104,9 +98,9 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
             Remove(only->cell(), only->code(), only->Section());
         }
         auto link = std::make_shared<CLink>();
-        link->SetParent(this);
+        Internal::SetParent(*link, this);
         link->cell(cell);
-        link->SetData(std::move(record));
+        Internal::SetData(*link, std::move(record));
         Append(link);
         UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, true);
@@ -158,18 +152,18 @@ bool CLinkList::Exists(const std::string& code, const std::string& Section) cons
 // the findings. Whether the list still agrees with the change is asked after the messenger.
 void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code,
                                 const std::string& Section, bool selected) {
-    if (!noEvents_) Links().LinkManager().Update(cell, code, Section);
+    if (!noEvents_) Internal::LinkManager(Links()).Update(cell, code, Section);
     const bool agrees = Exists(code, Section) == selected;
 
     if (!noEvents_ && Section == "D0") {
-        const bool sales = IsOneOf(cell_, {"G1", "G2", "G3", "G4"});
-        const bool purchases = IsOneOf(cell_, {"G10", "G11", "G13", "G14", "G15"});
+        const bool sales = kGSTSalesCells.Has(cell_);
+        const bool purchases = kGSTPurchaseCells.Has(cell_);
         if (sales || purchases) {
-            const auto& records = Links().Records();
+            const auto& records = Internal::Records(Links());
             const auto record = records.Item("D0", code);
             if (!record) throw platform::Error(platform::kErrObjectRequired);
             if (!records.GSTFacts(*record).ExtraCode.empty() && agrees) {
-                for (const auto& other : sales ? kPurchaseCells : kSalesCells)
+                for (const auto& other : (sales ? kGSTPurchaseCells : kGSTSalesCells).Names())
                     Links().Item(other)->SetValueFromLinks();
             }
         }
@@ -177,7 +171,7 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
 
     auto& data = Statement();
     if (isLinkOnly_) {
-        data.Errors()->CheckLink(cell_);
+        Internal::CheckLink(*data.Errors(), cell_);
         return;
     }
     if (!noEvents_ && agrees) {
@@ -186,7 +180,7 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
         else
             SetValueFromLinks();
     }
-    if (isSetup_) data.Errors()->CheckSectionSetup(data.GetSectionCell(cell_));
+    if (isSetup_) Internal::CheckSectionSetup(*data.Errors(), data.GetSectionCell(cell_));
 }
 
 void CLinkList::SetValueFromLinks() const {
@@ -197,7 +191,7 @@ void CLinkList::SetValueFromLinks() const {
 void CLinkList::UpdateAllowZero(const std::string& cell) {
     auto& value = ValueOf(cell);
     bool flag = false;
-    if (!value.IsUsed())
+    if (!Internal::IsUsed(value))
         flag = false;
     else if (TotalAmount() != 0)
         flag = value.AllowZero();
@@ -207,8 +201,8 @@ void CLinkList::UpdateAllowZero(const std::string& cell) {
 }
 
 void CLinkList::Sort() {
-    if (!OwnValue().IsUsed()) return;
-    const auto& records = Links().Records();
+    if (!Internal::IsUsed(OwnValue())) return;
+    const auto& records = Internal::Records(Links());
     const long accounts = records.Count("D3");
     const long payrolls = records.Count("D2");
     const long withholdings = records.Count("D1");
@@ -237,19 +231,19 @@ void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
         platform::BusyPointer busy;
         auto link = std::make_shared<CLink>();
-        link->SetParent(this);
+        Internal::SetParent(*link, this);
         link->cell(cell);
-        link->SetData(std::move(record));
+        Internal::SetData(*link, std::move(record));
         if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
         Append(link);
         UpdateAllowZero(link->cell());
-        Links().LinkManager().Update(link->cell(), link->code(), link->Section());
+        Internal::LinkManager(Links()).Update(link->cell(), link->code(), link->Section());
     });
 }
 
 void CLinkList::Output(platform::LineWriter& file) const {
     platform::Guarded("CLinkList:Output", [&] {
-        for (const auto& link : links_) link->Output(file);
+        for (const auto& link : links_) Internal::Output(*link, file);
     });
 }
 
@@ -265,7 +259,7 @@ void CLinkList::Refresh() {
     // Handlers of the announcements may change this very list: each link present when the
     // walk starts is announced once.
     const auto links = links_;
-    auto& manager = Links().LinkManager();
+    auto& manager = Internal::LinkManager(Links());
     for (const auto& link : links) manager.Update(cell_, link->code(), link->Section());
     manager.Update("7Z", "", "D3");
 }

@@ -73,7 +73,10 @@ public:
     double AccountAmount(const std::string& AccountNumber) const;
     float Rounding(const std::string& AccountNumber) const;
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetCell(const std::string& cell);
     void SetLinkOnly(bool flag) { isLinkOnly_ = flag; }
     // Appends the link of an "L0" line whose record the link set has found.
@@ -87,6 +90,7 @@ public:
         positions_.Forget();
     }
 
+public:
     // A list holds at most this many links.
     static constexpr std::int32_t kMaxLinks = 32767;
 

@@ -1,12 +1,13 @@
 // The totals a cell takes from its linked records. Amounts are added in the platform's
 // currency type, so that the sum of many records' cents stays exact.
 #include "data/cells/CValue.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
-#include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
 #include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
@@ -37,7 +38,7 @@ double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
-        if (onlyWhenUsed && !OwnValue().IsUsed()) return;
+        if (onlyWhenUsed && !Internal::IsUsed(OwnValue())) return;
         size_t i = kept ? kept->Covered(links_, total) : 0;
         records::RunningTotal running(total);
         for (; i < links_.size(); ++i) {
@@ -56,7 +57,7 @@ double CLinkList::SumVariant(const char* tag, Ask ask) const {
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
-        if (!OwnValue().IsUsed()) return;
+        if (!Internal::IsUsed(OwnValue())) return;
         for (const auto& link : links_)
             total = platform::Variant::Add(total, ask(RecordOf(*link), *link)).ToDouble();
     });
@@ -117,7 +118,7 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     double total = 0;
     bool counts = true;
-    if (IsOneOf(cell_, {"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"})) {
+    if (CellSet{"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"}.Has(cell_)) {
         // Under the GST instalment option the worksheet makes no figure of the statement but
         // on the annual forms.
         const auto& data = Statement();
@@ -134,7 +135,7 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
             }
             // The fuel tax credit rule: the accounts that carry the credits are those linked
             // at 7D.
-            const auto& records = Links().Records();
+            const auto& records = Internal::Records(Links());
             const auto fuelCredits = Links().Item("7D");
             for (std::int32_t i = 1; i <= records.Count("D6"); ++i) {
                 const auto account = records.Item("D6", i);
@@ -143,14 +144,14 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
             }
         }
     }
-    if (IsOneOf(cell_, {"W1", "W2", "W3", "W4"})) total = -total;
+    if (CellSet{"W1", "W2", "W3", "W4"}.Has(cell_)) total = -total;
     return total;
 }
 
 float CLinkList::Rounding(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     float total = 0;
-    if (!IsOneOf(cell_, {"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"})) return total;
+    if (!CellSet{"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"}.Has(cell_)) return total;
     for (const auto& link : links_) {
         const auto& record = RecordOf(*link);
         if (record.IsLinkedAccount(cell_, AccountNumber))

@@ -4,8 +4,10 @@
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/LinkRecords.h"
@@ -34,10 +36,8 @@ private:
 }  // namespace
 
 const std::vector<std::string>& CLinks::CellNames() {
-    static const std::vector<std::string> names = {
-        "G1", "G2", "G3", "G4", "G7", "G10", "G11", "G13", "G14", "G15", "G18",
-        "W1", "W2", "W3", "W4", "T1", "F3",  "1A",  "1C",  "1D",  "1E",  "1F",
-        "1H", "5A", "5B", "6A", "6B", "7",   "7A",  "7C",  "7D",  "7Z"};
+    // The linkable cells stand in the form's order.
+    static const std::vector<std::string> names = kLinkableCells.Names();
     return names;
 }
 
@@ -198,7 +198,7 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         if (!record) return;
         const int found = PositionOf(cell);
         if (found == kNoList) throw platform::Error(platform::kErrSubscript);
-        lists_[static_cast<std::size_t>(found)]->Load(cell, std::move(record));
+        Internal::Load(*lists_[static_cast<std::size_t>(found)], cell, std::move(record));
         linked_ = true;
     });
 }
@@ -206,7 +206,7 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
 void CLinks::Output(platform::LineWriter& file) const {
     platform::BusyPointer busy;
     platform::Guarded("CLinks:Output", [&] {
-        for (const auto& list : lists_) list->Output(file);
+        for (const auto& list : lists_) Internal::Output(*list, file);
     });
 }
 

@@ -79,7 +79,10 @@ public:
     // their events) does not run them again.
     void VerifyLinks(std::string& cell, std::string& code, std::string& Section);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void SetParent(CData* data);
     CLinkManager& LinkManager() const { return *linkManager_; }
     // Loads one "L0" line when its record is in the statement's lists; a reader that has split
@@ -91,6 +94,7 @@ public:
     const LinkRecords& Records() const;
     void UseRecords(std::shared_ptr<const LinkRecords> records);
 
+public:
     // The 32 linkable cells in the order of every walk over the set.
     static const std::vector<std::string>& CellNames();
 

@@ -1,6 +1,7 @@
 #include "data/records/CPayroll.h"
 
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CPayrolls.h"
@@ -23,7 +24,7 @@ void CPayroll::CategoryName(const std::string& value) {
 
 void CPayroll::IdentityChanged() const {
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) parent_->IdentityChanged();
+    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
 }
 
 double CPayroll::SignedAmount(const std::string& cell) const {

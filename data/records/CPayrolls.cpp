@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 
 namespace Quorvan93 {
@@ -13,7 +14,7 @@ void CPayrolls::Add(const CPayroll& Payroll) {
         return;
     }
     auto& held = records()[static_cast<size_t>(position - 1)];
-    held->Amount(Payroll.StoredAmount() + held->StoredAmount());
+    held->Amount(Internal::StoredAmount(Payroll) + Internal::StoredAmount(*held));
 }
 
 void CPayrolls::Load(const std::string& line) { Load(SplitFields(line)); }
@@ -21,7 +22,7 @@ void CPayrolls::Load(const std::string& line) { Load(SplitFields(line)); }
 void CPayrolls::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
         CPayroll record;
-        record.Load(fields);
+        Internal::Load(record, fields);
         Add(record);
     });
 }

@@ -18,7 +18,10 @@ public:
     // type, account and new flag.
     void Add(const CPayroll& Payroll);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);
     // Wages, deductions, tax, superannuation, each by name; a category of unknown type is

@@ -1,12 +1,13 @@
 #include "data/records/CWTaxCode.h"
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CWTaxCodes.h"
-#include "data/records/CellSets.h"
 #include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
 #include "platform/ErrorBox.h"
@@ -33,7 +34,7 @@ void CWTaxCode::Rate(double value) {
 void CWTaxCode::IdentityChanged() const {
     universalCodeKnown_ = false;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) parent_->IdentityChanged();
+    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
 }
 
 CData& CWTaxCode::Statement() const { return records::StatementOf(parent_); }
@@ -50,7 +51,8 @@ double CWTaxCode::Value(const std::string& cell) const {
     platform::Guarded("CWTaxCode:Value", [&] {
         const bool voluntary = taxType_ == enTT_VoluntaryWithholdings;
         if (cell == "W1" && voluntary) amount = purchaseValue_;
-        if (IsOneOf(cell, {"W2", "W3", "W4"}) && (voluntary || taxType_ == enTT_NoAbnWithholdings))
+        if (CellSet{"W2", "W3", "W4"}.Has(cell) &&
+            (voluntary || taxType_ == enTT_NoAbnWithholdings))
             amount = Withholdings_TaxPaid();
     });
     return amount;
@@ -81,7 +83,7 @@ double CWTaxCode::CalcExpectedTax() const {
 }
 
 std::string CWTaxCode::LinkedAccount(const std::string& cell) const {
-    return IsOneOf(cell, {"W2", "W3", "W4"}) ? linkPaid_ : "";
+    return CellSet{"W2", "W3", "W4"}.Has(cell) ? linkPaid_ : "";
 }
 
 void CWTaxCode::Copy(const CWTaxCode& Source) {

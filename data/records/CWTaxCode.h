@@ -78,7 +78,12 @@ public:
     platform::Variant GSTTaxAmount(const std::string& strCell) const override;
     platform::Variant GSTIncAmount(const std::string& strCell) const override;
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
+    template <class, class>
+    friend class RecordList;
     void SetParent(CWTaxCodes* list) { parent_ = list; }
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 
 namespace Quorvan93 {
@@ -19,7 +20,7 @@ void CWTaxCodes::Load(const std::string& line) { Load(SplitFields(line)); }
 void CWTaxCodes::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
         CWTaxCode record;
-        record.Load(fields);
+        Internal::Load(record, fields);
         Add(record);
     });
 }

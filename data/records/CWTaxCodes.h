@@ -16,7 +16,10 @@ public:
     // linked at one of W1 to W4.
     void Add(const CWTaxCode& TaxCode);
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);
     // Orders each run of adjacent voluntary-withholding codes by rate, then code; no other

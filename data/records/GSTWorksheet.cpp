@@ -1,6 +1,6 @@
 #include "data/records/GSTWorksheet.h"
 
-#include "data/records/CellSets.h"
+#include "data/cells/CellGroups.h"
 
 namespace Quorvan93::records {
 

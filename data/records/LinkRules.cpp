@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/Enums.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
-#include "data/records/CellSets.h"
 #include "data/records/LinkRecords.h"
 #include "platform/Error.h"
 #include "platform/Ui.h"
@@ -43,16 +44,16 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Fill(ListedAt(*record, {"G2", "G3", "G4"}));
         Selection(cell, code, Section, record->IsListed("G3") ? "G3" : "");
         Yield();
-    } else if (IsOneOf(cell, {"G2", "G3", "G4"})) {
+    } else if (CellSet{"G2", "G3", "G4"}.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G1"}));
         Selection(cell, code, Section, "");
         Yield();
         Fill(ListedAt(*record, {"G2", "G3", "G4"}));
         Switch(cell, code, Section);
-    } else if (IsOneOf(cell, {"G10", "G11"})) {
+    } else if (CellSet{"G10", "G11"}.Has(cell)) {
         const auto record = GSTCode(code);
-        const auto facts = links_.Records().GSTFacts(*record);
+        const auto facts = Internal::Records(links_).GSTFacts(*record);
         std::vector<std::string> candidates;
         if (facts.TaxType == enTT_InputTaxed && facts.Rate != 0 && facts.Rate != 10)
             candidates = ListedAt(*record, {"G15"});
@@ -70,7 +71,7 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Fill({cell == "G10" ? "G11" : "G10"});
         Switch(cell, code, Section);
         Yield();
-    } else if (IsOneOf(cell, {"G13", "G14", "G15"})) {
+    } else if (CellSet{"G13", "G14", "G15"}.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G10", "G11"}));
         Selection(cell, code, Section, "");
@@ -87,15 +88,15 @@ void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::strin
     std::vector<std::string> companions;
     if (cell == "G1") {
         companions = {"G2", "G3", "G4"};
-    } else if (IsOneOf(cell, {"G2", "G3", "G4"})) {
+    } else if (CellSet{"G2", "G3", "G4"}.Has(cell)) {
         companions = {"G1"};
-    } else if (IsOneOf(cell, {"G10", "G11"})) {
+    } else if (CellSet{"G10", "G11"}.Has(cell)) {
         companions = {"G13", "G14", "G15"};
-    } else if (IsOneOf(cell, {"G13", "G14"})) {
+    } else if (CellSet{"G13", "G14"}.Has(cell)) {
         companions = {"G10", "G11"};
     } else if (cell == "G15") {
         // The standard GST code stays at the purchase cells when it leaves G15.
-        const auto facts = links_.Records().GSTFacts(*GSTCode(code));
+        const auto facts = Internal::Records(links_).GSTFacts(*GSTCode(code));
         if (facts.TaxType == enTT_GST && facts.Rate == 10) return;
         companions = {"G10", "G11"};
     } else {
@@ -119,7 +120,7 @@ void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& co
             Fill({other});
             Deselection(cell, code, Section);
         }
-    } else if (IsOneOf(cell, {"W3", "W4"}) && present) {
+    } else if (CellSet{"W3", "W4"}.Has(cell) && present) {
         Fill({"W1", "W2", "W3", "W4"});
         Switch(cell, code, Section);
     }
@@ -135,7 +136,7 @@ void LinkRules::PayrollCategory(bool present, std::string& cell, std::string& co
 // WET and WEG belong together at G1: when one of them changes, the first partner code whose
 // state differs is offered to follow it.
 void LinkRules::PairWineCodes(std::string& cell, std::string& code) {
-    const auto& records = links_.Records();
+    const auto& records = Internal::Records(links_);
     const auto record = GSTCode(code);
     const auto facts = records.GSTFacts(*record);
     if (!facts.IsWET && !facts.IsWEG) return;
@@ -171,7 +172,7 @@ void LinkRules::Deselection(std::string& cell, std::string& code, std::string& S
 }
 
 std::shared_ptr<IData> LinkRules::GSTCode(const std::string& code) const {
-    auto record = links_.Records().Item("D0", code);
+    auto record = Internal::Records(links_).Item("D0", code);
     if (!record) throw platform::Error(platform::kErrObjectRequired);
     return record;
 }

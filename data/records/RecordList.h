@@ -115,28 +115,31 @@ public:
         });
     }
 
-    // Library-internal: the line of every record that writes one, in position order.
+    // The records in position order, for walks that need neither a position nor a shared_ptr
+    // copy of each record.
+    auto begin() const { return items_.cbegin(); }
+    auto end() const { return items_.cend(); }
+
+    // Moves whenever a held record may have changed its position or its
+    // universal code (a sort, a new identity, Clear); appending moves nothing. An answer by
+    // position holds while it stands.
+    std::uint64_t Revision() const { return revision_; }
+    // Whether a record writes its own line; the tax code lists write their base records only.
+    static bool WritesOwnLine(const Record&) { return true; }
+
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
+    // The line of every record that writes one, in position order.
     void Output(platform::LineWriter& file, bool setup) const {
         platform::Guarded(Tag("Output"), [&] {
             for (const auto& record : items_)
                 if (Self::WritesOwnLine(*record)) record->Output(file, setup);
         });
     }
-
-    // Library-internal: the records in position order, for walks that need neither a position
-    // nor a shared_ptr copy of each record.
-    auto begin() const { return items_.cbegin(); }
-    auto end() const { return items_.cend(); }
-
-    // Library-internal: a record held by the list changed its universal code.
+    // A record held by the list changed its universal code.
     void IdentityChanged() const { RecordsMoved(); }
-    // Library-internal: moves whenever a held record may have changed its position or its
-    // universal code (a sort, a new identity, Clear); appending moves nothing. An answer by
-    // position holds while it stands.
-    std::uint64_t Revision() const { return revision_; }
-    // Library-internal: whether a record writes its own line; the tax code lists write their
-    // base records only.
-    static bool WritesOwnLine(const Record&) { return true; }
 
 protected:
     // How Item answers a miss: the tax code lists give nothing quietly when they are empty or

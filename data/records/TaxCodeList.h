@@ -22,7 +22,10 @@ public:
     // Stores a copy of the code unless the list already holds its universal code.
     void Add(const Record& TaxCode) { this->AppendIfNew(this->Adopt(TaxCode)); }
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
     void Load(const std::string& line) { Load(SplitFields(line)); }
     void Load(const Canvora93::clsParser& fields) {
         records::TaxCodeLineReading reading(fields);
@@ -69,6 +72,7 @@ public:
         }
     }
 
+public:
     static bool WritesOwnLine(const Record& record) { return record.ExtraCode().empty(); }
 
 protected:

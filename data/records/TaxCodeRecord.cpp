@@ -1,5 +1,6 @@
 #include "data/records/TaxCodeRecord.h"
 
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CFTaxCodes.h"
@@ -39,7 +40,7 @@ template <class List>
 void TaxCodeRecord<List>::IdentityChanged() const {
     universalCodeKnown_ = false;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) parent_->IdentityChanged();
+    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
 }
 
 template <class List>

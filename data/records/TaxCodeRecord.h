@@ -73,7 +73,14 @@ public:
         return universalCodeKnown_ ? universalCode_ : WorkOutCodeKey();
     }
 
-    // Library-internal.
+private:
+    // Friend members: inside the library they are reached through Internal
+    // (data/model/Internal.h).
+    friend struct Internal;
+    template <class, class>
+    friend class RecordList;
+    template <class, class>
+    friend class TaxCodeList;
     void SetParent(List* list) { parent_ = list; }
 
 protected:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinks.h"
 #include "data/records/LinkRecords.h"
 #include "platform/Error.h"
@@ -120,7 +121,7 @@ private:
 // Puts fake records in place of the statement's lists and answers them.
 inline std::shared_ptr<FakeLinkRecords> UseFakeRecords(Quorvan93::CData& data) {
     auto records = std::make_shared<FakeLinkRecords>();
-    data.Links()->UseRecords(records);
+    Quorvan93::Internal::UseRecords(*data.Links(), records);
     return records;
 }
 

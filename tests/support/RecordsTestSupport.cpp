@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
@@ -34,21 +35,22 @@ void LoadRecordLines(Quorvan93::CData& data, const std::vector<std::string>& lin
     for (const auto& line : lines) {
         const std::string code = line.substr(0, line.find('\t'));
         if (code == "D0" || code == "D5") {
-            data.GSTTaxCodes()->Load(line);
-            data.FBTTaxCodes()->Load(line);
+            Quorvan93::Internal::Load(*data.GSTTaxCodes(), line);
+            Quorvan93::Internal::Load(*data.FBTTaxCodes(), line);
         }
-        if (code == "D1" || code == "D5") data.WithholdingTaxCodes()->Load(line);
-        if (code == "D2") data.Payrolls()->Load(line);
-        if (code == "D3") data.Accounts()->Load(line);
-        if (code == "D6") data.FTCCodes()->Load(line);
+        if (code == "D1" || code == "D5")
+            Quorvan93::Internal::Load(*data.WithholdingTaxCodes(), line);
+        if (code == "D2") Quorvan93::Internal::Load(*data.Payrolls(), line);
+        if (code == "D3") Quorvan93::Internal::Load(*data.Accounts(), line);
+        if (code == "D6") Quorvan93::Internal::Load(*data.FTCCodes(), line);
     }
     if (!sort) return;
-    data.GSTTaxCodes()->Sort();
-    data.FBTTaxCodes()->Sort();
-    data.WithholdingTaxCodes()->Sort();
-    data.Payrolls()->Sort();
-    data.Accounts()->Sort();
-    data.FTCCodes()->Sort();
+    Quorvan93::Internal::Sort(*data.GSTTaxCodes());
+    Quorvan93::Internal::Sort(*data.FBTTaxCodes());
+    Quorvan93::Internal::Sort(*data.WithholdingTaxCodes());
+    Quorvan93::Internal::Sort(*data.Payrolls());
+    Quorvan93::Internal::Sort(*data.Accounts());
+    Quorvan93::Internal::Sort(*data.FTCCodes());
 }
 
 std::vector<std::string> FixtureLines(const std::string& name) {

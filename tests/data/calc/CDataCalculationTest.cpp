@@ -4,6 +4,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -24,7 +25,8 @@ protected:
     // Marks every cell as on the form; answers whether the statement's used-cell query reads the
     // marks yet.
     bool UseEveryCell() {
-        for (int i = 1; i <= data->Values()->Count(); ++i) data->Values()->Item(i)->IsUsed(true);
+        for (int i = 1; i <= Internal::Count(*data->Values()); ++i)
+            Internal::IsUsed(*data->Values()->Item(i), true);
         return data->IsUsedCell("G5");
     }
 

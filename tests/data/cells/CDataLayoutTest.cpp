@@ -8,6 +8,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -33,8 +34,8 @@ TEST_F(CDataLayoutTest, ANewStatementUsesNothingYet) {
 }
 
 TEST_F(CDataLayoutTest, QueriesReadTheFlagsTheDerivationsSet) {
-    data->Values()->Item("7Z")->IsUsed(true);
-    data->Header_FBT()->IsUsed(true);
+    Internal::IsUsed(*data->Values()->Item("7Z"), true);
+    Internal::IsUsed(*data->Header_FBT(), true);
     EXPECT_TRUE(data->IsUsedCell("7Z"));
     EXPECT_TRUE(data->IsUsedCell("7z"));
     EXPECT_TRUE(data->IsUsedSection("H7"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/cells/CValues.h"
+#include "data/model/Internal.h"
 #include "platform/Error.h"
 #include "platform/Regional.h"
 #include "tests/support/UiTest.h"
@@ -156,7 +157,7 @@ TEST_F(CValueTest, OnlyAPositiveAmountAgainstAPositivePartnerAsks) {
     EXPECT_TRUE(ui().boxes.empty());
     // A partner whose text is not a number holds no amount, and no other cell looks at G7
     // or G18 at all. Such a text reaches G18 only from a file.
-    Cell("G18").Load("V0\tG18\tabc\tFalse");
+    Internal::Load(Cell("G18"), "V0\tG18\tabc\tFalse");
     EXPECT_EQ(Cell("G18").Value(), "abc");
     Cell("G7").Value("50");
     Cell("G1").Value("5");
@@ -212,17 +213,17 @@ TEST_F(CValueTest, FormatedValueByKindOfCell) {
         SCOPED_TRACE(std::string(c.cell) + " '" + c.value + "'");
         CValue& cell = Cell(c.cell);
         cell.Value(c.value);
-        cell.IsUsed(c.used);
+        Internal::IsUsed(cell, c.used);
         cell.AllowZero(c.allowZero);
         EXPECT_EQ(cell.FormatedValue(), c.shown);
     }
     // Texts the rules never store: a text that is not a number comes back as it is, but the
     // net amount must be a number.
-    Cell("G2").Load("V0\tG2\tabc");
+    Internal::Load(Cell("G2"), "V0\tG2\tabc");
     EXPECT_EQ(Cell("G2").FormatedValue(), "abc");
-    Cell("T4").Load("V0\tT4\t");
+    Internal::Load(Cell("T4"), "V0\tT4\t");
     EXPECT_EQ(Cell("T4").FormatedValue(), "");
-    Cell("9").Load("V0\t9\tabc");
+    Internal::Load(Cell("9"), "V0\t9\tabc");
     EXPECT_THROW(Cell("9").FormatedValue(), platform::Error);
 }
 
@@ -240,8 +241,8 @@ TEST_F(CValueTest, ShowsValueAnswersAsTheLaidOutText) {
                                  (allowZero ? "zero shown" : ""));
                     CValue& cell = Cell(name);
                     // Loaded, so that the text is kept as it is rather than by the input rules.
-                    cell.Load(std::string("V0\t") + name + "\t" + text);
-                    cell.IsUsed(used);
+                    Internal::Load(cell, std::string("V0\t") + name + "\t" + text);
+                    Internal::IsUsed(cell, used);
                     cell.AllowZero(allowZero);
                     std::string shown;
                     try {

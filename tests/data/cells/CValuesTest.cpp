@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/cells/CValue.h"
+#include "data/model/Internal.h"
 #include "platform/LineFile.h"
 #include "tests/support/UiTest.h"
 
@@ -38,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(CValuesTest, ItemByNameOrPosition) {
-    EXPECT_EQ(values.Count(), 65);
+    EXPECT_EQ(Internal::Count(values), 65);
     EXPECT_EQ(values.Item("G1"), values.Item(1));
     EXPECT_EQ(values.Item("g1"), values.Item(1));
     EXPECT_EQ(values.Item(39)->cell(), "T11");
@@ -59,7 +60,7 @@ TEST_F(CValuesTest, ItemByNameOrPosition) {
 TEST_F(CValuesTest, CreationValuesThenClear) {
     EXPECT_EQ(values.Item("T4")->Value(), " ");
     EXPECT_EQ(values.Item("G1")->Value(), "");
-    values.Item("G1")->IsUsed(true);
+    Internal::IsUsed(*values.Item("G1"), true);
     values.Item("G1")->Value("5");
     values.Item("G1")->AllowZero(true);
     values.NoEvents(true);
@@ -72,7 +73,7 @@ TEST_F(CValuesTest, CreationValuesThenClear) {
     EXPECT_EQ(values.Item("9")->Value(), "0");
     EXPECT_FALSE(values.Item("G1")->AllowZero());
     // The used flags, the switch and the read flag stay.
-    EXPECT_TRUE(values.Item("G1")->IsUsed());
+    EXPECT_TRUE(Internal::IsUsed(*values.Item("G1")));
     EXPECT_TRUE(values.Item("G1")->NoEvents());
     EXPECT_TRUE(values.ReadValues());
 }
@@ -85,7 +86,7 @@ TEST_F(CValuesTest, NoEventsSilencesValuesOnly) {
     values.Item("W1")->Refresh();
     EXPECT_EQ(events, (std::vector<std::string>{"Refresh W1", "Update W1"}));
     events.clear();
-    values.RefreshAll();
+    Internal::RefreshAll(values);
     ASSERT_EQ(events.size(), 65u);
     for (size_t i = 0; i < 65; ++i) EXPECT_EQ(events[i], "Refresh " + CValues::CellNames()[i]);
     values.NoEvents(false);
@@ -96,9 +97,10 @@ TEST_F(CValuesTest, CopyIsRawAndSilent) {
     CValues source;
     source.Clear();
     source.Item("G18")->Value("100");
-    source.Item("G7")->Load("V0\tG7\t50\tTrue");  // both amounts: only a raw copy keeps them
+    Internal::Load(*source.Item("G7"),
+                   "V0\tG7\t50\tTrue");  // both amounts: only a raw copy keeps them
     source.Item("T2")->Value("7.5");
-    source.Item("T2")->IsUsed(true);
+    Internal::IsUsed(*source.Item("T2"), true);
     values.Copy(source);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(ui().boxes.empty());
@@ -106,7 +108,7 @@ TEST_F(CValuesTest, CopyIsRawAndSilent) {
     EXPECT_TRUE(values.Item("G7")->AllowZero());
     EXPECT_EQ(values.Item("G18")->Value(), "100");
     EXPECT_EQ(values.Item("T2")->Value(), "7.5");
-    EXPECT_TRUE(values.Item("T2")->IsUsed());
+    EXPECT_TRUE(Internal::IsUsed(*values.Item("T2")));
     EXPECT_EQ(values.Item("T4")->Value(), " ");
     EXPECT_EQ(values.Item("G7")->parent(), &values);
 }
@@ -125,7 +127,7 @@ TEST_F(CValuesTest, OutputWritesEveryCellInOrderAndLoadReadsThemBack) {
     const auto path = folder.path() / "cells.bak";
     platform::LineWriter writer;
     ASSERT_TRUE(writer.Open(path));
-    values.Output(writer);
+    Internal::Output(values, writer);
     ASSERT_TRUE(writer.Commit());
 
     const auto lines = ReadLines(path);
@@ -138,7 +140,7 @@ TEST_F(CValuesTest, OutputWritesEveryCellInOrderAndLoadReadsThemBack) {
 
     CValues restored;
     restored.Clear();
-    for (const auto& line : lines) restored.Load(line);
+    for (const auto& line : lines) Internal::Load(restored, line);
     EXPECT_TRUE(ui().boxes.empty());
     EXPECT_TRUE(restored.ReadValues());
     for (int i = 1; i <= 65; ++i) {
@@ -151,7 +153,7 @@ TEST_F(CValuesTest, OutputWritesEveryCellInOrderAndLoadReadsThemBack) {
 TEST_F(CValuesTest, LoadingARecordKeepsTheCellsOwnName) {
     values.Clear();
     events.clear();
-    values.Load("V0\tg1\t1234.56\tTrue");
+    Internal::Load(values, "V0\tg1\t1234.56\tTrue");
     const auto g1 = values.Item("G1");
     EXPECT_EQ(g1->cell(), "G1");
     EXPECT_EQ(g1->Value(), "1,234");
@@ -163,7 +165,7 @@ TEST_F(CValuesTest, LoadingARecordKeepsTheCellsOwnName) {
     EXPECT_EQ(events[1], "Refresh G1");
     // A later lookup of the name still finds the cell, and rates keep their decimals even
     // when the record spells the name in small letters.
-    values.Load("V0\tt2\t7.5\tFalse");
+    Internal::Load(values, "V0\tt2\t7.5\tFalse");
     EXPECT_EQ(values.Item("T2")->Value(), "7.5");
     EXPECT_EQ(values.Item("T2")->cell(), "T2");
 }
@@ -171,7 +173,7 @@ TEST_F(CValuesTest, LoadingARecordKeepsTheCellsOwnName) {
 TEST_F(CValuesTest, LoadOfAnUnknownCellShowsTheErrorBoxAndChangesNothing) {
     values.Clear();
     events.clear();
-    values.Load("V0\tG99\t5\tTrue");
+    Internal::Load(values, "V0\tG99\t5\tTrue");
     EXPECT_EQ(OnlyBoxText(),
               testsupport::ErrorBoxText(91, "Object variable or With block variable not set",
                                         "CValues:Load"));
@@ -182,14 +184,14 @@ TEST_F(CValuesTest, LoadOfAnUnknownCellShowsTheErrorBoxAndChangesNothing) {
 TEST_F(CValuesTest, LoadWithoutAFlagLeavesItOffAndKeepsRatesAndCodesAsWritten) {
     values.Clear();
     values.Item("G3")->AllowZero(true);
-    values.Load("V0\tG3\t-1234.9");
+    Internal::Load(values, "V0\tG3\t-1234.9");
     EXPECT_EQ(values.Item("G3")->Value(), "-1,234");
     EXPECT_FALSE(values.Item("G3")->AllowZero());
-    values.Load("V0\tT3\t12.345\tFalse");
+    Internal::Load(values, "V0\tT3\t12.345\tFalse");
     EXPECT_EQ(values.Item("T3")->Value(), "12.345");
-    values.Load("V0\tF4\t05\tFalse");
+    Internal::Load(values, "V0\tF4\t05\tFalse");
     EXPECT_EQ(values.Item("F4")->Value(), "05");
-    values.Load("V0\tG5\t\tFalse");
+    Internal::Load(values, "V0\tG5\t\tFalse");
     EXPECT_EQ(values.Item("G5")->Value(), "0");
     EXPECT_TRUE(ui().boxes.empty());
 }
@@ -209,9 +211,9 @@ TEST_F(CValuesTest, T7IsRestoredAsStoredWhateverT1AndT2Hold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("T1 ") + c.t1 + ", T2 " + c.t2);
         values.Clear();
-        values.Load(std::string("V0\tT1\t") + c.t1 + "\tFalse");
-        values.Load(std::string("V0\tT2\t") + c.t2 + "\tFalse");
-        values.Load("V0\tT7\t2500\tTrue");
+        Internal::Load(values, std::string("V0\tT1\t") + c.t1 + "\tFalse");
+        Internal::Load(values, std::string("V0\tT2\t") + c.t2 + "\tFalse");
+        Internal::Load(values, "V0\tT7\t2500\tTrue");
         EXPECT_EQ(values.Item("T7")->Value(), c.t7);
         EXPECT_EQ(values.Item("T7")->AllowZero(), c.allowZero);
     }

@@ -9,6 +9,7 @@
 #include "data/cells/CValues.h"
 #include "data/cells/ShowZeroTotals.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -124,10 +125,10 @@ TEST_F(ShowZeroTest, ChecksRunAsTheNestedSettersReturn) {
     auto& cells = *data->Values();
     cells.Clear();
     data->AllowUpdates(false);
-    data->MAXVALUE(1);
+    Internal::MAXVALUE(*data, 1);
     const Names chain = {"G1", "G6", "G8", "G9", "1A", "2A", "8A", "9"};
     for (const auto& cell : chain) {
-        cells.Item(cell)->IsUsed(true);
+        Internal::IsUsed(*cells.Item(cell), true);
         cells.Item(cell)->Value("5");
     }
     if (data->Errors()->Count() == 0) GTEST_SKIP() << "the statement checks are not built yet";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cells/CErrors.h"
+#include "data/model/Internal.h"
 #include "platform/Error.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
@@ -36,7 +37,7 @@ TEST_F(CErrorsListTest, ANewListIsEmpty) {
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(errors.Item(1), nullptr);
     EXPECT_EQ(errors.parent(), nullptr);
-    for (int flag = 0; flag <= 16; ++flag) EXPECT_FALSE(errors.ModifiedFlag(flag));
+    for (int flag = 0; flag <= 16; ++flag) EXPECT_FALSE(Internal::ModifiedFlag(errors, flag));
 }
 
 TEST_F(CErrorsListTest, AddAppendsAndYieldsOnce) {
@@ -149,7 +150,7 @@ TEST_F(CErrorsListTest, ClearRemovesEveryEntryWithAnEvent) {
     errors.Add("B", "b", ET_LINK, "");
     errors.Add("C", "c", ET_LINK, "");
     auto kept = errors.Item(1);
-    errors.ModifiedFlag(3, true);
+    Internal::ModifiedFlag(errors, 3, true);
     EventLog log(errors);
 
     errors.Clear();
@@ -158,7 +159,7 @@ TEST_F(CErrorsListTest, ClearRemovesEveryEntryWithAnEvent) {
     EXPECT_EQ(log.lines,
               (std::vector<std::string>{"Remove A|2||a", "Remove C|2||c", "Remove B|2||b"}));
     EXPECT_EQ(kept->cell(), "A");  // a holder keeps its finding after it left the list
-    EXPECT_TRUE(errors.ModifiedFlag(3));
+    EXPECT_TRUE(Internal::ModifiedFlag(errors, 3));
 }
 
 TEST_F(CErrorsListTest, NoEventLeavesAListBeingDestroyed) {
@@ -175,21 +176,21 @@ TEST_F(CErrorsListTest, NoEventLeavesAListBeingDestroyed) {
 }
 
 TEST_F(CErrorsListTest, ModifiedFlagsOutsideTheirRangeFail) {
-    errors.ModifiedFlag(16, true);
-    EXPECT_TRUE(errors.ModifiedFlag(16));
+    Internal::ModifiedFlag(errors, 16, true);
+    EXPECT_TRUE(Internal::ModifiedFlag(errors, 16));
     for (int index : {-1, 17}) {
         try {
-            errors.ModifiedFlag(index, true);
+            Internal::ModifiedFlag(errors, index, true);
             ADD_FAILURE() << index;
         } catch (const platform::Error& error) {
             EXPECT_EQ(error.Number(), platform::kErrSubscript);
         }
-        EXPECT_THROW(static_cast<void>(errors.ModifiedFlag(index)), platform::Error);
+        EXPECT_THROW(static_cast<void>(Internal::ModifiedFlag(errors, index)), platform::Error);
     }
 }
 
 TEST_F(CErrorsListTest, ChecksWithoutAStatementFail) {
-    EXPECT_THROW(errors.CheckTime(), platform::Error);
+    EXPECT_THROW(Internal::CheckTime(errors), platform::Error);
     EXPECT_THROW(errors.LogError(), platform::Error);
 }
 
@@ -199,12 +200,12 @@ TEST_F(CErrorsListTest, ACheckRemovesItsFindingHoweverItCameToBeListed) {
     checktest::CheckedList list;
     list.statement->Use({{"G1", "5"}});
     list.errors.Add("G1", "x", ET_TRUNCATE, "");
-    list.errors.CheckNegative("G1");
+    Internal::CheckNegative(list.errors, "G1");
     list.errors.Add("G1", "x", ET_NEGATIVE, "");
-    list.errors.CheckNegative("G1");
+    Internal::CheckNegative(list.errors, "G1");
     EXPECT_EQ(Findings(list.errors), std::vector<std::string>{"G1|0||x"});
-    list.errors.CheckNegative("G1");
+    Internal::CheckNegative(list.errors, "G1");
     list.errors.Item(1)->ErrorType(ET_NEGATIVE);
-    list.errors.CheckNegative("G1");
+    Internal::CheckNegative(list.errors, "G1");
     EXPECT_EQ(list.errors.Count(), 0);
 }

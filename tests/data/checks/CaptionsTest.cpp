@@ -6,6 +6,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
+#include "data/model/Internal.h"
 #include "platform/Error.h"
 #include "tests/support/UiTest.h"
 
@@ -234,13 +235,13 @@ TEST_F(CDataCaptionsTest, CaptionOfTheNetAmountReadsTheCells) {
 TEST_F(CDataCaptionsTest, ACaptionThatCannotBeWorkedOutIsEmpty) {
     data->Values()->Item("8A")->Value("100");
     // Only a restored record can put text that is not a number into an amount.
-    data->Values()->Item("8B")->Load("V0\t8B\ta lot\tFalse");
+    Internal::Load(*data->Values()->Item("8B"), "V0\t8B\ta lot\tFalse");
     EXPECT_EQ(data->GetCaption("9"), "");
     EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(13, "Type mismatch", "CData:GetCaption"));
 }
 
 TEST_F(CDataCaptionsTest, ReasonsAndOneReason) {
-    data->Header_Instalments()->Load("H4\tQUARTERLY\tCASH\t1\t0\t2400");
+    Internal::Load(*data->Header_Instalments(), "H4\tQUARTERLY\tCASH\t1\t0\t2400");
     const auto reasons = data->GetReasons("T4");
     ASSERT_EQ(reasons.size(), 8u);
     EXPECT_EQ(reasons[7].ToText(),

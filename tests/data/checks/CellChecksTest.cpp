@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cells/CValues.h"
+#include "data/model/Internal.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -38,7 +39,7 @@ TEST_F(CellChecksTest, EachCellRunsItsOwnChecksInOrder) {
         auto c = errors.events.RemoveError.Connect([&](std::shared_ptr<CError>& e) {
             ran.push_back(e->cell() + "/" + std::to_string(e->ErrorType()));
         });
-        errors.CheckCell(changed);
+        Internal::CheckCell(errors, changed);
         return ran;
     };
     using Ran = std::vector<std::string>;
@@ -80,11 +81,11 @@ TEST_F(CellChecksTest, EachCellRunsItsOwnChecksInOrder) {
 
 TEST_F(CellChecksTest, TypingAVariedRateClearsItsMissingFinding) {
     s.Use({{"T4", "21"}, {"T3", "0"}});
-    errors.CheckCell("T4");
+    Internal::CheckCell(errors, "T4");
     EXPECT_EQ(list.Message("T3", ET_MISSING), "The new varied rate is missing.");
 
     s.values["T3"] = "7.5";
-    errors.CheckCell("T3");
+    Internal::CheckCell(errors, "T3");
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -94,49 +95,49 @@ TEST_F(CellChecksTest, TheReasonCodeStaysMissingWhileAnyVariationRemains) {
     ASSERT_EQ(list.Message("T4", ET_REASON), "Reason code for variation is missing");
 
     s.values["T6"] = "0";  // T3 still holds a varied rate
-    errors.CheckCell("T6");
+    Internal::CheckCell(errors, "T6");
     EXPECT_EQ(list.Message("T4", ET_REASON), "Reason code for variation is missing");
 
     s.values["T3"] = "0";
-    errors.CheckCell("T3");
+    Internal::CheckCell(errors, "T3");
     EXPECT_EQ(list.Message("T4", ET_REASON), "");
 
     s.values["T9"] = "200";  // a varied amount for the quarter asks for a reason as well
-    errors.CheckCell("T9");
+    Internal::CheckCell(errors, "T9");
     EXPECT_EQ(list.Message("T4", ET_REASON), "Reason code for variation is missing");
 }
 
 TEST_F(CellChecksTest, RatesAndReasonCodesGetNoSizeOrSignFindings) {
     s.Use({{"T2", "-5"}, {"T3", "2000000000"}, {"T4", "21"}, {"F4", "22"}, {"G24", "22"}});
-    for (const char* cell : {"T2", "T3", "T4", "F4", "G24"}) errors.CheckCell(cell);
+    for (const char* cell : {"T2", "T3", "T4", "F4", "G24"}) Internal::CheckCell(errors, cell);
     EXPECT_EQ(errors.Find("T2", "", ET_NEGATIVE, ""), -1);
     EXPECT_EQ(errors.Find("T3", "", ET_TRUNCATE, ""), -1);
 }
 
 TEST_F(CellChecksTest, ANetAmountIsCheckedForSizeOnly) {
     s.Use({{"9", "-2000000000"}});
-    errors.CheckCell("9");
+    Internal::CheckCell(errors, "9");
     EXPECT_EQ(errors.Count(), 0);
     s.values["9"] = "2000000000";
-    errors.CheckCell("9");
+    Internal::CheckCell(errors, "9");
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"9|0||Value is greater than  $999,999,999"});
 }
 
 TEST_F(CellChecksTest, TheLinkFindingOf7DComesFrom7Z) {
     s.Use({{"7Z", "0"}, {"7D", "400"}});
-    errors.CheckCell("7D");
+    Internal::CheckCell(errors, "7D");
     EXPECT_EQ(errors.Count(), 0);
-    errors.CheckCell("7Z");
+    Internal::CheckCell(errors, "7Z");
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"7D|2||Linked account not selected"});
 }
 
 TEST_F(CellChecksTest, ShowingTheZeroOfT1ClearsItsBlankFinding) {
     s.Use({{"T1", "0"}});
-    errors.CheckCell("T1");
+    Internal::CheckCell(errors, "T1");
     EXPECT_EQ(list.Message("T1", ET_VALUE_BLANK), "PAYG instalment income is missing.");
     s.zeroShown.insert("T1");
-    errors.CheckCell("T1");
+    Internal::CheckCell(errors, "T1");
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -146,7 +147,7 @@ TEST_F(CellChecksTest, TheSignCheckSeesAChangeMadeOnTheSizeFinding) {
     s.Use({{"G1", "2000000000"}});
     auto c =
         errors.events.AddError.Connect([&](std::shared_ptr<CError>&) { s.values["G1"] = "-5"; });
-    errors.CheckCell("G1");
+    Internal::CheckCell(errors, "G1");
     EXPECT_NE(errors.Find("G1", "", ET_TRUNCATE, ""), -1);
     EXPECT_NE(errors.Find("G1", "", ET_NEGATIVE, ""), -1);
 }

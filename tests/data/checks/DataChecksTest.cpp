@@ -7,6 +7,7 @@
 #include "data/cells/CValues.h"
 #include "data/cells/DataCheckedStatement.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -27,13 +28,13 @@ TEST_F(DataChecksTest, ANewStatementHasItsHeaderFieldsToFillIn) {
     auto c = data->events.AddError.Connect(
         [&](std::shared_ptr<CError>& e) { added.push_back(Describe(*e)); });
 
-    errors.CheckTime();
-    errors.CheckABN();
-    errors.CheckBranch();
-    errors.CheckPhone();
-    errors.CheckContact();
-    errors.CheckDocumentID();
-    errors.CheckFuelTaxCredits();
+    Internal::CheckTime(errors);
+    Internal::CheckABN(errors);
+    Internal::CheckBranch(errors);
+    Internal::CheckPhone(errors);
+    Internal::CheckContact(errors);
+    Internal::CheckDocumentID(errors);
+    Internal::CheckFuelTaxCredits(errors);
 
     const std::vector<std::string> expected = {
         "Time|9||The time taken to complete the form has not been entered.",
@@ -47,14 +48,14 @@ TEST_F(DataChecksTest, ANewStatementHasItsHeaderFieldsToFillIn) {
 }
 
 TEST_F(DataChecksTest, RemovalsReachTheStatementsListeners) {
-    errors.ModifiedFlag(15, true);
-    errors.CheckModifiedSettings();
+    Internal::ModifiedFlag(errors, 15, true);
+    Internal::CheckModifiedSettings(errors);
     std::vector<std::string> removed;
     auto c = data->events.RemoveError.Connect(
         [&](std::shared_ptr<CError>& e) { removed.push_back(Describe(*e)); });
 
-    errors.ModifiedFlag(15, false);
-    errors.CheckModifiedSettings();
+    Internal::ModifiedFlag(errors, 15, false);
+    Internal::CheckModifiedSettings(errors);
 
     EXPECT_EQ(removed,
               std::vector<std::string>{"|34||The FBT instalment amount has been modified."});
@@ -63,18 +64,18 @@ TEST_F(DataChecksTest, RemovalsReachTheStatementsListeners) {
 
 // Needs the layout queries: IsUsedCell answers the cell's used flag.
 TEST_F(DataChecksTest, ChecksReadTheStatementsCellsAndLinks) {
-    data->MAXVALUE(999999999);
+    Internal::MAXVALUE(*data, 999999999);
     data->AllowUpdates(false);  // no recalculation: only the cells set here change
-    for (const char* cell : {"G1", "5A", "W1"}) data->Values()->Item(cell)->IsUsed(true);
+    for (const char* cell : {"G1", "5A", "W1"}) Internal::IsUsed(*data->Values()->Item(cell), true);
     data->Values()->Item("G1")->Value("1000000000");
     data->Values()->Item("5A")->Value("300");
     data->Values()->Item("W1")->Value("-20");
     errors.Clear();
 
-    errors.CheckMaxValue("G1");
-    errors.CheckLink("5A");  // a value without the accounts it came from
-    errors.CheckNegative("W1");
-    errors.CheckNegative("W2");  // not used
+    Internal::CheckMaxValue(errors, "G1");
+    Internal::CheckLink(errors, "5A");  // a value without the accounts it came from
+    Internal::CheckNegative(errors, "W1");
+    Internal::CheckNegative(errors, "W2");  // not used
 
     EXPECT_EQ(Findings(errors), (std::vector<std::string>{
                                     "G1|0||Value is greater than  $999,999,999",
@@ -85,9 +86,9 @@ TEST_F(DataChecksTest, ChecksReadTheStatementsCellsAndLinks) {
 
 TEST_F(DataChecksTest, ACellAskedByIdAnswersAsByItsName) {
     DataCheckedStatement statement(*data);
-    data->Values()->Item("T1")->IsUsed(true);
+    Internal::IsUsed(*data->Values()->Item("T1"), true);
     data->Values()->Item("T1")->Value("-12");
-    data->Values()->Item("G1")->IsUsed(true);
+    Internal::IsUsed(*data->Values()->Item("G1"), true);
     data->Values()->Item("G1")->AllowZero(true);
     data->Values()->Item("9")->Value("abc");
     for (std::size_t i = 0; i < kCellCount; ++i) {

@@ -10,6 +10,7 @@
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CheckedStatement.h"
+#include "data/model/Internal.h"
 
 namespace checktest {
 
@@ -116,7 +117,7 @@ struct CheckedList {
     CheckedList() {
         auto fake = std::make_unique<FakeStatement>();
         statement = fake.get();
-        errors.SetStatement(std::move(fake));
+        Internal::SetStatement(errors, std::move(fake));
     }
     // The message of the finding with this identity; empty when it is not listed.
     std::string Message(const std::string& cell, ERROR_TYPE type,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cells/CValues.h"
+#include "data/model/Internal.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -70,7 +71,7 @@ TEST_F(LogErrorTest, EveryCheckRunsInItsFixedOrder) {
     s.contact = "";                                                         // contact
     s.values["G22"] = "0";                                                  // missing
     s.din = "1";                                                            // DIN
-    errors.ModifiedFlag(16, true);                                          // settings
+    Internal::ModifiedFlag(errors, 16, true);                               // settings
 
     EXPECT_TRUE(errors.LogError());
 
@@ -131,7 +132,7 @@ TEST_F(LogErrorTest, BadInputIsAFindingAndTheRunGoesOn) {
     s.values["9"] = "n/a";
     s.abn = "ABC DEF GHI JK";
     s.din = "12A 456 789";
-    errors.ModifiedFlag(0, true);  // the last check of the run
+    Internal::ModifiedFlag(errors, 0, true);  // the last check of the run
 
     EXPECT_TRUE(errors.LogError());
 
@@ -159,7 +160,7 @@ TEST_F(LogErrorTest, RunAgainItFollowsTheStatement) {
 TEST_F(LogErrorTest, AnswersTrueForFindingsNoCheckOfTheRunTouches) {
     Carry(s, enS30_A, {"H2", "H3", "H4"});
     s.values["T5"] = "-5";  // the run does not check the sign of T5
-    errors.CheckNegative("T5");
+    Internal::CheckNegative(errors, "T5");
     EXPECT_TRUE(errors.LogError());
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"T5|1||Value is negative"});
 }

@@ -1,6 +1,7 @@
 // Each statement check over a statement put together by the test.
 #include <gtest/gtest.h>
 
+#include "data/model/Internal.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -17,34 +18,34 @@ protected:
 
 TEST_F(StatementChecksTest, MaxValueAcceptsTheLimitItself) {
     s.Use({{"G1", "999999999"}});
-    errors.CheckMaxValue("G1");
+    Internal::CheckMaxValue(errors, "G1");
     EXPECT_EQ(errors.Count(), 0);
 
     s.values["G1"] = "1000000000";
-    errors.CheckMaxValue("G1");
+    Internal::CheckMaxValue(errors, "G1");
     EXPECT_EQ(list.Message("G1", ET_TRUNCATE), "Value is greater than  $999,999,999");
 
     s.values["G1"] = "999,999,999";
-    errors.CheckMaxValue("G1");
+    Internal::CheckMaxValue(errors, "G1");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, MaxValueOfAStatementLodgedOverTheInternet) {
     s.maxValue = 9999999999;
     s.Use({{"9", "10,000,000,000"}});
-    errors.CheckMaxValue("9");
+    Internal::CheckMaxValue(errors, "9");
     EXPECT_EQ(list.Message("9", ET_TRUNCATE), "Value is greater than  $9,999,999,999");
 }
 
 TEST_F(StatementChecksTest, SizeAndSignChecksLeaveCellsThatAreNotUsedAlone) {
     s.values["G1"] = "1000000000";
-    errors.CheckMaxValue("G1");
+    Internal::CheckMaxValue(errors, "G1");
     EXPECT_EQ(errors.Count(), 0);
 
     // The gate keeps an earlier finding as it was.
     errors.Add("G1", "old", ET_NEGATIVE, "");
     s.values["G1"] = "5";
-    errors.CheckNegative("G1");
+    Internal::CheckNegative(errors, "G1");
     EXPECT_EQ(list.Message("G1", ET_NEGATIVE), "old");
 }
 
@@ -55,20 +56,20 @@ TEST_F(StatementChecksTest, Negative) {
     s.usedCells.insert("W1");
     for (const auto& [value, negative] : cases) {
         s.values["W1"] = value;
-        errors.CheckNegative("W1");
+        Internal::CheckNegative(errors, "W1");
         EXPECT_EQ(list.Message("W1", ET_NEGATIVE), negative ? "Value is negative" : "") << value;
     }
 }
 
 TEST_F(StatementChecksTest, AValueThatIsNotANumberIsOneSizeFinding) {
     s.Use({{"G3", "12x"}});
-    errors.CheckMaxValue("G3");
-    errors.CheckNegative("G3");
+    Internal::CheckMaxValue(errors, "G3");
+    Internal::CheckNegative(errors, "G3");
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"G3|0||Value is greater than  $999,999,999"});
 
     s.values["G3"] = "12";
-    errors.CheckMaxValue("G3");
+    Internal::CheckMaxValue(errors, "G3");
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -84,48 +85,48 @@ TEST_F(StatementChecksTest, BlankMessagesByCell) {
     };
     for (const auto& [cell, message] : cases) {
         s.Use({{cell, "0"}});
-        errors.CheckBlank(cell);
+        Internal::CheckBlank(errors, cell);
         EXPECT_EQ(list.Message(cell, ET_VALUE_BLANK), message) << cell;
     }
     s.annual = true;
-    errors.CheckBlank("T2");
+    Internal::CheckBlank(errors, "T2");
     EXPECT_EQ(list.Message("T2", ET_VALUE_BLANK), "ATO instalment rate is missing.");
 }
 
 TEST_F(StatementChecksTest, AZeroIsBlankUntilTheCellShowsZeros) {
     s.Use({{"T1", "0"}});
-    errors.CheckBlank("T1");
+    Internal::CheckBlank(errors, "T1");
     EXPECT_EQ(list.Message("T1", ET_VALUE_BLANK), "PAYG instalment income is missing.");
 
     s.zeroShown.insert("T1");
-    errors.CheckBlank("T1");
+    Internal::CheckBlank(errors, "T1");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, InstalmentRate) {
     s.Use({{"T1", "-5"}, {"T2", "0"}});
-    errors.CheckInstalmentRate();
+    Internal::CheckInstalmentRate(errors);
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"T2|4||Instalment Rate is missing"});
 
     s.values["T1"] = "0";
-    errors.CheckInstalmentRate();
+    Internal::CheckInstalmentRate(errors);
     EXPECT_EQ(errors.Count(), 0);
 
     s.values["T1"] = "abc";  // not nought either
-    errors.CheckInstalmentRate();
+    Internal::CheckInstalmentRate(errors);
     EXPECT_EQ(errors.Count(), 1);
 
     s.values["T2"] = "7.5";
-    errors.CheckInstalmentRate();
+    Internal::CheckInstalmentRate(errors);
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, InstalmentRateNeedsOneOfT1ToT4Used) {
     s.values = {{"T1", "100"}};
-    errors.CheckInstalmentRate();
+    Internal::CheckInstalmentRate(errors);
     EXPECT_EQ(errors.Count(), 0);
     s.usedCells = {"T4"};
-    errors.CheckInstalmentRate();
+    Internal::CheckInstalmentRate(errors);
     EXPECT_EQ(errors.Count(), 1);
 }
 
@@ -134,9 +135,9 @@ TEST_F(StatementChecksTest, HeaderFields) {
     s.minutes = 0;
     s.phone = "  ";
     s.contact = "";
-    errors.CheckTime();
-    errors.CheckPhone();
-    errors.CheckContact();
+    Internal::CheckTime(errors);
+    Internal::CheckPhone(errors);
+    Internal::CheckContact(errors);
     EXPECT_EQ(Findings(errors),
               (std::vector<std::string>{
                   "Time|9||The time taken to complete the form has not been entered.",
@@ -146,9 +147,9 @@ TEST_F(StatementChecksTest, HeaderFields) {
     s.minutes = 15;
     s.phone = "9999 9999";
     s.contact = "Alex";
-    errors.CheckTime();
-    errors.CheckPhone();
-    errors.CheckContact();
+    Internal::CheckTime(errors);
+    Internal::CheckPhone(errors);
+    Internal::CheckContact(errors);
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -158,96 +159,96 @@ TEST_F(StatementChecksTest, ContactIsNotAskedForOnFormsGJAndV) {
         errors.Add("Contact", "old", ET_BLANK_CONTACT, "");
         s.style = style;
         s.contact = "Alex";
-        errors.CheckContact();  // an existing finding is not removed either
+        Internal::CheckContact(errors);  // an existing finding is not removed either
         EXPECT_EQ(list.Message("Contact", ET_BLANK_CONTACT), "old") << style;
         errors.Clear();
         s.contact = "";
-        errors.CheckContact();
+        Internal::CheckContact(errors);
         EXPECT_EQ(errors.Count(), 0) << style;
     }
 }
 
 TEST_F(StatementChecksTest, Branch) {
     s.branch = "0001";
-    errors.CheckBranch();
+    Internal::CheckBranch(errors);
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"Branch|13||The ABN Branch is invalid."});
 
     for (enumStyle30 style : {enS30_B, enS30_I, enS30_J, enS30_N}) {
         s.style = style;
         s.tfn = true;
-        errors.CheckBranch();
+        Internal::CheckBranch(errors);
         EXPECT_EQ(errors.Count(), 0) << style;
         s.tfn = false;
-        errors.CheckBranch();
+        Internal::CheckBranch(errors);
         EXPECT_EQ(errors.Count(), 1) << style;
     }
     s.style = enS30_A;
     s.tfn = true;
-    errors.CheckBranch();
+    Internal::CheckBranch(errors);
     EXPECT_EQ(errors.Count(), 1);
 
     s.branch =
         "\xC3\xA9"
         "01";  // three characters, four bytes
-    errors.CheckBranch();
+    Internal::CheckBranch(errors);
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, FuelTaxCredits) {
     s.ftc = true;
-    errors.CheckFuelTaxCredits();
+    Internal::CheckFuelTaxCredits(errors);
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"7D|46||Account codes not setup for Fuel tax credit."});
 
     s.links["7D"] = 2;  // linked, but the cell is not on the form
-    errors.CheckFuelTaxCredits();
+    Internal::CheckFuelTaxCredits(errors);
     EXPECT_EQ(errors.Count(), 1);
 
     s.usedCells.insert("7D");
-    errors.CheckFuelTaxCredits();
+    Internal::CheckFuelTaxCredits(errors);
     EXPECT_EQ(errors.Count(), 0);
 
     s.links.clear();
     s.ftc = false;
-    errors.CheckFuelTaxCredits();
+    Internal::CheckFuelTaxCredits(errors);
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, ReasonCodeIsNeededOnceAVariationIsEntered) {
     s.Use({{"T4", " "}, {"T3", "7.5"}, {"T6", "0"}});
-    errors.CheckReason("T4", {"T3", "T6", "T8", "T9"});
+    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"T4|3||Reason code for variation is missing"});
 
     s.values["T4"] = "21";
-    errors.CheckReason("T4", {"T3", "T6", "T8", "T9"});
+    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
     EXPECT_EQ(errors.Count(), 0);
 
     // A companion counts only while it is on the form and shows a value.
     s.values = {{"T4", " "}, {"T3", "0"}, {"T8", "500"}};
-    errors.CheckReason("T4", {"T3", "T6", "T8", "T9"});
+    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
     EXPECT_EQ(errors.Count(), 0);
     s.usedCells.insert("T8");
-    errors.CheckReason("T4", {"T3", "T6", "T8", "T9"});
+    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
     EXPECT_EQ(errors.Count(), 1);
 
     // A reason cell that is not used keeps its finding as it was.
     s.usedCells.erase("T4");
     s.values["T8"] = "0";
-    errors.CheckReason("T4", {"T3", "T6", "T8", "T9"});
+    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
     EXPECT_EQ(errors.Count(), 1);
 }
 
 TEST_F(StatementChecksTest, MissingCompanionsAndTheirMessages) {
     s.Use({{"F4", "30"}, {"F2", "0"}});
-    errors.CheckMissing("F2", {"F3", "F4"});
+    Internal::CheckMissing(errors, "F2", {"F3", "F4"});
     EXPECT_EQ(list.Message("F2", ET_MISSING), "Estimated FBT for the year is missing.");
     s.Use({{"F3", "0"}});
-    errors.CheckMissing("F3", {"F2", "F4"});
+    Internal::CheckMissing(errors, "F3", {"F2", "F4"});
     EXPECT_EQ(list.Message("F3", ET_MISSING), "Varied amount for the quarter is missing.");
 
     s.values["F2"] = "1,000";
-    errors.CheckMissing("F2", {"F3", "F4"});
+    Internal::CheckMissing(errors, "F2", {"F3", "F4"});
     EXPECT_EQ(list.Message("F2", ET_MISSING), "");
 
     const std::pair<const char*, const char*> messages[] = {
@@ -261,7 +262,7 @@ TEST_F(StatementChecksTest, MissingCompanionsAndTheirMessages) {
     s.Use({{"T4", "21"}});
     for (const auto& [cell, message] : messages) {
         s.Use({{cell, "0"}});
-        errors.CheckMissing(cell, {"T4"});
+        Internal::CheckMissing(errors, cell, {"T4"});
         EXPECT_EQ(list.Message(cell, ET_MISSING), message) << cell;
     }
 }
@@ -269,87 +270,87 @@ TEST_F(StatementChecksTest, MissingCompanionsAndTheirMessages) {
 TEST_F(StatementChecksTest, MissingClearsWhenTheCellIsNotUsed) {
     s.Use({{"T4", "21"}});
     errors.Add("T3", "old", ET_MISSING, "");
-    errors.CheckMissing("T3", {"T4"});  // T3 not on the form: no gate, the finding goes
+    Internal::CheckMissing(errors, "T3", {"T4"});  // T3 not on the form: no gate, the finding goes
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, LinkOnlyCellsNeedTheirAccounts) {
     s.Use({{"5A", "300"}});
-    errors.CheckLink("5A");
+    Internal::CheckLink(errors, "5A");
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"5A|2||Linked account not selected"});
 
     s.links["5A"] = 1;
-    errors.CheckLink("5A");
+    Internal::CheckLink(errors, "5A");
     EXPECT_EQ(errors.Count(), 0);
 
     s.links.clear();
-    errors.CheckLink("5A");
+    Internal::CheckLink(errors, "5A");
     s.usedCells.erase("5A");  // no gate: a cell not on the form clears its finding
-    errors.CheckLink("5A");
+    Internal::CheckLink(errors, "5A");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, TheLinkFindingOf7ZIsAt7D) {
     s.Use({{"7Z", "0"}, {"7D", "250"}});
-    errors.CheckLink("7Z");
+    Internal::CheckLink(errors, "7Z");
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"7D|2||Linked account not selected"});
     s.values["7D"] = "0";
-    errors.CheckLink("7Z");
+    Internal::CheckLink(errors, "7Z");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, LinksOf1AAnd1DAreNeverMissing) {
     s.Use({{"1A", "100"}, {"1D", "100"}});
     errors.Add("1A", "old", ET_LINK, "");
-    errors.CheckLink("1A");
-    errors.CheckLink("1D");
+    Internal::CheckLink(errors, "1A");
+    Internal::CheckLink(errors, "1D");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, GSTSectionSetup) {
     s.gstOption = 3;
-    errors.CheckSectionSetup("H2");
+    Internal::CheckSectionSetup(errors, "H2");
     EXPECT_EQ(errors.Count(), 0);  // paid by instalment: no worksheet needed
 
     s.annual = true;
-    errors.CheckSectionSetup("H2");
+    Internal::CheckSectionSetup(errors, "H2");
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"|5|H2|Tax codes not setup within the GST worksheet."});
 
     s.links["G14"] = 1;  // linked but not on the form
-    errors.CheckSectionSetup("H2");
+    Internal::CheckSectionSetup(errors, "H2");
     EXPECT_EQ(errors.Count(), 1);
     s.usedCells.insert("G14");
-    errors.CheckSectionSetup("H2");
+    Internal::CheckSectionSetup(errors, "H2");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, WithholdingAndInstalmentSectionSetup) {
     s.instalmentOption = 2;
-    errors.CheckSectionSetup("H3");
-    errors.CheckSectionSetup("H4");
+    Internal::CheckSectionSetup(errors, "H3");
+    Internal::CheckSectionSetup(errors, "H4");
     EXPECT_EQ(Findings(errors), (std::vector<std::string>{
                                     "|6|H3|Tax codes / wages not setup within PAYG tax withheld.",
                                     "|7|H4|Account codes not setup for PAYG instalment income."}));
 
     s.Use({{"W3", "10"}, {"T1", "10"}});
     s.links = {{"W3", 1}, {"T1", 1}};
-    errors.CheckSectionSetup("H3");
-    errors.CheckSectionSetup("H4");
+    Internal::CheckSectionSetup(errors, "H3");
+    Internal::CheckSectionSetup(errors, "H4");
     EXPECT_EQ(errors.Count(), 0);
 
     s.links.clear();
     s.instalmentOption = 1;
-    errors.CheckSectionSetup("H4");
+    Internal::CheckSectionSetup(errors, "H4");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, SectionSetupOfASectionNotUsedOrUnknown) {
     s.unusedSections = {"H3"};
     errors.Add("", "old", ET_SETUP_WITHHOLDINGS, "H3");
-    errors.CheckSectionSetup("H3");
-    errors.CheckSectionSetup("H7");
-    errors.CheckSectionSetup("");
+    Internal::CheckSectionSetup(errors, "H3");
+    Internal::CheckSectionSetup(errors, "H7");
+    Internal::CheckSectionSetup(errors, "");
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"|6|H3|old"});
 }
 
@@ -379,7 +380,7 @@ TEST_F(StatementChecksTest, ABNAndTFN) {
         s.abn = c.number;
         s.formType = c.form;
         s.tfn = c.tfn;
-        errors.CheckABN();
+        Internal::CheckABN(errors);
         std::vector<std::string> expected;
         if (*c.finding) {
             std::string finding = c.finding;
@@ -394,21 +395,21 @@ TEST_F(StatementChecksTest, ABNFindingFollowsTheNumberFromTFNToABN) {
     s.formType = enFTIAS;
     s.tfn = true;
     s.abn = "123 456 789";
-    errors.CheckABN();
+    Internal::CheckABN(errors);
     EXPECT_EQ(list.Message("TFN", ET_ABN), "The ABN or TFN is invalid.");
 
     // Now a valid ABN: nothing is left that speaks of the old number.
     s.tfn = false;
     s.abn = "51 824 753 556";
-    errors.CheckABN();
+    Internal::CheckABN(errors);
     EXPECT_EQ(errors.Count(), 0);
 
     // An invalid ABN, then an invalid TFN: one finding, under the name that applies.
     s.abn = "51 824 753 557";
-    errors.CheckABN();
+    Internal::CheckABN(errors);
     s.tfn = true;
     s.abn = "123 456 789";
-    errors.CheckABN();
+    Internal::CheckABN(errors);
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"TFN|11||The ABN or TFN is invalid."});
 }
 
@@ -426,15 +427,15 @@ TEST_F(StatementChecksTest, DocumentID) {
     };
     for (const auto& [din, message] : cases) {
         s.din = din;
-        errors.CheckDocumentID();
+        Internal::CheckDocumentID(errors);
         EXPECT_EQ(list.Message("DIN", ET_DOC_ID), message) << din;
         EXPECT_LE(errors.Count(), 1);  // one finding whose message changes
     }
 }
 
 TEST_F(StatementChecksTest, ModifiedSettings) {
-    for (int flag = 0; flag <= 16; ++flag) errors.ModifiedFlag(flag, true);
-    errors.CheckModifiedSettings();
+    for (int flag = 0; flag <= 16; ++flag) Internal::ModifiedFlag(errors, flag, true);
+    Internal::CheckModifiedSettings(errors);
     ASSERT_EQ(errors.Count(), 17);
     EXPECT_EQ(checktest::Describe(*errors.Item(1)),
               "|19||The GST reporting frequency has been modified.");
@@ -444,8 +445,8 @@ TEST_F(StatementChecksTest, ModifiedSettings) {
               "|45||The Fuel Tax Credits selection has been modified.");
     for (int flag = 0; flag <= 15; ++flag) EXPECT_EQ(errors.Item(flag + 1)->ErrorType(), 19 + flag);
 
-    for (int flag = 0; flag <= 16; ++flag) errors.ModifiedFlag(flag, flag == 12);
-    errors.CheckModifiedSettings();
+    for (int flag = 0; flag <= 16; ++flag) Internal::ModifiedFlag(errors, flag, flag == 12);
+    Internal::CheckModifiedSettings(errors);
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"|31||The PAYG Instalment rate has been modified."});
 }

@@ -9,6 +9,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CLink.h"
@@ -31,7 +32,8 @@ protected:
     CLinkList& T1() { return *data->Links()->Item("T1"); }
 
     void LoadAccount(const std::string& number, double amount) {
-        data->Accounts()->Load("D3\t" + number + "\tIncome\t" + platform::DoubleToText(amount));
+        Internal::Load(*data->Accounts(),
+                       "D3\t" + number + "\tIncome\t" + platform::DoubleToText(amount));
     }
 
     // A fresh pass: each linked record's amount added as the list adds them, in list order.
@@ -46,10 +48,10 @@ protected:
 };
 
 TEST_F(AccountLinksTotalTest, TheTotalFollowsEveryChangeOfTheLinksAndTheAccounts) {
-    data->Values()->Item("T1")->IsUsed(true);
+    Internal::IsUsed(*data->Values()->Item("T1"), true);
     for (int i = 0; i < 40; ++i) LoadAccount("4-" + std::to_string(1000 + i), (i % 7 - 3) * 12.34);
     for (int i = 0; i < 39; ++i)
-        data->Links()->Load("L0\tT1\t4-" + std::to_string(1000 + i) + "\tD3");
+        Internal::Load(*data->Links(), "L0\tT1\t4-" + std::to_string(1000 + i) + "\tD3");
     ASSERT_EQ(T1().Count(), 39);
     EXPECT_EQ(T1().TotalAmount(), Recounted());
 
@@ -65,16 +67,16 @@ TEST_F(AccountLinksTotalTest, TheTotalFollowsEveryChangeOfTheLinksAndTheAccounts
     T1().Item(1)->Copy(*T1().Item(2));
     EXPECT_EQ(T1().TotalAmount(), Recounted());
     // A record that is not an account answers for the cell itself.
-    data->Payrolls()->Load("D2\tWages\tWAGES\t6-1000\t250");
+    Internal::Load(*data->Payrolls(), "D2\tWages\tWAGES\t6-1000\t250");
     T1().Add("T1", "Wages", "D2");
     EXPECT_EQ(T1().TotalAmount(), Recounted());
     T1().Remove("T1", "4-1001", "D3");
     EXPECT_EQ(T1().TotalAmount(), Recounted());
 
     // Off the form the total is 0, and on it again the links count as before.
-    data->Values()->Item("T1")->IsUsed(false);
+    Internal::IsUsed(*data->Values()->Item("T1"), false);
     EXPECT_EQ(T1().TotalAmount(), 0);
-    data->Values()->Item("T1")->IsUsed(true);
+    Internal::IsUsed(*data->Values()->Item("T1"), true);
     EXPECT_EQ(T1().TotalAmount(), Recounted());
 
     T1().Clear();
@@ -84,11 +86,11 @@ TEST_F(AccountLinksTotalTest, TheTotalFollowsEveryChangeOfTheLinksAndTheAccounts
 
 // Amounts too large to go through a Double exactly are added in list order, as always.
 TEST_F(AccountLinksTotalTest, HugeAmountsAreAddedInListOrder) {
-    data->Values()->Item("T1")->IsUsed(true);
+    Internal::IsUsed(*data->Values()->Item("T1"), true);
     const double amounts[] = {4e13 + 0.0123, -3e13 + 0.0007, 9e12 + 0.4321, 0.0051};
     for (int i = 0; i < 4; ++i) {
         LoadAccount("8-" + std::to_string(i), amounts[i]);
-        data->Links()->Load("L0\tT1\t8-" + std::to_string(i) + "\tD3");
+        Internal::Load(*data->Links(), "L0\tT1\t8-" + std::to_string(i) + "\tD3");
     }
     EXPECT_EQ(T1().TotalAmount(), Recounted());
     T1().Remove("T1", "8-0", "D3");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/model/Internal.h"
 #include "tests/data/links/LinkEventLog.h"
 #include "tests/data/links/LinksTest.h"
 
@@ -39,7 +40,7 @@ TEST_F(CLinkListTest, TheSetHoldsTheThirtyTwoCellsInOrderWithTheirKinds) {
         EXPECT_EQ(List(k.cell).IsLinkOnly(), k.linkOnly) << k.cell;
         EXPECT_EQ(List(k.cell).IsSetup(), k.setup) << k.cell;
     }
-    List("1A").SetLinkOnly(true);
+    Internal::SetLinkOnly(List("1A"), true);
     EXPECT_TRUE(List("1A").IsLinkOnly());
     EXPECT_FALSE(List("1A").IsSetup());
 }
@@ -174,7 +175,7 @@ TEST_F(CLinkListTest, TheShowZeroFlagFollowsUseLinksAndKind) {
         {"7A", true, "400", "D3", true, false},     // link-only
     };
     for (const auto& c : cases) {
-        Value(c.cell).IsUsed(c.used);
+        Internal::IsUsed(Value(c.cell), c.used);
         Value(c.cell).AllowZero(!c.flag);
         Link(c.cell, c.code, c.section);
         if (!c.linkedAfter) Unlink(c.cell, c.code, c.section);
@@ -209,13 +210,13 @@ TEST_F(CLinkListTest, CopyLinksTheSameCodesAgainInTheTarget) {
     for (const char* code : {"400", "500"}) records->Add(code, "D3");
     records->Add("GST10", "D0");
     auto source = std::make_shared<CData>();
-    source->Links()->UseRecords(records);
+    Internal::UseRecords(*source->Links(), records);
     source->Links()->Item("T1")->Add("T1", "400", "D3");
     source->Links()->Item("T1")->Add("T1", "500", "D3");
     source->Links()->Item("G1")->Add("G1", "GST10", "D0");
     // Loaded lines are not reduced to one at a link-only cell.
-    source->Links()->Load("L0\t7A\t400\tD3");
-    source->Links()->Load("L0\t7A\t500\tD3");
+    Internal::Load(*source->Links(), "L0\t7A\t400\tD3");
+    Internal::Load(*source->Links(), "L0\t7A\t500\tD3");
     Link("G2", "GST10", "D0");
 
     data->Links()->Copy(*source->Links());

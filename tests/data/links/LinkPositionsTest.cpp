@@ -10,6 +10,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CLink.h"
@@ -48,12 +49,12 @@ protected:
 
 TEST_F(LinkPositionsTest, FindAnswersAsTheWalkAfterEveryChange) {
     for (int i = 0; i < 12; ++i)
-        data->Accounts()->Load("D3\t4-" + std::to_string(100 + i) + "\tIncome\t" +
-                               std::to_string(i));
+        Internal::Load(*data->Accounts(),
+                       "D3\t4-" + std::to_string(100 + i) + "\tIncome\t" + std::to_string(i));
     for (int i = 0; i < 10; ++i)
-        data->Links()->Load("L0\tT1\t4-" + std::to_string(100 + i) + "\tD3");
+        Internal::Load(*data->Links(), "L0\tT1\t4-" + std::to_string(100 + i) + "\tD3");
     // The same account twice: the first link counts.
-    data->Links()->Load("L0\tT1\t4-103\tD3");
+    Internal::Load(*data->Links(), "L0\tT1\t4-103\tD3");
     ExpectFoundAsByWalk("read");
 
     T1().Add("T1", "4-110", "D3");
@@ -64,8 +65,8 @@ TEST_F(LinkPositionsTest, FindAnswersAsTheWalkAfterEveryChange) {
     ExpectFoundAsByWalk("removed the last");
     T1().Remove("T1", "4-103", "D3");
     ExpectFoundAsByWalk("removed the first of two");
-    data->Values()->Item("T1")->IsUsed(true);
-    data->Accounts()->Sort();
+    Internal::IsUsed(*data->Values()->Item("T1"), true);
+    Internal::Sort(*data->Accounts());
     T1().Sort();
     ExpectFoundAsByWalk("sorted");
     // A record that changes its code is found by its new code only.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/model/Internal.h"
 #include "tests/data/links/LinksTest.h"
 
 using namespace Quorvan93;
@@ -12,7 +13,7 @@ protected:
                                                     const std::string& code,
                                                     const std::string& section = "D0") {
         auto record = records->Add(code, section);
-        data->Links()->Load("L0\t" + cell + "\t" + code + "\t" + section);
+        Internal::Load(*data->Links(), "L0\t" + cell + "\t" + code + "\t" + section);
         return record;
     }
 };
@@ -99,8 +100,8 @@ TEST_F(LinkTotalsTest, AccountSharesOfWithholdingAndFuelTaxCreditCells) {
     petrol->netActivity = 50;
     records->Add("602", "D6")->netActivity = 1000;
     EXPECT_EQ(List("7Z").AccountAmount("400"), 0);
-    data->Links()->Load("L0\t7D\t600\tD6");
-    data->Links()->Load("L0\t7D\t601\tD6");
+    Internal::Load(*data->Links(), "L0\t7D\t600\tD6");
+    Internal::Load(*data->Links(), "L0\t7D\t601\tD6");
     EXPECT_EQ(List("7Z").AccountAmount("400"), 300);
 }
 

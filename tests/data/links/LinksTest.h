@@ -7,6 +7,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -38,7 +39,7 @@ protected:
     // Marks the cell used on the form; true when the statement answers so (the form layout
     // decides it).
     bool UseCell(const std::string& cell) {
-        Value(cell).IsUsed(true);
+        Quorvan93::Internal::IsUsed(Value(cell), true);
         return data->IsUsedCell(cell);
     }
 };

@@ -4,6 +4,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CGTaxCode.h"
 #include "data/records/CGTaxCodes.h"
@@ -56,7 +57,7 @@ TEST_F(SetupMergeTest, AMissingFileKeepsTheLinksAndStillEndsWithUpdatesOn) {
     std::vector<std::string> refreshed;
     auto c = data->events.Updated.Connect([&](std::string& cell) { refreshed.push_back(cell); });
 
-    data->ReadFileSetup((Home() / "Missing.bas").string(), true);
+    Internal::ReadFileSetup(*data, (Home() / "Missing.bas").string(), true);
 
     EXPECT_EQ(AllLinks(*data), "G1 GST10/D0\n");
     EXPECT_TRUE(data->AllowUpdates());
@@ -90,8 +91,8 @@ struct FlagCase {
 
 TEST_F(SetupMergeTest, SettingsThatDifferAreFlaggedWhereTheyAreCompared) {
     const std::string dataH2 = "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t3\t500\tFalse";
-    data->Product()->Load(kH0Line);
-    data->Header_GST()->Load(dataH2);
+    Internal::Load(*data->Product(), kH0Line);
+    Internal::Load(*data->Header_GST(), dataH2);
     if (data->Header_GST()->GSTOption() != 3) GTEST_SKIP() << "waits for the section headers";
     const std::string v4 = "H0\tKEVA QUORVAN V4.0.0\tKESTRIN\t\tN\r\n";
     const FlagCase cases[] = {
@@ -123,24 +124,25 @@ TEST_F(SetupMergeTest, SettingsThatDifferAreFlaggedWhereTheyAreCompared) {
     };
     for (const auto& c : cases) {
         // Flags the merge does not compare keep what they held.
-        for (int i = 0; i <= 16; ++i) data->Errors()->ModifiedFlag(i, true);
+        for (int i = 0; i <= 16; ++i) Internal::ModifiedFlag(*data->Errors(), i, true);
         Merge(c.setupH0 + c.setupH2 + "\r\n");
         for (int i = 0; i <= 16; ++i) {
             const bool cleared =
                 std::find(c.cleared.begin(), c.cleared.end(), i) != c.cleared.end();
-            EXPECT_EQ(data->Errors()->ModifiedFlag(i), !cleared) << c.name << " flag " << i;
+            EXPECT_EQ(Internal::ModifiedFlag(*data->Errors(), i), !cleared)
+                << c.name << " flag " << i;
         }
     }
 }
 
 TEST_F(SetupMergeTest, CodesTheSetupDoesNotKnowAreMarkedAndReported) {
     data->AllowUpdates(false);
-    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
+    Internal::UseRecords(*data->Links(), std::make_shared<StatementLinkRecords>(*data));
     const std::string gst =
         "D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50";
     const std::string wine = "D0\tWET\tWine\tSALES TAX\t210\t130\t29\t100\t0\t29\t0";
-    data->GSTTaxCodes()->Load(gst);
-    data->GSTTaxCodes()->Load(wine);
+    Internal::Load(*data->GSTTaxCodes(), gst);
+    Internal::Load(*data->GSTTaxCodes(), wine);
     if (data->GSTTaxCodes()->Count() == 0) GTEST_SKIP() << "waits for the source records";
 
     Merge(kH0 + gst + "\r\n");
@@ -158,10 +160,11 @@ TEST_F(SetupMergeTest, CodesTheSetupDoesNotKnowAreMarkedAndReported) {
 // each record made from the line (six for a tax code line); the record still counts.
 TEST_F(SetupMergeTest, ABadFieldOfASetupRecordShowsItsBoxForEachRecordMadeFromIt) {
     data->AllowUpdates(false);
-    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
-    data->GSTTaxCodes()->Load("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1\t2\t3\t4");
-    data->Accounts()->Load("D3\t400\tSales\t10");
-    data->Payrolls()->Load("D2\tWAGES\tWAGES\t6-1100\t100");
+    Internal::UseRecords(*data->Links(), std::make_shared<StatementLinkRecords>(*data));
+    Internal::Load(*data->GSTTaxCodes(),
+                   "D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1\t2\t3\t4");
+    Internal::Load(*data->Accounts(), "D3\t400\tSales\t10");
+    Internal::Load(*data->Payrolls(), "D2\tWAGES\tWAGES\t6-1100\t100");
     if (data->GSTTaxCodes()->Count() == 0) GTEST_SKIP() << "waits for the source records";
 
     Merge(kH0 +
@@ -180,7 +183,7 @@ TEST_F(SetupMergeTest, ABadFieldOfASetupRecordShowsItsBoxForEachRecordMadeFromIt
 // A data file from the host without links takes the links of its business's setup; the setup
 // and the backup it then writes read back to the same statement.
 TEST_F(SetupMergeTest, ADataFileWithoutLinksTakesItsBusinessSetup) {
-    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
+    Internal::UseRecords(*data->Links(), std::make_shared<StatementLinkRecords>(*data));
     std::filesystem::create_directories(SetupFolder());
     std::filesystem::copy_file(testsupport::FixturePath("links/12345678901001.bas"),
                                SetupFolder() / "12345678901001.bas");
@@ -212,14 +215,14 @@ TEST_F(SetupMergeTest, ADataFileWithoutLinksTakesItsBusinessSetup) {
 // link is kept.
 TEST_F(SetupMergeTest, ARecordTheDataFileGainsDuringTheMergeIsNotTakenAsVanished) {
     data->AllowUpdates(false);
-    data->Links()->UseRecords(std::make_shared<StatementLinkRecords>(*data));
-    data->Accounts()->Load("D3\t400\tSales\t10");
+    Internal::UseRecords(*data->Links(), std::make_shared<StatementLinkRecords>(*data));
+    Internal::Load(*data->Accounts(), "D3\t400\tSales\t10");
     bool added = false;
     auto connection =
         data->Links()->events.Update.Connect([&](std::string&, std::string&, std::string&) {
             if (added) return;
             added = true;
-            data->Accounts()->Load("D3\t450\tOther\t20");
+            Internal::Load(*data->Accounts(), "D3\t450\tOther\t20");
             List("T1").Add("T1", "450", "D3", -1);
         });
 

@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "data/model/Internal.h"
 #include "tests/data/links/SetupTest.h"
 
 using namespace Quorvan93;
@@ -80,7 +81,7 @@ TEST_F(SetupWriteTest, ASetupReadsBackToTheSameLinks) {
     ASSERT_TRUE(data->WriteFileSetups(file.string()));
 
     auto restored = std::make_shared<CData>();
-    restored->Links()->UseRecords(records);
+    Internal::UseRecords(*restored->Links(), records);
     restored->AllowUpdates(false);
     restored->ReadFileSetups(file.string(), true);
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/model/Internal.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
 
@@ -52,7 +53,8 @@ TEST_F(CCompanyTest, PhoneNumberIsLaidOutByItsDigits) {
 
 TEST_F(CCompanyTest, LoadReadsTheLine) {
     CCompany company;
-    company.Load(
+    Internal::Load(
+        company,
         "H1\tA Company Name That Is Longer Than Forty Chars\t53004085616\t0001\t5/9/2026\tjune\t"
         "ias\tinternet\t(02) 5550-1234\t"
         "An address line of exactly 37 chars..\tAn address line of 38 characters......\t"
@@ -78,9 +80,9 @@ TEST_F(CCompanyTest, CutsCountCharactersNotBytes) {
     CCompany company;
     // 39 letters and an accented one make forty characters, more than forty bytes.
     const std::string name = std::string(39, 'a') + "\xC3\xA9";
-    company.Load("H1\t" + name +
-                 "\xC3\xA9\t\t\xC3\xA9\xC3\xA9"
-                 "01\t30/09/2026");
+    Internal::Load(company, "H1\t" + name +
+                                "\xC3\xA9\t\t\xC3\xA9\xC3\xA9"
+                                "01\t30/09/2026");
     EXPECT_EQ(company.CompanyName(), name);
     EXPECT_EQ(company.ABNBranch(),
               "\xC3\xA9"
@@ -90,7 +92,8 @@ TEST_F(CCompanyTest, CutsCountCharactersNotBytes) {
 TEST_F(CCompanyTest, AStatementDateThatIsNotADateStopsTheLoad) {
     CCompany company;
     company.LastMonth("MARCH");
-    company.Load("H1\tNew Name\t53004085616\t001\tnot a date\tJUNE\tIAS\tINTERNET\t0255501234");
+    Internal::Load(company,
+                   "H1\tNew Name\t53004085616\t001\tnot a date\tJUNE\tIAS\tINTERNET\t0255501234");
     EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(13, "Type mismatch", "CCompany:Load"));
     EXPECT_EQ(company.CompanyName(), "New Name");
     EXPECT_EQ(company.ABNBranch(), "001");
@@ -112,14 +115,14 @@ TEST_F(CCompanyTest, AddressLinesRoundTripUnchanged) {
     };
     for (const auto& c : cases) {
         CCompany company;
-        company.Load(c.line);
+        Internal::Load(company, c.line);
         EXPECT_EQ(company.Address(), c.address) << c.line;
         // Backing up and restoring, several times over, gives the same lines back.
         for (int trip = 0; trip < 3; ++trip) {
-            std::string written = WrittenText([&](auto& file) { company.Output(file); });
+            std::string written = WrittenText([&](auto& file) { Internal::Output(company, file); });
             written.erase(written.size() - 2);  // the line end
             CCompany restored;
-            restored.Load(written);
+            Internal::Load(restored, written);
             EXPECT_EQ(restored.Address(), c.address) << c.line << " trip " << trip;
             company.Copy(restored);
         }
@@ -128,10 +131,11 @@ TEST_F(CCompanyTest, AddressLinesRoundTripUnchanged) {
 
 TEST_F(CCompanyTest, OutputWritesTheLine) {
     CCompany company;
-    company.Load(
+    Internal::Load(
+        company,
         "H1\tTarnwick Joinery\t53004085616\t001\t30/09/2026\tJUNE\tBAS\tINTERNET\t0255501234\t"
         "12 Orrin Street\tFairlight NSW 2094");
-    EXPECT_EQ(WrittenText([&](auto& file) { company.Output(file); }),
+    EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(company, file); }),
               "H1\tTarnwick Joinery\t53 004 085 616\t001\t30/09/2026\tJUNE\tBAS\tINTERNET\t"
               "(02) 5550 1234\t12 Orrin Street\tFairlight NSW 2094\t\r\n");
 }
@@ -151,7 +155,8 @@ TEST_F(CCompanyTest, MonthIdAndLastMonthId) {
 
 TEST_F(CCompanyTest, CopyLeavesTheLastMonthAndThePhoneNumber) {
     CCompany source;
-    source.Load(
+    Internal::Load(
+        source,
         "H1\tSource\t53004085616\t001\t30/09/2026\tJUNE\tIAS\tINTERNET\t0255501234\tStreet");
     CCompany target;
     target.LastMonth("MARCH");

@@ -12,6 +12,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "platform/Date.h"
 #include "tests/support/UiTest.h"
 
@@ -26,7 +27,7 @@ TEST_F(CDataModelTest, ClearKeepsTheCompanyHeadersAndStoredAmounts) {
     auto entry = std::make_shared<CPersist1H>();
     entry->StatementDate(platform::Date{2026, 6, 30});
     data->Persists()->Add1H(entry);
-    data->Product()->Load("H0\tKEVA QUORVAN V4.0.0\tOSMUND\tOsmund\tY");
+    Internal::Load(*data->Product(), "H0\tKEVA QUORVAN V4.0.0\tOSMUND\tOsmund\tY");
 
     data->Clear();
     EXPECT_EQ(data->Company()->CompanyName(), "Tarnwick Joinery");

@@ -16,6 +16,7 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Regional.h"
@@ -167,7 +168,7 @@ TEST_F(CDataReadFileTest, AFileReadAsABackupMustHoldADocumentHeader) {
 
 TEST_F(CDataReadFileTest, AFreshDataFilePutsTheHeadersAmountsIntoTheirCells) {
     for (const char* cell : {"G21", "F1", "T2", "T5", "T7"})
-        data->Values()->Item(cell)->IsUsed(true);
+        Internal::IsUsed(*data->Values()->Item(cell), true);
     ASSERT_TRUE(data->ReadFile(Fixture("quarterly-bas.txt")));
     const bool gstInstalments = data->Style() != enS30_Z && data->Style() != enS30_P;
     const std::string paygCell = data->Style() == enS30_N ? "T5" : "T7";
@@ -180,14 +181,15 @@ TEST_F(CDataReadFileTest, AFreshDataFilePutsTheHeadersAmountsIntoTheirCells) {
         {"G21", gstInstalments, 1500}, {"F1", true, 500}, {paygCell, true, 2400}, {"T2", false, 0}};
     for (const auto& e : expected) {
         const auto value = data->Values()->Item(e.cell);
-        if (!value->IsUsed()) continue;  // not on this statement's form
+        if (!Internal::IsUsed(*value)) continue;  // not on this statement's form
         EXPECT_EQ(value->AllowZero(), e.set) << e.cell;
         EXPECT_EQ(platform::Val(value->Value()), e.amount) << e.cell;
     }
 }
 
 TEST_F(CDataReadFileTest, AFileWithLinksKeepsTheHeadersAmountsOutOfTheCells) {
-    for (const char* cell : {"G21", "F1", "T5", "T7"}) data->Values()->Item(cell)->IsUsed(true);
+    for (const char* cell : {"G21", "F1", "T5", "T7"})
+        Internal::IsUsed(*data->Values()->Item(cell), true);
     ASSERT_TRUE(data->ReadFile(Fixture("with-links.txt")));
     if (!data->Links()->Linked()) GTEST_SKIP() << "needs the links' L0 reader";
     for (const char* cell : {"G21", "F1", "T5", "T7"}) {

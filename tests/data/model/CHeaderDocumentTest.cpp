@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/model/Internal.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
 
@@ -58,13 +59,13 @@ TEST_F(CHeaderDocumentTest, WritesAndReadsItsLine) {
     header.Hours(1);
     header.Minutes(30);
     header.ContactName("Mara Quill");
-    const std::string written = WrittenText([&](auto& file) { header.Output(file); });
+    const std::string written = WrittenText([&](auto& file) { Internal::Output(header, file); });
     EXPECT_EQ(written, "H5\t123 456 789\t\t1\t30\tMara Quill\r\n");
 
     CHeaderDocument restored;
     restored.IsG1Inclusive(false);
     Listen(restored);
-    restored.Load(written.substr(0, written.size() - 2));
+    Internal::Load(restored, written.substr(0, written.size() - 2));
     EXPECT_EQ(restored.DocumentID(), "123 456 789");
     EXPECT_EQ(restored.Hours(), 1);
     EXPECT_EQ(restored.Minutes(), 30);
@@ -81,7 +82,7 @@ TEST_F(CHeaderDocumentTest, ATimeThatDoesNotReadStopsTheLoad) {
     for (const auto& line : lines) {
         CHeaderDocument header;
         header.Minutes(5);
-        header.Load(line);
+        Internal::Load(header, line);
         EXPECT_EQ(header.DocumentID(), "123 456 789") << line;
         EXPECT_EQ(header.Hours(), 0) << line;
         EXPECT_EQ(header.Minutes(), 5) << line;

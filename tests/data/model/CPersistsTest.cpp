@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/model/Internal.h"
 #include "platform/Date.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
@@ -81,16 +82,16 @@ TEST_F(CPersistsTest, WritesOneLinePerEntryEndingInATab) {
     CPersists list;
     list.Add1H(Entry("30/06/2026", "1234.50"));
     list.Add1H(Entry("5/1/2026", "not a number"));
-    EXPECT_EQ(WrittenText([&](auto& file) { list.Output(file); }),
+    EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(list, file); }),
               "P0\t30/06/2026\t1234.5\t\r\nP0\t05/01/2026\t0\t\r\n");
 }
 
 TEST_F(CPersistsTest, LoadAddsTheLinesThatRead) {
     CPersists list;
-    list.Load("P0\t30/06/2026\t1234.50\t");
-    list.Load("P0\t31/03/2026\t\t");
-    list.Load("P0\tnot a date\t500\t");
-    list.Load("P0\t30/09/2026\tfive\t");
+    Internal::Load(list, "P0\t30/06/2026\t1234.50\t");
+    Internal::Load(list, "P0\t31/03/2026\t\t");
+    Internal::Load(list, "P0\tnot a date\t500\t");
+    Internal::Load(list, "P0\t30/09/2026\tfive\t");
     ASSERT_EQ(list.Count1H(), 2);
     EXPECT_EQ(list.Item1H(1)->StatementDate(), (platform::Date{2026, 6, 30}));
     EXPECT_EQ(list.Item1H(1)->Value(), "1234.5");

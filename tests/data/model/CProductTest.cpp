@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/model/Internal.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
 
@@ -34,7 +35,7 @@ TEST_F(CProductTest, LoadReadsTheLine) {
     for (const auto& c : cases) {
         CProduct product;
         product.IsAnnual(c.annualBefore);
-        product.Load(c.line);
+        Internal::Load(product, c.line);
         EXPECT_EQ(product.QuorvanVersion(), c.version) << c.line;
         EXPECT_EQ(product.ProductID(), c.edition) << c.line;
         EXPECT_EQ(product.Version(), c.text) << c.line;
@@ -46,21 +47,21 @@ TEST_F(CProductTest, LoadReadsTheLine) {
 
 TEST_F(CProductTest, OutputWritesTheLine) {
     CProduct product;
-    product.Clear();
-    EXPECT_EQ(WrittenText([&](auto& file) { product.Output(file); }),
+    Internal::Clear(product);
+    EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(product, file); }),
               "H0\tKEVA QUORVAN V5.0.0\tKESTRIN\t\tN\r\n");
 
     product.QuorvanVersion(enVUnknown);
     product.ProductID(enPMarbellow);
     product.Version("Marbellow 7");
     product.IsAnnual(true);
-    EXPECT_EQ(WrittenText([&](auto& file) { product.Output(file); }),
+    EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(product, file); }),
               "H0\tUNKNOWN\tKVMB\tMarbellow 7\tY\r\n");
 }
 
 TEST_F(CProductTest, CopyTakesEveryField) {
     CProduct source;
-    source.Load("H0\tKEVA QUORVAN V5.0.0\tOSMUND\tOsmund 4\tY");
+    Internal::Load(source, "H0\tKEVA QUORVAN V5.0.0\tOSMUND\tOsmund 4\tY");
     CProduct target;
     target.Copy(source);
     EXPECT_EQ(target.QuorvanVersion(), enV5_0_0);

@@ -7,6 +7,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
+#include "data/model/Internal.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
 
@@ -42,7 +43,7 @@ TEST_F(SectionHeadersTest, GSTLoadByFieldCount) {
         header.GSTOption(9);
         header.GSTInstalmentAmount(99);
         header.FuelTaxCreditClaimed(true);
-        header.Load(c.line);
+        Internal::Load(header, c.line);
         EXPECT_EQ(header.ReportingPeriod(), enRPQuarterly) << c.line;
         EXPECT_EQ(header.AccountingMethod(), enAMAccrual) << c.line;
         EXPECT_EQ(header.CalculationMethod(), c.method) << c.line;
@@ -60,8 +61,8 @@ TEST_F(SectionHeadersTest, GSTLoadStopsAtATruthValueThatDoesNotRead) {
     for (const std::string flag : {"", "Y"}) {
         CHeaderGST header;
         header.SalesPercentage(7);
-        header.Load("H2\tMONTHLY\tACCRUAL\tDERIVED FROM ACCOUNTS\t" + flag +
-                    "\t50\t25\t3\t1500\tTrue");
+        Internal::Load(header, "H2\tMONTHLY\tACCRUAL\tDERIVED FROM ACCOUNTS\t" + flag +
+                                   "\t50\t25\t3\t1500\tTrue");
         EXPECT_EQ(header.ReportingPeriod(), enRPMonthly);
         EXPECT_EQ(header.AccountingMethod(), enAMAccrual);
         EXPECT_EQ(header.CalculationMethod(), enCMDerived);
@@ -75,13 +76,14 @@ TEST_F(SectionHeadersTest, GSTLoadStopsAtATruthValueThatDoesNotRead) {
 
 TEST_F(SectionHeadersTest, GSTWritesAndReadsBack) {
     CHeaderGST header;
-    header.Load("H2\tYEARLY\tACCRUAL\tCALCULATION SHEET\tTrue\t12.5\t50\t3\t1250.75\tTrue");
-    const std::string written = WrittenText([&](auto& file) { header.Output(file); });
+    Internal::Load(header,
+                   "H2\tYEARLY\tACCRUAL\tCALCULATION SHEET\tTrue\t12.5\t50\t3\t1250.75\tTrue");
+    const std::string written = WrittenText([&](auto& file) { Internal::Output(header, file); });
     EXPECT_EQ(written,
               "H2\tYEARLY\tACCRUAL\tCALCULATION SHEET\tTrue\t12.5\t50\t3\t1250.75\tTrue\r\n");
     CHeaderGST restored;
-    restored.Load(written.substr(0, written.size() - 2));
-    EXPECT_EQ(WrittenText([&](auto& file) { restored.Output(file); }), written);
+    Internal::Load(restored, written.substr(0, written.size() - 2));
+    EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(restored, file); }), written);
     EXPECT_EQ(restored.ReportingPeriodString(), "Yearly");
     EXPECT_EQ(restored.AccountingMethodString(), "Non-cash (Accruals)");
     EXPECT_EQ(restored.CalculationMethodString(), "Calculation worksheet");
@@ -102,8 +104,8 @@ TEST_F(SectionHeadersTest, GSTSimplifiedAccountingPercentageByCell) {
 
 TEST_F(SectionHeadersTest, GSTCopyKeepsTheOptionAmountAndFuelCredits) {
     CHeaderGST source;
-    source.Load("H2\tMONTHLY\tACCRUAL\tCALCULATION SHEET\tTrue\t10\t20\t3\t900\tTrue");
-    source.IsUsed(true);
+    Internal::Load(source, "H2\tMONTHLY\tACCRUAL\tCALCULATION SHEET\tTrue\t10\t20\t3\t900\tTrue");
+    Internal::IsUsed(source, true);
     CHeaderGST target;
     target.GSTOption(1);
     target.Copy(source);
@@ -112,7 +114,7 @@ TEST_F(SectionHeadersTest, GSTCopyKeepsTheOptionAmountAndFuelCredits) {
     EXPECT_TRUE(target.SimplifiedAccounting());
     EXPECT_EQ(target.SalesPercentage(), 10);
     EXPECT_EQ(target.PurchasesPercentage(), 20);
-    EXPECT_TRUE(target.IsUsed());
+    EXPECT_TRUE(Internal::IsUsed(target));
     EXPECT_EQ(target.GSTOption(), 1);
     EXPECT_EQ(target.GSTInstalmentAmount(), 0);
     EXPECT_FALSE(target.FuelTaxCreditClaimed());
@@ -141,18 +143,19 @@ TEST_F(SectionHeadersTest, InstalmentsLoadAndOutput) {
     };
     for (const auto& c : cases) {
         CHeaderInstalments header;
-        header.Load(c.line);
+        Internal::Load(header, c.line);
         EXPECT_EQ(header.InstalmentOption(), c.option) << c.line;
-        EXPECT_EQ(WrittenText([&](auto& file) { header.Output(file); }), c.written) << c.line;
+        EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(header, file); }), c.written)
+            << c.line;
     }
     EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(SectionHeadersTest, InstalmentsCopyKeepsOptionRateAndAmount) {
     CHeaderInstalments source;
-    source.Load("H4\tMONTHLY\tACCRUAL\t1\t2.5\t5000");
+    Internal::Load(source, "H4\tMONTHLY\tACCRUAL\t1\t2.5\t5000");
     CHeaderInstalments target;
-    target.Load("H4\tQUARTERLY\tCASH\t2\t1.5\t0");
+    Internal::Load(target, "H4\tQUARTERLY\tCASH\t2\t1.5\t0");
     target.Copy(source);
     EXPECT_EQ(target.ReportingPeriod(), enRPMonthly);
     EXPECT_EQ(target.AccountingMethodString(), "Non-cash (Accruals)");
@@ -163,25 +166,26 @@ TEST_F(SectionHeadersTest, InstalmentsCopyKeepsOptionRateAndAmount) {
 
 TEST_F(SectionHeadersTest, WithholdingsAndFBTLines) {
     CHeaderWithholdings withholdings;
-    withholdings.Load("H3\tMONTHLY\taccrual");
+    Internal::Load(withholdings, "H3\tMONTHLY\taccrual");
     EXPECT_EQ(withholdings.ReportingPeriodString(), "Monthly");
-    EXPECT_EQ(WrittenText([&](auto& file) { withholdings.Output(file); }),
+    EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(withholdings, file); }),
               "H3\tMONTHLY\tACCRUAL\r\n");
 
     CHeaderFBT fbt;
-    fbt.Load("H7\tYEARLY");
+    Internal::Load(fbt, "H7\tYEARLY");
     EXPECT_EQ(fbt.ReportingPeriod(), enRPYearly);
     EXPECT_EQ(fbt.FBTInstalmentAmount(), 0);
     fbt.Obligations(enRPMonthly);
     fbt.FBTInstalmentAmount(1250.75);
-    EXPECT_EQ(WrittenText([&](auto& file) { fbt.Output(file); }), "H7\tMONTHLY\t1250.75\r\n");
+    EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(fbt, file); }),
+              "H7\tMONTHLY\t1250.75\r\n");
     EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(SectionHeadersTest, ANumberThatDoesNotReadIsReportedAndReadsAsZero) {
     CHeaderFBT fbt;
     fbt.FBTInstalmentAmount(5);
-    fbt.Load("H7\tMONTHLY\tfive hundred");
+    Internal::Load(fbt, "H7\tMONTHLY\tfive hundred");
     EXPECT_EQ(fbt.ReportingPeriod(), enRPMonthly);
     EXPECT_EQ(fbt.FBTInstalmentAmount(), 0);
     EXPECT_EQ(OnlyBoxText(), ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"));

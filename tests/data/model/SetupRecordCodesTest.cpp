@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/SetupRecordCodes.h"
 #include "data/records/CAccount.h"
@@ -50,14 +51,14 @@ protected:
             const std::string code = fields.GetString(1);
             if (code == "D0") {
                 records::TaxCodeLineReading reading(fields);
-                data->GSTTaxCodes()->Load(reading);
-                data->FBTTaxCodes()->Load(reading);
+                Internal::Load(*data->GSTTaxCodes(), reading);
+                Internal::Load(*data->FBTTaxCodes(), reading);
             } else if (code == "D2") {
-                data->Payrolls()->Load(fields);
+                Internal::Load(*data->Payrolls(), fields);
             } else if (code == "D3") {
-                data->Accounts()->Load(fields);
+                Internal::Load(*data->Accounts(), fields);
             } else if (code == "D6") {
-                data->FTCCodes()->Load(fields);
+                Internal::Load(*data->FTCCodes(), fields);
             }
         }
         return {ui().Texts(),
@@ -128,10 +129,10 @@ TEST_F(SetupRecordCodesTest, AFullListOverflowsForACodeItWouldAdd) {
     for (int i = 0; i < records::RecordCodes::kMaxCount; ++i) {
         const auto fields = SplitFields("D3\t" + std::to_string(i) + "\t\t\t");
         setup.LoadAccount(fields);
-        data->Accounts()->Load(fields);
+        Internal::Load(*data->Accounts(), fields);
     }
     ui().boxes.clear();
-    data->Accounts()->Load("D3\t17\t\t\t");
+    Internal::Load(*data->Accounts(), "D3\t17\t\t\t");
     const auto statementBoxes = ui().Texts();
     ui().boxes.clear();
     setup.LoadAccount(SplitFields("D3\t17\t\t\t"));

@@ -8,6 +8,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CPayroll.h"
@@ -29,7 +30,8 @@ protected:
 
     std::shared_ptr<CAccount> Load(const std::string& number, double net = 0,
                                    const std::string& name = "Name") {
-        accounts().Load("D3\t" + number + "\t" + name + "\t" + platform::DoubleToText(net));
+        Internal::Load(accounts(),
+                       "D3\t" + number + "\t" + name + "\t" + platform::DoubleToText(net));
         return accounts().Item(accounts().Count());
     }
 };
@@ -46,7 +48,7 @@ TEST_F(AccountsTest, FindsEveryAccountWhetherOrNotTheListIsSorted) {
         std::shuffle(order.begin(), order.end(), std::mt19937(size));
         for (int i : order) Load(Number(i));
         for (bool sorted : {false, true}) {
-            if (sorted) accounts().Sort();
+            if (sorted) Internal::Sort(accounts());
             for (int i = 0; i < size; ++i) {
                 const auto position = accounts().Find(Number(i));
                 ASSERT_GE(position, 1) << size << " " << Number(i);
@@ -88,7 +90,7 @@ TEST_F(AccountsTest, ALargeListFindsTheFirstPositionOfANumberUntilItIsRenumbered
 TEST_F(AccountsTest, ANetActivityIsKeptAsItsTextReadsBack) {
     for (const std::string text : {"12.5", "-1234.5678", "-0", "0.30000000000000004",
                                    "123456789012.34567", "1E-7", "1,234.5", "(12.5)", "1E+20"}) {
-        accounts().Load("D3\t4-1000\tName\t" + text);
+        Internal::Load(accounts(), "D3\t4-1000\tName\t" + text);
         const double expected =
             platform::TextToDouble(platform::DoubleToText(platform::TextToDouble(text)));
         const double net = accounts().Item(accounts().Count())->NetActivity();
@@ -106,7 +108,7 @@ TEST_F(AccountsTest, FindFollowsRenumberingAndSortingBetweenTwoLookups) {
     accounts().Item(1)->AccountNumber("9-0000");
     EXPECT_EQ(accounts().Find("4-2000"), 3);
     EXPECT_EQ(accounts().Find("4-2000"), 3);
-    accounts().Sort();
+    Internal::Sort(accounts());
     EXPECT_EQ(accounts().Find("4-2000"), 2);
     EXPECT_EQ(accounts().Find("9-0000"), 3);
     Load("0-5000");
@@ -125,7 +127,7 @@ TEST_F(AccountsTest, TheRevisionMovesWhenRecordsMayHaveMovedOrBeenRenumbered) {
     accounts().Item(1)->AccountName("Other");
     EXPECT_EQ(accounts().Revision(), revision);
     const std::vector<std::function<void()>> moves = {
-        [&] { accounts().Item(1)->AccountNumber("9-0000"); }, [&] { accounts().Sort(); },
+        [&] { accounts().Item(1)->AccountNumber("9-0000"); }, [&] { Internal::Sort(accounts()); },
         [&] { accounts().Clear(); }};
     for (const auto& move : moves) {
         revision = accounts().Revision();
@@ -140,7 +142,7 @@ TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
     Load("4-1000", 3);
     Load("10", 4);
     EXPECT_EQ(accounts().Count(), 4);
-    accounts().Sort();
+    Internal::Sort(accounts());
     std::vector<std::string> numbers;
     std::vector<double> amounts;
     for (int i = 1; i <= accounts().Count(); ++i) {
@@ -192,7 +194,7 @@ TEST_F(AccountsTest, TheCellsAtWhichAnAccountIsListed) {
     EXPECT_TRUE(income->IsListedEx(true, {"G1", "T1"}));
     EXPECT_FALSE(income->IsListedEx(false, {"T1", "G1"}));
 
-    data->FTCCodes()->Load("D6\t4-1000\tFuel\t10");
+    Internal::Load(*data->FTCCodes(), "D6\t4-1000\tFuel\t10");
     const auto fuel = data->FTCCodes()->Item(1);
     for (const auto& cell : cells) EXPECT_EQ(fuel->IsListed(cell), cell == "7D") << cell;
     EXPECT_EQ(fuel->Section(), "D6");
@@ -202,7 +204,7 @@ TEST_F(AccountsTest, GenerateListAnnouncesTheAccountsOfTheCell) {
     Load("1-1000");
     Load("4-1000");
     Load("8-1000");
-    data->FTCCodes()->Load("D6\t6-1000\tFuel\t10");
+    Internal::Load(*data->FTCCodes(), "D6\t6-1000\tFuel\t10");
     std::vector<std::pair<std::string, int>> accountsAnnounced;
     int fuelAnnounced = 0;
     auto a = data->events.ListAccount.Connect(
@@ -264,20 +266,20 @@ TEST(RecordRoundingTest, TheCentsThatRoundingToDollarsDrops) {
 
 TEST_F(AccountsTest, LinesInTheFullAndTheSetupForm) {
     Load("4-1000", 1234.5, "Sales");
-    data->FTCCodes()->Load("D6\t6-1000\tFuel\t-10.25");
+    Internal::Load(*data->FTCCodes(), "D6\t6-1000\tFuel\t-10.25");
     const auto full = testsupport::WrittenLines([&](platform::LineWriter& file) {
-        accounts().Output(file, false);
-        data->FTCCodes()->Output(file, false);
+        Internal::Output(accounts(), file, false);
+        Internal::Output(*data->FTCCodes(), file, false);
     });
     EXPECT_EQ(full,
               (std::vector<std::string>{"D3\t4-1000\tSales\t1234.5", "D6\t6-1000\tFuel\t-10.25"}));
     const auto setup = testsupport::WrittenLines([&](platform::LineWriter& file) {
-        accounts().Output(file, true);
-        data->FTCCodes()->Output(file, true);
+        Internal::Output(accounts(), file, true);
+        Internal::Output(*data->FTCCodes(), file, true);
     });
     EXPECT_EQ(setup, (std::vector<std::string>{"D3\t4-1000\t\t\t", "D6\t6-1000\t\t\t"}));
     auto restored = std::make_shared<CData>();
-    restored->Accounts()->Load(setup[0]);
+    Internal::Load(*restored->Accounts(), setup[0]);
     EXPECT_EQ(restored->Accounts()->Item(1)->AccountName(), "");
     EXPECT_EQ(restored->Accounts()->Item(1)->NetActivity(), 0);
 }
@@ -302,7 +304,7 @@ TEST_F(AccountsTest, AListHoldsAtMost32767Records) {
     for (int i = 0; i < 32767; ++i) accounts().Add(account);
     EXPECT_EQ(accounts().Count(), 32767);
     EXPECT_THROW(accounts().Add(account), platform::Error);
-    accounts().Load("D3\t1\tOne\t1");
+    Internal::Load(accounts(), "D3\t1\tOne\t1");
     EXPECT_EQ(accounts().Count(), 32767);
     EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(6, "Overflow", "CAccounts:Load"));
 }

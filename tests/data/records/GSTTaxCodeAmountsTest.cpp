@@ -4,6 +4,7 @@
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -22,7 +23,7 @@ protected:
 
     std::shared_ptr<CGTaxCode> Load(const std::string& code, enumTaxType type, double rate,
                                     testsupport::TaxCodeValues values = {}) {
-        data->GSTTaxCodes()->Load(D0Line(code, type, rate, values));
+        Internal::Load(*data->GSTTaxCodes(), D0Line(code, type, rate, values));
         return data->GSTTaxCodes()->Item(code + platform::DoubleToText(rate));
     }
 
@@ -34,8 +35,8 @@ protected:
 
     // Links the fixture's base record at G1 and G10; false while the links cannot hold it.
     bool LinkFixture() {
-        data->Links()->Load("L0\tG1\tGST10\tD0");
-        data->Links()->Load("L0\tG10\tGST10\tD0");
+        Internal::Load(*data->Links(), "L0\tG1\tGST10\tD0");
+        Internal::Load(*data->Links(), "L0\tG10\tGST10\tD0");
         return data->Links()->Item("G10")->Exists("GST10", "D0");
     }
 };
@@ -133,7 +134,7 @@ TEST_F(GSTTaxCodeAmountsTest, APurchasesVariantGivesItsNegativePurchasesAsSales)
     EXPECT_DOUBLE_EQ(variant->TaxInclusive("G1"), 220);
     EXPECT_DOUBLE_EQ(variant->Value("G10"), 0);
     EXPECT_EQ(variant->LinkedAccount("G1"), "130");
-    data->Links()->Load("L0\tG1\tGST10(P)\tD0");
+    Internal::Load(*data->Links(), "L0\tG1\tGST10(P)\tD0");
     if (!data->Links()->Item("G1")->Exists("GST10(P)", "D0")) GTEST_SKIP() << "needs the links";
     EXPECT_EQ(variant->TaxAmount("G1"), Currency::FromDouble(20));
 }

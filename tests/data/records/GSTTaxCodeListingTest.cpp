@@ -5,6 +5,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -26,7 +27,7 @@ protected:
 
     std::shared_ptr<CGTaxCode> Load(const std::string& code, enumTaxType type, double rate,
                                     testsupport::TaxCodeValues values = {}) {
-        data->GSTTaxCodes()->Load(D0Line(code, type, rate, values));
+        Internal::Load(*data->GSTTaxCodes(), D0Line(code, type, rate, values));
         return data->GSTTaxCodes()->Item(code + platform::DoubleToText(rate));
     }
 };
@@ -159,8 +160,8 @@ TEST_F(GSTTaxCodeListingTest, ARecordOutsideAListCannotBeListedWhereTheStatement
 // record whose counterpart is linked on the other side drops its negative amount.
 TEST_F(GSTTaxCodeListingTest, LinksDecideTheOtherSide) {
     Load("GST", enTT_GST, 10, {.sale = -500, .purchase = 200});
-    data->Links()->Load("L0\tG11\tGST10(S)\tD0");
-    data->Links()->Load("L0\tG1\tGST10(P)\tD0");
+    Internal::Load(*data->Links(), "L0\tG11\tGST10(S)\tD0");
+    Internal::Load(*data->Links(), "L0\tG1\tGST10(P)\tD0");
     if (!data->Links()->Item("G11")->Exists("GST10(S)", "D0"))
         GTEST_SKIP() << "needs the link lists";
     const auto base = data->GSTTaxCodes()->Item("GST10");

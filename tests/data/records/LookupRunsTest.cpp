@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/LookupRuns.h"
@@ -46,7 +47,8 @@ protected:
     std::shared_ptr<CData> data = std::make_shared<CData>();
     CAccounts& accounts() { return *data->Accounts(); }
     void Load(const std::vector<std::string>& numbers) {
-        for (const auto& number : numbers) accounts().Load("D3\t" + number + "\tName\t0");
+        for (const auto& number : numbers)
+            Internal::Load(accounts(), "D3\t" + number + "\tName\t0");
     }
 };
 
@@ -71,7 +73,7 @@ TEST_F(RecordListRunsTest, ALookupAlongARunAnswersAsTheIndex) {
     accounts().Item(2)->AccountNumber("9");
     EXPECT_EQ(accounts().Find("1"), 1);
     EXPECT_EQ(accounts().Find("2"), 3);
-    accounts().Sort();
+    Internal::Sort(accounts());
     EXPECT_EQ(accounts().Find("1"), 1);
     EXPECT_EQ(accounts().Find("2"), 2);
     EXPECT_EQ(accounts().Find("4"), 3);

@@ -2,6 +2,7 @@
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderWithholdings.h"
+#include "data/model/Internal.h"
 #include "data/records/CPayrolls.h"
 #include "tests/support/RecordsTestSupport.h"
 #include "tests/support/UiTest.h"
@@ -18,7 +19,8 @@ protected:
 
     std::shared_ptr<CPayroll> Load(const std::string& type, const std::string& name,
                                    double amount) {
-        payrolls().Load("D2\t" + name + "\t" + type + "\t500\t" + platform::DoubleToText(amount));
+        Internal::Load(payrolls(),
+                       "D2\t" + name + "\t" + type + "\t500\t" + platform::DoubleToText(amount));
         return payrolls().Exists(name) ? payrolls().Item(name) : nullptr;
     }
 
@@ -94,14 +96,14 @@ TEST_F(PayrollsTest, SortOrdersWagesDeductionsTaxSuperannuation) {
         {"SUPERANNUATION", "Bs"}, {"TAX", "At"},   {"WAGES", "Zw"},
         {"DEDUCTIONS", "Cd"},     {"WAGES", "Aw"}, {"SUPERANNUATION", "As"}};
     for (const auto& [type, name] : loaded) Load(type, name, 1);
-    payrolls().Sort();
+    Internal::Sort(payrolls());
     EXPECT_EQ(Names(), (std::vector<std::string>{"Aw", "Zw", "Cd", "At", "As", "Bs"}));
 
     data = std::make_shared<CData>();
     for (const auto& [type, name] : std::vector<std::pair<std::string, std::string>>{
              {"TAX", "A"}, {"OTHER", "X"}, {"DEDUCTIONS", "B"}, {"WAGES", "C"}})
         Load(type, name, 1);
-    payrolls().Sort();
+    Internal::Sort(payrolls());
     EXPECT_EQ(Names(), (std::vector<std::string>{"C", "A", "X", "B"}));
     EXPECT_EQ(payrolls().Find("B"), 4);
 }
@@ -109,14 +111,14 @@ TEST_F(PayrollsTest, SortOrdersWagesDeductionsTaxSuperannuation) {
 TEST_F(PayrollsTest, LinesInTheFullAndTheSetupForm) {
     Load("SUPERANNUATION", "Super", 123.45);
     const auto full = testsupport::WrittenLines(
-        [&](platform::LineWriter& file) { payrolls().Output(file, false); });
+        [&](platform::LineWriter& file) { Internal::Output(payrolls(), file, false); });
     EXPECT_EQ(full, (std::vector<std::string>{"D2\tSuper\tSUPERANNUATION\t500\t123.45"}));
     const auto setup = testsupport::WrittenLines(
-        [&](platform::LineWriter& file) { payrolls().Output(file, true); });
+        [&](platform::LineWriter& file) { Internal::Output(payrolls(), file, true); });
     EXPECT_EQ(setup, (std::vector<std::string>{"D2\tSuper\t\t\t"}));
 
     auto restored = std::make_shared<CData>();
-    restored->Payrolls()->Load(setup[0]);
+    Internal::Load(*restored->Payrolls(), setup[0]);
     ASSERT_EQ(restored->Payrolls()->Count(), 1);
     EXPECT_EQ(restored->Payrolls()->Item(1)->PayrollType(), enPT_Unknown);
     EXPECT_EQ(restored->Payrolls()->Item(1)->Amount(), Currency{});
@@ -126,13 +128,13 @@ TEST_F(PayrollsTest, ANewCategoryIsLeftOutOfTheBackupWhenWithholdingIsUnused) {
     Load("WAGES", "New", 1);
     Load("WAGES", "Old", 2);
     payrolls().Item("New")->IsNew(true);
-    data->Header_Withholdings()->IsUsed(false);
+    Internal::IsUsed(*data->Header_Withholdings(), false);
     const auto setup = testsupport::WrittenLines(
-        [&](platform::LineWriter& file) { payrolls().Output(file, true); });
+        [&](platform::LineWriter& file) { Internal::Output(payrolls(), file, true); });
     EXPECT_EQ(setup.size(), 2u);
     if (data->IsUsedSection("H3")) GTEST_SKIP() << "needs the statement's used sections";
     const auto backup = testsupport::WrittenLines(
-        [&](platform::LineWriter& file) { payrolls().Output(file, false); });
+        [&](platform::LineWriter& file) { Internal::Output(payrolls(), file, false); });
     EXPECT_EQ(backup, (std::vector<std::string>{"D2\tOld\tWAGES\t500\t2"}));
 }
 

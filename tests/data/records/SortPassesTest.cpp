@@ -10,6 +10,7 @@
 
 #include "data/model/CData.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
@@ -88,9 +89,9 @@ TEST_F(SortPassesTest, TaxCodesEndInTheOrderOfThePasses) {
                 present = present || k.code + platform::DoubleToText(k.rate) == universal;
             if (present) continue;  // the list keeps each universal code once
             keys.push_back(key);
-            data->GSTTaxCodes()->Load(testsupport::D0Line(key.code, key.type, key.rate));
+            Internal::Load(*data->GSTTaxCodes(), testsupport::D0Line(key.code, key.type, key.rate));
         }
-        data->GSTTaxCodes()->Sort();
+        Internal::Sort(*data->GSTTaxCodes());
 
         const auto expected = AfterPasses(keys, [](const TaxKey& current, const TaxKey& next) {
             return records::NextTaxCodeGoesFirst({current.type, current.rate, current.code},
@@ -128,9 +129,9 @@ TEST_F(SortPassesTest, PayrollCategoriesEndInTheOrderOfThePasses) {
             const auto& type = types[draw.Next(mix % 2 ? 5 : 4)];
             const std::string name = draw.Code() + std::to_string(i);
             keys.push_back({type.first, name});
-            data->Payrolls()->Load("D2\t" + name + "\t" + type.second + "\t6-1000\t10");
+            Internal::Load(*data->Payrolls(), "D2\t" + name + "\t" + type.second + "\t6-1000\t10");
         }
-        data->Payrolls()->Sort();
+        Internal::Sort(*data->Payrolls());
 
         // Wages pass every other type, deductions pass tax and superannuation, tax passes
         // superannuation, and within a type names go in order; unknown categories pass nothing.
@@ -170,7 +171,7 @@ TEST_F(SortPassesTest, WithholdingCodesEndInTheOrderOfThePasses) {
         Draw draw(200 + mix);
         data = std::make_shared<CData>();
         // A product whose no-ABN codes are listed, so that both kinds stand in the list.
-        data->Product()->Load("H0\tKEVA QUORVAN V5.0.0\tKESTRIN\t\tN");
+        Internal::Load(*data->Product(), "H0\tKEVA QUORVAN V5.0.0\tKESTRIN\t\tN");
         std::vector<WithholdingKey> keys;
         const unsigned count = 5 + draw.Next(40);
         for (unsigned i = 0; i < count; ++i) {
@@ -178,11 +179,12 @@ TEST_F(SortPassesTest, WithholdingCodesEndInTheOrderOfThePasses) {
             const double rate = 5 + draw.Next(4);
             const std::string code = draw.Code() + std::to_string(i);
             keys.push_back({voluntary, rate, code});
-            data->WithholdingTaxCodes()->Load(
-                "D1\t" + code + "\tDesc\t" + (voluntary ? "VOLUNTARY WITHHOLDINGS" : "NO ABN/TFN") +
-                "\t\t\t" + platform::DoubleToText(rate) + "\t100\t-5");
+            Internal::Load(*data->WithholdingTaxCodes(),
+                           "D1\t" + code + "\tDesc\t" +
+                               (voluntary ? "VOLUNTARY WITHHOLDINGS" : "NO ABN/TFN") + "\t\t\t" +
+                               platform::DoubleToText(rate) + "\t100\t-5");
         }
-        data->WithholdingTaxCodes()->Sort();
+        Internal::Sort(*data->WithholdingTaxCodes());
 
         // Only two voluntary codes next to each other change places: by rate, then code.
         const auto expected =

@@ -4,6 +4,7 @@
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCodes.h"
@@ -46,8 +47,8 @@ protected:
 }  // namespace
 
 TEST_F(TaxCodeListsTest, OneLineGivesTheBaseRecordAndItsTwoVariants) {
-    gst().Load(kGoods);
-    gst().Load(kGoods);
+    Internal::Load(gst(), kGoods);
+    Internal::Load(gst(), kGoods);
     ASSERT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
     EXPECT_EQ(gst().Item(1)->Description(), "Goods");
     EXPECT_EQ(gst().Item(2)->Description(), "Goods - (Purchases)");
@@ -63,7 +64,7 @@ TEST_F(TaxCodeListsTest, OneLineGivesTheBaseRecordAndItsTwoVariants) {
     EXPECT_EQ(gst().Item(1)->LinkCollected(), "210");
     EXPECT_EQ(gst().Item(1)->GST_TaxPaid(), 50);
 
-    fbt().Load(kGoods);
+    Internal::Load(fbt(), kGoods);
     ASSERT_EQ(Codes(fbt()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
     EXPECT_EQ(fbt().Item(3)->Description(), "Goods - (Sales)");
     EXPECT_EQ(fbt().Item(1)->SaleValue(), 1100);
@@ -81,19 +82,19 @@ TEST_F(TaxCodeListsTest, AHostD5LineIsReadByAllThreeTaxCodeLists) {
     EXPECT_EQ(Codes(*data->WithholdingTaxCodes()), (std::vector<std::string>{"VW20"}));
     // The lists write D0 and D1 lines; nothing writes a D5 line.
     const auto lines2 = WrittenLines([&](platform::LineWriter& file) {
-        gst().Output(file, false);
-        data->WithholdingTaxCodes()->Output(file, false);
+        Internal::Output(gst(), file, false);
+        Internal::Output(*data->WithholdingTaxCodes(), file, false);
     });
     EXPECT_EQ(lines2.front().substr(0, 3), "D0\t");
     EXPECT_EQ(lines2.back().substr(0, 3), "D1\t");
 }
 
 TEST_F(TaxCodeListsTest, ABackupHoldsEachBaseLineOncePerListAndReadsBackTheSame) {
-    gst().Load(kGoods);
-    fbt().Load(kGoods);
+    Internal::Load(gst(), kGoods);
+    Internal::Load(fbt(), kGoods);
     const auto lines = WrittenLines([&](platform::LineWriter& file) {
-        gst().Output(file, false);
-        fbt().Output(file, false);
+        Internal::Output(gst(), file, false);
+        Internal::Output(fbt(), file, false);
     });
     EXPECT_EQ(lines, (std::vector<std::string>{kGoods, kGoods}));
 
@@ -104,13 +105,14 @@ TEST_F(TaxCodeListsTest, ABackupHoldsEachBaseLineOncePerListAndReadsBackTheSame)
 }
 
 TEST_F(TaxCodeListsTest, TheSetupFormKeepsOnlyTheIdentity) {
-    gst().Load(kGoods);
-    const auto lines = WrittenLines([&](platform::LineWriter& file) { gst().Output(file, true); });
+    Internal::Load(gst(), kGoods);
+    const auto lines =
+        WrittenLines([&](platform::LineWriter& file) { Internal::Output(gst(), file, true); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(Fields(lines[0]), (std::vector<std::string>{"D0", "GST", "", "GOODS & SERVICES TAX",
                                                           "", "", "10", "", "", "", "", ""}));
     auto setup = std::make_shared<CData>();
-    setup->GSTTaxCodes()->Load(lines[0]);
+    Internal::Load(*setup->GSTTaxCodes(), lines[0]);
     const auto code = setup->GSTTaxCodes()->Item("GST10");
     ASSERT_TRUE(code);
     EXPECT_EQ(code->Description(), "");
@@ -120,17 +122,18 @@ TEST_F(TaxCodeListsTest, TheSetupFormKeepsOnlyTheIdentity) {
 }
 
 TEST_F(TaxCodeListsTest, RatesKeepTheirDecimalsInIdentitiesAndLines) {
-    gst().Load(D0Line("WEG", enTT_GST, 12.9));
-    gst().Load(D0Line("LUX", enTT_LuxuryCarTax, 12.5, {.sale = 1234.56}));
+    Internal::Load(gst(), D0Line("WEG", enTT_GST, 12.9));
+    Internal::Load(gst(), D0Line("LUX", enTT_LuxuryCarTax, 12.5, {.sale = 1234.56}));
     EXPECT_TRUE(gst().Exists("WEG12.9"));
     EXPECT_DOUBLE_EQ(gst().Item("LUX12.5")->Rate(), 12.5);
-    const auto lines = WrittenLines([&](platform::LineWriter& file) { gst().Output(file, false); });
+    const auto lines =
+        WrittenLines([&](platform::LineWriter& file) { Internal::Output(gst(), file, false); });
     EXPECT_EQ(Fields(lines[1])[6], "12.5");
     EXPECT_EQ(Fields(lines[1])[7], "1234.56");
 }
 
 TEST_F(TaxCodeListsTest, ABadNumberIsReportedForEachRecordTheLineMakes) {
-    gst().Load("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\tmany\t550\t100\t50");
+    Internal::Load(gst(), "D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\tmany\t550\t100\t50");
     const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
     EXPECT_EQ(ui().Texts(), (std::vector<std::string>{box, box, box}));
     EXPECT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
@@ -151,8 +154,8 @@ TEST_F(TaxCodeListsTest, TheGSTAndFBTListsShareTheReadingOfALine) {
         const auto fields = SplitFields("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t" +
                                         std::string(bad ? "many" : "1100") + "\t550\t100\t50");
         records::TaxCodeLineReading reading(fields);
-        gst().Load(reading);
-        fbt().Load(reading);
+        Internal::Load(gst(), reading);
+        Internal::Load(fbt(), reading);
         const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
         EXPECT_EQ(ui().Texts(), std::vector<std::string>(bad ? 6 : 0, box));
         EXPECT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
@@ -171,7 +174,7 @@ TEST_F(TaxCodeListsTest, ARateIsKeptAsItsTextReadsBack) {
     for (const std::string text :
          {"10", "12.9", "-0", "0.1234567890123456789", "12345678901234567", "1E-7", "(2.5)"}) {
         data = std::make_shared<CData>();
-        gst().Load("D0\tX\tX\tSALES TAX\t\t\t" + text + "\t1\t2\t3\t4");
+        Internal::Load(gst(), "D0\tX\tX\tSALES TAX\t\t\t" + text + "\t1\t2\t3\t4");
         const double expected = platform::Val(platform::DoubleToText(platform::TextToDouble(text)));
         ASSERT_EQ(gst().Count(), 3) << text;
         for (int i = 1; i <= 3; ++i) {
@@ -187,7 +190,7 @@ TEST_F(TaxCodeListsTest, ARateIsKeptAsItsTextReadsBack) {
 TEST_F(TaxCodeListsTest, ItemFindAndExists) {
     EXPECT_EQ(gst().Item(1), nullptr);
     EXPECT_EQ(gst().Item("GST10"), nullptr);
-    gst().Load(kGoods);
+    Internal::Load(gst(), kGoods);
     EXPECT_EQ(gst().Item("GST10"), gst().Item(1));
     EXPECT_EQ(gst().Item("gst10"), nullptr);
     EXPECT_EQ(gst().Item(0), nullptr);
@@ -202,7 +205,7 @@ TEST_F(TaxCodeListsTest, ItemFindAndExists) {
 }
 
 TEST_F(TaxCodeListsTest, AddDropsAKnownCodeAndKeepsTheCallersObject) {
-    gst().Load(kGoods);
+    Internal::Load(gst(), kGoods);
     CGTaxCode same;
     same.code("GST");
     same.Rate(10);
@@ -218,14 +221,14 @@ TEST_F(TaxCodeListsTest, AddDropsAKnownCodeAndKeepsTheCallersObject) {
 }
 
 TEST_F(TaxCodeListsTest, ACodeRenamedInTheListIsFoundUnderItsNewIdentity) {
-    gst().Load(kGoods);
+    Internal::Load(gst(), kGoods);
     gst().Item("GST10")->Rate(15);
     EXPECT_EQ(gst().Find("GST15"), 1);
     EXPECT_EQ(gst().Find("GST10"), -1);
 }
 
 TEST_F(TaxCodeListsTest, CopyMakesFreshRecordsThatAreNotNew) {
-    gst().Load(kGoods);
+    Internal::Load(gst(), kGoods);
     gst().Item(1)->IsNew(true);
     auto copy = std::make_shared<CData>();
     copy->GSTTaxCodes()->Copy(gst());
@@ -243,7 +246,7 @@ TEST_F(TaxCodeListsTest, CopyMakesFreshRecordsThatAreNotNew) {
 }
 
 TEST_F(TaxCodeListsTest, ClearEmptiesTheListAndReleasesTheRecords) {
-    gst().Load(kGoods);
+    Internal::Load(gst(), kGoods);
     const auto kept = gst().Item(1);
     gst().Clear();
     EXPECT_EQ(gst().Count(), 0);
@@ -252,29 +255,29 @@ TEST_F(TaxCodeListsTest, ClearEmptiesTheListAndReleasesTheRecords) {
 }
 
 TEST_F(TaxCodeListsTest, ANewCodeIsAlwaysWrittenInTheSetup) {
-    gst().Load(kGoods);
-    fbt().Load(kGoods);
+    Internal::Load(gst(), kGoods);
+    Internal::Load(fbt(), kGoods);
     gst().Item(1)->IsNew(true);
     fbt().Item(1)->IsNew(true);
-    data->Header_GST()->IsUsed(false);
+    Internal::IsUsed(*data->Header_GST(), false);
     const auto setup = WrittenLines([&](platform::LineWriter& file) {
-        gst().Output(file, true);
-        fbt().Output(file, true);
+        Internal::Output(gst(), file, true);
+        Internal::Output(fbt(), file, true);
     });
     EXPECT_EQ(setup.size(), 2u);
 }
 
 TEST_F(TaxCodeListsTest, ANewCodeIsLeftOutOfTheBackupWhenTheGSTSectionIsUnused) {
-    gst().Load(kGoods);
-    fbt().Load(kGoods);
-    gst().Load(D0Line("FRE", enTT_GST, 0));
+    Internal::Load(gst(), kGoods);
+    Internal::Load(fbt(), kGoods);
+    Internal::Load(gst(), D0Line("FRE", enTT_GST, 0));
     gst().Item("GST10")->IsNew(true);
     fbt().Item("GST10")->IsNew(true);
-    data->Header_GST()->IsUsed(false);
+    Internal::IsUsed(*data->Header_GST(), false);
     if (data->IsUsedSection("H2")) GTEST_SKIP() << "needs the statement's used sections";
     const auto backup = WrittenLines([&](platform::LineWriter& file) {
-        gst().Output(file, false);
-        fbt().Output(file, false);
+        Internal::Output(gst(), file, false);
+        Internal::Output(fbt(), file, false);
     });
     EXPECT_EQ(backup, (std::vector<std::string>{D0Line("FRE", enTT_GST, 0)}));
 }
@@ -282,7 +285,8 @@ TEST_F(TaxCodeListsTest, ANewCodeIsLeftOutOfTheBackupWhenTheGSTSectionIsUnused) 
 TEST_F(TaxCodeListsTest, ARecordOutsideAListReportsAFailedBackupLine) {
     CGTaxCode code;
     code.IsNew(true);
-    const auto lines = WrittenLines([&](platform::LineWriter& file) { code.Output(file, false); });
+    const auto lines =
+        WrittenLines([&](platform::LineWriter& file) { Internal::Output(code, file, false); });
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(424, "Object required", "CGTaxCode:Output"));
 }
@@ -326,11 +330,11 @@ TEST_F(TaxCodeListsTest, SortOrdersByTypeThenRateThenCode) {
     for (const auto& c : cases) {
         data = std::make_shared<CData>();
         for (const auto& code : c.loaded) {
-            gst().Load(D0Line(code.code, code.type, code.rate));
-            fbt().Load(D0Line(code.code, code.type, code.rate));
+            Internal::Load(gst(), D0Line(code.code, code.type, code.rate));
+            Internal::Load(fbt(), D0Line(code.code, code.type, code.rate));
         }
-        gst().Sort();
-        fbt().Sort();
+        Internal::Sort(gst());
+        Internal::Sort(fbt());
         EXPECT_EQ(BaseCodes(gst()), c.sorted);
         EXPECT_EQ(BaseCodes(fbt()), c.sorted);
         // Each base record stays ahead of its variants.
@@ -343,7 +347,7 @@ TEST_F(TaxCodeListsTest, SortOrdersByTypeThenRateThenCode) {
 }
 
 TEST_F(TaxCodeListsTest, TheFBTListAnnouncesNothing) {
-    fbt().Load(D0Line("WET", enTT_SalesTax, 29, {.sale = 129, .collected = 29}));
+    Internal::Load(fbt(), D0Line("WET", enTT_SalesTax, 29, {.sale = 129, .collected = 29}));
     int announced = 0;
     auto connection = data->events.ListFBTTaxCode.Connect(
         [&](std::shared_ptr<CFTaxCode>&, std::int16_t&) { ++announced; });
@@ -356,9 +360,10 @@ TEST_F(TaxCodeListsTest, TheFBTListAnnouncesNothing) {
 TEST_F(TaxCodeListsTest, AfterASortEveryCodeIsFoundWhereItStands) {
     const enumTaxType types[] = {enTT_LuxuryCarTax, enTT_GST, enTT_InputTaxed, enTT_SalesTax};
     for (int i = 0; i < 40; ++i)
-        gst().Load(D0Line("C" + std::to_string(100 - i), types[i % 4], i % 3 == 0 ? 0 : 10));
+        Internal::Load(gst(),
+                       D0Line("C" + std::to_string(100 - i), types[i % 4], i % 3 == 0 ? 0 : 10));
     for (int round = 0; round < 2; ++round) {
-        gst().Sort();
+        Internal::Sort(gst());
         for (int position = 1; position <= gst().Count(); ++position)
             EXPECT_EQ(gst().Find(gst().Item(position)->UniversalCode()), position) << position;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/CData.h"
+#include "data/model/Internal.h"
 #include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCode.h"
 #include "tests/support/RecordsTestSupport.h"
@@ -38,7 +39,7 @@ TEST(TaxCodeRecordsTest, AnUnknownTaxTypeReadsAsUnknown) {
     EXPECT_EQ(record.TaxTypeString(), "GOODS & SERVICES TAX");
     record.TaxType(static_cast<enumTaxType>(9));
     EXPECT_EQ(record.TaxTypeString(), "UNKNOWN");
-    record.Load("D0\tX\tDesc\tGST\t\t\t10");
+    Internal::Load(record, "D0\tX\tDesc\tGST\t\t\t10");
     EXPECT_EQ(record.TaxType(), enTT_Unknown);
 }
 
@@ -48,8 +49,9 @@ protected:
 };
 
 TEST_F(FBTTaxCodeTest, ListedNowhereAndGivingOnlyItsPartsAtTheFBTCells) {
-    data->FBTTaxCodes()->Load(testsupport::D0Line(
-        "FT", enTT_GST, 10, {.sale = 110, .purchase = 55, .collected = 10, .paid = 5}));
+    Internal::Load(*data->FBTTaxCodes(),
+                   testsupport::D0Line("FT", enTT_GST, 10,
+                                       {.sale = 110, .purchase = 55, .collected = 10, .paid = 5}));
     const auto base = data->FBTTaxCodes()->Item("FT10");
     const auto purchases = data->FBTTaxCodes()->Item("FT10(P)");
     ASSERT_TRUE(base && purchases);
@@ -92,13 +94,13 @@ TEST_F(FBTTaxCodeTest, ASalesTaxTwinGivesItsTaxAsTheGSTInclusiveAmount) {
 }
 
 TEST_F(FBTTaxCodeTest, ANewCodeWritesItsSetupFormAlways) {
-    data->FBTTaxCodes()->Load(testsupport::D0Line("FT", enTT_GST, 10));
+    Internal::Load(*data->FBTTaxCodes(), testsupport::D0Line("FT", enTT_GST, 10));
     data->FBTTaxCodes()->Item(1)->IsNew(true);
     CFTaxCode copy;
     copy.Copy(*data->FBTTaxCodes()->Item(1));
     EXPECT_FALSE(copy.IsNew());
     const auto lines = testsupport::WrittenLines(
-        [&](platform::LineWriter& file) { data->FBTTaxCodes()->Output(file, true); });
+        [&](platform::LineWriter& file) { Internal::Output(*data->FBTTaxCodes(), file, true); });
     EXPECT_EQ(lines,
               (std::vector<std::string>{"D0\tFT\t\tGOODS & SERVICES TAX\t\t\t10\t\t\t\t\t"}));
 }

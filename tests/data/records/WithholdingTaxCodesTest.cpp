@@ -3,6 +3,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/Internal.h"
 #include "data/records/CWTaxCodes.h"
 #include "tests/support/RecordsTestSupport.h"
 #include "tests/support/UiTest.h"
@@ -22,12 +23,12 @@ protected:
 
     // P 1000, W 50 (the line holds -50).
     std::shared_ptr<CWTaxCode> Voluntary(const std::string& code = "VW", double rate = 20) {
-        codes().Load("D1\t" + code + "\tVoluntary\tVOLUNTARY WITHHOLDINGS\t240\t250\t" +
-                     platform::DoubleToText(rate) + "\t1000\t-50");
+        Internal::Load(codes(), "D1\t" + code + "\tVoluntary\tVOLUNTARY WITHHOLDINGS\t240\t250\t" +
+                                    platform::DoubleToText(rate) + "\t1000\t-50");
         return codes().Item(code + platform::DoubleToText(rate));
     }
     std::shared_ptr<CWTaxCode> NoAbn() {
-        codes().Load("D1\tNA\tNo ABN\tNO ABN/TFN\t240\t260\t46.5\t800\t-372");
+        Internal::Load(codes(), "D1\tNA\tNo ABN\tNO ABN/TFN\t240\t260\t46.5\t800\t-372");
         return codes().Exists("NA46.5") ? codes().Item("NA46.5") : nullptr;
     }
 };
@@ -69,10 +70,11 @@ TEST_F(WithholdingTaxCodesTest, ANoAbnCodeServesW3AndW4OutsideTheEntryLevelEditi
 }
 
 TEST_F(WithholdingTaxCodesTest, CodesOfOtherTypesAreDropped) {
-    codes().Load("D5\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50");
+    Internal::Load(codes(),
+                   "D5\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50");
     EXPECT_EQ(codes().Count(), 0);
     CWTaxCode gst;
-    gst.Load("D5\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50");
+    Internal::Load(gst, "D5\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1100\t550\t100\t50");
     for (const char* cell : {"W1", "W2", "W3", "W4"}) EXPECT_DOUBLE_EQ(gst.Value(cell), 0);
     EXPECT_TRUE(ui().boxes.empty());
 }
@@ -85,14 +87,14 @@ TEST_F(WithholdingTaxCodesTest, TheTaxPaidIsStoredWithItsSignReversed) {
     code.Withholdings_PurchaseValue(100);
     code.Withholdings_TaxPaid(5);
     codes().Add(code);
-    const auto lines =
-        testsupport::WrittenLines([&](platform::LineWriter& file) { codes().Output(file, false); });
+    const auto lines = testsupport::WrittenLines(
+        [&](platform::LineWriter& file) { Internal::Output(codes(), file, false); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(Fields(lines[0]).size(), 9u);
     EXPECT_EQ(Fields(lines[0])[8], "-5");
 
     auto restored = std::make_shared<CData>();
-    restored->WithholdingTaxCodes()->Load(lines[0]);
+    Internal::Load(*restored->WithholdingTaxCodes(), lines[0]);
     const auto read = restored->WithholdingTaxCodes()->Item("VW5");
     ASSERT_TRUE(read);
     EXPECT_DOUBLE_EQ(read->Withholdings_TaxPaid(), 5);
@@ -112,8 +114,8 @@ TEST_F(WithholdingTaxCodesTest, TheSetupLineKeepsTheIdentity) {
     code.TaxType(enTT_VoluntaryWithholdings);
     code.Description("Voluntary");
     codes().Add(code);
-    const auto lines =
-        testsupport::WrittenLines([&](platform::LineWriter& file) { codes().Output(file, true); });
+    const auto lines = testsupport::WrittenLines(
+        [&](platform::LineWriter& file) { Internal::Output(codes(), file, true); });
     EXPECT_EQ(lines, (std::vector<std::string>{"D1\tVW\t\tVOLUNTARY WITHHOLDINGS\t\t\t5\t\t\t"}));
 }
 
@@ -193,7 +195,7 @@ TEST_F(WithholdingTaxCodesTest, SortOrdersOnlyRunsOfVoluntaryCodes) {
     };
     Voluntary("B", 10);
     Voluntary("A", 5);
-    codes().Sort();
+    Internal::Sort(codes());
     EXPECT_EQ(codesOf(), (std::vector<std::string>{"A5", "B10"}));
 
     data = std::make_shared<CData>();
@@ -201,13 +203,13 @@ TEST_F(WithholdingTaxCodesTest, SortOrdersOnlyRunsOfVoluntaryCodes) {
     Voluntary("B", 10);
     NoAbn();
     Voluntary("A", 5);
-    codes().Sort();
+    Internal::Sort(codes());
     EXPECT_EQ(codesOf(), (std::vector<std::string>{"B10", "NA46.5", "A5"}));
 
     data = std::make_shared<CData>();
     Voluntary("vw", 5);
     Voluntary("VW", 5);
-    codes().Sort();
+    Internal::Sort(codes());
     EXPECT_EQ(codesOf(), (std::vector<std::string>{"VW5", "vw5"}));
     EXPECT_EQ(codes().Find("vw5"), 2);
 }

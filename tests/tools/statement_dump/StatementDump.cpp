@@ -85,11 +85,11 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
 }
 
 void PrintStatement(const Quorvan93::CData& data, std::ostream& out) {
-    const auto& values = *data.Values();
-    for (int i = 1; i <= values.Count(); ++i) {
-        const auto cell = values.Item(i);
+    for (const auto& name : Quorvan93::CValues::CellNames()) {
+        const auto cell = data.Values()->Item(name);
         Print(out, {"cell", cell->cell(), cell->Value(), cell->FormatedValue(),
-                    platform::BoolToText(cell->AllowZero()), platform::BoolToText(cell->IsUsed())});
+                    platform::BoolToText(cell->AllowZero()),
+                    platform::BoolToText(data.IsUsedCell(name))});
     }
     for (const auto& name : Quorvan93::CLinks::CellNames()) {
         const auto list = data.Links()->Item(name);

@@ -1,0 +1,93 @@
+#pragma once
+// The data library's friend members, for the library itself and its tests only: the members
+// that load and write the files' lines, wire parents, set used flags, run single checks and
+// relay the cells' events are private in their classes, which name `Internal` their friend.
+// Code inside the library calls them here: `Internal::Load(*record, line)`.
+//
+// Other libraries cannot include this header, so the compiler refuses them these members; what
+// they legitimately need has a public member of its own (CData::IsUsedCell, IsUsedSection,
+// the cell groups of data/cells/CellGroups.h).
+
+#ifndef QUORVAN93_INTERNAL
+#error "data/model/Internal.h belongs to the data library and its tests"
+#endif
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/cells/CErrors.h"
+
+namespace Quorvan93 {
+
+// One forwarder per friend member's name: it calls the member of that name on the object.
+#define QUORVAN93_FRIEND_MEMBER(Name)                            \
+    template <class Object, class... Args>                       \
+    static decltype(auto) Name(Object& object, Args&&... args) { \
+        return object.Name(std::forward<Args>(args)...);         \
+    }
+
+struct Internal {
+    // Wiring and the files' lines.
+    QUORVAN93_FRIEND_MEMBER(Init)
+    QUORVAN93_FRIEND_MEMBER(SetParent)
+    QUORVAN93_FRIEND_MEMBER(SetData)
+    QUORVAN93_FRIEND_MEMBER(SetCell)
+    QUORVAN93_FRIEND_MEMBER(SetStatement)
+    QUORVAN93_FRIEND_MEMBER(Load)
+    QUORVAN93_FRIEND_MEMBER(Output)
+    QUORVAN93_FRIEND_MEMBER(Sort)
+    QUORVAN93_FRIEND_MEMBER(Clear)
+    QUORVAN93_FRIEND_MEMBER(Count)
+    // The statement root's setup files, bound and stored amounts.
+    QUORVAN93_FRIEND_MEMBER(MAXVALUE)
+    QUORVAN93_FRIEND_MEMBER(ReadFileSetup)
+    QUORVAN93_FRIEND_MEMBER(WriteFileSetup)
+    QUORVAN93_FRIEND_MEMBER(Update1H)
+    // Used flags and the cells' relay.
+    QUORVAN93_FRIEND_MEMBER(IsUsed)
+    QUORVAN93_FRIEND_MEMBER(RefreshAll)
+    QUORVAN93_FRIEND_MEMBER(RaiseUpdate)
+    QUORVAN93_FRIEND_MEMBER(RaiseRefresh)
+    // Links.
+    QUORVAN93_FRIEND_MEMBER(LinkManager)
+    QUORVAN93_FRIEND_MEMBER(Records)
+    QUORVAN93_FRIEND_MEMBER(UseRecords)
+    QUORVAN93_FRIEND_MEMBER(SetLinkOnly)
+    QUORVAN93_FRIEND_MEMBER(SetValueFromLinks)
+    QUORVAN93_FRIEND_MEMBER(LinkChanged)
+    QUORVAN93_FRIEND_MEMBER(IdentityChanged)
+    // Records.
+    QUORVAN93_FRIEND_MEMBER(StoredAmount)
+    // The error list's flags and single checks.
+    QUORVAN93_FRIEND_MEMBER(ModifiedFlag)
+    QUORVAN93_FRIEND_MEMBER(CheckErrors)
+    QUORVAN93_FRIEND_MEMBER(CheckCell)
+    QUORVAN93_FRIEND_MEMBER(CheckMaxValue)
+    QUORVAN93_FRIEND_MEMBER(CheckNegative)
+    QUORVAN93_FRIEND_MEMBER(CheckBlank)
+    QUORVAN93_FRIEND_MEMBER(CheckLink)
+    QUORVAN93_FRIEND_MEMBER(CheckFuelTaxCredits)
+    // A list of companions is often written in braces, which a forwarder cannot pass on.
+    static void CheckReason(CErrors& errors, const std::string& cell,
+                            const std::vector<std::string>& companions) {
+        errors.CheckReason(cell, companions);
+    }
+    QUORVAN93_FRIEND_MEMBER(CheckInstalmentRate)
+    QUORVAN93_FRIEND_MEMBER(CheckSectionSetup)
+    QUORVAN93_FRIEND_MEMBER(CheckTime)
+    QUORVAN93_FRIEND_MEMBER(CheckABN)
+    QUORVAN93_FRIEND_MEMBER(CheckBranch)
+    QUORVAN93_FRIEND_MEMBER(CheckPhone)
+    QUORVAN93_FRIEND_MEMBER(CheckContact)
+    static void CheckMissing(CErrors& errors, const std::string& cell,
+                             const std::vector<std::string>& companions) {
+        errors.CheckMissing(cell, companions);
+    }
+    QUORVAN93_FRIEND_MEMBER(CheckDocumentID)
+    QUORVAN93_FRIEND_MEMBER(CheckModifiedSettings)
+};
+
+#undef QUORVAN93_FRIEND_MEMBER
+
+}  // namespace Quorvan93
