@@ -14,7 +14,7 @@
 //       byte 0x03 in it replaced by the repetition's number (so that codes differ);
 //   a line starting with byte 0x02 and then digits N: the line before it becomes N copies of
 //       itself on one line.
-// The expanded file stops growing at kMaxFileBytes.
+// The expanded file stops growing at kMaxLines lines or kMaxFileBytes.
 //
 // Everything happens in a program folder of its own (QUORVAN_HOME), removed at exit.
 
@@ -38,9 +38,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Past the largest list: 32,767 records and a few thousand more; a line of a few dozen bytes
-// made 40,000 times as long is a line of megabytes.
+// Past the largest list: 32,767 records and a few thousand more, and as many links to them; a
+// line of a few dozen bytes made 40,000 times as long is a line of megabytes. A file of that
+// many lines takes seconds to read, write and read back under the sanitizers; much more would
+// only be slow.
 constexpr size_t kMaxRepeats = 40000;
+constexpr size_t kMaxLines = 70000;
 constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
 
 struct Paths {
@@ -87,8 +90,9 @@ std::string Expand(std::string_view input) {
     // Where the line before stands in `file` (its text, without the LF).
     size_t lastStart = 0;
     size_t lastSize = 0;
+    size_t lines = 0;
     auto append = [&](const std::string& line) {
-        if (file.size() + line.size() + 1 > kMaxFileBytes) return false;
+        if (file.size() + line.size() + 1 > kMaxFileBytes || ++lines > kMaxLines) return false;
         lastStart = file.size();
         lastSize = line.size();
         file += line;
