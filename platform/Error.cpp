@@ -31,6 +31,10 @@ std::string Error::StandardDescription(long number) {
             return "File not found";
         case kErrFileAlreadyOpen:
             return "File already open";
+        case kErrDeviceIO:
+            return "Device I/O error";
+        case kErrDiskFull:
+            return "Disk full";
         case kErrInputPastEnd:
             return "Input past end of file";
         case kErrPermissionDenied:

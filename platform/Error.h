@@ -18,6 +18,8 @@ enum ErrNo : long {
     kErrTypeMismatch = 13,      // "Type mismatch"
     kErrFileNotFound = 53,      // "File not found"
     kErrFileAlreadyOpen = 55,   // "File already open"
+    kErrDeviceIO = 57,          // "Device I/O error"
+    kErrDiskFull = 61,          // "Disk full"
     kErrInputPastEnd = 62,      // "Input past end of file"
     kErrPermissionDenied = 70,  // "Permission denied"
     kErrPathNotFound = 76,      // "Path not found"

@@ -13,7 +13,9 @@
 namespace platform {
 
 // "Error : <number> - <help context>", an empty line, the description, an empty line, the tag;
-// one OK box titled with the application title, the default pointer while it is open.
+// one OK box titled with the application title, the default pointer while it is open. While a
+// file is read, a box of a kind already shown for a few of its lines is only counted
+// (ReadErrorBoxes.h).
 void ShowErrorBox(const Error& error, const std::string& tag);
 
 // The tag of a member of an object known by its name at run time ("<owner>:<member>"), made

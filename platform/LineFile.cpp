@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/Cp1252.h"
@@ -42,23 +43,72 @@ void LineReader::Close() {
     file_ = nullptr;
 }
 
+namespace {
+
+// The file a name stands for: a symbolic link is followed, through further links (a relative
+// one from its own folder), to the name at its end, which need not exist yet. Empty, with
+// errno ELOOP, for a chain of links that does not end.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    constexpr int kMaxLinks = 40;  // the system's own limit on a chain of links
+    for (int link = 0; link < kMaxLinks; ++link) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+// The permission bits the written file gets: the old file's, or, for a new file, those any
+// file of this user gets. Where it can, the new file keeps the old one's owner and group too,
+// so that the bits mean for them what they meant before.
+bool TakeOverAttributes(int fd, const std::filesystem::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        // Only a privileged user may give a file away; where that fails the bits alone stay.
+        [[maybe_unused]] const int kept = ::fchown(fd, old.st_uid, old.st_gid);
+        return ::fchmod(fd, old.st_mode & 0777) == 0;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
+}  // namespace
+
 LineWriter::~LineWriter() { Discard(); }
+
+void LineWriter::Fail() {
+    if (!failed_) errorNumber_ = errno;
+    failed_ = true;
+}
 
 bool LineWriter::Open(const std::filesystem::path& target) {
     Discard();
-    target_ = target;
+    failed_ = false;
+    errorNumber_ = 0;
+    target_ = FollowLinks(target);
+    if (target_.empty()) {
+        Fail();
+        return false;
+    }
     std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(pattern.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        Fail();
+        return false;
+    }
     temporary_ = pattern;
     file_ = fdopen(fd, "wb");
     if (!file_) {
+        Fail();
         ::close(fd);
-        std::filesystem::remove(temporary_);
+        Discard();
         return false;
     }
-    failed_ = false;
     return true;
 }
 
@@ -68,29 +118,25 @@ void LineWriter::Write(const std::string& text) {
         return;
     }
     const std::string bytes = Utf8ToCp1252(text);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
 }
 
 void LineWriter::WriteLine(const std::string& text) { Write(text + "\r\n"); }
 
 bool LineWriter::Commit() {
     if (!file_) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(fileno(file_)) == 0;
-    ok = std::fclose(file_) == 0 && ok;
+    if (!failed_ && (std::fflush(file_) != 0 || !TakeOverAttributes(fileno(file_), target_) ||
+                     ::fsync(fileno(file_)) != 0))
+        Fail();
+    if (std::fclose(file_) != 0) Fail();
     file_ = nullptr;
-    std::error_code ec;
-    if (ok) {
-        // Keep the permissions a file of this user would get, not mkstemp's private ones.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        std::filesystem::permissions(temporary_, static_cast<std::filesystem::perms>(0666 & ~mask),
-                                     ec);
-        std::filesystem::rename(temporary_, target_, ec);
-        ok = !ec;
+    if (!failed_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) Fail();
+    if (failed_) {
+        Discard();
+        return false;
     }
-    if (!ok) std::filesystem::remove(temporary_, ec);
     temporary_.clear();
-    return ok;
+    return true;
 }
 
 void LineWriter::Discard() {

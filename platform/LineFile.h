@@ -1,7 +1,9 @@
 #pragma once
 // Text files read and written a line at a time, in Windows-1252 with CR LF line ends.
 // A writer writes into a temporary file beside its target and puts it in place only when the
-// whole file is written, so a failure never leaves a half-written file behind.
+// whole file is written, so a failure never leaves a half-written file behind. The new file
+// keeps the old one's permission bits, and a target that is a symbolic link has the file it
+// points to replaced, the link staying as it was.
 
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +38,8 @@ public:
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    // Starts a new temporary file in the target's folder. False when it cannot be created.
+    // Starts a new temporary file in the folder of the file the target stands for (a symbolic
+    // link followed to its end). False when it cannot be created.
     bool Open(const std::filesystem::path& target);
     bool IsOpen() const { return file_ != nullptr; }
     // Writes the text and CR LF. A failed write is remembered and makes Commit fail.
@@ -48,12 +51,17 @@ public:
     bool Commit();
     // Drops what was written; the target is untouched.
     void Discard();
+    // The system's error number of the first failure (ENOSPC for a full disk); 0 while none.
+    int ErrorNumber() const { return errorNumber_; }
 
 private:
     std::FILE* file_ = nullptr;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     bool failed_ = false;
+    int errorNumber_ = 0;
+
+    void Fail();
 };
 
 }  // namespace platform

@@ -116,8 +116,13 @@ void CErrors::CheckMaxValueOf(const CellRef& ref, const Amount& amount) {
     const std::string& cell = ref.name;
     const CheckedStatement& statement = Statement();
     if (!amount.used) return;
-    // A value that is not a number cannot be an amount within the limit either.
-    if (amount.isNumber && amount.number <= statement.MAXVALUE()) {
+    // A value that is not a number is no amount within the limit either, but it is not too
+    // large: its finding says what it is.
+    if (!amount.isNumber) {
+        Raise(cell, ET_TRUNCATE, kNoSection, kNotANumberText);
+        return;
+    }
+    if (amount.number <= statement.MAXVALUE()) {
         Dismiss(cell, ET_TRUNCATE, kNoSection);
         return;
     }

@@ -124,8 +124,12 @@ std::string CValue::FormatedValue() const {
     const bool zeroShown = isUsed_ && allowZero_;
     const char* amountPattern = zeroShown ? "###,###,###,##0" : "###,###,###,###";
     // The net amount is shown without its sign: the form says whether it is owed or refunded.
-    if (id_ == CellId::Box9)
-        return platform::FormatNumber(std::fabs(platform::TextToDouble(value_)), amountPattern);
+    // A text that is not a number, as every cell holds from its creation until the first read,
+    // shows as it is, so that a statement in any state can be shown.
+    if (id_ == CellId::Box9) {
+        if (!number_ || !std::isfinite(*number_)) return value_;
+        return platform::FormatNumber(std::fabs(*number_), amountPattern);
+    }
     if (IsRateCell(id_)) return !zeroShown && value_ == "0" ? "" : Formated("0.00##");
     if (IsReasonCell(id_)) return IsBlank(value_) ? value_ : Formated("00");
     return Formated(amountPattern);

@@ -107,7 +107,7 @@ double GSTOnSales(const Statement& s) {
 // reason code for a varied instalment (or the varied figure itself) chooses the varied one.
 double PAYGInstalment(const Statement& s) {
     auto varied = [&] { return !platform::Trim(s.Value("T4")).empty(); };
-    const double t1 = s.Amount("T1"), t2 = s.Amount("T2"), t3 = s.Amount("T3");
+    const double t1 = s.Amount("T1"), t2 = s.Rate("T2"), t3 = s.Rate("T3");
     if (t1 != 0 || t2 != 0 || t3 != 0)
         return Finite((varied() || t3 != 0) ? t1 * t3 / 100 : t1 * t2 / 100);
     const double t5 = s.Amount("T5"), t6 = s.Amount("T6");

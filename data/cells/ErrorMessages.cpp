@@ -59,6 +59,7 @@ const std::map<int, std::string>& Table() {
         {1044, "ATO instalment rate is missing."},
         {1045, "The Fuel Tax Credits selection has been modified."},
         {1046, "Account codes not setup for Fuel tax credit."},
+        {kNotANumberText, "Value is not a number."},
     };
     return table;
 }
@@ -66,7 +67,7 @@ const std::map<int, std::string>& Table() {
 constexpr long kErrResourceNotFound = 326;
 
 constexpr int kFirstId = 1000;
-constexpr int kLastId = 1046;
+constexpr int kLastId = kNotANumberText;
 
 // The table's texts by id less 1000, null where it holds none: the checks ask for a text each
 // time they make a finding, without a search.

@@ -29,6 +29,7 @@
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
+#include "platform/ReadErrorBoxes.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 #include "tools/clsParser.h"
@@ -126,6 +127,7 @@ std::shared_ptr<CValue> PutHeaderAmount(const CValues& values, const std::string
 
 bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
     platform::BusyPointer busy;
+    platform::ReadErrorBoxes boxes;
     bool result = false;
     // A file that cannot be opened or holds no line leaves the statement as it was.
     platform::Guarded("CData:ReadFile", [&] {
@@ -145,8 +147,11 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         m_Values->ReadValues(false);
         m_IsBackup = false;
         Canvora93::clsParser fields;
-        for (; line; line = file.ReadLine())
+        for (; line; line = file.ReadLine()) {
+            boxes.StartLine();
             if (DispatchLine(*this, *line, fields, BackupOnly)) m_IsBackup = true;
+        }
+        boxes.EndLines();
         file.Close();
 
         if (!m_Product->IsCorrectFile()) {
@@ -208,6 +213,8 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         }
         result = true;
     });
+    boxes.EndLines();
+    boxes.ShowSummary();
     if (result) {
         m_Errors->Clear();
         m_Errors->LogError();

@@ -30,49 +30,40 @@ namespace Quorvan93 {
 
 namespace {
 
-constexpr long kErrDeviceIO = 57;  // "Device I/O error"
-
 bool IsAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 
 void ShowWriteProtected() {
     platform::DefaultPointer pointer;
     platform::ShowMessage("Could not write to write-protected file.");
 }
 
-// A file the system writes goes to a temporary file first and takes the place of the old one
-// only when it is complete. False, after telling the user, when access is denied; any other
-// failure is an error.
-bool OpenForWriting(platform::LineWriter& file, const std::filesystem::path& path) {
-    errno = 0;
-    if (file.Open(path)) return true;
-    if (IsAccessDenied(errno)) {
+// A write that failed with the system's error number: False, after telling the user, when
+// access is denied; a full disk, or any other failure (`otherwise`), is an error.
+bool WriteFailed(int error, long otherwise) {
+    if (IsAccessDenied(error)) {
         ShowWriteProtected();
         return false;
     }
-    throw platform::Error(platform::kErrPathNotFound);
+    throw platform::Error(IsDiskFull(error) ? platform::kErrDiskFull : otherwise);
+}
+
+// A file the system writes goes to a temporary file first and takes the place of the old one
+// only when it is complete.
+bool OpenForWriting(platform::LineWriter& file, const std::filesystem::path& path) {
+    return file.Open(path) || WriteFailed(file.ErrorNumber(), platform::kErrPathNotFound);
 }
 
 bool FinishWriting(platform::LineWriter& file) {
-    errno = 0;
-    if (file.Commit()) return true;
-    if (IsAccessDenied(errno)) {
-        ShowWriteProtected();
-        return false;
-    }
-    throw platform::Error(kErrDeviceIO, "Device I/O error");
+    return file.Commit() || WriteFailed(file.ErrorNumber(), platform::kErrDeviceIO);
 }
 
 bool CreateFolders(const std::filesystem::path& path) {
     if (!path.has_parent_path()) return true;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    if (!ec) return true;
-    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
-        ec == std::errc::read_only_file_system) {
-        ShowWriteProtected();
-        return false;
-    }
-    throw platform::Error(platform::kErrPathNotFound);
+    return !ec || WriteFailed(ec.value(), platform::kErrPathNotFound);
 }
 
 void MakeReadOnly(const std::filesystem::path& path) {

@@ -49,7 +49,7 @@ double GSTOnPurchases(const Statement& s, const std::string& cell) {
 double InstalmentOnIncome(const Statement& s) {
     if (s.InstalmentOption() != 2) return 0;
     const bool varied = s.Style() != enS30_N && s.IsFilledIn("T3");
-    return s.Amount("T1") * s.Amount(varied ? "T3" : "T2") / 100;
+    return s.Amount("T1") * s.Rate(varied ? "T3" : "T2") / 100;
 }
 
 double PAYGInstalment(const Statement& s) {

@@ -26,6 +26,7 @@
 #include "data/records/CWTaxCode.h"
 #include "platform/Error.h"
 #include "platform/LineFile.h"
+#include "platform/ReadErrorBoxes.h"
 #include "platform/Ui.h"
 #include "tools/clsParser.h"
 
@@ -145,7 +146,15 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
     data_.Values()->Clear();
     data_.Links()->Clear();
     Canvora93::clsParser fields;
-    while (const auto line = file.ReadLine()) Dispatch(*line, fields);
+    // Inside the read of a data file, that read sums up the lines held back; an import of a
+    // setup sums them up here.
+    platform::ReadErrorBoxes boxes;
+    while (const auto line = file.ReadLine()) {
+        boxes.StartLine();
+        Dispatch(*line, fields);
+    }
+    boxes.EndLines();
+    boxes.ShowSummary();
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their

@@ -40,6 +40,12 @@ public:
 
     // The cell's value read as an amount; a text that is not a number fails.
     double Amount(const std::string& cell) const { return platform::TextToDouble(Value(cell)); }
+    // A rate cell's value (T2, T3) read as a percentage. A rate takes any text (a backup may
+    // bring one); a text that is not a number counts as 0, so that every recalculation through
+    // the rate does not stop at it. Its finding tells the user.
+    double Rate(const std::string& cell) const {
+        return platform::TryTextToDouble(Value(cell)).value_or(0);
+    }
     // Whether the cell shows anything: an amount that is not 0, or a 0 the cell shows.
     bool IsFilledIn(const std::string& cell) const {
         return !platform::Trim(FormatedValue(cell)).empty();

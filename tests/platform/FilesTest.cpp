@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <fstream>
 #include <sstream>
@@ -73,6 +76,89 @@ TEST(LineFile, AWriterThatIsNotCommittedLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(unopened.Commit());
     LineWriter inMissingFolder;
     EXPECT_FALSE(inMissingFolder.Open(folder.path() / "no" / "such.bas"));
+}
+
+namespace {
+
+fs::perms PermissionsOf(const fs::path& path) {
+    return fs::status(path).permissions() & fs::perms::all;
+}
+
+bool WriteOneLine(const fs::path& target, const std::string& text) {
+    LineWriter writer;
+    if (!writer.Open(target)) return false;
+    writer.WriteLine(text);
+    return writer.Commit();
+}
+
+}  // namespace
+
+TEST(LineFile, ARewrittenFileKeepsItsPermissionBits) {
+    testsupport::TempFolder folder;
+    using fs::perms;
+    for (const perms bits :
+         {perms::owner_read | perms::owner_write,
+          perms::owner_read | perms::owner_write | perms::group_read, perms::owner_read}) {
+        const fs::path file = folder.path() / "backup.bak";
+        std::ofstream(file) << "old";
+        fs::permissions(file, bits);
+        ASSERT_TRUE(WriteOneLine(file, "new"));
+        EXPECT_EQ(ReadBytes(file), "new\r\n");
+        EXPECT_EQ(PermissionsOf(file), bits);
+        fs::remove(file);
+    }
+
+    // A new file gets what any file of this user gets.
+    const mode_t mask = ::umask(0022);
+    ASSERT_TRUE(WriteOneLine(folder.path() / "new.bas", "x"));
+    ::umask(mask);
+    EXPECT_EQ(PermissionsOf(folder.path() / "new.bas"),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
+TEST(LineFile, WritingThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    testsupport::TempFolder folder;
+    fs::create_directories(folder.path() / "real" / "deeper");
+    const fs::path file = folder.path() / "real" / "deeper" / "backup.bak";
+    std::ofstream(file) << "old";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    // A relative link to a relative link, each read from its own folder.
+    fs::create_symlink("deeper/backup.bak", folder.path() / "real" / "inner.bak");
+    fs::create_symlink("real/inner.bak", folder.path() / "outer.bak");
+
+    ASSERT_TRUE(WriteOneLine(folder.path() / "outer.bak", "new"));
+
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "outer.bak"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "real" / "inner.bak"));
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_EQ(PermissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
+    // A link to a file not there yet makes that file.
+    fs::create_symlink("real/later.bak", folder.path() / "later-link.bak");
+    ASSERT_TRUE(WriteOneLine(folder.path() / "later-link.bak", "made"));
+    EXPECT_EQ(ReadBytes(folder.path() / "real" / "later.bak"), "made\r\n");
+    // A loop of links is refused.
+    fs::create_symlink("loop-b", folder.path() / "loop-a");
+    fs::create_symlink("loop-a", folder.path() / "loop-b");
+    LineWriter looping;
+    EXPECT_FALSE(looping.Open(folder.path() / "loop-a"));
+    EXPECT_EQ(looping.ErrorNumber(), ELOOP);
+}
+
+TEST(LineFile, AFailureKeepsTheSystemsErrorNumber) {
+    testsupport::TempFolder folder;
+    LineWriter inMissingFolder;
+    EXPECT_FALSE(inMissingFolder.Open(folder.path() / "no" / "such.bas"));
+    EXPECT_EQ(inMissingFolder.ErrorNumber(), ENOENT);
+
+    LineWriter full;
+    // The temporary file is renamed over a folder of the same name, which fails.
+    fs::create_directories(folder.path() / "taken" / "inside");
+    ASSERT_TRUE(full.Open(folder.path() / "taken"));
+    EXPECT_EQ(full.ErrorNumber(), 0);
+    full.WriteLine("x");
+    EXPECT_FALSE(full.Commit());
+    EXPECT_NE(full.ErrorNumber(), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST(ProgramFolder, ComesFromTheEnvironmentAndCreatesItsFolders) {

@@ -217,14 +217,16 @@ TEST_F(CValueTest, FormatedValueByKindOfCell) {
         cell.AllowZero(c.allowZero);
         EXPECT_EQ(cell.FormatedValue(), c.shown);
     }
-    // Texts the rules never store: a text that is not a number comes back as it is, but the
-    // net amount must be a number.
+    // Texts the rules never store: a text that is not a number comes back as it is, the net
+    // amount's too, so that a cell in any state can be shown.
     Internal::Load(Cell("G2"), "V0\tG2\tabc");
     EXPECT_EQ(Cell("G2").FormatedValue(), "abc");
     Internal::Load(Cell("T4"), "V0\tT4\t");
     EXPECT_EQ(Cell("T4").FormatedValue(), "");
     Internal::Load(Cell("9"), "V0\t9\tabc");
-    EXPECT_THROW(Cell("9").FormatedValue(), platform::Error);
+    EXPECT_EQ(Cell("9").FormatedValue(), "abc");
+    Internal::Load(Cell("9"), "V0\t9\t");
+    EXPECT_EQ(Cell("9").FormatedValue(), "");
 }
 
 // The checks ask whether a cell shows anything without laying its text out: the answer must be

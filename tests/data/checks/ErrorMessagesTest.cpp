@@ -56,12 +56,13 @@ TEST(ErrorMessagesTest, EveryTextByteForByte) {
         {1044, "ATO instalment rate is missing."},
         {1045, "The Fuel Tax Credits selection has been modified."},
         {1046, "Account codes not setup for Fuel tax credit."},
+        {1047, "Value is not a number."},
     };
     for (const auto& [id, text] : expected) EXPECT_EQ(ErrorMessageText(id), text) << id;
 }
 
 TEST(ErrorMessagesTest, IdsOutsideTheTableFail) {
-    for (int id : {999, 1008, 1047}) {
+    for (int id : {999, 1008, 1048}) {
         try {
             ErrorMessageText(id);
             ADD_FAILURE() << id;

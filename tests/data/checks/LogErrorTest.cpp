@@ -137,8 +137,8 @@ TEST_F(LogErrorTest, BadInputIsAFindingAndTheRunGoesOn) {
     EXPECT_TRUE(errors.LogError());
 
     EXPECT_EQ(Findings(errors), (std::vector<std::string>{
-                                    "G1|0||Value is greater than  $999,999,999",
-                                    "9|0||Value is greater than  $999,999,999",
+                                    "G1|0||Value is not a number.",
+                                    "9|0||Value is not a number.",
                                     "ABN|11||The ABN is invalid.",
                                     "DIN|10||The Document Identification Number is invalid.",
                                     "|19||The GST reporting frequency has been modified.",

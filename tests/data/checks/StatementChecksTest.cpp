@@ -65,6 +65,11 @@ TEST_F(StatementChecksTest, AValueThatIsNotANumberIsOneSizeFinding) {
     s.Use({{"G3", "12x"}});
     Internal::CheckMaxValue(errors, "G3");
     Internal::CheckNegative(errors, "G3");
+    EXPECT_EQ(Findings(errors), std::vector<std::string>{"G3|0||Value is not a number."});
+
+    // The same finding turns into the size finding when the value becomes too large.
+    s.values["G3"] = "1000000000";
+    Internal::CheckMaxValue(errors, "G3");
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"G3|0||Value is greater than  $999,999,999"});
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 
 #include "data/model/Internal.h"
 #include "tests/data/links/SetupTest.h"
@@ -47,6 +53,80 @@ public:
 private:
     rlimit saved_{};
 };
+
+// Runs `body` in a child process that sees a file system of one page at `folder`, and answers
+// the child's exit status; nothing when this system lets no process mount one.
+std::optional<int> OnASmallDisk(const std::filesystem::path& folder,
+                                const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // The mount stays inside the child's own mount namespace.
+        const bool mounted = unshare(CLONE_NEWNS) == 0 &&
+                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount("quorvan-test", folder.c_str(), "tmpfs", 0, "size=4k") == 0;
+        std::fflush(nullptr);
+        _exit(mounted ? body() : 77);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;
+    if (WEXITSTATUS(status) == 77) return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SetupWriteTest, ARewrittenFileKeepsItsPermissionsLessTheWriteBits) {
+    using std::filesystem::perms;
+    const auto backup = Home() / "Statement.bak";
+    const auto setup = Home() / "Business.bas";
+    for (const auto& file : {backup, setup}) {
+        Write(file, "earlier\r\n");
+        std::filesystem::permissions(file,
+                                     perms::owner_read | perms::owner_write | perms::group_read);
+    }
+    EXPECT_TRUE(data->WriteFile(backup.string()));
+    EXPECT_TRUE(data->WriteFileSetups(setup.string()));
+    for (const auto& file : {backup, setup})
+        EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all,
+                  perms::owner_read | perms::group_read)
+            << file;
+}
+
+TEST_F(SetupWriteTest, ABackupReachedThroughALinkReplacesTheFileItPointsTo) {
+    const auto kept = Home() / "Archive" / "Statement.bak";
+    Write(kept, "earlier\r\n");
+    const auto link = Home() / "Latest.bak";
+    std::filesystem::create_symlink("Archive/Statement.bak", link);
+    LinkSome(*data);
+
+    EXPECT_TRUE(data->WriteFile(link.string()));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(Contents(kept).find("L0\tT1\t400\tD3\r\n"), std::string::npos);
+    EXPECT_TRUE(IsReadOnly(kept));
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(SetupWriteTest, AWriteToAFullDiskSaysTheDiskIsFull) {
+    const auto disk = Home() / "Disk";
+    std::filesystem::create_directories(disk);
+    LinkSome(*data);
+    const auto status = OnASmallDisk(disk, [&] {
+        const auto backup = disk / "Statement.bak";
+        Write(backup, "the earlier backup\r\n");
+        // Fill the disk to its last byte.
+        std::FILE* filler = std::fopen((disk / "filler").c_str(), "wb");
+        while (std::fputc('x', filler) != EOF && std::fflush(filler) == 0) continue;
+        std::fclose(filler);
+        const bool wrote = data->WriteFile(backup.string());
+        const bool saysFull = ui().Texts() == std::vector<std::string>{testsupport::ErrorBoxText(
+                                                  61, "Disk full", "CData:WriteFile")};
+        const bool intact = Contents(backup) == "the earlier backup\r\n";
+        if (!wrote && saysFull && intact) return 0;
+        for (const auto& text : ui().Texts()) std::fprintf(stderr, "box: %s\n", text.c_str());
+        return 1;
+    });
+    if (!status) GTEST_SKIP() << "this system lets no test mount a small file system";
+    EXPECT_EQ(*status, 0);
+}
 
 TEST_F(SetupWriteTest, ASetupGoesToTheBusinessFileAndToTheLastSaved) {
     LinkSome(*data);
