@@ -3,23 +3,12 @@
 // (fonts, printers and pictures need one). The executable registers it once:
 //   const auto* qtGui = ::testing::AddGlobalTestEnvironment(new testsupport::QtGuiEnvironment);
 
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
-#include <memory>
+
+#include "tests/support/QtApplicationEnvironment.h"
 
 namespace testsupport {
 
-class QtGuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[6] = "tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
+using QtGuiEnvironment = QtApplicationEnvironment<QGuiApplication>;
 
 }  // namespace testsupport

@@ -1,0 +1,290 @@
+#include "controls/BASField93.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+#include "common/clsGlobalFunc.h"
+#include "controls/FieldKeys.h"
+#include "controls/FieldLimits.h"
+#include "controls/FieldTextBox.h"
+#include "controls/Tag.h"
+#include "controls/Twips.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "platform/Currency.h"
+#include "platform/Error.h"
+#include "platform/ErrorBox.h"
+#include "platform/FontFace.h"
+#include "platform/Regional.h"
+#include "platform/Ui.h"
+#include "platform/qt/QtColour.h"
+#include "tools/clsParser.h"
+
+namespace Widgora93 {
+
+namespace {
+
+constexpr QSize kDesignSize{1815, 360};
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0x000000;
+
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+int LengthOf(const std::string& text) { return static_cast<int>(ToQ(text).size()); }
+
+QString WithoutSpaces(const QString& text) {
+    Canvora93::clsParser parser;
+    parser.Initialize(text.toStdString(), " ");
+    return ToQ(parser.GetExclusive());
+}
+
+}  // namespace
+
+BASField93::BASField93(QWidget* parent) : QWidget(parent), txtbasfield(new FieldTextBox(*this)) {
+    txtbasfield->setObjectName("txtbasfield");
+    txtbasfield->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font(ToQ(platform::InstalledFace("Arial")));
+    font.setPointSizeF(9.75);
+    txtbasfield->setFont(font);
+    QPalette palette = txtbasfield->palette();
+    palette.setColor(QPalette::Text, platform::ToQColor(kBlack));
+    txtbasfield->setPalette(palette);
+    ApplyLockedColor();
+    MaxLength(kDesignMaxLength);
+    setFocusProxy(txtbasfield);
+    connect(txtbasfield, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
+    resize(TwipsToPixels(kDesignSize));
+}
+
+BASField93::~BASField93() = default;
+
+std::string BASField93::Cell() const { return Tag(*txtbasfield); }
+
+void BASField93::Cell(const std::string& value) { Tag(*txtbasfield, value); }
+
+bool BASField93::locked() const { return txtbasfield->isReadOnly(); }
+
+void BASField93::locked(bool value) {
+    txtbasfield->setReadOnly(value);
+    ApplyLockedColor();
+}
+
+void BASField93::LockedColor(std::uint32_t value) {
+    lockedColor_ = value;
+    ApplyLockedColor();
+}
+
+void BASField93::ApplyLockedColor() {
+    QPalette palette = txtbasfield->palette();
+    palette.setColor(QPalette::Base, platform::ToQColor(locked() ? lockedColor_ : kWhite));
+    txtbasfield->setPalette(palette);
+}
+
+void BASField93::AttachData(const std::shared_ptr<Quorvan93::CData>& newData) {
+    mdata = newData;
+    updated_ = mdata ? mdata->events.Updated.Connect([this](std::string& cell) { OnUpdated(cell); })
+                     : platform::Connection();
+}
+
+void BASField93::DetachData() {
+    updated_.Disconnect();
+    mdata.reset();
+}
+
+bool BASField93::TabStop() const { return txtbasfield->focusPolicy() == Qt::StrongFocus; }
+
+void BASField93::TabStop(bool value) {
+    txtbasfield->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void BASField93::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    txtbasfield->setGeometry(rect());
+}
+
+void BASField93::OnUpdated(const std::string& cell) {
+    // While the user types in the field, the text is the user's.
+    if (cell != Cell() || mKeyPressing || mUpdating ||
+        IsFieldControl(window()->focusWidget(), "txtbasfield", Cell()))
+        return;
+    platform::Guarded("BASField93:mdata_Updated", [&] {
+        QScopedValueRollback updating(mUpdating, true);
+        switch (Kind()) {
+            case FieldKind::DocumentID:
+            case FieldKind::ABN:
+            case FieldKind::Branch:
+                ShowHeaderText();
+                return;
+            default:
+                ShowFormatedValue();
+        }
+    });
+}
+
+void BASField93::TextBoxFocusIn() {
+    if (entered_) return;
+    entered_ = true;
+    platform::Guarded("BASField93:txtbasfield_GotFocus", [&] { Entry(); });
+    Q_EMIT GotFocus();
+}
+
+void BASField93::TextBoxFocusOut(Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    entered_ = false;
+    platform::Guarded("BASField93:txtbasfield_LostFocus", [&] { Exit(); });
+    Q_EMIT LostFocus();
+}
+
+void BASField93::Entry() {
+    if (!mdata) return;
+    QScopedValueRollback updating(mUpdating, true);
+    switch (Kind()) {
+        case FieldKind::DocumentID:
+        case FieldKind::ABN:
+            SetText(WithoutSpaces(Text()));
+            MaxLength(kHeaderNumberEntryLength);
+            return;
+        case FieldKind::Rate:
+            txtbasfield->selectAll();
+            platform::CurrentUi().Yield();
+            return;
+        case FieldKind::Amount: {
+            if (Text().isEmpty()) return;
+            // The plain whole number: a shown 1,234 is edited as 1234.
+            const QString plain = ToQ(platform::Trim(platform::FormatNumber(
+                platform::Currency::FromText(Text().toStdString()).ToDouble(), "0")));
+            MaxLength(std::max(static_cast<int>(plain.size()), PlainMaxLength()));
+            SetText(plain);
+            txtbasfield->selectAll();
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void BASField93::Exit() {
+    if (!mdata) return;
+    QScopedValueRollback updating(mUpdating, true);
+    switch (Kind()) {
+        case FieldKind::DocumentID:
+        case FieldKind::ABN:
+            // The statement keeps the number in its own layout, blanks between the groups.
+            HeaderText(Text());
+            ShowHeaderText();
+            return;
+        case FieldKind::Branch:
+            MaxLength(kBranchMaxLength);
+            return;
+        case FieldKind::Rate:
+        case FieldKind::Amount:
+            ShowFormatedValue();
+            return;
+        default:
+            return;
+    }
+}
+
+void BASField93::ShowFormatedValue() {
+    const std::string shown = RequiredCellValue().FormatedValue();
+    MaxLength(Kind() == FieldKind::Rate ? kRateMaxLength
+                                        : std::max(LengthOf(shown), FormattedMaxLength()));
+    SetText(ToQ(shown));
+}
+
+void BASField93::ShowHeaderText() {
+    MaxLength(Kind() == FieldKind::Branch ? kBranchMaxLength : kHeaderNumberShownLength);
+    SetText(ToQ(HeaderText()));
+}
+
+std::shared_ptr<Quorvan93::CValue> BASField93::CellValue() const {
+    return mdata ? mdata->Values()->Item(Cell()) : nullptr;
+}
+
+Quorvan93::CValue& BASField93::RequiredCellValue() const {
+    const auto value = CellValue();
+    if (!value) throw platform::Error(platform::kErrObjectNotSet);
+    return *value;
+}
+
+std::string BASField93::HeaderText() const {
+    switch (Kind()) {
+        case FieldKind::DocumentID:
+            return mdata->Header_Document()->DocumentID();
+        case FieldKind::ABN:
+            return mdata->Company()->ABN();
+        default:
+            return mdata->Company()->ABNBranch();
+    }
+}
+
+void BASField93::HeaderText(const QString& text) {
+    switch (Kind()) {
+        case FieldKind::DocumentID:
+            mdata->Header_Document()->DocumentID(text.toStdString());
+            return;
+        case FieldKind::ABN:
+            mdata->Company()->ABN(text.toStdString());
+            return;
+        default:
+            mdata->Company()->ABNBranch(text.toStdString());
+    }
+}
+
+int BASField93::PlainMaxLength() const {
+    return LengthOf(platform::DoubleToPlainText(mdata->MAXVALUE()));
+}
+
+int BASField93::FormattedMaxLength() const {
+    return LengthOf(
+        Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToPlainText(mdata->MAXVALUE())));
+}
+
+QString BASField93::Text() const { return txtbasfield->text(); }
+
+void BASField93::SetText(const QString& text) {
+    LengthLimit(std::max(maxLength_, static_cast<int>(text.size())));
+    txtbasfield->setText(text);
+}
+
+void BASField93::MaxLength(int length) {
+    maxLength_ = length;
+    KeepLengthLimit();
+}
+
+void BASField93::KeepLengthLimit() {
+    // The box would cut a longer text down to its maximum length; the text stays whole and
+    // only what the user types is limited, so the limit follows the text down.
+    LengthLimit(std::max(maxLength_, static_cast<int>(Text().size())));
+}
+
+void BASField93::LengthLimit(int limit) {
+    if (txtbasfield->maxLength() == limit) return;
+    // The box sets its text again for a new limit, which puts the caret at the end: the caret
+    // and the selection are put back where the user had them.
+    const int cursor = txtbasfield->cursorPosition();
+    const int start = txtbasfield->selectionStart();
+    const int length = SelectionLength();
+    txtbasfield->setMaxLength(limit);
+    if (start < 0)
+        txtbasfield->setCursorPosition(cursor);
+    else if (cursor == start)
+        txtbasfield->setSelection(start + length, -length);
+    else
+        txtbasfield->setSelection(start, length);
+}
+
+int BASField93::SelectionStart() const {
+    return txtbasfield->hasSelectedText() ? txtbasfield->selectionStart()
+                                          : txtbasfield->cursorPosition();
+}
+
+int BASField93::SelectionLength() const {
+    return static_cast<int>(txtbasfield->selectedText().size());
+}
+
+}  // namespace Widgora93

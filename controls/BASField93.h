@@ -1,0 +1,126 @@
+#pragma once
+// The edit box of one statement cell ("Widgora93.BASField93"). A section places it, names its
+// cell, attaches the statement and locks the fields the user may not type into; from then on
+// the field shows the cell's display text whenever the statement announces a change of that
+// cell (unless the user is editing it), filters the keys by the kind of cell, writes every
+// accepted change of its text straight into the cell, and shows the plain number while it has
+// the focus.
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "controls/FieldKind.h"
+#include "platform/Event.h"
+
+class QKeyEvent;
+
+namespace Quorvan93 {
+class CData;
+class CValue;
+}  // namespace Quorvan93
+
+namespace Widgora93 {
+
+class FieldTextBox;
+
+class BASField93 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BASField93(QWidget* parent = nullptr);
+    ~BASField93() override;
+
+    // The cell's name (a statement cell, or "DIN", "ABN", "ABNBRANCH"); setting it shows
+    // nothing new until the statement's next announcement for it.
+    std::string Cell() const;
+    void Cell(const std::string& value);
+    // Read-only for the user; the background turns to LockedColor.
+    bool locked() const;
+    void locked(bool value);
+    // In the Windows colour format.
+    std::uint32_t LockedColor() const { return lockedColor_; }
+    void LockedColor(std::uint32_t value);
+
+    // The statement whose cell the field edits; nothing shows until its first announcement
+    // for the cell (the program calls CData::Refresh after attaching).
+    void AttachData(const std::shared_ptr<Quorvan93::CData>& newData);
+    void DetachData();
+
+    // Whether Tab stops at the field; without it the field still takes the focus by a click.
+    bool TabStop() const;
+    void TabStop(bool value);
+
+Q_SIGNALS:
+    // The field took or lost the focus (switching windows or opening a menu aside).
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class FieldTextBox;
+
+    // From the text box.
+    bool KeyGoesOn(const QKeyEvent& event);
+    void TextBoxFocusIn();
+    void TextBoxFocusOut(Qt::FocusReason reason);
+    void OnTextChanged();
+
+    void OnUpdated(const std::string& cell);
+    void Entry();
+    void Exit();
+
+    // Key rules: whether the key goes on to the box, and the character that does (0: none).
+    bool KeyDown(int key);
+    int KeyPress(int character);
+    void RateKeyPress(int& character);
+
+    // Change rules, and the recovery when they fail.
+    void ApplyChangeRules();
+    void ApplyCellChange(const QString& text);
+    void RecoverText();
+
+    // The cell's display text (the pseudo-cells': the header's text), the maximum length
+    // fitted to it.
+    void ShowFormatedValue();
+    void ShowHeaderText();
+    void ApplyLockedColor();
+    FieldKind Kind() const { return KindOfField(Cell()); }
+    // The statement cell of the field; empty for the pseudo-cells and unknown names.
+    std::shared_ptr<Quorvan93::CValue> CellValue() const;
+    Quorvan93::CValue& RequiredCellValue() const;
+    // The header text a pseudo-cell shows (document ID, ABN or branch), and storing it.
+    std::string HeaderText() const;
+    void HeaderText(const QString& text);
+    // The lengths of the largest amount the statement takes: plain (9 for 999,999,999) and
+    // with its digit groups (11).
+    int PlainMaxLength() const;
+    int FormattedMaxLength() const;
+
+    QString Text() const;
+    // Assigns the text (the change rules run on it); a text longer than the maximum length is
+    // kept whole, as the maximum length only limits what the user types.
+    void SetText(const QString& text);
+    void MaxLength(int length);
+    void KeepLengthLimit();
+    // The limit the box applies: never below the length of its text.
+    void LengthLimit(int limit);
+    int SelectionStart() const;
+    int SelectionLength() const;
+
+    FieldTextBox* txtbasfield;
+    std::uint32_t lockedColor_ = 0xFFFFFF;
+    std::shared_ptr<Quorvan93::CData> mdata;
+    platform::Connection updated_;
+    int maxLength_ = 11;
+    bool mUpdating = false;
+    bool mKeyPressing = false;
+    // Entered by the focus and not yet left: focus lost to a menu or another window and
+    // regained is no new entry.
+    bool entered_ = false;
+};
+
+}  // namespace Widgora93

@@ -1,0 +1,26 @@
+#include "controls/FieldKeys.h"
+
+#include <QLineEdit>
+
+#include "controls/Tag.h"
+
+namespace Widgora93 {
+
+bool IsFieldControl(const QWidget* control, const std::string& name, const std::string& tag) {
+    return control && control->objectName().toStdString() == name && Tag(*control) == tag;
+}
+
+void FilterDigitKey(int& character, QLineEdit& box, const QString& defaultText) {
+    if (character >= '0' && character <= '9') return;
+    if (character != kCharLineFeed && character != kCharReturn && character != kCharBackspace) {
+        character = 0;
+        return;
+    }
+    if (character == kCharBackspace && box.selectedText().size() + 1 >= box.text().size()) {
+        box.setText(defaultText);
+        character = 0;
+        box.setSelection(0, static_cast<int>(box.text().size()));
+    }
+}
+
+}  // namespace Widgora93

@@ -1,0 +1,26 @@
+#pragma once
+// Helpers shared by the library's edit boxes: finding a box by its name and tag, and the filter
+// that lets only digits be typed.
+
+#include <QString>
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace Widgora93 {
+
+// Character codes of the keys the filters treat specially.
+inline constexpr int kCharBackspace = 8;
+inline constexpr int kCharLineFeed = 10;
+inline constexpr int kCharReturn = 13;
+
+// The widget is set and carries this object name and this tag (both with their letter case).
+bool IsFieldControl(const QWidget* control, const std::string& name, const std::string& tag);
+
+// Filters one typed character for `box`: digits pass, every other character but line feed,
+// carriage return and Backspace is cancelled (set to 0). A Backspace that would leave at most
+// one character puts `defaultText` in the box instead, selected, and is cancelled.
+void FilterDigitKey(int& character, QLineEdit& box, const QString& defaultText);
+
+}  // namespace Widgora93

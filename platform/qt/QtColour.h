@@ -1,0 +1,16 @@
+#pragma once
+// Colours in the Windows format as Qt colours: plain and palette-relative colours by their
+// bytes (platform::ColourToRgb), system colours (high byte 80, the low byte naming the system
+// colour) by the matching role of the application's palette, so that a "button face" panel
+// looks like the desktop's buttons.
+
+#include <QColor>
+#include <cstdint>
+
+namespace platform {
+
+inline constexpr std::uint32_t kSystemButtonFace = 0x8000000F;
+
+QColor ToQColor(std::uint32_t colour);
+
+}  // namespace platform

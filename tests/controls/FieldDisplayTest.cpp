@@ -1,0 +1,147 @@
+// What a statement field shows: the statement's announcements, entry and exit.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+#include "data/model/CCompany.h"
+#include "tests/controls/FieldWindow.h"
+
+using namespace controltests;
+
+TEST_F(FieldWindow, ShowsTheCellFormattedAndEditsItPlain) {
+    Store("G1", "1234567");
+    auto& field = Field("G1");
+    EXPECT_EQ(Text(field), "1,234,567");
+    EXPECT_EQ(Box(field).maxLength(), 11);
+
+    QSignalSpy gotFocus(&field, &Widgora93::BASField93::GotFocus);
+    QSignalSpy lostFocus(&field, &Widgora93::BASField93::LostFocus);
+    Enter(field);
+    EXPECT_EQ(Text(field), "1234567");
+    EXPECT_EQ(Box(field).selectedText(), "1234567");
+    EXPECT_EQ(Box(field).maxLength(), 9);
+    EXPECT_EQ(gotFocus.count(), 1);
+
+    Leave();
+    EXPECT_EQ(Text(field), "1,234,567");
+    EXPECT_EQ(Box(field).maxLength(), 11);
+    EXPECT_EQ(lostFocus.count(), 1);
+    EXPECT_EQ(Cell("G1").Value(), "1234567") << "nothing is written back on exit";
+}
+
+TEST_F(FieldWindow, ClearedAmountShowsBlankAfterExit) {
+    Store("G1", "7");
+    auto& field = Field("G1");
+    Enter(field);
+    Type(field, "\b");
+    Leave();
+    EXPECT_EQ(Text(field), "");
+}
+
+TEST_F(FieldWindow, InternetLodgementTakesLongerAmounts) {
+    Open(kInternet);
+    auto& field = Field("G1");
+    EXPECT_EQ(Box(field).maxLength(), 13);
+    Enter(field);
+    Type(field, "12345678901");
+    EXPECT_EQ(Text(field), "1234567890");
+}
+
+TEST_F(FieldWindow, DisplayLongerThanTheLimitIsShownWhole) {
+    // A computed total may pass the largest amount that can be typed.
+    Store("G1", "12,345,678,901");
+    auto& field = Field("G1");
+    EXPECT_EQ(Text(field), "12,345,678,901");
+    Enter(field);
+    EXPECT_EQ(Text(field), "12345678901");
+    Paste(field, "x");  // undone: the stored text comes back whole
+    EXPECT_EQ(Text(field), "12,345,678,901");
+    EXPECT_EQ(Cell("G1").Value(), "12,345,678,901");
+    Leave();
+    EXPECT_EQ(Text(field), "12,345,678,901");
+}
+
+TEST_F(FieldWindow, RateEntrySelectsWithoutReformatting) {
+    auto& field = Field("T2");
+    EXPECT_EQ(Text(field), "1.50");
+    EXPECT_EQ(Box(field).maxLength(), 6);
+    Enter(field);
+    EXPECT_EQ(Text(field), "1.50");
+    EXPECT_EQ(Box(field).selectedText(), "1.50");
+    EXPECT_GE(ui().yields, 1);
+}
+
+TEST_F(FieldWindow, FollowsOnlyItsOwnCellAndNotWhileEdited) {
+    Store("G1", "100");
+    auto& field = Field("G1");
+    Store("G2", "200");
+    EXPECT_EQ(Text(field), "100") << "another cell";
+    Store("G1", "300");
+    EXPECT_EQ(Text(field), "300");
+
+    Enter(field);
+    Store("G1", "4000");
+    EXPECT_EQ(Text(field), "300") << "the user's text while focused";
+    Leave();
+    EXPECT_EQ(Text(field), "4,000");
+}
+
+TEST_F(FieldWindow, ReasonCodeFollowsTheStatement) {
+    auto& field = Field("T4");
+    Store("T4", "05");
+    EXPECT_EQ(Text(field), "05");
+}
+
+TEST_F(FieldWindow, HeaderNumbersAreEnteredAsDigits) {
+    auto& abn = Field("ABN");
+    Enter(abn);
+    Type(abn, "53004 085616x");
+    EXPECT_EQ(Text(abn), "53004085616");
+    Leave();
+    EXPECT_EQ(Text(abn), "53 004 085 616") << "in the statement's own layout";
+    EXPECT_EQ(data->Company()->ABN(), "53 004 085 616");
+    EXPECT_EQ(Box(abn).maxLength(), 14);
+    Enter(abn);
+    EXPECT_EQ(Text(abn), "53004085616");
+    EXPECT_EQ(Box(abn).maxLength(), 11);
+}
+
+TEST_F(FieldWindow, LockedColourShowsOnlyWhileLocked) {
+    auto& field = Field("G1");
+    field.LockedColor(0x00C0FFFF);
+    EXPECT_EQ(Box(field).palette().color(QPalette::Base), QColor(Qt::white));
+    field.locked(true);
+    EXPECT_EQ(Box(field).palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+    field.locked(false);
+    EXPECT_EQ(Box(field).palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(FieldWindow, FieldWithoutTabStopTakesFocusByClick) {
+    auto& first = Field("G1");
+    auto& second = Field("G2");
+    second.TabStop(false);
+    Enter(first);
+    QTest::keyClick(&Box(first), Qt::Key_Tab);
+    EXPECT_FALSE(Box(second).hasFocus());
+    QTest::mouseClick(&Box(second), Qt::LeftButton);
+    EXPECT_TRUE(Box(second).hasFocus());
+}
+
+TEST_F(FieldWindow, HelpKeyIsLeftToTheWindow) {
+    // The window around the field opens the help of the focused field.
+    struct HelpKeys : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
+                ++count;
+            return false;
+        }
+    } help;
+    window->installEventFilter(&help);
+    auto& field = Field("T4");  // a reason code takes no key at all
+    Enter(field);
+    QTest::keyClick(&Box(field), Qt::Key_F1);
+    EXPECT_EQ(help.count, 1);
+}
