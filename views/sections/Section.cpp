@@ -361,10 +361,13 @@ const ControlSpec* Section::SpecOf(const QWidget& control) const {
     return nullptr;
 }
 
-void Section::BindField(BASField93& field, bool locked) {
-    field.AttachData(mData);
-    field.locked(locked);
-    field.TabStop(!locked);
+void Section::BindFields(const std::function<bool(const std::string& cell)>& locked) {
+    for (BASField93* field : Fields()) {
+        field->AttachData(mData);
+        const bool isLocked = locked(field->Cell());
+        field->locked(isLocked);
+        field->TabStop(!isLocked);
+    }
 }
 
 void Section::UnbindFields() {
@@ -388,18 +391,6 @@ void Section::SetCaption(QWidget& control, std::string_view text) {
         box->setText(caption);
 }
 
-std::string Section::CaptionOf(const QWidget& control) {
-    QString caption;
-    if (auto* label = qobject_cast<const QLabel*>(&control))
-        caption = label->text();
-    else if (auto* button = qobject_cast<const QPushButton*>(&control))
-        caption = button->text();
-    else if (auto* box = qobject_cast<const QLineEdit*>(&control))
-        caption = box->text();
-    caption.replace("\n", "\r\n");
-    return caption.toStdString();
-}
-
 void Section::SetTabStop(QWidget& control, bool tabStop) {
     if (auto* field = qobject_cast<BASField93*>(&control))
         field->TabStop(tabStop);
@@ -412,8 +403,6 @@ void Section::SetLocked(BASField93& field, bool locked, std::int32_t lockedColor
     field.TabStop(!locked);
     if (locked) field.LockedColor(static_cast<std::uint32_t>(lockedColor));
 }
-
-std::string Section::FieldCell(const BASField93& field) { return field.Cell(); }
 
 void Section::FocusQuietly(QWidget* control) {
     if (control && control->isEnabled() && control->isVisibleTo(control->window()))
@@ -437,8 +426,7 @@ void Section::GotFocus(QWidget& control) {
         case ControlKind::Field:
             Q_EMIT ControlFocused(&control);
             SetHelpContext(viewer_, tag, false);
-            if (!reasonCell_.empty() &&
-                FieldCell(static_cast<BASField93&>(control)) == reasonCell_ &&
+            if (!reasonCell_.empty() && static_cast<BASField93&>(control).Cell() == reasonCell_ &&
                 !static_cast<BASField93&>(control).locked())
                 FocusQuietly(ReasonList());
             break;

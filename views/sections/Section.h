@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -113,7 +114,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Quorvan93::CData* Data() const { return mData.get(); }
-    const std::shared_ptr<Quorvan93::CData>& SharedData() const { return mData; }
     IViewer* Viewer() const { return viewer_; }
     // Keeps a connection to the statement's events until it is detached or replaced.
     void Listen(platform::Connection connection);
@@ -137,10 +137,7 @@ protected:
 
     // In array order, binds every field to the statement, locks it by the rule and takes it
     // out of the Tab order while locked.
-    template <class LockRule>
-    void BindFields(LockRule&& locked) {
-        for (BASField93* field : Fields()) BindField(*field, locked(FieldCell(*field)));
-    }
+    void BindFields(const std::function<bool(const std::string& cell)>& locked);
     // Fields not bound to this statement must not write into an earlier one.
     void UnbindFields();
     // Every row label takes the statement's caption of its cell.
@@ -159,10 +156,8 @@ protected:
     void StretchBands(int width, int periodFrameTop);
 
     static void SetCaption(QWidget& control, std::string_view text);
-    static std::string CaptionOf(const QWidget& control);
     static void SetTabStop(QWidget& control, bool tabStop);
     static void SetLocked(BASField93& field, bool locked, std::int32_t lockedColor);
-    static std::string FieldCell(const BASField93& field);
     // Focus on the control when it can take it; a failure changes nothing.
     static void FocusQuietly(QWidget* control);
     // The cell is the letter followed by a whole number from low to high.
@@ -184,7 +179,6 @@ private:
     std::vector<QWidget*> ArrayOf(std::string_view name) const;
     const ControlSpec* SpecOf(const QWidget& control) const;
     void Paint(SchemeColour which, std::int32_t colour);
-    void BindField(BASField93& field, bool locked);
     void WatchFocus(QWidget& control);
     void HelpClicked();
     void SetupClicked(const QWidget& button);
