@@ -81,11 +81,17 @@ Section::Section(QWidget* parent, const SectionDesign& design, StoreStyle store)
     for (const ControlSpec& spec : design.below) Build(spec);
     for (const FormRow& row : design.rows) BuildRow(row, design.columns);
     for (const ControlSpec& spec : design.above) Build(spec);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { focusInside_ = now && isAncestorOf(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        focusInside_ = now && isAncestorOf(now);
+    });
 }
 
-Section::~Section() = default;
+// The controls go with QWidget's own destructor, losing the focus on the way; by then this
+// section is no longer one to be told.
+Section::~Section() {
+    disconnect(focusWatch_);
+    for (QWidget* control : findChildren<QWidget*>()) control->removeEventFilter(this);
+}
 
 QWidget* Section::Create(const ControlSpec& spec) {
     switch (spec.kind) {

@@ -197,6 +197,7 @@ private:
     std::string reasonCell_;
     // Whether the focus was last seen inside the section, to tell an entry from outside.
     bool focusInside_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace Panora93
