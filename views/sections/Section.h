@@ -102,10 +102,7 @@ protected:
     // Attached with none: the fields are already unbound.
     virtual void DataCleared() {}
     // The section's inner size changed (twips).
-    virtual void Resized(int width, int height) {
-        (void)width;
-        (void)height;
-    }
+    virtual void Resized(int /*width*/, int /*height*/) {}
     // A control of the section took the focus: the standard order of focus event and help
     // topic for fields, help and Setup buttons.
     virtual void GotFocus(QWidget& control);
