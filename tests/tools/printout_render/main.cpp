@@ -32,34 +32,14 @@ struct RenderOptions {
     fs::path pdf;
 };
 
-// Takes out the options of this program and hands the rest, with the data file, to
-// statement_dump's parser.
 std::optional<RenderOptions> ParseArguments(const std::vector<std::string>& arguments) {
+    const auto line = statementdump::ParseCommandLine(arguments, {"--report", "--png"}, 2, 0);
+    if (!line) return std::nullopt;
     RenderOptions options;
-    std::vector<std::string> rest;
-    std::vector<std::string> files;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (arg == "--report" && hasValue) {
-            options.report = arguments[++i];
-        } else if (arg == "--png" && hasValue) {
-            options.pngFolder = arguments[++i];
-        } else if ((arg == "--home" || arg == "--answers") && hasValue) {
-            rest.push_back(arg);
-            rest.push_back(arguments[++i]);
-        } else if (!arg.empty() && arg[0] != '-') {
-            files.push_back(arg);
-        } else {
-            rest.push_back(arg);
-        }
-    }
-    if (files.size() != 2) return std::nullopt;
-    rest.push_back(files[0]);
-    options.pdf = files[1];
-    auto read = statementdump::ParseArguments(rest);
-    if (!read) return std::nullopt;
-    options.read = *read;
+    options.read = line->read;
+    if (line->own.contains("--report")) options.report = line->own.at("--report");
+    if (line->own.contains("--png")) options.pngFolder = line->own.at("--png");
+    options.pdf = line->positional[0];
     return options;
 }
 

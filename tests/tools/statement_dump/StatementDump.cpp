@@ -1,5 +1,7 @@
 #include "tests/tools/statement_dump/StatementDump.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -82,6 +84,39 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
     for (char c : options.answers)
         if (c != 'Y' && c != 'N') return std::nullopt;
     return options;
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            const std::vector<std::string>& ownOptions,
+                                            size_t positionals, size_t dataAt) {
+    CommandLine line;
+    std::vector<std::string> rest;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        const bool own = std::find(ownOptions.begin(), ownOptions.end(), arg) != ownOptions.end();
+        if (own || arg == "--home" || arg == "--answers") {
+            if (i + 1 == arguments.size()) return std::nullopt;
+            if (own)
+                line.own[arg] = arguments[++i];
+            else {
+                rest.push_back(arg);
+                rest.push_back(arguments[++i]);
+            }
+        } else if (!arg.empty() && arg[0] != '-') {
+            files.push_back(arg);
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    if (files.size() != positionals || dataAt >= positionals) return std::nullopt;
+    rest.push_back(files[dataAt]);
+    files.erase(files.begin() + static_cast<std::ptrdiff_t>(dataAt));
+    line.positional = files;
+    auto read = ParseArguments(rest);
+    if (!read) return std::nullopt;
+    line.read = *read;
+    return line;
 }
 
 void PrintStatement(const Quorvan93::CData& data, std::ostream& out) {

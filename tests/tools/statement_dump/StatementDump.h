@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,22 @@ struct Options {
 
 // The options of a command line (without the program name); empty when they are not valid.
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments);
+
+// The command line of a program that reads a statement as this one does: its own options
+// (each with a value, by name), its positional arguments but the data file, and what is left
+// with the data file read by ParseArguments.
+struct CommandLine {
+    Options read;
+    std::map<std::string, std::string> own;
+    std::vector<std::string> positional;
+};
+
+// Empty when the arguments are not valid: a missing value, another count of positional
+// arguments than `positionals`, or statement_dump's own options not valid. The data file is
+// the positional argument at `dataAt`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            const std::vector<std::string>& ownOptions,
+                                            size_t positionals, size_t dataAt);
 
 // What a caller does with the statement read: the statement, what ReadFile answered and the
 // boxes shown so far.

@@ -1,0 +1,27 @@
+#include "tests/tools/section_render/Sections.h"
+
+#include "views/sections/F93.h"
+#include "views/sections/Footer93.h"
+#include "views/sections/W93.h"
+
+namespace sectionrender {
+
+namespace {
+
+template <class T>
+SectionMaker Maker(std::string name) {
+    return {std::move(name), [] { return std::make_unique<T>(); }};
+}
+
+}  // namespace
+
+const std::vector<SectionMaker>& Sections() {
+    static const std::vector<SectionMaker> kSections = {
+        Maker<Panora93::W93>("W93"),
+        Maker<Panora93::F93>("F93"),
+        Maker<Panora93::Footer93>("Footer93"),
+    };
+    return kSections;
+}
+
+}  // namespace sectionrender

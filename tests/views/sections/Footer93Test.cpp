@@ -1,0 +1,118 @@
+#include "views/sections/Footer93.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "tests/views/sections/FixtureStatement.h"
+#include "tests/views/sections/SectionControls.h"
+
+namespace {
+
+using namespace Panora93;
+using namespace Quorvan93;
+using viewstest::Named;
+using viewstest::Text;
+
+class Footer93Test : public testsupport::UiTest {
+protected:
+    Footer93Test() : statement_("bas-g-monthly") {}
+    CData& data() { return *statement_.data(); }
+    void Attach(Footer93& footer) { footer.AttachData(statement_.data()); }
+    QLineEdit& Box(const Footer93& footer, const char* name) {
+        return *static_cast<QLineEdit*>(Named(footer, name));
+    }
+
+private:
+    viewstest::FixtureStatement statement_;
+};
+
+TEST_F(Footer93Test, MinutesAreClampedTo59AndStoredAsTyped) {
+    Footer93 footer;
+    Attach(footer);
+    QLineEdit& minutes = Box(footer, "txtMins");
+    minutes.clear();
+    QTest::keyClick(&minutes, Qt::Key_7);
+    EXPECT_EQ(data().Header_Document()->Minutes(), 7);
+    QTest::keyClick(&minutes, Qt::Key_5);
+    EXPECT_EQ(minutes.text(), "59");
+    EXPECT_EQ(data().Header_Document()->Minutes(), 59);
+
+    QLineEdit& hours = Box(footer, "txtHrs");
+    QTest::keyClicks(&hours, "a-");
+    hours.selectAll();
+    QTest::keyClick(&hours, Qt::Key_Backspace);
+    EXPECT_EQ(hours.text(), "");
+    EXPECT_EQ(data().Header_Document()->Hours(), 0);
+    QTest::keyClicks(&hours, "x12");
+    EXPECT_EQ(hours.text(), "12");
+    EXPECT_EQ(data().Header_Document()->Hours(), 12);
+}
+
+TEST_F(Footer93Test, TheDocumentIdFollowsTheHeaderAndTheFormType) {
+    Footer93 footer;
+    Attach(footer);
+    data().Header_Document()->DocumentID("12345678901");
+    EXPECT_EQ(Text(footer, "lblDocID").toStdString(), data().Header_Document()->DocumentID());
+    EXPECT_EQ(Text(footer, "lblDocID"), "12 345 678 901");
+
+    const struct {
+        enumStyle30 style;
+        bool documentID;
+        bool strip;
+    } cases[] = {{enS30_G, true, true},
+                 {enS30_B, false, true},
+                 {enS30_N, false, true},
+                 {enS30_Q, false, false},
+                 {enS30_A, true, true}};
+    for (const auto& c : cases) {
+        footer.Style(c.style);
+        EXPECT_EQ(!Named(footer, "lblDocID")->isHidden(), c.documentID) << c.style;
+        EXPECT_EQ(!Named(footer, "lblPayment")->isHidden(), c.strip) << c.style;
+        EXPECT_EQ(!Named(footer, "lineSep")->isHidden(), c.strip) << c.style;
+    }
+    footer.Style(enS30_B);
+    footer.Style(static_cast<enumStyle30>(17));
+    EXPECT_TRUE(Named(footer, "lblDocID")->isHidden());
+    EXPECT_FALSE(Named(footer, "lblPayment")->isHidden());
+    EXPECT_EQ(footer.Style(), 17);
+}
+
+TEST_F(Footer93Test, TheAmountPaidIsEmptyForARefund) {
+    Footer93 footer;
+    const auto net = data().Values()->Item("9");
+    net->Value("-500");
+    Attach(footer);
+    EXPECT_EQ(Text(footer, "lblPayment"), "");
+    net->Value("0");
+    Attach(footer);
+    EXPECT_EQ(Text(footer, "lblPayment").toStdString(), net->FormatedValue());
+}
+
+// The section listens through connections it holds: once it is gone the statement's events
+// reach nothing of it.
+TEST_F(Footer93Test, ListeningEndsWithTheWidget) {
+    {
+        Footer93 footer;
+        Attach(footer);
+    }
+    data().Header_Document()->DocumentID("98765432101");
+    EXPECT_EQ(data().Header_Document()->DocumentID(), "98 765 432 101");
+}
+
+TEST_F(Footer93Test, AttachedWithNothingItShowsNothing) {
+    Footer93 footer;
+    Attach(footer);
+    footer.AttachData(nullptr);
+    for (const char* name : {"lblDocID", "lblABN", "lblCompanyName", "txtHrs", "txtMins"})
+        EXPECT_EQ(Text(footer, name), "") << name;
+    QTest::keyClicks(&Box(footer, "txtMins"), "75");
+    EXPECT_EQ(Text(footer, "txtMins"), "75");
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Finding a section's controls by the names the layouts give them, as a test reads them.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "controls/BASField93.h"
+
+namespace viewstest {
+
+inline QWidget* Named(const QWidget& section, const QString& name) {
+    return section.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// The caption of a label or button, the text of a box or field; line breaks as \n.
+inline QString Text(const QWidget& section, const QString& name) {
+    QWidget* control = Named(section, name);
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
+    return control->findChild<QLineEdit*>()->text();
+}
+
+inline Widgora93::BASField93& Field(const QWidget& section, int index) {
+    return *static_cast<Widgora93::BASField93*>(
+        Named(section, QString("txtBasField(%1)").arg(index)));
+}
+
+}  // namespace viewstest

@@ -1,0 +1,237 @@
+#include "views/sections/Footer93.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "platform/Regional.h"
+#include "views/sections/Placement.h"
+#include "views/sections/modViews.h"
+
+namespace Panora93 {
+
+namespace {
+
+using namespace Quorvan93;
+
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.kind = ControlKind::Shape, .name = "shpDeclare", .place = {0, 0, 6690, 1365},
+     .colour = kCaption, .filled = true},
+    {.kind = ControlKind::Shape, .name = "shpReturn", .place = {6825, 0, 2715, 1365},
+     .colour = kCaption, .filled = true},
+    {.kind = ControlKind::Shape, .name = "shpTime", .place = {9675, 0, 2715, 1365},
+     .colour = kCaption, .filled = true},
+    {.kind = ControlKind::Label, .name = "lblDeclare", .place = {75, 75, 6540, 765},
+     .caption = "Declaration   I declare that the information given on this form is true and "
+                "correct, and that\r\nI am authorised to make this declaration",
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblSignature", .place = {150, 1125, 3240, 240},
+     .caption = "Signature", .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblDate", .place = {4500, 1125, 2340, 240},
+     .caption = "Date           /        /", .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblReturn", .place = {6900, 75, 2565, 480},
+     .caption = "Please return this completed form to", .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblHRS", .place = {10350, 75, 495, 240},
+     .caption = "HRS", .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblMins", .place = {11250, 75, 570, 240},
+     .caption = "MINS", .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblTime", .place = {9750, 675, 2565, 615},
+     .caption = "Please estimate the time taken to complete this form. Include the time taken "
+                "to collect any information.",
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblDocID", .place = {7875, 1425, 3165, 240},
+     .font = kLargeBold},
+    {.kind = ControlKind::Label, .name = "lblATOMessage", .place = {975, 1650, 11040, 240},
+     .caption = "The ATO is authorised by the tax laws to collect this information to "
+                "administer those laws and may pass information to other government agencies.",
+     .colour = kCaption},
+    // The payment advice strip.
+    {.kind = ControlKind::Line, .name = "lineSep", .place = {0, 1875, 12375, 15},
+     .colour = kCaption, .dotted = true},
+    {.kind = ControlKind::Shape, .name = "shpRip", .place = {0, 1875, 615, 1665},
+     .filled = true, .bordered = false},
+    {.kind = ControlKind::Label, .name = "lblPaymentAdvice", .place = {2550, 2100, 4215, 315},
+     .caption = "PAYMENT ADVICE - 60", .font = kLargeBold},
+    {.kind = ControlKind::Label, .name = "lblCompanyName", .place = {2550, 2550, 4065, 315},
+     .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblATOCode", .place = {6825, 2025, 2595, 240},
+     .caption = "ATO code", .align = kRight, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblABNCaption", .place = {6825, 2550, 2595, 240},
+     .caption = "ABN", .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblAmountPaid", .place = {6825, 3075, 2595, 240},
+     .caption = "Amount paid", .font = kLargeBold, .colour = kCaption},
+    {.kind = ControlKind::Shape, .name = "shpATOCode", .place = {9525, 1950, 2715, 390},
+     .colour = kCaption, .filled = true},
+    {.kind = ControlKind::Shape, .name = "shpABN", .place = {9525, 2475, 2715, 390},
+     .colour = kCaption, .filled = true},
+    {.kind = ControlKind::Label, .name = "lblABN", .place = {9600, 2550, 2565, 240},
+     .colour = kCaption},
+    {.kind = ControlKind::Shape, .name = "shpAmountPaid", .place = {9525, 3000, 2715, 390},
+     .colour = kCaption, .filled = true},
+    {.kind = ControlKind::Label, .name = "lblPayment", .place = {9600, 3075, 2565, 240},
+     .font = kLargeBold, .colour = kCaption},
+    // The time taken, in the order Tab goes.
+    {.kind = ControlKind::TextBox, .name = "txtHrs", .place = {10275, 300, 570, 285},
+     .align = kCentre},
+    {.kind = ControlKind::TextBox, .name = "txtMins", .place = {11175, 300, 570, 285},
+     .align = kCentre},
+};
+
+constexpr std::string_view kPaymentStrip[] = {
+    "lineSep",    "shpRip",        "lblPaymentAdvice", "lblCompanyName",
+    "lblATOCode", "lblABNCaption", "lblAmountPaid",    "shpATOCode",
+    "shpABN",     "lblABN",        "shpAmountPaid",    "lblPayment",
+};
+
+constexpr ColourUse kColours[] = {
+    {SchemeColour::Back, "",              Paint::Background},
+    {SchemeColour::Fore, "",              Paint::Text},
+    {SchemeColour::Fore, "shpDeclare",    Paint::Border},
+    {SchemeColour::Fore, "shpReturn",     Paint::Border},
+    {SchemeColour::Fore, "shpTime",       Paint::Border},
+    {SchemeColour::Fore, "lblDeclare",    Paint::Text},
+    {SchemeColour::Fore, "lblSignature",  Paint::Text},
+    {SchemeColour::Fore, "lblDate",       Paint::Text},
+    {SchemeColour::Fore, "lblReturn",     Paint::Text},
+    {SchemeColour::Fore, "lblHRS",        Paint::Text},
+    {SchemeColour::Fore, "lblMins",       Paint::Text},
+    {SchemeColour::Fore, "lblTime",       Paint::Text},
+    {SchemeColour::Fore, "lblATOMessage", Paint::Text},
+    {SchemeColour::Fore, "lineSep",       Paint::LineColour},
+};
+// clang-format on
+
+constexpr int kTimeLength = 2;
+// Hours are held to 99 by the box's length alone.
+constexpr Footer93::TimeField kHours{&CHeaderDocument::Hours, &CHeaderDocument::Hours, {}};
+constexpr Footer93::TimeField kMinutes{&CHeaderDocument::Minutes, &CHeaderDocument::Minutes, 59};
+
+std::string Number(std::int16_t value) { return std::to_string(value); }
+
+}  // namespace
+
+Footer93::Footer93(QWidget* parent)
+    : Section(parent, {.size = {0, 0, 12390, 3540}, .below = kControls, .colours = kColours},
+              StoreStyle::First),
+      txtHrs(*ControlAs<QLineEdit>("txtHrs")),
+      txtMins(*ControlAs<QLineEdit>("txtMins")) {
+    for (QLineEdit* box : {&txtHrs, &txtMins}) box->setMaxLength(kTimeLength);
+    connect(&txtHrs, &QLineEdit::textChanged, this, [this] { TimeChanged(txtHrs, kHours); });
+    connect(&txtMins, &QLineEdit::textChanged, this, [this] { TimeChanged(txtMins, kMinutes); });
+    Style(enS30_A);
+}
+
+void Footer93::LayOut(enumStyle30 style) {
+    const bool known = style >= enS30_A && style <= enS30_Z;
+    const bool documentID =
+        style != enS30_B && style != enS30_I && style != enS30_N && style != enS30_Q;
+    if (known) Control("lblDocID")->setVisible(documentID);
+    for (std::string_view name : kPaymentStrip) Control(name)->setVisible(style != enS30_Q);
+}
+
+void Footer93::DataCleared() {
+    for (const char* name :
+         {"lblDocID", "lblABN", "lblCompanyName", "txtHrs", "txtMins", "lblPayment"})
+        SetCaption(*Control(name), "");
+}
+
+void Footer93::DataAttached() {
+    CData* data = Data();
+    Listen(data->events.Updated.Connect([this](std::string& cell) { OnUpdated(cell); }));
+    SetCaption(*Control("lblDocID"), data->Header_Document()->DocumentID());
+    SetCaption(*Control("lblABN"), data->Company()->ABN());
+    SetCaption(*Control("lblCompanyName"), data->Company()->CompanyName());
+    SetCaption(txtHrs, Number(data->Header_Document()->Hours()));
+    SetCaption(txtMins, Number(data->Header_Document()->Minutes()));
+    ShowPayment();
+}
+
+void Footer93::OnUpdated(const std::string& cell) {
+    CData& data = *Data();
+    if (cell == "DIN") {
+        SetCaption(*Control("lblDocID"), data.Header_Document()->DocumentID());
+    } else if (cell == "9") {
+        ShowPayment();
+    } else if (cell == "ABN") {
+        SetCaption(*Control("lblABN"), data.Company()->ABN());
+        SetCaption(*Control("lblPaymentAdvice"),
+                   data.IsABN() ? "PAYMENT ADVICE - 60" : "PAYMENT ADVICE - 59");
+    }
+}
+
+// A refund shows no amount.
+void Footer93::ShowPayment() {
+    const auto net = Data()->Values()->Item("9");
+    const auto amount = platform::TryTextToDouble(net->Value());
+    SetCaption(*Control("lblPayment"), amount && *amount >= 0 ? net->FormatedValue() : "");
+}
+
+// An empty box stores 0; a text that is not a number puts the stored number back, a negative
+// one "0" and one above the maximum the maximum, each of which changes the box again and is
+// stored then.
+void Footer93::TimeChanged(QLineEdit& box, const TimeField& field) {
+    CData* data = Data();
+    if (!data) return;
+    CHeaderDocument& document = *data->Header_Document();
+    const std::string text = box.text().toStdString();
+    const auto number = platform::TryTextToDouble(text);
+    if (text.empty())
+        (document.*field.store)(0);
+    else if (!number)
+        SetCaption(box, Number((document.*field.stored)()));
+    else if (field.maximum && *number > *field.maximum)
+        SetCaption(box, Number(*field.maximum));
+    else if (*number < 0)
+        SetCaption(box, "0");
+    else
+        (document.*field.store)(platform::ToInteger(*number));
+}
+
+void Footer93::GotFocus(QWidget& control) {
+    auto* box = qobject_cast<QLineEdit*>(&control);
+    if (!box) return;
+    box->selectAll();
+    Q_EMIT ControlFocused(box);
+    SetHelpContext(Viewer(), "HRS", false);
+}
+
+// Only digits and Backspace are typed into the time boxes, and Enter does nothing.
+bool Footer93::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == &txtHrs || watched == &txtMins)) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
+        const QString text = key.text();
+        if (!text.isEmpty() && text != "\b" &&
+            !(text.size() == 1 && text[0] >= '0' && text[0] <= '9'))
+            return true;
+    }
+    return Section::eventFilter(watched, event);
+}
+
+ISelectable* Footer93::Selectable(const std::string& cell) {
+    return cell == "MINS" ? this : nullptr;
+}
+
+void Footer93::SelectCell(const std::string& cell) {
+    if (cell == "MINS") FocusQuietly(&txtMins);
+}
+
+void Footer93::FirstControl() { FocusQuietly(&txtHrs); }
+void Footer93::LastControl() { FocusQuietly(&txtMins); }
+
+void Footer93::Resized(int, int) {
+    QWidget& rip = *Control("shpRip");
+    const TwipRect place = PlaceOf(rip);
+    SetPlace(rip,
+             {place.left, place.top, place.width, std::max(0, PlaceOf(*this).height - place.top)});
+}
+
+}  // namespace Panora93

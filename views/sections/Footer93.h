@@ -1,0 +1,56 @@
+#pragma once
+// The foot of the statement's back page: the declaration with signature and date, the return
+// address box, the time taken to complete the form (edited here), the privacy note, and the
+// payment advice strip with the business, its ABN and the amount payable at 9. It follows the
+// statement's announcements to keep the document ID and the amount current.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "views/sections/Section.h"
+
+class QLineEdit;
+
+namespace Quorvan93 {
+class CHeaderDocument;
+}
+
+namespace Panora93 {
+
+class Footer93 : public Section {
+    Q_OBJECT
+
+public:
+    explicit Footer93(QWidget* parent = nullptr);
+
+    // Where a time box keeps its number in the document header, and its largest value.
+    struct TimeField {
+        std::int16_t (Quorvan93::CHeaderDocument::*stored)() const;
+        void (Quorvan93::CHeaderDocument::*store)(std::int16_t);
+        std::optional<int> maximum;
+    };
+
+    ISelectable* Selectable(const std::string& cell) override;
+    void SelectCell(const std::string& cell) override;
+    void FirstControl() override;
+    void LastControl() override;
+
+protected:
+    void LayOut(Quorvan93::enumStyle30 style) override;
+    void DataAttached() override;
+    void DataCleared() override;
+    void GotFocus(QWidget& control) override;
+    void Resized(int width, int height) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnUpdated(const std::string& cell);
+    void ShowPayment();
+    void TimeChanged(QLineEdit& box, const TimeField& field);
+
+    QLineEdit& txtHrs;
+    QLineEdit& txtMins;
+};
+
+}  // namespace Panora93

@@ -1,0 +1,131 @@
+#pragma once
+// A section's controls and colours as data: one row per control as designed (kind, name,
+// array index, row cell, place in twips, caption, font, alignment, colour), and one row per
+// place that a colour of the form type's scheme reaches. The section base builds and paints
+// from these tables; the sections' own code only moves, shows and captions what differs per
+// form type.
+
+#include <Qt>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "controls/Twips.h"
+
+namespace Panora93 {
+
+enum class ControlKind {
+    Label,
+    Shape,  // rectangle: outline, fill or both
+    Line,   // horizontal rule
+    HelpButton,
+    SetupButton,
+    Field,  // a statement field, bound to the cell in its tag
+    TextBox,
+    ReasonList,
+};
+
+struct FontSpec {
+    std::string_view face = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+};
+
+inline constexpr FontSpec kSmallBold{.bold = true};
+inline constexpr FontSpec kLargeBold{.points = 9.75, .bold = true};
+inline constexpr FontSpec kSign{.points = 9.75};
+
+// Colours in the Windows format.
+inline constexpr std::int32_t kWhite = 0x00FFFFFF;
+inline constexpr std::int32_t kBlack = 0x00000000;
+inline constexpr std::int32_t kCaption = 0x00880CD0;
+inline constexpr std::int32_t kLockedGrey = 0x02C0C0C0;
+inline constexpr std::int32_t kSetupGrey = 0x00C0C0C0;
+
+struct ControlSpec {
+    ControlKind kind;
+    std::string_view name;
+    // The element's index in its control array; -1 for a control of its own.
+    int index = -1;
+    // The cell of the row the control belongs to.
+    std::string_view tag = "";
+    Widgora93::TwipRect place;
+    // Lines are broken with CR LF.
+    std::string_view caption = "";
+    FontSpec font = {};
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    // Text of a label or box, outline of a shape, colour of a line.
+    std::int32_t colour = kBlack;
+    bool visible = true;
+    // Shapes: a filled band and whether it has an outline; lines: dotted.
+    bool filled = false;
+    std::int32_t fill = kWhite;
+    bool bordered = true;
+    bool dotted = false;
+};
+
+// Which colour of the scheme.
+enum class SchemeColour { Back, Fore, Second };
+
+// What the colour paints on the control.
+enum class Paint {
+    Background,   // of the section itself (empty name), a button, a box
+    Text,         // of a label, a check box or a box
+    Border,       // of a shape
+    Fill,         // of a shape
+    LineColour,   // of a line
+    LockedColor,  // of a field
+};
+
+// The places of a form row's controls: every row of a section has its help button, sign,
+// field and Setup button in the same columns (lefts, twips).
+struct RowColumns {
+    int help;
+    int sign;
+    int field;
+    int setup = 0;
+};
+
+// One form row: a right-aligned caption label, the help button captioned with the cell, the
+// "$" sign, the field bound to the cell and, on rows that link to source records, a Setup
+// button. The label, sign, help and Setup elements share the row's index; the field's index
+// may differ.
+struct FormRow {
+    std::string_view cell;
+    int index;
+    int fieldIndex;
+    Widgora93::TwipRect label;
+    // Of the help button, the field and the Setup button; the sign stands 75 lower.
+    int top;
+    std::string_view caption;
+    int fieldWidth = 1815;
+    bool sign = true;
+    bool setup = false;
+};
+
+struct ColourUse {
+    SchemeColour colour;
+    // A control or every element of a control array; empty: the section itself.
+    std::string_view control;
+    Paint paint;
+    // Only the element whose Tag is this cell, or every element but it.
+    std::string_view onlyTag = "";
+    std::string_view exceptTag = "";
+};
+
+// A section as designed: its title band and period line, what lies under the rows (frames, bands,
+// captions), the rows, what lies over them (a reason list over its field), and where the scheme's
+// colours go. Controls are created in this order, which is also the order Tab goes through them.
+struct SectionDesign {
+    Widgora93::TwipRect size;
+    // The caption of the title band (shpTitle with lblTitle), under which the period frame
+    // (shpPeriod with lblPeriod) stands; a section without a title has neither.
+    std::string_view title = "";
+    std::span<const ControlSpec> below = {};
+    std::span<const FormRow> rows = {};
+    RowColumns columns = {};
+    std::span<const ControlSpec> above = {};
+    std::span<const ColourUse> colours = {};
+};
+
+}  // namespace Panora93
