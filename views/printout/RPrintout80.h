@@ -52,6 +52,9 @@ public:
     void SecondColor(std::int32_t value) override;
 
 private:
+    // Lets the printout tests call the drawing procedures one by one.
+    friend struct RPrintout80TestAccess;
+
     // Colours the printed form uses besides its scheme.
     static constexpr std::uint32_t kBlack = 0x02000000;
     static constexpr std::uint32_t kWhite = 0x02FFFFFF;
