@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "data/model/CData.h"
 #include "platform/RecordingUi.h"
 #include "platform/SystemClock.h"
+#include "tests/support/UiTest.h"
 #include "tools/RecordingCanvas.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
@@ -56,6 +59,23 @@ public:
         data->Company()->Load(
             "H1\tHarrow Lane Bakery Pty Ltd\t90 551 661 605\t001\t31/03/2026\tjune\tBAS\tPOST\t"
             "03 9555 0142\t14 Harrow Lane\tBallarat VIC 3350");
+    }
+
+    // Reads a statement of the fixtures in place of the small one the probe starts with, in a
+    // program folder of its own that starts as a copy of the fixture's home folder (when it
+    // has one); fails the test when it cannot be read.
+    void ReadStatement(const std::string& fixture) {
+        const auto file = testsupport::FixturePath(fixture);
+        testsupport::TempFolder home;
+        const auto fixtureHome = file.parent_path() / "home";
+        if (std::filesystem::exists(fixtureHome))
+            std::filesystem::copy(fixtureHome, home.path(),
+                                  std::filesystem::copy_options::recursive);
+        setenv("QUORVAN_HOME", home.path().c_str(), 1);
+        data = std::make_shared<Quorvan93::CData>();
+        const bool read = data->ReadFile(file.string());
+        unsetenv("QUORVAN_HOME");
+        ASSERT_TRUE(read) << fixture;
     }
 
     // Runs Printout as the views do.
