@@ -72,11 +72,14 @@ Date Date::FromSerial(long serial) {
     return date;
 }
 
-Date Date::Today() {
+Date Date::Today() { return DateTime::Now().date; }
+
+DateTime DateTime::Now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+            {local.tm_hour, local.tm_min, local.tm_sec}};
 }
 
 Date Date::AddMonths(int months) const {
@@ -98,6 +101,13 @@ std::string FormatShortDate(const Date& date) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", date.day % 100, date.month % 100,
                   date.year % 10000);
+    return buffer;
+}
+
+std::string FormatTime(const TimeOfDay& time) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", time.hour % 100, time.minute % 100,
+                  time.second % 100);
     return buffer;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The system clock's local date and time, as one replaceable service so that what prints the
-// time of day (page stamps) can be tested at a fixed moment.
+// The system clock as one replaceable service, so that what prints the time of day (the page
+// stamps of the printed form) can be tested at a fixed moment. Until a test installs another,
+// it reads the machine's clock (DateTime::Now).
 
 #include <memory>
 
@@ -9,24 +10,17 @@
 
 namespace platform {
 
-struct DateTime {
-    Date date;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
 class SystemClock {
 public:
     virtual ~SystemClock() = default;
     virtual DateTime Now() const = 0;
 
-    // The machine's clock in local time.
     static std::unique_ptr<SystemClock> CreateDefault();
 };
 
 using SystemClockSlot = ServiceSlot<SystemClock>;
-inline DateTime Now() { return SystemClockSlot::Get().Now(); }
+// The installed clock's local date and time.
+inline DateTime ClockNow() { return SystemClockSlot::Get().Now(); }
 
 // Always the same moment, for tests.
 class FixedClock : public SystemClock {
@@ -37,5 +31,16 @@ public:
 private:
     DateTime moment_;
 };
+
+namespace detail {
+class MachineClock : public SystemClock {
+public:
+    DateTime Now() const override { return DateTime::Now(); }
+};
+}  // namespace detail
+
+inline std::unique_ptr<SystemClock> SystemClock::CreateDefault() {
+    return std::make_unique<detail::MachineClock>();
+}
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // background box of the form type's colour, the Client copy watermark, and on the front page
 // the large form-type letter.
 
-#include "platform/Regional.h"
+#include "platform/Date.h"
 #include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
@@ -17,17 +17,14 @@ namespace {
 // less 2 cm, whatever the height of the box.
 constexpr float kFormPageExtent = 25;
 
-std::string TwoDigits(int number) { return platform::FormatNumber(number, "00"); }
-
 }  // namespace
 
 void RPrintout80::PrintSessionStamp() {
-    const platform::DateTime now = platform::Now();
-    const std::string time =
-        TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
+    const platform::DateTime now = platform::ClockNow();
     PrintTextIn(mFontNarrow, 0, 1, 0.35f, "Session Date :  " + platform::FormatShortDate(now.date),
                 AlignLeft);
-    PrintTextIn(mFontNarrow, 0, 21, 0.35f, "Session Time :  " + time, AlignRight);
+    PrintTextIn(mFontNarrow, 0, 21, 0.35f, "Session Time :  " + platform::FormatTime(now.time),
+                AlignRight);
     mCanvas->PrintLine(1, 0.75f, 20, 0, 0);
 }
 

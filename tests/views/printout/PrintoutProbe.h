@@ -53,7 +53,8 @@ class PrintoutProbe {
 public:
     explicit PrintoutProbe(Canvora93::RecordedPrinter printer = {})
         : ui_(std::make_unique<platform::RecordingUi>()),
-          clock_(std::make_unique<platform::FixedClock>(platform::DateTime{{2004, 3, 5}, 9, 5, 7})),
+          clock_(
+              std::make_unique<platform::FixedClock>(platform::DateTime{{2004, 3, 5}, {9, 5, 7}})),
           outputs_(std::make_unique<Canvora93::RecordingOutputFactory>(printer)) {
         data->Clear();
         data->Company()->Load(
