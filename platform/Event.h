@@ -47,7 +47,7 @@ public:
 
     [[nodiscard]] Connection Connect(Handler handler) {
         const std::uint64_t id = state_->nextId++;
-        state_->slots.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        state_->connected.push_back({id, std::make_shared<Handler>(std::move(handler))});
         std::weak_ptr<State> weak = state_;
         return Connection([weak, id] {
             if (auto state = weak.lock()) state->Remove(id);
@@ -58,22 +58,22 @@ public:
     // not called this time; one disconnected during the call is not called any more.
     void Raise(Args&... args) const {
         // Most events are raised with no handler or one: neither needs the snapshot.
-        if (state_->slots.empty()) return;
-        if (state_->slots.size() == 1) {
+        if (state_->connected.empty()) return;
+        if (state_->connected.size() == 1) {
             // The handler's own share keeps it alive through its call; nothing of the event is
             // touched after it, so the event may even be destroyed meanwhile.
-            const auto handler = state_->slots.front().handler;
+            const auto handler = state_->connected.front().handler;
             (*handler)(args...);
             return;
         }
         auto state = state_;
-        const auto snapshot = state->slots;
+        const auto snapshot = state->connected;
         for (const auto& slot : snapshot) {
             if (state->Contains(slot.id)) (*slot.handler)(args...);
         }
     }
 
-    bool HasHandlers() const { return !state_->slots.empty(); }
+    bool HasHandlers() const { return !state_->connected.empty(); }
 
 private:
     struct Slot {
@@ -81,13 +81,14 @@ private:
         std::shared_ptr<Handler> handler;
     };
     struct State {
-        std::vector<Slot> slots;
+        // Not named slots: Qt defines that word as a macro.
+        std::vector<Slot> connected;
         std::uint64_t nextId = 1;
         void Remove(std::uint64_t id) {
-            std::erase_if(slots, [id](const Slot& s) { return s.id == id; });
+            std::erase_if(connected, [id](const Slot& s) { return s.id == id; });
         }
         bool Contains(std::uint64_t id) const {
-            for (const auto& s : slots)
+            for (const auto& s : connected)
                 if (s.id == id) return true;
             return false;
         }

@@ -19,6 +19,7 @@
 #include "data/records/CWTaxCode.h"
 #include "data/records/CWTaxCodes.h"
 #include "platform/Error.h"
+#include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportFormats.h"
@@ -154,7 +155,7 @@ void RExceptionReport80::Page(std::int32_t value) {
 
 bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/, bool bolPreview) {
     data_ = &Data;
-    start_ = platform::DateTime::Now();
+    start_ = platform::ClockNow();
     Canvora93::clsCanvas& canvas = *canvas_;
     return RunReportJob(canvas, {bolPreview, 1, 0.35f, true}, [&] {
         {

@@ -1,6 +1,7 @@
 #include "views/reports/RSetupDetails80.h"
 
 #include "data/model/CData.h"
+#include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportJob.h"
@@ -70,7 +71,7 @@ void RSetupDetails80::PrintSetupPage(const Quorvan93::CData& data) {
     canvas.Line(kTopOfPage);
     canvas.Page(1);
     PrintReportHeading(canvas, data, "Setup Details");
-    const auto start = platform::DateTime::Now();
+    const auto start = platform::ClockNow();
     PrintPageStamp(canvas, data, start.time, start.date);
 
     canvas.ForeColor(kReportBlack);

@@ -1,0 +1,61 @@
+#pragma once
+// What each page of the printed form carries, form type by form type: the height of the page's
+// background box and the sections drawn on it at their places. Page 1 always starts with the
+// form-type letter and the front heading; the GST worksheet page, where a form type has one,
+// follows the form pages.
+
+#include <cstdint>
+#include <vector>
+
+#include "data/model/Enums.h"
+
+namespace Panora93 {
+
+enum class PrintedSection {
+    GSTHeader,
+    GSTOption1,
+    GSTOption2,
+    GSTOption3,
+    OrMark,
+    Withholding,
+    InstalmentHeader,
+    InstalmentOption1,
+    InstalmentOption2,
+    FBTInstalment,
+    Summary,
+    PaymentOrRefund,
+    PaymentAdvice,
+    AnnualReturnNotes,
+    SummaryNotes,
+    InformationReportNotes,
+    BackPageFoot,
+};
+
+struct PlacedSection {
+    PrintedSection section;
+    float left = 0;
+    float top = 0;
+    // The instalment options: 0 in one piece, 1 the continuation on form B's back page.
+    std::int32_t part = 0;
+};
+
+struct FormPage {
+    float background = 0;  // height of the background box in cm
+    std::vector<PlacedSection> sections;
+};
+
+enum class WorksheetRule { Never, UnlessOption3, Always };
+
+struct FormComposition {
+    char letter = 0;
+    std::vector<FormPage> pages;
+    WorksheetRule worksheet = WorksheetRule::Never;
+    // Where the worksheet page is drawn.
+    float worksheetLeft = 1;
+    float worksheetTop = 2;
+};
+
+// The composition of a form type; none outside A to Z.
+const FormComposition* CompositionOf(Quorvan93::enumStyle30 style);
+
+}  // namespace Panora93

@@ -1,0 +1,177 @@
+#include "views/printout/RPrintout80.h"
+
+#include "data/model/CData.h"
+#include "data/model/CHeaderGST.h"
+#include "platform/Ui.h"
+#include "tools/clsCanvas.h"
+#include "views/printout/FormComposition.h"
+#include "views/printout/FormItems.h"
+#include "views/printout/Watermark.h"
+#include "views/sections/modStyles.h"
+
+namespace Panora93 {
+
+using namespace Canvora93;
+
+namespace {
+
+constexpr std::int32_t kPortrait = 1;
+constexpr std::int32_t kCentimetres = 7;
+constexpr std::int32_t kCopyPen = 13;
+constexpr std::int32_t kTransparentFill = 1;
+constexpr std::int32_t kSolidLine = 0;
+
+// Holds the statement for the drawing only, whichever way the drawing ends.
+class HeldStatement {
+public:
+    HeldStatement(Quorvan93::CData*& member, Quorvan93::CData& data) : member_(member) {
+        member_ = &data;
+    }
+    ~HeldStatement() { member_ = nullptr; }
+    HeldStatement(const HeldStatement&) = delete;
+    HeldStatement& operator=(const HeldStatement&) = delete;
+
+private:
+    Quorvan93::CData*& member_;
+};
+
+}  // namespace
+
+RPrintout80::RPrintout80() : mWatermark(ClientCopyWatermark()) {}
+
+RPrintout80::~RPrintout80() = default;
+
+void RPrintout80::BackColor(std::int32_t value) { mBackColor = static_cast<std::uint32_t>(value); }
+void RPrintout80::ForeColor(std::int32_t value) { mForeColor = static_cast<std::uint32_t>(value); }
+void RPrintout80::SecondColor(std::int32_t value) {
+    mSecondColor = static_cast<std::uint32_t>(value);
+}
+
+bool RPrintout80::Printout(Quorvan93::CData& Data, Quorvan93::enumStyle30 Style, bool bolPreview) {
+    platform::BusyPointer busy;
+    mCanvas = std::make_shared<clsCanvas>();
+    HeldStatement held(mStatement, Data);
+    mStyle = Style;
+    ApplyStyleColors(Style, *this);
+
+    // Before the canvas is touched, so that no print job starts for a form that is not there.
+    if (!CompositionOf(Style)) {
+        platform::DefaultPointer box;
+        platform::ShowMessage("This statement has no form type: there is no form to print.",
+                              platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return false;
+    }
+
+    mCanvas->Preview(bolPreview);
+    mCanvas->Orientation(kPortrait);
+    mCanvas->ScaleMode(kCentimetres);
+    mCanvas->DrawMode(kCopyPen);
+    mCanvas->FontTransparent(true);
+    mCanvas->FillStyle(kTransparentFill);
+    mCanvas->DrawStyle(kSolidLine);
+    mCanvas->BlackAndWhite(false);
+    if (!mCanvas->TestPrint()) return false;
+
+    // The form is printed in black and white; only the watermark keeps its grey.
+    mCanvas->BlackAndWhite(true);
+    try {
+        ComposePages();
+        mCanvas->EndDoc();
+    } catch (...) {
+        // A job left open would hold the printer; what was drawn goes out with the error.
+        try {
+            mCanvas->EndDoc();
+        } catch (...) {
+        }
+        throw;
+    }
+    return true;
+}
+
+void RPrintout80::ComposePages() {
+    const FormComposition& form = *CompositionOf(mStyle);
+    for (size_t page = 0; page < form.pages.size(); ++page) {
+        if (page > 0) mCanvas->NewPage();
+        StartFormPage(form.pages[page].background);
+        if (page == 0) {
+            PrintFormLetter(std::string(1, form.letter));
+            PrintFrontHeading(1, 2);
+        }
+        for (const PlacedSection& placed : form.pages[page].sections) PrintPlaced(placed);
+    }
+    const bool worksheet = form.worksheet == WorksheetRule::Always ||
+                           (form.worksheet == WorksheetRule::UnlessOption3 &&
+                            mStatement->Header_GST()->GSTOption() != 3);
+    if (worksheet) {
+        mCanvas->NewPage();
+        PrintGSTWorksheet(form.worksheetLeft, form.worksheetTop);
+    }
+}
+
+void RPrintout80::PrintPlaced(const PlacedSection& placed) {
+    const float left = placed.left;
+    const float top = placed.top;
+    switch (placed.section) {
+        case PrintedSection::GSTHeader:
+            return PrintGSTHeader(left, top);
+        case PrintedSection::GSTOption1:
+            return PrintGSTOption1(left, top);
+        case PrintedSection::GSTOption2:
+            return PrintGSTOption2(left, top);
+        case PrintedSection::GSTOption3:
+            return PrintGSTOption3(left, top);
+        case PrintedSection::OrMark:
+            return PrintOrMark(left, top);
+        case PrintedSection::Withholding:
+            return PrintWithholding(left, top);
+        case PrintedSection::InstalmentHeader:
+            return PrintInstalmentHeader(left, top);
+        case PrintedSection::InstalmentOption1:
+            return PrintInstalmentOption1(left, top, placed.part);
+        case PrintedSection::InstalmentOption2:
+            return PrintInstalmentOption2(left, top, placed.part);
+        case PrintedSection::FBTInstalment:
+            return PrintFBTInstalment(left, top);
+        case PrintedSection::Summary:
+            return PrintSummary(left, top);
+        case PrintedSection::PaymentOrRefund:
+            return PrintPaymentOrRefund(left, top);
+        case PrintedSection::PaymentAdvice:
+            return PrintPaymentAdvice(left, top);
+        case PrintedSection::AnnualReturnNotes:
+            return PrintAnnualReturnNotes(left, top);
+        case PrintedSection::SummaryNotes:
+            return PrintSummaryNotes(left, top);
+        case PrintedSection::InformationReportNotes:
+            return PrintInformationReportNotes(left, top);
+        case PrintedSection::BackPageFoot:
+            return PrintBackPageFoot();
+    }
+}
+
+void RPrintout80::PrintTextIn(const CanvasFont& font, std::uint32_t colour, float left, float top,
+                              const std::string& text, eAlign hAlign, enumVAlign vAlign) {
+    mCanvas->Font(font);
+    mCanvas->ForeColor(colour);
+    mCanvas->PrintText(left, top, text, hAlign, vAlign);
+}
+
+void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>& items) {
+    for (const FormItem& item : items) {
+        const float x = left + item.x;
+        const float y = top + item.y;
+        switch (item.kind) {
+            case FormItem::Box:
+                mCanvas->PrintSquare(x, y, item.width, item.height, item.colour, item.fill);
+                break;
+            case FormItem::Text:
+                PrintTextIn(*item.font, item.colour, x, y, item.text, item.hAlign, item.vAlign);
+                break;
+            case FormItem::Rule:
+                mCanvas->PrintLine(x, y, item.width, 0, item.colour);
+                break;
+        }
+    }
+}
+
+}  // namespace Panora93

@@ -1,0 +1,166 @@
+// The heading block of the front page: the form's description in a white panel, the business's
+// name and address, the title and reporting period, how to fill in the form, and a column of
+// labelled details on the right.
+
+#include <algorithm>
+#include <vector>
+
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "tools/clsCanvas.h"
+#include "views/printout/RPrintout80.h"
+
+namespace Panora93 {
+
+using namespace Canvora93;
+using namespace Quorvan93;
+
+namespace {
+
+constexpr std::uint32_t kPanelWhite = 0x00FFFFFF;
+
+const char* const kBAS = "Business Activity\r\nStatement";
+const char* const kIAS = "Instalment Activity\r\nStatement";
+
+// Which detail rows a form type has below its ABN or TFN.
+struct DetailRows {
+    bool dueDates = true;
+    bool accountingMethod = true;
+    bool phone = true;
+    bool contactPerson = true;
+};
+
+constexpr DetailRows kAllRows{};
+constexpr DetailRows kNoMethod{true, false, true, true};
+constexpr DetailRows kNoContact{true, true, true, false};
+constexpr DetailRows kNoMethodNoContact{true, false, true, false};
+constexpr DetailRows kContactOnly{false, false, true, true};
+
+struct HeadingTexts {
+    const char* description;  // empty: the panel stays empty
+    const char* title;
+    DetailRows rows;
+};
+
+const HeadingTexts kQuarterlyGST{"Quarterly BAS\r\n(GST, PAYG withholding and PAYG instalment)",
+                                 kBAS, kAllRows};
+const HeadingTexts kWineAndFBT{
+    "Quarterly BAS\r\n(GST, WET, LCT, PAYG withholding and PAYG instalment\r\nand FBT instalment)",
+    kBAS, kAllRows};
+const HeadingTexts kGSTOnly{"Quarterly BAS\r\n(GST)", kBAS, kAllRows};
+const HeadingTexts kGSTWithholding{"Quarterly BAS\r\n(GST and PAYG withholding)", kBAS, kAllRows};
+const HeadingTexts kMonthly{
+    "Monthly BAS 3\r\n(GST,WET,LCT,FBT,PAYG withholding and PAYG instalment)", kBAS, kNoContact};
+const HeadingTexts kAnnualReturn{"", "Annual GST return", kContactOnly};
+
+// In the order of enumStyle30.
+const HeadingTexts kHeadings[] = {
+    kQuarterlyGST,                               // A
+    {"PAYG instalments only", kIAS, kNoMethod},  // B
+    kWineAndFBT,                                 // C
+    kGSTOnly,                                    // D
+    kGSTWithholding,                             // F
+    kMonthly,                                    // G
+    {"PAYG Withholding", kIAS, kNoMethod},       // I
+    {"Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)", kIAS,
+     kNoMethodNoContact},                                        // J
+    {"", "Annual Instalment\r\nActivity Statement", kNoMethod},  // N
+    kAnnualReturn,                                               // P
+    {"", "Annual GST\r\ninformation report", kContactOnly},      // Q
+    kQuarterlyGST,                                               // U
+    kMonthly,                                                    // V
+    kGSTOnly,                                                    // W
+    kGSTWithholding,                                             // X
+    kWineAndFBT,                                                 // Y
+    kAnnualReturn,                                               // Z
+};
+
+const char* const kInstructions =
+    "When completing this form, please\r\n"
+    "- use a BLACK pen only (to help with processing)\r\n"
+    "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
+    "- show whole dollars only (do not show cents\r\n"
+    "- do not use symbols such as +, -, /, $";
+// The annual instalment form asks for crosses in its option boxes.
+const char* const kInstructionsN =
+    "When completing this form, please\r\n"
+    "- use a BLACK pen only\r\n"
+    "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
+    "- use crosses in boxes marked with an 'X' (do not use ticks)\r\n"
+    "- show whole dollars only (do not show cents\r\n"
+    "- do not use symbols such as +, -, /, $";
+
+struct DetailRow {
+    const char* label;
+    std::string value;
+    bool boxed = false;  // the value is written into a box, as the user fills it in
+};
+
+// The annual forms and the annual instalment form ask for the contact person first.
+bool ContactPersonFirst(enumStyle30 style) {
+    return style == enS30_N || style == enS30_P || style == enS30_Q || style == enS30_Z;
+}
+
+}  // namespace
+
+void RPrintout80::PrintFrontHeading(float left, float top) {
+    const HeadingTexts& texts = kHeadings[mStyle];
+    const CCompany& company = *mStatement->Company();
+    const CHeaderDocument& document = *mStatement->Header_Document();
+    mCanvas->Line(top);
+
+    mCanvas->PrintSquare(left, top, 10, 5, kPanelWhite, kPanelWhite);
+    mCanvas->Font(mFontNarrowLarge);
+    mCanvas->ForeColor(kBlack);
+    if (*texts.description)
+        mCanvas->PrintText(left + 5, top + 0.5f, texts.description, AlignCenter, AlignTop);
+    mCanvas->PrintText(left + 1, top + 2, company.CompanyName() + "\r\n" + company.Address(),
+                       AlignLeft, AlignTop);
+
+    PrintTextIn(mFontLetter, mForeColor, left + 14, top, texts.title, AlignLeft);
+    mCanvas->ForeColor(kBlack);
+    mCanvas->PrintText(left + 14, top + 1.5f, mStatement->GetStatementReportingPeriod(true),
+                       AlignLeft, AlignTop);
+    PrintTextIn(mFontNarrow, mForeColor, left, top + 5.5f,
+                mStyle == enS30_N ? kInstructionsN : kInstructions, AlignLeft);
+
+    // A label ends a quarter centimetre left of its value, both centred on the row; a boxed
+    // value stands a quarter centimetre inside its box.
+    const float labelX = left + 13.75f;
+    const float valueX = left + 14;
+    auto detail = [&](float middle, const DetailRow& row) {
+        PrintTextIn(mFontNarrowSmall, mForeColor, labelX, middle, row.label, AlignRight,
+                    AlignMiddle);
+        if (row.boxed) mCanvas->PrintSquare(valueX, middle - 0.3f, 4.75f, 0.6f, mForeColor, kWhite);
+        PrintTextIn(mFontNarrowBold, kBlack, row.boxed ? valueX + 0.25f : valueX, middle, row.value,
+                    AlignLeft, AlignMiddle);
+    };
+    detail(top + 3.15f, {"Document ID", document.DocumentID()});
+    const bool bas = company.FormType() == enFTBAS;
+    detail(top + 3.9f, {mStatement->IsABN() ? "ABN" : "TFN",
+                        bas ? company.ABN() + "  branch  " + company.ABNBranch() : company.ABN()});
+
+    std::vector<DetailRow> rows;
+    if (texts.rows.dueDates) {
+        const std::string dueDate = mStatement->GetDueDate();
+        rows.push_back({"Form due on", dueDate});
+        rows.push_back({"Payment due on", dueDate});
+    }
+    if (texts.rows.accountingMethod)
+        rows.push_back({"GST accounting method", mStatement->GetAccountingMethodString("H2")});
+    const auto firstBoxed = rows.size();
+    if (texts.rows.phone) rows.push_back({"Contact phone number", company.PhoneNumber(), true});
+    if (texts.rows.contactPerson)
+        rows.push_back({"Contact person who\r\ncompleted the form", document.ContactName(), true});
+    if (ContactPersonFirst(mStatement->Style()))
+        std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(firstBoxed), rows.end());
+
+    float y = top + 4.65f;
+    for (const DetailRow& row : rows) {
+        detail(y + 0.3f, row);
+        y += 0.75f;
+    }
+}
+
+}  // namespace Panora93
