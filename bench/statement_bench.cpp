@@ -20,6 +20,7 @@
 
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
+#include "bench/RatioReporter.h"
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -31,6 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::LargeStatementFiles;
+using bench::RatioReporter;
+using bench::Report;
 
 // The large statement (the single file) and one of half its size, so that the pair shows how
 // the time grows when a file doubles: a list holds at most 32,767 records, so the single file's
@@ -149,36 +152,6 @@ void ResidentMemoryBench(benchmark::State& state) {
     state.counters["KB_per_record"] = perRecord;
 }
 
-// Keeps the processor time of every run (the fastest of its repetitions) in seconds, and its
-// counters, by the benchmark's name, and prints as usual. Processor time and the fastest run,
-// because other work on a shared machine stretches some runs, never shortens one.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
-            const std::string name = run.run_name.function_name;
-            seconds[name] =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            for (const auto& [counter, value] : run.counters)
-                counters[name + "." + counter] = value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> seconds;
-    std::map<std::string, double> counters;
-};
-
-// Prints one ratio against its target; answers whether it meets it.
-bool Report(const char* what, double ratio, double target, const char* unit = "") {
-    const bool met = ratio <= target;
-    std::printf("  %-58s %8.3g%s  (target at most %g%s)  %s\n", what, ratio, unit, target, unit,
-                met ? "met" : "MISSED");
-    return met;
-}
-
 // The ratios of the runs that took place; those filtered out are left out.
 bool ReportRatios(const RatioReporter& runs) {
     auto time = [&](const std::string& name) {
@@ -215,15 +188,7 @@ bool ReportRatios(const RatioReporter& runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The repetitions of all benchmarks run in a shuffled order, so that a change in the load
-    // of a shared machine falls on the sizes and the floor alike; the command line may say
-    // otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!bench::InitializeInterleaved(argc, argv)) return 1;
 
     std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
@@ -238,11 +203,7 @@ int main(int argc, char** argv) {
 
     // First, while the program holds nothing else.
     benchmark::RegisterBenchmark("ResidentMemory", ResidentMemoryBench)->Iterations(1);
-    auto repeated = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
-        b->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
-            "min",
-            [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    };
+    const auto repeated = bench::Repeated;
     for (bool single : {false, true}) {
         const std::string size = SizeName(single);
         for (Source source : {Source::SetupMerge, Source::LinkedData}) {

@@ -113,7 +113,11 @@ void QtCanvasTarget::DrawEllipse(const Shape& ellipse) {
 void QtCanvasTarget::DrawPicture(const Shape& place, const QImage& picture) {
     QPainter& painter = painter_();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(ToDevice(place.Drawn).normalized(), AsDarkening(picture));
+    if (layer_.isNull() || layerOf_ != picture.cacheKey()) {
+        layer_ = AsDarkening(picture);
+        layerOf_ = picture.cacheKey();
+    }
+    painter.drawImage(ToDevice(place.Drawn).normalized(), layer_);
 }
 
 QPen QtCanvasTarget::Pen() const {

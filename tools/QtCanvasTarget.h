@@ -4,6 +4,7 @@
 // fonts are the installed stand-ins of the faces the callers name.
 
 #include <QFont>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <functional>
@@ -40,6 +41,11 @@ private:
 
     const QPaintDevice& device_;
     std::function<QPainter&()> painter_;
+    // The layer of the picture drawn last, kept while the picture is unchanged: a printout
+    // draws the same watermark on every page, which is then made once and, in a PDF file,
+    // stored once.
+    qint64 layerOf_ = 0;
+    QImage layer_;
 };
 
 }  // namespace Canvora93

@@ -94,6 +94,7 @@ const char* const kInstructionsN =
 struct DetailRow {
     const char* label;
     std::string value;
+    bool boxed = false;  // the value is written into a box, as the user fills it in
 };
 
 // The annual forms and the annual instalment form ask for the contact person first.
@@ -128,41 +129,36 @@ void RPrintout80::PrintFrontHeading(float left, float top) {
     // value stands a quarter centimetre inside its box.
     const float labelX = left + 13.75f;
     const float valueX = left + 14;
-    auto detail = [&](float middle, const DetailRow& row, bool boxed) {
+    auto detail = [&](float middle, const DetailRow& row) {
         PrintTextIn(mFontNarrowSmall, mForeColor, labelX, middle, row.label, AlignRight,
                     AlignMiddle);
-        if (boxed) mCanvas->PrintSquare(valueX, middle - 0.3f, 4.75f, 0.6f, mForeColor, kWhite);
-        PrintTextIn(mFontNarrowBold, kBlack, boxed ? valueX + 0.25f : valueX, middle, row.value,
+        if (row.boxed) mCanvas->PrintSquare(valueX, middle - 0.3f, 4.75f, 0.6f, mForeColor, kWhite);
+        PrintTextIn(mFontNarrowBold, kBlack, row.boxed ? valueX + 0.25f : valueX, middle, row.value,
                     AlignLeft, AlignMiddle);
     };
-    detail(top + 3.15f, {"Document ID", document.DocumentID()}, false);
+    detail(top + 3.15f, {"Document ID", document.DocumentID()});
     const bool bas = company.FormType() == enFTBAS;
-    detail(top + 3.9f,
-           {mStatement->IsABN() ? "ABN" : "TFN",
-            bas ? company.ABN() + "  branch  " + company.ABNBranch() : company.ABN()},
-           false);
+    detail(top + 3.9f, {mStatement->IsABN() ? "ABN" : "TFN",
+                        bas ? company.ABN() + "  branch  " + company.ABNBranch() : company.ABN()});
 
-    std::vector<DetailRow> plain;
+    std::vector<DetailRow> rows;
     if (texts.rows.dueDates) {
         const std::string dueDate = mStatement->GetDueDate();
-        plain.push_back({"Form due on", dueDate});
-        plain.push_back({"Payment due on", dueDate});
+        rows.push_back({"Form due on", dueDate});
+        rows.push_back({"Payment due on", dueDate});
     }
     if (texts.rows.accountingMethod)
-        plain.push_back({"GST accounting method", mStatement->GetAccountingMethodString("H2")});
-    std::vector<DetailRow> boxed;
-    if (texts.rows.phone) boxed.push_back({"Contact phone number", company.PhoneNumber()});
+        rows.push_back({"GST accounting method", mStatement->GetAccountingMethodString("H2")});
+    const auto firstBoxed = rows.size();
+    if (texts.rows.phone) rows.push_back({"Contact phone number", company.PhoneNumber(), true});
     if (texts.rows.contactPerson)
-        boxed.push_back({"Contact person who\r\ncompleted the form", document.ContactName()});
-    if (ContactPersonFirst(mStatement->Style())) std::reverse(boxed.begin(), boxed.end());
+        rows.push_back({"Contact person who\r\ncompleted the form", document.ContactName(), true});
+    if (ContactPersonFirst(mStatement->Style()))
+        std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(firstBoxed), rows.end());
 
     float y = top + 4.65f;
-    for (const DetailRow& row : plain) {
-        detail(y + 0.3f, row, false);
-        y += 0.75f;
-    }
-    for (const DetailRow& row : boxed) {
-        detail(y + 0.3f, row, true);
+    for (const DetailRow& row : rows) {
+        detail(y + 0.3f, row);
         y += 0.75f;
     }
 }

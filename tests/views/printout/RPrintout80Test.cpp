@@ -176,6 +176,7 @@ TEST(RPrintout80Test, AFormTypeWithoutAFormPrintsNothingAndSaysSo) {
         EXPECT_EQ(probe.LastOutput().job, RecordingCanvasOutput::Job::None);
         EXPECT_THAT(probe.Ui().Texts(),
                     ElementsAre("This statement has no form type: there is no form to print."));
+        EXPECT_EQ(probe.Ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
         EXPECT_EQ(probe.Ui().Pointer(), platform::kPointerDefault);
     }
 }

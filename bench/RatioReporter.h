@@ -1,0 +1,63 @@
+#pragma once
+// What the benchmarks share: the start of a run, repeated benchmarks, a reporter that keeps the
+// fastest processor time of every run, and one line per ratio against its target.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Reads the command line. The repetitions of all benchmarks run in a shuffled order, so that a
+// change in the load of a shared machine falls on every benchmark alike; the command line may
+// say otherwise. False when the command line holds an unknown argument.
+inline bool InitializeInterleaved(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
+
+// Five repetitions, reported by their statistics with the fastest ("min") among them.
+inline void Repeated(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
+    b->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+// Keeps the processor time of every run (the fastest of its repetitions) in seconds, and its
+// counters, by the benchmark's name, and prints as usual. Processor time and the fastest run,
+// because other work on a shared machine stretches some runs, never shortens one.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
+            const std::string name = run.run_name.function_name;
+            seconds[name] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [counter, value] : run.counters)
+                counters[name + "." + counter] = value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> seconds;
+    std::map<std::string, double> counters;
+};
+
+// Prints one ratio against its target; answers whether it meets it.
+inline bool Report(const char* what, double ratio, double target, const char* unit = "") {
+    const bool met = ratio <= target;
+    std::printf("  %-58s %8.3g%s  (target at most %g%s)  %s\n", what, ratio, unit, target, unit,
+                met ? "met" : "MISSED");
+    return met;
+}
+
+}  // namespace bench
