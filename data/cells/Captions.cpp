@@ -126,8 +126,8 @@ SummaryCaptions Summary(enumStyle30 style) {
     }
 }
 
-// The two cells whose difference is the net amount 9, by form type; none on N, Q and
-// without a form type.
+}  // namespace
+
 std::optional<std::pair<std::string, std::string>> NetAmountCells(enumStyle30 style) {
     switch (style) {
         case enS30_B:
@@ -153,6 +153,8 @@ std::optional<std::pair<std::string, std::string>> NetAmountCells(enumStyle30 st
             return std::nullopt;
     }
 }
+
+namespace {
 
 std::string NetAmountCaption(enumStyle30 style, const CellValueLookup& valueOf) {
     if (style == enS30_I) return Lines({"Total payment amount", "(W2 + W3 + W4)"});

@@ -3,7 +3,9 @@
 // three variation cells accept.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/model/Enums.h"
@@ -18,6 +20,10 @@ using CellValueLookup = std::function<std::string(const std::string& cell)>;
 // values: one that is not a number fails with a type mismatch.
 std::string CellCaption(const std::string& cell, enumStyle30 style, bool worksheet,
                         const CellValueLookup& valueOf);
+
+// The two cells whose difference is the net amount 9, by form type: the totals the payment
+// or refund question compares. None on I, N, Q and without a form type.
+std::optional<std::pair<std::string, std::string>> NetAmountCells(enumStyle30 style);
 
 // The reason codes of G24, T4 (by the instalment option) and F4, each "code - description";
 // no codes for any other cell.

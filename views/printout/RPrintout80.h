@@ -20,7 +20,8 @@
 
 namespace Quorvan93 {
 class CData;
-}
+class CValue;
+}  // namespace Quorvan93
 namespace Canvora93 {
 class clsCanvas;
 }
@@ -28,6 +29,7 @@ class clsCanvas;
 namespace Panora93 {
 
 struct FormItem;
+struct InstalmentOptionLayout;
 struct PlacedSection;
 
 class RPrintout80 : public IColorable {
@@ -88,7 +90,20 @@ private:
     // Form B's back page ends with the document number and a rule across the page.
     void PrintBackPageFoot();
 
-    // The statement's sections (RPrintout80Sections.cpp until each has a file of its own).
+    // What the statement's sections share (RPrintout80SectionParts.cpp): a statement cell as a
+    // field (its value left out unless `filled`), the cell itself (an error when the statement
+    // has no such cell), a section's title bar and the period row under it.
+    void PrintCellField(float left, float top, const std::string& cell, const std::string& unit,
+                        bool filled = true);
+    const Quorvan93::CValue& CellOf(const std::string& cell) const;
+    void PrintTitleBar(float left, float top, float width, float indent, const std::string& title);
+    void PrintPeriodRow(float left, float top, float width, float indent,
+                        const std::string& period);
+    // Options 1 and 2 of GST ask whether G1 includes GST; unanswered where the option is not
+    // the statement's.
+    void PrintG1Question(float left, float top, bool answered);
+
+    // The statement's sections, each in a file of its own.
     void PrintAnnualReturnNotes(float left, float top);
     void PrintSummaryNotes(float left, float top);
     void PrintInformationReportNotes(float left, float top);
@@ -104,6 +119,9 @@ private:
     // part 0: the option in one piece; 1: its continuation on form B's back page.
     void PrintInstalmentOption1(float left, float top, std::int32_t part);
     void PrintInstalmentOption2(float left, float top, std::int32_t part);
+    void PrintInstalmentOption(float left, float top, std::int32_t part, std::int32_t option,
+                               const std::string& markCaption, const std::string& backPageTitle,
+                               const InstalmentOptionLayout& layout);
     void PrintFBTInstalment(float left, float top);
 
     Canvora93::CanvasFont mFontLetter{"Arial", 16, true};

@@ -40,6 +40,23 @@ struct RPrintout80TestAccess {
     static constexpr auto PrintFrontHeading = &RPrintout80::PrintFrontHeading;
     static constexpr auto PrintPaymentAdvice = &RPrintout80::PrintPaymentAdvice;
     static constexpr auto PrintSessionStamp = &RPrintout80::PrintSessionStamp;
+    // The statement's sections.
+    static constexpr auto PrintCellField = &RPrintout80::PrintCellField;
+    static constexpr auto PrintAnnualReturnNotes = &RPrintout80::PrintAnnualReturnNotes;
+    static constexpr auto PrintSummaryNotes = &RPrintout80::PrintSummaryNotes;
+    static constexpr auto PrintInformationReportNotes = &RPrintout80::PrintInformationReportNotes;
+    static constexpr auto PrintSummary = &RPrintout80::PrintSummary;
+    static constexpr auto PrintPaymentOrRefund = &RPrintout80::PrintPaymentOrRefund;
+    static constexpr auto PrintGSTHeader = &RPrintout80::PrintGSTHeader;
+    static constexpr auto PrintGSTOption1 = &RPrintout80::PrintGSTOption1;
+    static constexpr auto PrintGSTWorksheet = &RPrintout80::PrintGSTWorksheet;
+    static constexpr auto PrintGSTOption2 = &RPrintout80::PrintGSTOption2;
+    static constexpr auto PrintGSTOption3 = &RPrintout80::PrintGSTOption3;
+    static constexpr auto PrintWithholding = &RPrintout80::PrintWithholding;
+    static constexpr auto PrintInstalmentHeader = &RPrintout80::PrintInstalmentHeader;
+    static constexpr auto PrintInstalmentOption1 = &RPrintout80::PrintInstalmentOption1;
+    static constexpr auto PrintInstalmentOption2 = &RPrintout80::PrintInstalmentOption2;
+    static constexpr auto PrintFBTInstalment = &RPrintout80::PrintFBTInstalment;
 };
 
 }  // namespace Panora93

@@ -33,9 +33,12 @@ const PageCount kPageCounts[] = {
     {enS30_Z, 'Z', 3, 3},
 };
 
-bool HasText(const Records& page, const std::string& text) {
+// The form-type letter in its own font: a crossed choice box on a later page draws an "X" too.
+bool HasLetter(const Records& page, const std::string& letter) {
     for (const auto& record : page)
-        if (record.kind == CanvasRecord::Text && record.text == text) return true;
+        if (record.kind == CanvasRecord::Text && record.text == letter &&
+            record.font == CanvasFont{"Arial", 16, true})
+            return true;
     return false;
 }
 
@@ -53,7 +56,7 @@ TEST(RPrintout80Test, PagesPerFormTypeAndGSTOption) {
             // The letter stands on the front page only.
             const std::string letter(1, expected.letter);
             for (size_t page = 0; page < pages.size(); ++page)
-                EXPECT_EQ(HasText(pages[page], letter), page == 0) << letter << " page " << page;
+                EXPECT_EQ(HasLetter(pages[page], letter), page == 0) << letter << " page " << page;
         }
     }
 }

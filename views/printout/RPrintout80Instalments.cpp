@@ -1,0 +1,219 @@
+// The PAYG income tax instalment section of the printed form: its heading, option 1 (pay the
+// instalment amount) and option 2 (instalment income times rate). An option's box shows its
+// mark and amounts only when it is the statement's option. Form B prints each option's first
+// amount on the front and the rest on its back page (part 1), under a bar with the option's
+// short title.
+
+#include <vector>
+
+#include "data/model/CData.h"
+#include "data/model/CHeaderInstalments.h"
+#include "tools/clsCanvas.h"
+#include "views/printout/FormItems.h"
+#include "views/printout/RPrintout80.h"
+
+namespace Panora93 {
+
+using namespace Canvora93;
+using namespace Quorvan93;
+
+struct InstalmentField {
+    const char* cell;
+    float y;
+};
+
+// A note of an option, in Arial Narrow 10 bold; the "OR" between the rates in Arial Narrow 8.
+struct InstalmentText {
+    float x;
+    float y;
+    const char* text;
+    eAlign align = AlignLeft;
+    bool small = false;
+};
+
+// What an option's box holds: its height (0: no box), its fields at x 0, and its texts.
+struct InstalmentOptionLayout {
+    float boxHeight = 0;
+    std::vector<InstalmentField> fields;
+    std::vector<InstalmentText> texts;
+};
+
+namespace {
+
+const char* UnitOf(const std::string& cell) {
+    if (cell == "T2" || cell == "T3") return "%";
+    if (cell == "T4") return "";
+    return "$";
+}
+
+enum class Layout { AnnualForm, BackPage, Front };
+
+Layout LayoutFor(enumStyle30 style, std::int32_t part) {
+    if (style == enS30_N) return Layout::AnnualForm;
+    return part == 1 ? Layout::BackPage : Layout::Front;
+}
+
+struct Notes {
+    float boxHeight;
+    const char* first;
+    const char* second;
+};
+
+Notes Option1Notes(enumStyle30 style, std::int32_t part) {
+    switch (style) {
+        case enS30_A:
+        case enS30_U:
+            return {5,
+                    "Write this amount at 5A in\r\nsummary below OR if varying this amount, "
+                    "complete T8 T9 T4",
+                    "Write the T9 amount at 5A in summary below"};
+        case enS30_B:
+            if (part == 1)
+                return {0, "If varying the T7 amount, complete T8 T9 T4",
+                        "Write the T9 amount at 5A on the front"};
+            return {2, "Write this amount at 5A.", ""};
+        case enS30_C:
+        case enS30_Y:
+            return {5,
+                    "Write this amount at 5A in summary\r\nOR if varying this amount, complete "
+                    "T8 T9 T4",
+                    "Write the T9 amount at\r\n5A in summary"};
+        case enS30_G:
+        case enS30_J:
+        case enS30_V:
+            return {5,
+                    "Write this amount at 5A in summary over the page\r\nOR if varying this "
+                    "amount, complete T8 T9 T4",
+                    "Write the T9 amount at 5A in summary over the page"};
+        case enS30_N:
+            return {5,
+                    "If you wish to pay the amount at T5, write that amount at 5A below\r\nOR if "
+                    "you are varying thjis amount, complete T6 and T4",
+                    "Write the T6 amount at 5A below"};
+        default:
+            return {0, "", ""};
+    }
+}
+
+Notes Option2Notes(enumStyle30 style, std::int32_t part) {
+    switch (style) {
+        case enS30_A:
+        case enS30_U:
+            return {5.5f, "Write the T11 amount at 5A in summary below", ""};
+        case enS30_B:
+            if (part == 1) return {0, "Write the T11 amount at 5A on the front", ""};
+            return {3, "Write the result of T1 x T2 at 5A.", ""};
+        case enS30_C:
+        case enS30_Y:
+            return {5.5f, "Write the T11 amount\r\nat 5A in summary", ""};
+        case enS30_G:
+        case enS30_J:
+        case enS30_V:
+            return {5.5f, "Write the T11 amount at 5A in summary over the page", ""};
+        case enS30_N:
+            return {5, "Write the T11 amount at 5A below", ""};
+        default:
+            return {0, "", ""};
+    }
+}
+
+InstalmentOptionLayout Option1Layout(enumStyle30 style, std::int32_t part) {
+    const Notes notes = Option1Notes(style, part);
+    InstalmentOptionLayout layout{notes.boxHeight, {}, {}};
+    switch (LayoutFor(style, part)) {
+        case Layout::AnnualForm:
+            layout.fields = {{"T5", 0.8f}, {"T6", 2.6f}, {"T4", 4.2f}};
+            layout.texts = {{0.1f, 1.6f, notes.first}, {8.75f, 3.4f, notes.second, AlignRight}};
+            break;
+        case Layout::BackPage:
+            layout.fields = {{"T8", 1.6f}, {"T9", 2.4f}, {"T4", 4.0f}};
+            layout.texts = {{0.1f, 0.8f, notes.first}, {0.1f, 3.2f, notes.second}};
+            break;
+        case Layout::Front:
+            layout.fields = {{"T7", 0.75f}};
+            layout.texts = {{0.1f, 1.25f, notes.first}};
+            // Form B's front carries the amount alone; its variation is on the back page.
+            if (style != enS30_B) {
+                layout.fields.insert(layout.fields.end(), {{"T8", 2}, {"T9", 2.8f}, {"T4", 4.2f}});
+                layout.texts.push_back({0.1f, 3.6f, notes.second});
+            }
+            break;
+    }
+    return layout;
+}
+
+InstalmentOptionLayout Option2Layout(enumStyle30 style, std::int32_t part) {
+    const Notes notes = Option2Notes(style, part);
+    InstalmentOptionLayout layout{notes.boxHeight, {}, {}};
+    switch (LayoutFor(style, part)) {
+        case Layout::AnnualForm:
+            layout.fields = {{"T1", 0.8f}, {"T2", 1.6f}, {"T11", 2.4f}};
+            layout.texts = {{8.75f, 3.2f, notes.first, AlignRight}};
+            break;
+        case Layout::BackPage:
+            layout.fields = {{"T3", 1.6f}, {"T11", 2.4f}, {"T4", 4.0f}};
+            layout.texts = {{0, 0.8f, "If varying the T2 rate, complete T3 T11 T4"},
+                            {0, 3.2f, notes.first}};
+            break;
+        case Layout::Front:
+            layout.fields = {{"T1", 0.8f}, {"T2", 1.6f}};
+            if (style == enS30_B) {
+                layout.texts = {{0.1f, 2.4f, notes.first}};
+                break;
+            }
+            // The varied rate T3 is the alternative to T2.
+            layout.texts = {{3, 2.1f, "OR", AlignLeft, true}, {0.1f, 4, notes.first}};
+            layout.fields.insert(layout.fields.end(), {{"T3", 2.4f}, {"T11", 3.2f}, {"T4", 4.8f}});
+            break;
+    }
+    return layout;
+}
+
+}  // namespace
+
+void RPrintout80::PrintInstalmentHeader(float left, float top) {
+    const bool annual = mStyle == enS30_N;
+    PrintTitleBar(
+        left, top, annual ? 19 : 9, 0.25f,
+        annual ? "Annual PAYG instalment (income tax instalment)" : "PAYG income tax instalment");
+    if (!annual)
+        PrintPeriodRow(left, top + 0.5f, 9, 0.25f, mStatement->GetPeriodString("H4", true));
+    PrintTextIn(mFontNarrowBold, mForeColor, left + 0.25f, top + (annual ? 0.5f : 1.0f),
+                "Complete Option 1 OR 2 (indicate one choice with an X)", AlignLeft);
+}
+
+void RPrintout80::PrintInstalmentOption1(float left, float top, std::int32_t part) {
+    PrintInstalmentOption(left, top, part, 1, "Option 1: PAY a PAYG instalment amount",
+                          "Option 1: PAYG instalment amount", Option1Layout(mStyle, part));
+}
+
+void RPrintout80::PrintInstalmentOption2(float left, float top, std::int32_t part) {
+    PrintInstalmentOption(left, top, part, 2,
+                          "Option 2: Calculate PAYG instalment using income x rate",
+                          "Option 2: PAYG instalment rate", Option2Layout(mStyle, part));
+}
+
+// The box and choice mark, or on form B's back page the bar with the option's short title;
+// then the option's fields, filled only when it is the statement's option, and its texts.
+void RPrintout80::PrintInstalmentOption(float left, float top, std::int32_t part,
+                                        std::int32_t option, const std::string& markCaption,
+                                        const std::string& backPageTitle,
+                                        const InstalmentOptionLayout& layout) {
+    const bool chosen = mStatement->Header_Instalments()->InstalmentOption() == option;
+    if (layout.boxHeight > 0)
+        mCanvas->PrintSquare(left, top, 9, layout.boxHeight, mForeColor, mBackColor);
+    if (part == 0)
+        PrintCrossMark(left + 0.1f, top + 0.1f, markCaption, chosen, kBlack);
+    else
+        PrintTitleBar(left, top, 9, 0, backPageTitle);
+    for (const InstalmentField& field : layout.fields)
+        PrintCellField(left, top + field.y, field.cell, UnitOf(field.cell), chosen);
+    std::vector<FormItem> texts;
+    for (const InstalmentText& text : layout.texts)
+        if (*text.text)
+            texts.push_back(TextItem(text.x, text.y, text.text, text.align, AlignTop,
+                                     text.small ? mFontNarrowSmall : mFontNarrowBold, mForeColor));
+    PrintItems(left, top, texts);
+}
+
+}  // namespace Panora93
