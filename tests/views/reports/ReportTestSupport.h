@@ -22,6 +22,10 @@ using Page = std::vector<Canvora93::CanvasRecord>;
 std::vector<std::string> QuarterlyBasLines(const std::vector<std::string>& address = {
                                                "14 Harrow Lane", "Ballarat VIC 3350"});
 
+// QuarterlyBasLines with tax codes, withholding codes, payroll categories and accounts: form
+// type A with GST, withholding and instalments (option 2, so T1 is in use).
+std::vector<std::string> BakeryLines();
+
 class ReportTest : public testsupport::UiTest {
 protected:
     // Reads the data file made of the lines (fields separated by TAB); fails the test when the
