@@ -180,7 +180,9 @@ void RRecordTransation80::PrintTotals() {
                      AlignTop);
     canvas.PrintText(17.0f, GetLine(), "Tax :", AlignLeft, AlignTop);
     canvas.PrintText(18.75f, GetLine(), "$0.00", AlignRight, AlignTop);
-    Advance(kRowHeight);
+    // Nothing follows: the step past the last row starts no page that would hold only its
+    // stamp.
+    canvas.Line(GetLine() + kRowHeight);
 }
 
 }  // namespace Panora93
