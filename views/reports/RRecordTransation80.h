@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "platform/Date.h"
 
@@ -55,7 +56,10 @@ private:
     void PrintAllocation();
     void PrintAllocationHeading();
     void PrintAccountAllocation(const Quorvan93::CAccount& account);
+    // An account that a tax withheld payroll category linked at W2 posts to (with the contra
+    // account only).
     bool IsPAYGClearingAccount(const std::string& AccountNumber) const;
+    void FindPAYGClearingAccounts();
     void PrintLabelAdjustments();
     // The net activity of the fuel tax credit accounts linked at 7D.
     double FuelTaxCreditSum() const;
@@ -70,6 +74,7 @@ private:
     double allocatedTotal_ = 0;
     double paygClearingTotal_ = 0;
     bool startingPage_ = false;
+    std::unordered_set<std::string> paygClearingAccounts_;
 };
 
 }  // namespace Panora93

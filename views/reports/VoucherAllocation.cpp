@@ -71,6 +71,7 @@ double NumberOf(const Quorvan93::CValue& value) { return value.Number().value_or
 }  // namespace
 
 void RRecordTransation80::PrintAllocation() {
+    if (contraAccount_) FindPAYGClearingAccounts();
     PrintAllocationHeading();
     const Quorvan93::CAccounts& accounts = *data_->Accounts();
     const std::int32_t count = accounts.Count();
@@ -111,8 +112,13 @@ void RRecordTransation80::PrintAccountAllocation(const Quorvan93::CAccount& acco
 }
 
 bool RRecordTransation80::IsPAYGClearingAccount(const std::string& AccountNumber) const {
-    if (!contraAccount_) return false;
-    const std::string number = platform::Trim(AccountNumber);
+    return contraAccount_ && paygClearingAccounts_.contains(platform::Trim(AccountNumber));
+}
+
+void RRecordTransation80::FindPAYGClearingAccounts() {
+    // Worked out once per voucher: the categories and their links do not change while it is
+    // drawn, and asking per account would cost accounts x categories link lookups.
+    paygClearingAccounts_.clear();
     const Quorvan93::CPayrolls& payrolls = *data_->Payrolls();
     const Quorvan93::CLinks& links = *data_->Links();
     const std::int32_t count = payrolls.Count();
@@ -120,11 +126,9 @@ bool RRecordTransation80::IsPAYGClearingAccount(const std::string& AccountNumber
         const auto category = payrolls.Item(i);
         if (category && category->PayrollType() == Quorvan93::enPT_Tax &&
             category->IsListedEx(true, kTaxWithheldCells) &&
-            links.ExistsEx(true, *category, kTaxWithheldCells) &&
-            platform::Trim(category->LinkedAccount()) == number)
-            return true;
+            links.ExistsEx(true, *category, kTaxWithheldCells))
+            paygClearingAccounts_.insert(platform::Trim(category->LinkedAccount()));
     }
-    return false;
 }
 
 void RRecordTransation80::PrintLabelAdjustments() {
