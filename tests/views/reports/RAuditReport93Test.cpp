@@ -159,8 +159,11 @@ TEST_F(AuditReportTest, ValueRowsTakeTheirColumnsByFieldAndLayout) {
 }
 
 TEST_F(AuditReportTest, AFieldListsItsLinkedRecordsAndClosesWithItsTotal) {
-    const auto data = Read(BakeryLines());
+    auto lines = BakeryLines();
+    lines.push_back("D2\tSalaries and wages of the permanent staff\tWAGES\t6-1100\t1000");
+    const auto data = Read(lines);
     data->Links()->Item("G1")->Add("G1", "GST10", "D0");
+    data->Links()->Item("W1")->Add("W1", "Salaries and wages of the permanent staff", "D2");
     data->Links()->Item("T1")->Add("T1", "4-1000", "D3");
     Print(*data, false);
     const Page& page = PrintedPages().front();
@@ -185,6 +188,12 @@ TEST_F(AuditReportTest, AFieldListsItsLinkedRecordsAndClosesWithItsTotal) {
     EXPECT_EQ(totalG1.hAlign, AlignRight);
     // The summary layout's total follows the rows after the 0.35 of the list.
     EXPECT_NEAR(totalG1.asked.Top, description.asked.Top + 0.4f + 0.35f, 1e-4);
+
+    // A payroll category shows the first 31 characters of its name, and its amount.
+    const auto payroll = TextsFrom(PrintedPages().at(PagesWith("Total W1").at(0) - 1),
+                                   "Salaries and wages of the perma");
+    ASSERT_GE(payroll.size(), 2u);
+    EXPECT_EQ(payroll[1], "$1,000.00");
 
     // Accounts at T1 under option 2: number, name and net activity.
     const Page& instalments = PrintedPages().at(PagesWith("Total T1").at(0) - 1);
@@ -240,6 +249,36 @@ TEST_F(AuditReportTest, ABreakAmongAFieldsRowsRepeatsTheTitleAndHeadings) {
     EXPECT_NEAR(TextOn(page, "A/C No").asked.Top, title + 0.7f, 1e-4);
     // Rows reach down to the bottom margin and no further.
     for (const auto* text : TextsOf(page)) EXPECT_LE(text->asked.Top, 29.5f - 0.5f + 0.4f);
+}
+
+TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {
+    auto lines = BakeryLines();
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("D3\t4-2" + std::to_string(100 + i) + "\tSales line\t100");
+    const auto data = Read(lines);
+    data->Links()->Item("G1")->Add("G1", "GST10", "D0");
+    data->Links()->Item("G11")->Add("G11", "GST10", "D0");
+    for (int i = 0; i < 30; ++i)
+        data->Links()->Item("T1")->Add("T1", "4-2" + std::to_string(100 + i), "D3");
+    const std::vector<std::string> titles{"Goods and Services Tax", "PAYG Withholding",
+                                          "PAYG Instalments", "Summary Sheet"};
+    for (int height = 12; height <= 29; height += 2) {
+        PrintableHeightCm(height);
+        Print(*data, false);
+        for (const auto& page : PrintedPages()) {
+            for (const auto* text : TextsOf(page)) {
+                const bool title =
+                    std::find(titles.begin(), titles.end(), text->text) != titles.end();
+                // A section starts only with 4 cm of room below the field's gap.
+                if (title) EXPECT_LE(text->asked.Top, height - 0.5f - 4 + 1e-4) << height;
+                // A continued title stands right under the stamp.
+                if (text->text.ends_with(" - Cont'd"))
+                    EXPECT_FLOAT_EQ(text->asked.Top, 2 + 1.85f) << height;
+                // Nothing is drawn lower than a row started just above the margin.
+                EXPECT_LE(text->asked.Top, height - 0.5f + 0.4f + 1e-4) << text->text;
+            }
+        }
+    }
 }
 
 TEST_F(AuditReportTest, APageTooShortForItsStampStillEnds) {
