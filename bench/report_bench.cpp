@@ -1,6 +1,11 @@
 // How long the audit report and the voucher take per page on the large statement, drawn as a
-// preview on the Qt canvas, and whether the time per page holds when the statement doubles (no
-// page-count or speed cliff). Prints the figures and whether each meets its target.
+// preview on the Qt canvas, and whether the audit report's time per page holds when the
+// statement doubles (no page-count or speed cliff). Prints the figures and whether each meets
+// its target.
+
+// The statement's headers come before Qt's: Qt's keyword macro `slots` would rewrite a member
+// of platform::Event.
+#include "data/model/CData.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -14,7 +19,6 @@
 
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
-#include "data/model/CData.h"
 #include "platform/Service.h"
 #include "tools/QtCanvasOutput.h"
 #include "tools/clsCanvas.h"
@@ -75,21 +79,24 @@ int main(int argc, char** argv) {
     platform::ScopedService<Canvora93::CanvasOutputFactory> output(
         std::make_unique<Canvora93::PdfFileOutputFactory>(folder / "out.pdf"));
 
+    // judged: whether the time per page is held to the target (the voucher is one page whatever
+    // the size: its figure is the whole voucher, shown for information).
     const struct {
         const char* name;
+        bool judged;
         Draw draw;
     } reports[] = {
-        {"audit summary",
+        {"audit summary", true,
          [](Quorvan93::CData& data) {
              Panora93::RAuditReport93 report;
              return report.Printout(data, data.Style(), false, true) ? report.Canvas() : nullptr;
          }},
-        {"audit detail",
+        {"audit detail", true,
          [](Quorvan93::CData& data) {
              Panora93::RAuditReport93 report;
              return report.Printout(data, data.Style(), true, true) ? report.Canvas() : nullptr;
          }},
-        {"voucher, contra account",
+        {"voucher, contra account", false,
          [](Quorvan93::CData& data) {
              Panora93::RRecordTransation80 voucher;
              return voucher.Printout(data, data.Style(), true, true) ? voucher.Canvas() : nullptr;
@@ -109,9 +116,12 @@ int main(int argc, char** argv) {
         // one.
         const double growth = large.msPerPage / small.msPerPage;
         const bool ok = growth <= 1.5;
-        met = met && ok;
+        if (report.judged) met = met && ok;
         std::printf("%-24s %8d %12.2f %8d %12.2f %9.2f %s\n", report.name, small.pages,
-                    small.msPerPage, large.pages, large.msPerPage, growth, ok ? "met" : "MISSED");
+                    small.msPerPage, large.pages, large.msPerPage, growth,
+                    !report.judged ? ""
+                    : ok           ? "met"
+                                   : "MISSED");
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
