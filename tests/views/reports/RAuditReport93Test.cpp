@@ -21,16 +21,6 @@ using Canvora93::CanvasRecord;
 using Panora93::AuditAmount;
 using Panora93::AuditRowItem;
 
-// The bakery's statement with its header lines replaced by those given (by their record
-// code).
-std::vector<std::string> WithHeaders(std::vector<std::string> lines,
-                                     const std::vector<std::string>& headers) {
-    for (const auto& header : headers)
-        for (auto& line : lines)
-            if (line.compare(0, 3, header.substr(0, 3)) == 0) line = header;
-    return lines;
-}
-
 // The fields as the report would print them: used ones only, "L" after a field with links.
 std::vector<std::string> PrintedFields(const Quorvan93::CData& data, bool detailed) {
     std::vector<std::string> fields;
@@ -86,10 +76,7 @@ TEST_F(AuditReportTest, FieldsComeInTheirSectionsOrderPerFormTypeAndOption) {
 }
 
 TEST_F(AuditReportTest, WithholdingOnlyStatementsPrint9InTheWithholdingSection) {
-    const auto data = Read(WithHeaders(
-        BakeryLines(), {"H1\tBrightwater Cleaning Services\t\t\t31/08/2026\tJUNE\tIAS\tINTERNET",
-                        "H2\tNEVER\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
-                        "H4\tNEVER\tCASH\t1\t0\t0"}));
+    const auto data = Read(WithHeaders(BakeryLines(), WithholdingOnlyHeaders()));
     ASSERT_EQ(data->Style(), Quorvan93::enS30_I);
     const auto withholding = Panora93::AuditSections(*data, false).front();
     EXPECT_EQ(withholding.back().cell, "9");

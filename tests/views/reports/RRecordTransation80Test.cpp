@@ -133,6 +133,14 @@ TEST_F(VoucherTest, ARefundIsReceiveMoneyWithoutWordsOrSignature) {
     EXPECT_FLOAT_EQ(TextOn(page, "Allocation Account").asked.Top, 9.2f + 4.0f);
 }
 
+TEST_F(VoucherTest, AnIASIsNamedSoInTheMemo) {
+    const auto data = Read(WithHeaders(VoucherLines(), WithholdingOnlyHeaders()));
+    ASSERT_EQ(data->Style(), Quorvan93::enS30_I);
+    Print(*data);
+    EXPECT_EQ(TextsFrom(PrintedPages().front(), "Memo : ").at(1),
+              "IAS " + data->GetStatementReportingPeriod(false));
+}
+
 TEST_F(VoucherTest, WordsTooWideForTheLineBecomeFigures) {
     const auto data = Statement({{"G1", "HUG10"}});
     Print(*data);

@@ -46,6 +46,20 @@ std::vector<std::string> BakeryLines() {
     return lines;
 }
 
+std::vector<std::string> WithHeaders(std::vector<std::string> lines,
+                                     const std::vector<std::string>& headers) {
+    for (const auto& header : headers)
+        for (auto& line : lines)
+            if (line.compare(0, 3, header.substr(0, 3)) == 0) line = header;
+    return lines;
+}
+
+std::vector<std::string> WithholdingOnlyHeaders() {
+    return {"H1\tBrightwater Cleaning Services\t\t\t31/08/2026\tJUNE\tIAS\tINTERNET",
+            "H2\tNEVER\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
+            "H4\tNEVER\tCASH\t1\t0\t0"};
+}
+
 std::shared_ptr<Quorvan93::CData> ReportTest::Read(const std::vector<std::string>& lines) {
     const auto path = folder_.path() / ("statement" + std::to_string(++files_) + ".txt");
     {

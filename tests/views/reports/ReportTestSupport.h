@@ -26,6 +26,12 @@ std::vector<std::string> QuarterlyBasLines(const std::vector<std::string>& addre
 // type A with GST, withholding and instalments (option 2, so T1 is in use).
 std::vector<std::string> BakeryLines();
 
+// The lines with their header lines replaced by those given (matched by record code).
+std::vector<std::string> WithHeaders(std::vector<std::string> lines,
+                                     const std::vector<std::string>& headers);
+// The headers of an IAS with PAYG withholding only (form type I).
+std::vector<std::string> WithholdingOnlyHeaders();
+
 class ReportTest : public testsupport::UiTest {
 protected:
     // Reads the data file made of the lines (fields separated by TAB); fails the test when the
