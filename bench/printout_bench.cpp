@@ -44,21 +44,9 @@ Quorvan93::CData* g_data = nullptr;
 const Pages* g_recorded = nullptr;
 fs::path g_folder;
 
-// Every canvas prints into the same PDF file, as when no printer is installed.
-class PdfOutputFactory : public CanvasOutputFactory {
-public:
-    explicit PdfOutputFactory(fs::path pdf) : pdf_(std::move(pdf)) {}
-    std::shared_ptr<CanvasOutput> NewOutput() override {
-        return std::make_shared<QtCanvasOutput>(pdf_);
-    }
-
-private:
-    fs::path pdf_;
-};
-
 void PrintFormBench(benchmark::State& state) {
     platform::ScopedService<CanvasOutputFactory> output(
-        std::make_unique<PdfOutputFactory>(g_folder / "form.pdf"));
+        std::make_unique<PdfFileOutputFactory>(g_folder / "form.pdf"));
     for (auto _ : state) {
         Panora93::RPrintout80 printout;
         if (!printout.Printout(*g_data, g_data->Style(), false))

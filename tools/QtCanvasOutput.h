@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "tools/CanvasOutput.h"
 #include "tools/QtCanvasTarget.h"
@@ -42,6 +43,19 @@ private:
     QPainter painter_;
     QtCanvasTarget target_;
     bool hasPrinter_ = false;
+};
+
+// Every new canvas prints into the one PDF file, as when no printer is installed (for the
+// programs that draw printouts to files).
+class PdfFileOutputFactory : public CanvasOutputFactory {
+public:
+    explicit PdfFileOutputFactory(std::filesystem::path pdf) : pdf_(std::move(pdf)) {}
+    std::shared_ptr<CanvasOutput> NewOutput() override {
+        return std::make_shared<QtCanvasOutput>(pdf_);
+    }
+
+private:
+    std::filesystem::path pdf_;
 };
 
 }  // namespace Canvora93

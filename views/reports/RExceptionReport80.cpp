@@ -24,6 +24,7 @@
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportFormats.h"
 #include "views/reports/ReportJob.h"
+#include "views/reports/ReportPaging.h"
 #include "views/reports/modReport.h"
 
 namespace Panora93 {
@@ -117,19 +118,6 @@ void ForEachRecord(const List& list, Visit&& visit) {
         if (const auto record = list.Item(i)) visit(*record);
 }
 
-// Sets a flag for the life of a scope and puts back the value it had.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-    ~FlagScope() { flag_ = saved_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
-
 }  // namespace
 
 RExceptionReport80::RExceptionReport80() : canvas_(std::make_shared<Canvora93::clsCanvas>()) {}
@@ -146,7 +134,7 @@ std::int32_t RExceptionReport80::Page() const { return canvas_->Page(); }
 void RExceptionReport80::Page(std::int32_t value) {
     // The stamp names the statement's document: there is none before Printout.
     if (data_ == nullptr) throw platform::Error(platform::kErrObjectNotSet);
-    FlagScope starting(startingPage_, true);
+    PageStartScope starting(startingPage_);
     for (std::int32_t page = canvas_->Page(); page < value; ++page) canvas_->NewPage();
     line(kTopOfPage);
     canvas_->Page(value);
@@ -159,7 +147,7 @@ bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/,
     Canvora93::clsCanvas& canvas = *canvas_;
     return RunReportJob(canvas, {bolPreview, 1, 0.35f, true}, [&] {
         {
-            FlagScope starting(startingPage_, true);
+            PageStartScope starting(startingPage_);
             line(kTopOfPage);
             canvas.Page(1);
             PrintReportHeading(canvas, Data, "Exception Report");
@@ -184,13 +172,12 @@ void RExceptionReport80::PRINT_UNUSED_CODES() {
 }
 
 float RExceptionReport80::PageLimit() const {
-    const double proportion = canvas_->HeightProp();
-    return static_cast<float>(canvas_->NormalHeight() * (proportion == 0 ? 1 : proportion));
+    return static_cast<float>(canvas_->NormalHeight() * HeightProportion(*canvas_));
 }
 
 void RExceptionReport80::CheckPageOverflow() {
     if (startingPage_ || line() <= PageLimit()) return;
-    FlagScope starting(startingPage_, true);
+    PageStartScope starting(startingPage_);
     Page(Page() + 1);
     PrintColumnHeadings();
 }

@@ -14,4 +14,10 @@ std::string FormatReportRate(double percent) {
     return platform::FormatNumber(percent, "##0.00") + " %";
 }
 
+std::string FormatReportPercent(double percent) {
+    // The printed pattern "########0.0###%" scales a fraction by 100; the rate is already a
+    // percentage.
+    return platform::FormatNumber(percent, "########0.0###") + "%";
+}
+
 }  // namespace Panora93

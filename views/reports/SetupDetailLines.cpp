@@ -1,7 +1,5 @@
 #include "views/reports/SetupDetailLines.h"
 
-#include <initializer_list>
-
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
@@ -9,25 +7,13 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "platform/Regional.h"
 #include "views/reports/ReportFormats.h"
+#include "views/reports/SettingLines.h"
 
 namespace Panora93 {
 
 using namespace Quorvan93;
 
 namespace {
-
-// One line of a block and whether the settings print it.
-struct SettingLine {
-    bool printed;
-    std::string text;
-};
-
-std::vector<std::string> PrintedLines(std::initializer_list<SettingLine> lines) {
-    std::vector<std::string> printed;
-    for (const auto& line : lines)
-        if (line.printed) printed.push_back(line.text);
-    return printed;
-}
 
 std::string YesNo(bool value) { return value ? "Yes" : "No"; }
 

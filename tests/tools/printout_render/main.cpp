@@ -49,18 +49,6 @@ const Printout* FindPrintout(const std::string& name) {
     return nullptr;
 }
 
-// Every new canvas prints into the one PDF file, as when no printer is installed.
-class PdfOutputFactory : public Canvora93::CanvasOutputFactory {
-public:
-    explicit PdfOutputFactory(fs::path pdf) : pdf_(std::move(pdf)) {}
-    std::shared_ptr<Canvora93::CanvasOutput> NewOutput() override {
-        return std::make_shared<Canvora93::QtCanvasOutput>(pdf_);
-    }
-
-private:
-    fs::path pdf_;
-};
-
 // Plays each preview page onto an image of 100 pixels an inch.
 bool WritePages(const Canvora93::clsCanvas& canvas, const fs::path& folder) {
     std::error_code ec;
@@ -105,7 +93,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::ScopedService<Canvora93::CanvasOutputFactory> output(
-        std::make_unique<PdfOutputFactory>(options->pdf));
+        std::make_unique<Canvora93::PdfFileOutputFactory>(options->pdf));
 
     bool drawn = false;
     const int read = statementdump::WithStatement(

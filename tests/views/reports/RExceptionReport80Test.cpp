@@ -25,28 +25,6 @@ const std::string kWithholdingTitle =
     "PAYG Withholding - Unselected tax codes and payroll categories";
 const std::string kInstalmentTitle = "PAYG Instalments - Unselected accounts";
 
-// Form type A: GST, withholding and instalments (option 2, so T1 is in use).
-std::vector<std::string> BakeryLines() {
-    auto lines = QuarterlyBasLines();
-    for (const char* record : {
-             "D0\tGST\tGoods and services tax\tGOODS & SERVICES TAX\t2-1310\t2-1330\t10\t55000\t"
-             "22000\t5000\t2000",
-             "D0\tFRE\tGST free\tGOODS & SERVICES TAX\t2-1310\t2-1330\t0\t8800\t3300\t0\t0",
-             "D0\tRET\tReturns to suppliers\tGOODS & SERVICES TAX\t2-1310\t2-1330\t10\t0\t-1100\t"
-             "0\t-100",
-             "D1\tNABN\tNo ABN withholding\tNO ABN/TFN\t2-1410\t2-1420\t47\t2000\t-940",
-             "D1\tNABX\tNo ABN withholding on contractors\tNO ABN/TFN\t2-1410\t2-1420\t47\t1000\t"
-             "-470",
-             "D2\tWages\tWAGES\t6-1100\t48000",
-             "D2\tSuperannuation\tSUPERANNUATION\t6-1200\t4560",
-             "D3\t1-1100\tCheque account\t15234.56",
-             "D3\t4-1000\tSales\t67350.75",
-             "D3\t8-1000\tInterest income\t412.6",
-         })
-        lines.push_back(record);
-    return lines;
-}
-
 class ExceptionReportTest : public ReportTest {
 protected:
     // Prints the report on the recording printer; fails the test when it draws nothing.

@@ -6,7 +6,9 @@
 #include "data/model/CData.h"
 #include "platform/Error.h"
 #include "tests/views/reports/ReportTestSupport.h"
+#include "views/reports/RAuditReport93.h"
 #include "views/reports/RExceptionReport80.h"
+#include "views/reports/RRecordTransation80.h"
 #include "views/reports/RSetupDetails80.h"
 
 namespace {
@@ -26,6 +28,14 @@ const Report kReports[] = {
      }},
     {"setup",
      [](Quorvan93::CData& data) { return Panora93::RSetupDetails80().Printout(data, false); }},
+    {"audit",
+     [](Quorvan93::CData& data) {
+         return Panora93::RAuditReport93().Printout(data, data.Style(), true, false);
+     }},
+    {"voucher",
+     [](Quorvan93::CData& data) {
+         return Panora93::RRecordTransation80().Printout(data, data.Style(), true, false);
+     }},
 };
 
 constexpr int kCallersPointer = 3;

@@ -25,6 +25,41 @@ std::vector<std::string> QuarterlyBasLines(const std::vector<std::string>& addre
     };
 }
 
+std::vector<std::string> BakeryLines() {
+    auto lines = QuarterlyBasLines();
+    for (const char* record : {
+             "D0\tGST\tGoods and services tax\tGOODS & SERVICES TAX\t2-1310\t2-1330\t10\t55000\t"
+             "22000\t5000\t2000",
+             "D0\tFRE\tGST free\tGOODS & SERVICES TAX\t2-1310\t2-1330\t0\t8800\t3300\t0\t0",
+             "D0\tRET\tReturns to suppliers\tGOODS & SERVICES TAX\t2-1310\t2-1330\t10\t0\t-1100\t"
+             "0\t-100",
+             "D1\tNABN\tNo ABN withholding\tNO ABN/TFN\t2-1410\t2-1420\t47\t2000\t-940",
+             "D1\tNABX\tNo ABN withholding on contractors\tNO ABN/TFN\t2-1410\t2-1420\t47\t1000\t"
+             "-470",
+             "D2\tWages\tWAGES\t6-1100\t48000",
+             "D2\tSuperannuation\tSUPERANNUATION\t6-1200\t4560",
+             "D3\t1-1100\tCheque account\t15234.56",
+             "D3\t4-1000\tSales\t67350.75",
+             "D3\t8-1000\tInterest income\t412.6",
+         })
+        lines.push_back(record);
+    return lines;
+}
+
+std::vector<std::string> WithHeaders(std::vector<std::string> lines,
+                                     const std::vector<std::string>& headers) {
+    for (const auto& header : headers)
+        for (auto& line : lines)
+            if (line.compare(0, 3, header.substr(0, 3)) == 0) line = header;
+    return lines;
+}
+
+std::vector<std::string> WithholdingOnlyHeaders() {
+    return {"H1\tBrightwater Cleaning Services\t\t\t31/08/2026\tJUNE\tIAS\tINTERNET",
+            "H2\tNEVER\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
+            "H4\tNEVER\tCASH\t1\t0\t0"};
+}
+
 std::shared_ptr<Quorvan93::CData> ReportTest::Read(const std::vector<std::string>& lines) {
     const auto path = folder_.path() / ("statement" + std::to_string(++files_) + ".txt");
     {

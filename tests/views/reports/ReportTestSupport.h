@@ -22,6 +22,16 @@ using Page = std::vector<Canvora93::CanvasRecord>;
 std::vector<std::string> QuarterlyBasLines(const std::vector<std::string>& address = {
                                                "14 Harrow Lane", "Ballarat VIC 3350"});
 
+// QuarterlyBasLines with tax codes, withholding codes, payroll categories and accounts: form
+// type A with GST, withholding and instalments (option 2, so T1 is in use).
+std::vector<std::string> BakeryLines();
+
+// The lines with their header lines replaced by those given (matched by record code).
+std::vector<std::string> WithHeaders(std::vector<std::string> lines,
+                                     const std::vector<std::string>& headers);
+// The headers of an IAS with PAYG withholding only (form type I).
+std::vector<std::string> WithholdingOnlyHeaders();
+
 class ReportTest : public testsupport::UiTest {
 protected:
     // Reads the data file made of the lines (fields separated by TAB); fails the test when the

@@ -1,0 +1,129 @@
+// How long the audit report and the voucher take per page on the large statement, drawn as a
+// preview on the Qt canvas, and whether the audit report's time per page holds when the
+// statement doubles (no page-count or speed cliff). Prints the figures and whether each meets
+// its target.
+
+// The statement's headers come before Qt's: Qt's keyword macro `slots` would rewrite a member
+// of platform::Event.
+#include "data/model/CData.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/LargeStatement.h"
+#include "bench/QuietUi.h"
+#include "platform/Service.h"
+#include "tools/QtCanvasOutput.h"
+#include "tools/clsCanvas.h"
+#include "views/reports/RAuditReport93.h"
+#include "views/reports/RRecordTransation80.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Draw = std::function<std::shared_ptr<Canvora93::clsCanvas>(Quorvan93::CData&)>;
+
+struct Timing {
+    double msPerPage = 0;
+    int pages = 0;
+};
+
+// The fastest of three previews, per page.
+Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
+    Timing timing;
+    double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto canvas = draw(data);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (!canvas) {
+            std::fprintf(stderr, "report_bench: nothing drawn\n");
+            std::exit(1);
+        }
+        timing.pages = canvas->PageCount();
+        best = std::min(best, ms);
+    }
+    timing.msPerPage = best / timing.pages;
+    return timing;
+}
+
+std::shared_ptr<Quorvan93::CData> Load(const bench::LargeStatementFiles& files) {
+    setenv("QUORVAN_HOME", files.home.c_str(), 1);
+    auto data = std::make_shared<Quorvan93::CData>();
+    if (!data->ReadFile(files.linkedData.string())) {
+        std::fprintf(stderr, "report_bench: the large statement was not read\n");
+        std::exit(1);
+    }
+    return data;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::string pattern = (fs::temp_directory_path() / "quorvan-report-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 1;
+    const fs::path folder = pattern;
+    platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
+    platform::ScopedService<Canvora93::CanvasOutputFactory> output(
+        std::make_unique<Canvora93::PdfFileOutputFactory>(folder / "out.pdf"));
+
+    // judged: whether the time per page is held to the target (the voucher is one page whatever
+    // the size: its figure is the whole voucher, shown for information).
+    const struct {
+        const char* name;
+        bool judged;
+        Draw draw;
+    } reports[] = {
+        {"audit summary", true,
+         [](Quorvan93::CData& data) {
+             Panora93::RAuditReport93 report;
+             return report.Printout(data, data.Style(), false, true) ? report.Canvas() : nullptr;
+         }},
+        {"audit detail", true,
+         [](Quorvan93::CData& data) {
+             Panora93::RAuditReport93 report;
+             return report.Printout(data, data.Style(), true, true) ? report.Canvas() : nullptr;
+         }},
+        {"voucher, contra account", false,
+         [](Quorvan93::CData& data) {
+             Panora93::RRecordTransation80 voucher;
+             return voucher.Printout(data, data.Style(), true, true) ? voucher.Canvas() : nullptr;
+         }},
+    };
+
+    const bench::LargeStatementSize size;
+    const auto half = Load(bench::WriteLargeStatement(folder / "half", size.Scaled(0.5)));
+    const auto single = Load(bench::WriteLargeStatement(folder / "single", size));
+    bool met = true;
+    std::printf("%-24s %8s %12s %8s %12s %10s\n", "report", "pages", "ms/page", "pages", "ms/page",
+                "growth");
+    for (const auto& report : reports) {
+        const Timing small = TimePreview(*half, report.draw);
+        const Timing large = TimePreview(*single, report.draw);
+        // Per page, the large statement may cost at most half as much again as the half-size
+        // one.
+        const double growth = large.msPerPage / small.msPerPage;
+        const bool ok = growth <= 1.5;
+        if (report.judged) met = met && ok;
+        std::printf("%-24s %8d %12.2f %8d %12.2f %9.2f %s\n", report.name, small.pages,
+                    small.msPerPage, large.pages, large.msPerPage, growth,
+                    !report.judged ? ""
+                    : ok           ? "met"
+                                   : "MISSED");
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return met ? 0 : 1;
+}

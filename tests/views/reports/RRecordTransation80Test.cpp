@@ -1,0 +1,209 @@
+// The record-transaction voucher: payment and refund, the amount in words, the memo, the
+// allocation table and its pages.
+#include "views/reports/RRecordTransation80.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/model/CData.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Date.h"
+#include "platform/Regional.h"
+#include "tests/views/reports/ReportTestSupport.h"
+
+namespace {
+
+using namespace reporttest;
+using Canvora93::AlignLeft;
+using Canvora93::AlignRight;
+using Canvora93::CanvasRecord;
+
+const std::string kClearing = "PAYG Clearing";
+const std::string kRounding = "Rounding, various Adjustments and data entry error";
+
+// The bakery with the accounts that GST collected and tax withheld are posted to, and a tax
+// withheld payroll category posted to the latter.
+std::vector<std::string> VoucherLines() {
+    auto lines = BakeryLines();
+    lines.push_back("D2\tPAYG Tax\tTAX\t2-1420\t9000");
+    lines.push_back("D3\t2-1310\tGST collected\t-5000");
+    lines.push_back("D3\t2-1420\tPAYG withholding payable\t-9000");
+    return lines;
+}
+
+class VoucherTest : public ReportTest {
+protected:
+    void Print(Quorvan93::CData& data, bool contraAccount = false) {
+        Panora93::RRecordTransation80 voucher;
+        ASSERT_TRUE(voucher.Printout(data, data.Style(), contraAccount, false));
+        EXPECT_EQ(FirstOutput().job, Canvora93::RecordingCanvasOutput::Job::Ended);
+    }
+    // The bakery with T1 linked (so 5A carries 3,030 that no link of its own carries) and the
+    // cell links given.
+    std::shared_ptr<Quorvan93::CData> Statement(
+        const std::vector<std::pair<std::string, std::string>>& links) {
+        auto lines = VoucherLines();
+        lines.push_back(
+            "D0\tBIG\tBig purchase\tGOODS & SERVICES TAX\t2-1310\t2-1330\t10\t0\t110000\t0\t"
+            "10000");
+        lines.push_back(
+            "D0\tHUG\tHuge sale\tGOODS & SERVICES TAX\t2-1310\t2-1330\t10\t9876543210\t0\t"
+            "987654321\t0");
+        auto data = Read(lines);
+        data->Links()->Item("T1")->Add("T1", "4-1000", "D3");
+        for (const auto& [cell, code] : links)
+            data->Links()->Item(cell)->Add(cell, code, code == "PAYG Tax" ? "D2" : "D0");
+        return data;
+    }
+    // 1A 5,000 and 5A 3,030: $8,030.00 to pay.
+    std::shared_ptr<Quorvan93::CData> Payment() { return Statement({{"G1", "GST10"}}); }
+    // 1B 10,000 against 5A 3,030: $6,970.00 to come back.
+    std::shared_ptr<Quorvan93::CData> Refund() { return Statement({{"G10", "BIG10"}}); }
+    // The texts of the allocation table, from its heading to the totals row.
+    std::vector<std::string> Allocation() const {
+        std::vector<std::string> texts;
+        for (const auto& page : PrintedPages())
+            for (const auto& text : TextsFrom(page, "Allocation Account")) texts.push_back(text);
+        return {texts.begin() + 4, texts.end()};
+    }
+};
+
+TEST_F(VoucherTest, APaymentIsSpendMoneyWithTheAmountInWordsAndTheSignature) {
+    const auto data = Payment();
+    Print(*data);
+    ASSERT_EQ(PrintedPages().size(), 1u);
+    const Page& page = PrintedPages().front();
+    // The heading's title and the title bar.
+    EXPECT_EQ(TextOn(page, "Spend Money").colour, 0x02000080u);
+    const auto voucher = TextsFrom(page, "Card : ");
+    const std::vector<std::string> expected{"Card : ",
+                                            "Cheque No : ",
+                                            "Australian Taxation Office",
+                                            "1",
+                                            "Payee : ",
+                                            "Date : ",
+                                            "Australian Taxation Office",
+                                            platform::FormatShortDate(platform::Date::Today()),
+                                            "Amount : ",
+                                            "$8,030.00",
+                                            "Eight Thousand Thirty  Dollars and 0 Cents",
+                                            "Memo : ",
+                                            "BAS " + data->GetStatementReportingPeriod(false),
+                                            "Harrow Lane Bakery Pty Lt"};
+    ASSERT_GE(voucher.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(voucher.begin(), voucher.begin() + expected.size()),
+              expected);
+    // The company signs for it, cut to 5 cm, italic and underlined; the voucher is in black.
+    const CanvasRecord& company = TextOn(page, "Harrow Lane Bakery Pty Lt");
+    EXPECT_FLOAT_EQ(company.asked.Left, 13);
+    EXPECT_TRUE(company.font.Italic && company.font.Underline);
+    EXPECT_EQ(company.colour, 0u);
+    EXPECT_FLOAT_EQ(TextOn(page, "Card : ").asked.Left, 5.25f);
+    EXPECT_EQ(TextOn(page, "Card : ").hAlign, AlignRight);
+    for (const auto& record : page)
+        if (record.kind == CanvasRecord::Box && record.asked.Top > 9)
+            EXPECT_FALSE(record.fill.has_value()) << "a box of the voucher is filled";
+}
+
+TEST_F(VoucherTest, ARefundIsReceiveMoneyWithoutWordsOrSignature) {
+    const auto data = Refund();
+    Print(*data);
+    const Page& page = PrintedPages().front();
+    const auto voucher = TextsFrom(page, "Payor : ");
+    const std::vector<std::string> expected{"Payor : ",
+                                            "ID # : ",
+                                            "Australian Taxation Office",
+                                            "1",
+                                            "Amount received : ",
+                                            "Date : ",
+                                            "$6,970.00",
+                                            platform::FormatShortDate(platform::Date::Today()),
+                                            "Payment method : ",
+                                            "Memo : ",
+                                            "BAS " + data->GetStatementReportingPeriod(false),
+                                            "Allocation Account"};
+    ASSERT_GE(voucher.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(voucher.begin(), voucher.begin() + expected.size()),
+              expected);
+    EXPECT_EQ(TextsFrom(page, "Receive Money").size() > 0, true);
+    EXPECT_FALSE(HasText(page, "Harrow Lane Bakery Pty Lt"));
+    // The refund's table starts 0.75 cm higher than a payment's.
+    EXPECT_FLOAT_EQ(TextOn(page, "Allocation Account").asked.Top, 9.2f + 4.0f);
+}
+
+TEST_F(VoucherTest, AnIASIsNamedSoInTheMemo) {
+    const auto data = Read(WithHeaders(VoucherLines(), WithholdingOnlyHeaders()));
+    ASSERT_EQ(data->Style(), Quorvan93::enS30_I);
+    Print(*data);
+    EXPECT_EQ(TextsFrom(PrintedPages().front(), "Memo : ").at(1),
+              "IAS " + data->GetStatementReportingPeriod(false));
+}
+
+TEST_F(VoucherTest, WordsTooWideForTheLineBecomeFigures) {
+    const auto data = Statement({{"G1", "HUG10"}});
+    Print(*data);
+    EXPECT_TRUE(HasText(PrintedPages().front(), "897,870,594 Dollars and 0 Cents"));
+}
+
+TEST_F(VoucherTest, TheAllocationAddsUpToTheAmountThroughTheRoundingLine) {
+    // A payment: the accounts and 5A carry it all, so there is no rounding line.
+    Print(*Payment());
+    EXPECT_EQ(Allocation(),
+              (std::vector<std::string>{"2-1310", "GST collected", "$5,000.00",
+                                        "Adj - 5A - PAYG Instalment", "$3,030.00",
+                                        "Total Allocated", "$8,030.00", "Tax :", "$0.00"}));
+    // A refund negates the payable 5A; the GST paid, whose account is not in the data, comes
+    // back through the rounding line.
+    PrintableHeightCm(28.7);
+    Print(*Refund());
+    EXPECT_EQ(Allocation(), (std::vector<std::string>{"Adj - 5A - PAYG Instalment", "-$3,030.00",
+                                                      kRounding, "$10,000.00", "Total Allocated",
+                                                      "$6,970.00", "Tax :", "$0.00"}));
+}
+
+TEST_F(VoucherTest, TheContraAccountGathersTheTaxWithheldAccountsIntoOneClearingLine) {
+    const auto data = Statement({{"G1", "GST10"}, {"W2", "PAYG Tax"}});
+    Print(*data, true);
+    const auto withContra = Allocation();
+    EXPECT_EQ(std::count(withContra.begin(), withContra.end(), "2-1420"), 0);
+    const auto clearing = std::find(withContra.begin(), withContra.end(), kClearing);
+    ASSERT_NE(clearing, withContra.end());
+    EXPECT_EQ(*(clearing + 1), "$9,000.00");
+    EXPECT_EQ(std::count(withContra.begin(), withContra.end(), kRounding), 0);
+
+    PrintableHeightCm(28.7);
+    Print(*data, false);
+    const auto without = Allocation();
+    EXPECT_EQ(std::count(without.begin(), without.end(), kClearing), 0);
+    const auto account = std::find(without.begin(), without.end(), "2-1420");
+    ASSERT_NE(account, without.end());
+    EXPECT_EQ(*(account + 2), "$9,000.00");
+}
+
+TEST_F(VoucherTest, ContinuationPagesCarryOnlyTheirStamp) {
+    auto data = Payment();
+    PrintableHeightCm(15);  // the page ends past 28 x 15 / 29.5 = 14.2 cm
+    Print(*data);
+    const auto& pages = PrintedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    const Page& second = pages[1];
+    EXPECT_TRUE(HasText(second, "Page 2"));
+    EXPECT_FALSE(HasText(second, "Allocation Account"));
+    const auto texts = TextsOf(second);
+    ASSERT_GT(texts.size(), 4u);
+    // Right under the stamp, in black.
+    EXPECT_FLOAT_EQ(texts[4]->asked.Top, 3.85f);
+    EXPECT_EQ(texts[0]->colour, 0u);
+}
+
+TEST_F(VoucherTest, APageTooShortForItsStampStillEnds) {
+    auto data = Payment();
+    PrintableHeightCm(1);
+    Print(*data);
+    EXPECT_GT(PrintedPages().size(), 5u);
+    EXPECT_TRUE(HasText(PrintedPages().back(), "Total Allocated"));
+}
+
+}  // namespace

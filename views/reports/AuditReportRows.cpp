@@ -1,0 +1,193 @@
+// The rows of the audit report: one per record linked at a field, and the field's value row.
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/records/CAccount.h"
+#include "data/records/CFTCCode.h"
+#include "data/records/CGTaxCode.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "data/records/CPayroll.h"
+#include "data/records/CWTaxCode.h"
+#include "platform/Regional.h"
+#include "platform/Utf8.h"
+#include "tools/clsCanvas.h"
+#include "views/reports/AuditReportLayout.h"
+#include "views/reports/AuditSectionText.h"
+#include "views/reports/AuditValueRow.h"
+#include "views/reports/RAuditReport93.h"
+#include "views/reports/ReportColours.h"
+#include "views/reports/ReportFormats.h"
+
+namespace Panora93 {
+
+using namespace auditlayout;
+using Canvora93::AlignLeft;
+using Canvora93::AlignRight;
+using Canvora93::AlignTop;
+
+namespace {
+
+// The part of a payroll category's name that fits the code and description columns.
+constexpr std::size_t kPayrollNameLength = 31;
+
+std::string FirstCharacters(std::string text, std::size_t count) {
+    while (platform::CharacterCount(text) > count) platform::DropLastCharacter(text);
+    return text;
+}
+
+bool IsTaxInclusiveField(const std::string& field) {
+    return field == "1C" || field == "1D" || field == "1E";
+}
+
+}  // namespace
+
+void RAuditReport93::PrintLinkedRows(const std::string& field) {
+    const Quorvan93::CLinks& links = *data_->Links();
+    if (!links.Exists(field)) return;
+    const Quorvan93::CLinkList& list = *links.Item(field);
+    if (list.IsLinkOnly() || !list.IsSetup()) return;
+    for (std::int32_t i = 1; i <= list.Count(); ++i) {
+        const auto link = list.Item(i);
+        const Quorvan93::IData* record = link ? link->Data().get() : nullptr;
+        if (!record) continue;
+        const std::string section = link->Section();
+        if (section == "D0") {
+            PrintGSTCodeRow(dynamic_cast<const Quorvan93::CGTaxCode&>(*record), field, "");
+        } else if (section == "D1") {
+            PrintWithholdingCodeRow(dynamic_cast<const Quorvan93::CWTaxCode&>(*record), field);
+        } else if (section == "D2") {
+            PrintPayrollRow(dynamic_cast<const Quorvan93::CPayroll&>(*record), field);
+        } else if (section == "D3") {
+            const auto& account = dynamic_cast<const Quorvan93::CAccount&>(*record);
+            PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity());
+        } else if (section == "D6") {
+            const auto& account = dynamic_cast<const Quorvan93::CFTCCode&>(*record);
+            PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity());
+        }
+    }
+    Advance(kAfterLinkedRows);
+}
+
+void RAuditReport93::PrintTaxCodeColumns(const std::string& code, const std::string& description,
+                                         double rate) {
+    const RowColumns& columns = detailed_ ? kDetailedRowColumns : kSummaryRowColumns;
+    canvas_->PrintText(kLeft, GetLine(), code, AlignLeft, AlignTop);
+    canvas_->PrintText(kDescriptionLeft, GetLine(), description, AlignLeft, AlignTop);
+    canvas_->PrintSquare(kDescriptionMask.Left, GetLine(), kDescriptionMask.Width,
+                         kDescriptionMask.Height, kReportWhite, kReportWhite);
+    canvas_->PrintText(columns.rate, GetLine(), FormatReportRate(rate), AlignRight, AlignTop);
+}
+
+void RAuditReport93::PrintRowAmounts(double amount, const double* tax) {
+    const RowColumns& columns = detailed_ ? kDetailedRowColumns : kSummaryRowColumns;
+    canvas_->PrintText(columns.amount, GetLine(), FormatReportAmount(amount), AlignRight, AlignTop);
+    if (tax)
+        canvas_->PrintText(columns.tax, GetLine(), FormatReportAmount(*tax), AlignRight, AlignTop);
+    Advance(kAfterRow);
+}
+
+void RAuditReport93::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std::string& field,
+                                     const std::string& amountField) {
+    // Its negative amount here is taken, as a positive one, by its counterpart.
+    if (code.IsSelectedAsPositive(field) && code.Value(field) <= 0) return;
+    const std::string& cell = amountField.empty() ? field : amountField;
+    canvas_->Font(kBodyFont);
+    if (!code.IsListed(field)) return;
+    PrintTaxCodeColumns(code.ExtCode(), code.Description(), code.Rate());
+    const double amount = IsTaxInclusiveField(cell) ? code.TaxInclusive(cell) : code.Value(cell);
+    const double tax = code.TaxAmount(cell).ToDouble();
+    PrintRowAmounts(amount, &tax);
+}
+
+void RAuditReport93::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code,
+                                             const std::string& field) {
+    canvas_->Font(kBodyFont);
+    if (!code.IsListed(field)) return;
+    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
+    const double tax = code.Withholdings_TaxPaid();
+    PrintRowAmounts(code.Withholdings_PurchaseValue(), &tax);
+}
+
+void RAuditReport93::PrintPayrollRow(const Quorvan93::CPayroll& category,
+                                     const std::string& field) {
+    canvas_->Font(kBodyFont);
+    canvas_->PrintText(kLeft, GetLine(),
+                       FirstCharacters(category.CategoryName(), kPayrollNameLength), AlignLeft,
+                       AlignTop);
+    const double tax = category.TaxAmount(field).ToDouble();
+    PrintRowAmounts(category.IncAmount(field).ToDouble(), &tax);
+}
+
+void RAuditReport93::PrintAccountRow(const std::string& number, const std::string& name,
+                                     double netActivity) {
+    canvas_->Font(kBodyFont);
+    canvas_->PrintText(kLeft, GetLine(), number, AlignLeft, AlignTop);
+    canvas_->PrintText(kDescriptionLeft, GetLine(), name, AlignLeft, AlignTop);
+    PrintRowAmounts(netActivity, nullptr);
+}
+
+std::string RAuditReport93::ValueRowText(const AuditRowItem& item, const std::string& field) const {
+    const Quorvan93::CValue& value = *data_->Values()->Item(field);
+    switch (item.kind) {
+        case AuditRowItem::LabelLeft:
+            return AuditFieldLabel(*data_, field);
+        case AuditRowItem::LabelRight:
+            return "Total " + field;
+        case AuditRowItem::Rate:
+            return FormatReportPercent(platform::Val(value.Value()));
+        case AuditRowItem::ReasonLeft:
+        case AuditRowItem::ReasonRight:
+            return data_->GetReason(field, value.Value()).ToText();
+        case AuditRowItem::Amount:
+            break;
+        default:
+            return "";
+    }
+    std::string ownCell;
+    switch (item.amount) {
+        case AuditAmount::Reported:
+            return value.FormatedValue();
+        case AuditAmount::Calc:
+            return FormatReportAmount(value.CalcAmount());
+        case AuditAmount::Rounding:
+            return FormatReportAmount(value.Rounding());
+        case AuditAmount::Manual:
+            return FormatReportAmount(value.ManualAdjustment());
+        case AuditAmount::Ex:
+            return FormatReportAmount(value.ExAmount());
+        case AuditAmount::Inc:
+            return FormatReportAmount(value.IncAmount());
+        case AuditAmount::GSTTax:
+            return FormatReportAmount(value.GSTTaxAmount());
+        case AuditAmount::Tax:
+            return FormatReportAmount(value.TaxAmount(ownCell));
+    }
+    return "";
+}
+
+void RAuditReport93::PrintValueRow(const std::string& field, bool links) {
+    canvas_->Font(kBodyFont);
+    for (const auto& item : AuditValueRowItems(field, links, detailed_)) {
+        switch (item.kind) {
+            case AuditRowItem::MoveDown:
+                Advance(kValueRowDrop);
+                break;
+            case AuditRowItem::Rule:
+                canvas_->PrintLine(item.from, GetLine(), item.x - item.from, 0, kReportBlack);
+                break;
+            case AuditRowItem::LabelLeft:
+            case AuditRowItem::ReasonLeft:
+                canvas_->PrintText(item.x, GetLine(), ValueRowText(item, field), AlignLeft,
+                                   AlignTop);
+                break;
+            default:
+                canvas_->PrintText(item.x, GetLine(), ValueRowText(item, field), AlignRight,
+                                   AlignTop);
+                break;
+        }
+    }
+}
+
+}  // namespace Panora93

@@ -1,0 +1,171 @@
+#include "views/reports/RAuditReport93.h"
+
+#include "data/model/CData.h"
+#include "data/records/CLinks.h"
+#include "platform/SystemClock.h"
+#include "tools/clsCanvas.h"
+#include "views/reports/AuditFieldOrder.h"
+#include "views/reports/AuditReportLayout.h"
+#include "views/reports/AuditSectionText.h"
+#include "views/reports/ReportColours.h"
+#include "views/reports/ReportJob.h"
+#include "views/reports/ReportPaging.h"
+#include "views/reports/modReport.h"
+
+namespace Panora93 {
+
+using namespace auditlayout;
+using Canvora93::AlignLeft;
+using Canvora93::AlignRight;
+using Canvora93::AlignTop;
+using Quorvan93::CData;
+
+RAuditReport93::RAuditReport93() : canvas_(std::make_shared<Canvora93::clsCanvas>()) {}
+
+float RAuditReport93::GetLine() const { return canvas_->Line(); }
+
+void RAuditReport93::SetLine(float value) {
+    canvas_->Line(value);
+    CheckPageOverflow(currentField_);
+}
+
+std::int32_t RAuditReport93::GetPage() const { return canvas_->Page(); }
+
+bool RAuditReport93::CheckRoom(float room) const {
+    const float limit = pageHeight_ - kBottomMargin - room;
+    return GetLine() > limit;
+}
+
+void RAuditReport93::CheckPageOverflow(const std::string& field) {
+    if (startingPage_ || !CheckRoom(0)) return;
+    PageStartScope starting(startingPage_);
+    NextPage(GetPage() + 1);
+    if (!field.empty()) PrintColumnHeadings(field, false);
+}
+
+void RAuditReport93::NextPage(std::int32_t n) {
+    PageStartScope starting(startingPage_);
+    for (std::int32_t page = GetPage(); page < n; ++page) canvas_->NewPage();
+    canvas_->Page(n);
+    SetLine(kTopOfPage);
+    // Every page carries the stamp, the summary's first page too.
+    PrintPageStamp(*canvas_, *data_, start_.time, start_.date);
+    if (fieldUnderWay_) PrintSectionTitle(currentField_, true);
+    pageFresh_ = true;
+}
+
+bool RAuditReport93::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/, bool bolDetailed,
+                              bool bolPreview) {
+    data_ = &Data;
+    start_ = platform::ClockNow();
+    detailed_ = bolDetailed;
+    Canvora93::clsCanvas& canvas = *canvas_;
+    // The linked records of each field are listed in the order of their lists.
+    Data.Links()->Sort();
+    return RunReportJob(canvas, {bolPreview, bolDetailed ? 2 : 1, 0.35f, true}, [&] {
+        pageHeight_ = static_cast<float>(canvas.NormalHeight() * HeightProportion(canvas));
+        {
+            PageStartScope starting(startingPage_);
+            SetLine(kTopOfPage);
+            canvas.Page(1);
+            PrintReportHeading(canvas, Data,
+                               bolDetailed ? "Audit Report - Detail" : "Audit Report - Summary");
+            PrintPageStamp(canvas, Data, start_.time, start_.date);
+        }
+        pageFresh_ = true;
+        PrintSections();
+    });
+}
+
+void RAuditReport93::PrintSections() {
+    for (const auto& section : AuditSections(*data_, detailed_)) {
+        bool first = true;
+        for (const auto& field : section) PrintCell(field.cell, first, field.links);
+    }
+    if (!pageFresh_) NextPage(GetPage() + 1);
+    bool first = true;
+    for (const auto& field : AuditSummaryFields(*data_)) PrintCell(field.cell, first, field.links);
+}
+
+void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links) {
+    currentField_ = field;
+    if (!data_->IsUsedCell(field)) return;
+    fieldUnderWay_ = true;
+    pageFresh_ = false;
+    Advance(kBeforeField);
+    if (CheckRoom(first ? kRoomForSection : kRoomForField)) {
+        currentField_.clear();
+        NextPage(GetPage() + 1);
+        if (!first) {
+            PrintSectionTitle(field, true);
+            PrintColumnHeadings(field, links);
+        }
+        currentField_ = field;
+    }
+    if (first) {
+        PrintSectionTitle(field, false);
+        PrintSectionDetails(field);
+        PrintColumnHeadings(field, links);
+    }
+    PrintCaption(field, links);
+    if (links) PrintLinkedRows(field);
+    PrintValueRow(field, links);
+    pageFresh_ = false;
+    fieldUnderWay_ = false;
+    first = false;
+}
+
+void RAuditReport93::PrintSectionTitle(const std::string& field, bool continued) {
+    if (field.empty()) return;
+    const auto title = SectionTitle(*data_, field);
+    const Canvora93::CanvasFont entryFont = canvas_->Font();
+    canvas_->Font(title.summary ? kTitleFont : kHeadingFont);
+    canvas_->PrintText(kLeft, GetLine(), continued ? title.text + " - Cont'd" : title.text,
+                       AlignLeft, AlignTop);
+    Advance(kAfterTitle);
+    if (continued) Advance(kAfterTitle);
+    canvas_->Font(entryFont);
+}
+
+void RAuditReport93::PrintSectionDetails(const std::string& field) {
+    const Canvora93::CanvasFont entryFont = canvas_->Font();
+    // A page started among the settings is stamped but gets neither title nor headings.
+    currentField_.clear();
+    canvas_->Font(kBodyFont);
+    canvas_->ForeColor(kReportBlack);
+    for (const auto& line : SectionSettingLines(*data_, field)) {
+        Advance(kSettingLineStep);
+        canvas_->PrintText(kLeft, GetLine(), line, AlignLeft, AlignTop);
+    }
+    currentField_ = field;
+    canvas_->ForeColor(kReportBlack);
+    canvas_->Font(entryFont);
+    Advance(kAfterSettings);
+}
+
+void RAuditReport93::PrintColumnHeadings(const std::string& field, bool links) {
+    const Canvora93::CanvasFont entryFont = canvas_->Font();
+    canvas_->ForeColor(kReportNavy);
+    canvas_->Font(kHeadingFont);
+    const auto headings = ColumnHeadings(*data_, field, links, detailed_);
+    for (std::size_t slot = 0; slot < headings.size(); ++slot) {
+        if (headings[slot].empty()) continue;
+        const HeadingPlace& place = kHeadingPlaces[slot];
+        canvas_->PrintText(detailed_ ? place.detailed : place.summary, GetLine(), headings[slot],
+                           slot < 2 ? AlignLeft : AlignRight, AlignTop);
+    }
+    canvas_->PrintLine(kLeft, GetLine() + kHeadingRuleDrop,
+                       detailed_ ? kDetailedRuleWidth : kSummaryRuleWidth, 0, kReportBlack);
+    canvas_->ForeColor(kReportBlack);
+    canvas_->Font(entryFont);
+    Advance(kAfterHeadings);
+}
+
+void RAuditReport93::PrintCaption(const std::string& field, bool links) {
+    if (!links) return;
+    canvas_->Font(kBodyFont);
+    canvas_->PrintText(kLeft, GetLine(), AuditFieldLabel(*data_, field), AlignLeft, AlignTop);
+    Advance(kAfterCaption);
+}
+
+}  // namespace Panora93
