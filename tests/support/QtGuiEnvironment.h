@@ -10,16 +10,20 @@
 
 namespace testsupport {
 
-class QtGuiEnvironment : public ::testing::Environment {
+// The application class is QApplication where the tests show widgets.
+template <class Application>
+class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
+    void SetUp() override { app_ = std::make_unique<Application>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
 private:
     int argc_ = 1;
     char name_[6] = "tests";
     char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
+    std::unique_ptr<Application> app_;
 };
+
+using QtGuiEnvironment = QtEnvironment<QGuiApplication>;
 
 }  // namespace testsupport

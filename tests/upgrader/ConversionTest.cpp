@@ -125,7 +125,9 @@ TEST_F(Conversion, NoWorkbookChosenWritesNothing) {
         dialogs.answers.push_back(c.answer);
         EXPECT_EQ(conv.Fetch(Target().string()), clsConv::FetchResult::NoSource) << c.name;
         EXPECT_EQ(ui().Texts(), c.boxes) << c.name;
-        if (!ui().boxes.empty()) EXPECT_EQ(ui().boxes[0].request.title, c.title) << c.name;
+        if (!ui().boxes.empty()) {
+            EXPECT_EQ(ui().boxes[0].request.title, c.title) << c.name;
+        }
         EXPECT_FALSE(window.isVisible()) << c.name;
         EXPECT_TRUE(FilesWritten().empty()) << c.name;
     }
