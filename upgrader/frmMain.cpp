@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/Colour.h"
+#include "platform/FontFace.h"
 #include "platform/Twips.h"
 
 namespace Migrano {
@@ -24,6 +25,9 @@ constexpr Place kClient{0, 0, 3615, 1035};
 constexpr Place kShape1{120, 120, 3375, 735};
 constexpr Place kLabel1{240, 240, 2895, 495};
 constexpr std::uint32_t kShape1Colour = 0x00E0E0E0;
+// The window's text face: the stand-in for the system's small sans-serif dialog face.
+constexpr const char* kFace = "Arial";
+constexpr int kFacePoints = 8;
 
 QRect Pixels(const Place& place) {
     using platform::TwipsToPixels;
@@ -48,6 +52,7 @@ frmMain::frmMain(QWidget* parent)
       label1_(new QLabel(this)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
+    setFont(QFont(QString::fromStdString(platform::InstalledFace(kFace)), kFacePoints));
     setFixedSize(Pixels(kClient).size());
 
     shape1_->setObjectName("Shape1");
