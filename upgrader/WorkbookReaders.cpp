@@ -9,6 +9,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Error.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 #include "platform/Utf8.h"
@@ -46,7 +47,9 @@ ListKind KindOf(const std::string& cell) {
 }
 
 void Link(CData& data, const std::string& cell, const std::string& code, const char* section) {
-    data.Links()->Item(cell)->Add(cell, code, section, -1);
+    const auto& links = data.Links()->Item(cell);
+    if (!links) throw platform::Error(platform::kErrObjectRequired);
+    links->Add(cell, code, section, -1);
 }
 
 // An entry is a code, "(" and a rate followed by four characters; an entry without "(" is the
@@ -172,7 +175,9 @@ void ReadNamedValue(const std::string& cell, const std::string& name, const Work
     const auto range = sheet.GetRange(name);
     // The value of a range of several cells is a table, which is no text.
     if (range.Count() != 1) throw platform::Error(platform::kErrTypeMismatch);
-    data.Values()->Item(cell)->Value(range.Cells(1).Text());
+    const auto value = data.Values()->Item(cell);
+    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    value->Value(range.Cells(1).Text());
     platform::CurrentUi().Yield();
 }
 
