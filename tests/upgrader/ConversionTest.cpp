@@ -97,6 +97,15 @@ TEST_F(Conversion, FailuresShowTheMessageAndWriteNothing) {
     }
 }
 
+// The data library says why it could not write the setup; the conversion has failed.
+TEST_F(Conversion, ASetupThatCannotBeWrittenFailsWithTheDataLibrarysMessage) {
+    { std::ofstream(folder.path() / "file") << "a file, not a folder"; }
+    EXPECT_EQ(Convert(Workbook("setup.xls"), folder.path() / "file" / "Converted.bas"),
+              clsConv::FetchResult::Failed);
+    EXPECT_EQ(OnlyBoxText(),
+              testsupport::ErrorBoxText(76, "Path not found", "CData:WriteFileSetup"));
+}
+
 TEST_F(Conversion, NoWorkbookChosenWritesNothing) {
     struct Case {
         const char* name;
