@@ -68,8 +68,10 @@ private:
 // last part raises TruncatedRecord.
 class FieldReader {
 public:
+    // Reads the record's parts, which must outlive the reader.
     explicit FieldReader(const BiffRecord& record) : parts_(record.parts) {}
-    explicit FieldReader(std::string_view data) : single_{data}, parts_(single_) {}
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
 
     std::uint8_t U8();
     std::uint16_t U16();
@@ -89,7 +91,6 @@ private:
     std::uint8_t Byte();
     std::string StringWithFlags(std::size_t chars);
 
-    std::vector<std::string_view> single_;
     const std::vector<std::string_view>& parts_;
     std::size_t part_ = 0;
     std::size_t offset_ = 0;

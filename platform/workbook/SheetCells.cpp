@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/workbook/BiffRecords.h"
 
@@ -34,15 +35,26 @@ double RkValue(std::uint32_t rk) {
     return (rk & 0x1) != 0 ? value / 100 : value;
 }
 
-struct CellPlace {
-    std::int32_t row;
-    std::int32_t column;
-};
-
-CellPlace ReadPlace(FieldReader& fields) {
+SheetCells::Place ReadPlace(FieldReader& fields) {
     const std::int32_t row = fields.U16();
     const std::int32_t column = fields.U16();
+    fields.Skip(2);  // the cell's format
     return {row, column};
+}
+
+void CheckWorksheetBof(const BiffRecord& bof) {
+    if (bof.type != record::kBof) throw Error(kErrWorkbook);
+    FieldReader fields(bof);
+    try {
+        fields.Skip(2);
+        if (fields.U16() != kWorksheetPart) throw Error(kErrWorkbook);
+    } catch (const TruncatedRecord&) {
+        throw Error(kErrWorkbook);
+    }
+}
+
+bool StandsBetweenFormulaAndText(std::uint16_t type) {
+    return type == record::kSharedFormula || type == record::kArray || type == record::kTable;
 }
 
 // The result a formula cell stored: a number, or a text, truth value or error marked by the
@@ -76,95 +88,80 @@ SheetCells::SheetCells(std::string_view stream, std::size_t offset,
                        const std::vector<std::string>& sharedStrings) {
     BiffRecordWalk walk(stream, offset);
     BiffRecord next;
-    if (!walk.Next(next) || next.type != record::kBof) throw Error(kErrWorkbook);
-    {
-        FieldReader fields(next);
-        try {
-            fields.Skip(2);
-            if (fields.U16() != kWorksheetPart) throw Error(kErrWorkbook);
-        } catch (const TruncatedRecord&) {
-            throw Error(kErrWorkbook);
-        }
-    }
+    if (!walk.Next(next)) throw Error(kErrWorkbook);
+    CheckWorksheetBof(next);
     // Charts and other parts inside the sheet's part have BOF and EOF records of their own.
     int depth = 1;
-    // The formula cell whose text result the next STRING record holds.
-    std::optional<CellPlace> awaitingText;
     while (depth > 0 && walk.Next(next)) {
         if (next.type == record::kBof) ++depth;
         if (next.type == record::kEof) --depth;
         if (depth != 1) continue;
         try {
-            FieldReader fields(next);
-            switch (next.type) {
-                case record::kLabelSst: {
-                    const auto place = ReadPlace(fields);
-                    fields.Skip(2);
-                    const std::uint32_t index = fields.U32();
-                    if (index < sharedStrings.size())
-                        Put(place.row, place.column, TextValue(sharedStrings[index]));
-                    break;
-                }
-                case record::kLabel: {
-                    const auto place = ReadPlace(fields);
-                    fields.Skip(2);
-                    Put(place.row, place.column, TextValue(fields.LongString()));
-                    break;
-                }
-                case record::kNumber: {
-                    const auto place = ReadPlace(fields);
-                    fields.Skip(2);
-                    Put(place.row, place.column, NumberValue(fields.F64()));
-                    break;
-                }
-                case record::kRk: {
-                    const auto place = ReadPlace(fields);
-                    fields.Skip(2);
-                    Put(place.row, place.column, NumberValue(RkValue(fields.U32())));
-                    break;
-                }
-                case record::kMulRk: {
-                    // Row, first column, then (format, RK) pairs, then the last column.
-                    const auto place = ReadPlace(fields);
-                    const std::size_t size = next.data().size();
-                    const std::size_t count = size >= 6 ? (size - 6) / 6 : 0;
-                    for (std::size_t i = 0; i < count; ++i) {
-                        fields.Skip(2);
-                        Put(place.row, place.column + static_cast<std::int32_t>(i),
-                            NumberValue(RkValue(fields.U32())));
-                    }
-                    break;
-                }
-                case record::kFormula: {
-                    const auto place = ReadPlace(fields);
-                    fields.Skip(2);
-                    bool textFollows = false;
-                    Put(place.row, place.column, FormulaResult(fields, textFollows));
-                    if (textFollows) awaitingText = place;
-                    continue;
-                }
-                case record::kString:
-                    if (awaitingText)
-                        Put(awaitingText->row, awaitingText->column,
-                            TextValue(fields.LongString()));
-                    break;
-                default:
-                    // Shared and array formulas stand between a formula and its text.
-                    if (next.type == record::kSharedFormula || next.type == record::kArray ||
-                        next.type == record::kTable)
-                        continue;
-                    break;
-            }
+            Read(next, sharedStrings);
         } catch (const TruncatedRecord&) {
             // A record cut short adds nothing.
+            awaitingText_.reset();
         }
-        awaitingText.reset();
     }
 }
 
-void SheetCells::Put(std::int32_t row, std::int32_t column, CellValue value) {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return;
-    cells_[KeyOf(row, column)] = std::move(value);
+void SheetCells::Read(const BiffRecord& next, const std::vector<std::string>& sharedStrings) {
+    if (StandsBetweenFormulaAndText(next.type)) return;
+    const auto awaitingText = std::exchange(awaitingText_, std::nullopt);
+    FieldReader fields(next);
+    switch (next.type) {
+        case record::kLabelSst: {
+            const Place place = ReadPlace(fields);
+            const std::uint32_t index = fields.U32();
+            if (index < sharedStrings.size()) Put(place, TextValue(sharedStrings[index]));
+            break;
+        }
+        case record::kLabel: {
+            const Place place = ReadPlace(fields);
+            Put(place, TextValue(fields.LongString()));
+            break;
+        }
+        case record::kNumber: {
+            const Place place = ReadPlace(fields);
+            Put(place, NumberValue(fields.F64()));
+            break;
+        }
+        case record::kRk: {
+            const Place place = ReadPlace(fields);
+            Put(place, NumberValue(RkValue(fields.U32())));
+            break;
+        }
+        case record::kMulRk: {
+            // Row, first column, then (format, RK) pairs, then the last column.
+            const std::int32_t row = fields.U16();
+            const std::int32_t first = fields.U16();
+            const std::size_t size = next.data().size();
+            const std::size_t count = size >= 6 ? (size - 6) / 6 : 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                fields.Skip(2);
+                Put({row, first + static_cast<std::int32_t>(i)},
+                    NumberValue(RkValue(fields.U32())));
+            }
+            break;
+        }
+        case record::kFormula: {
+            const Place place = ReadPlace(fields);
+            bool textFollows = false;
+            Put(place, FormulaResult(fields, textFollows));
+            if (textFollows) awaitingText_ = place;
+            break;
+        }
+        case record::kString:
+            if (awaitingText) Put(*awaitingText, TextValue(fields.LongString()));
+            break;
+        default:
+            break;
+    }
+}
+
+void SheetCells::Put(Place place, CellValue value) {
+    if (place.column >= kColumns) return;
+    cells_[KeyOf(place.row, place.column)] = std::move(value);
 }
 
 const CellValue& SheetCells::At(std::int32_t row, std::int32_t column) const {

@@ -2,6 +2,7 @@
 // The cells of one worksheet, read from its part of the workbook stream.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +11,8 @@
 #include "platform/workbook/Workbook.h"
 
 namespace platform::workbook {
+
+struct BiffRecord;
 
 class SheetCells {
 public:
@@ -21,10 +24,19 @@ public:
     const CellValue& At(std::int32_t row, std::int32_t column) const;
     std::size_t Size() const { return cells_.size(); }
 
+    struct Place {
+        std::int32_t row;
+        std::int32_t column;
+    };
+
 private:
-    void Put(std::int32_t row, std::int32_t column, CellValue value);
+    // Takes what one record of the sheet's part says of its cells.
+    void Read(const BiffRecord& next, const std::vector<std::string>& sharedStrings);
+    void Put(Place place, CellValue value);
 
     std::unordered_map<std::uint32_t, CellValue> cells_;
+    // The formula cell whose text result the next STRING record holds.
+    std::optional<Place> awaitingText_;
 };
 
 }  // namespace platform::workbook
