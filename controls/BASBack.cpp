@@ -3,8 +3,8 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
-#include "controls/Twips.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/Twips.h"
 
 namespace Widgora93 {
 
@@ -17,7 +17,7 @@ constexpr QSize kDesignSize{4830, 315};
 BASBack::BASBack(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     BackColor(platform::kSystemButtonFace);
-    resize(TwipsToPixels(kDesignSize));
+    resize(platform::TwipsToPixels(kDesignSize));
 }
 
 void BASBack::BackColor(std::uint32_t value) {

@@ -10,7 +10,6 @@
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
 #include "controls/Tag.h"
-#include "controls/Twips.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
@@ -23,6 +22,7 @@
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/Twips.h"
 #include "tools/clsParser.h"
 
 namespace Widgora93 {
@@ -57,7 +57,7 @@ BASField93::BASField93(QWidget* parent) : QWidget(parent), txtbasfield(new Field
     MaxLength(kDesignMaxLength);
     setFocusProxy(txtbasfield);
     connect(txtbasfield, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
-    resize(TwipsToPixels(kDesignSize));
+    resize(platform::TwipsToPixels(kDesignSize));
 }
 
 BASField93::~BASField93() = default;

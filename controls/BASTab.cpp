@@ -8,8 +8,8 @@
 #include <QShortcut>
 #include <cstdlib>
 
-#include "controls/Twips.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/Twips.h"
 #include "tools/clsParser.h"
 
 namespace Widgora93 {
@@ -27,9 +27,10 @@ QPolygon Outline(int width, int height, std::int32_t inclination) {
     const int near = inclination >= 0 ? height - kEdgeTwips : 0;
     const int far = inclination >= 0 ? 0 : height - kEdgeTwips;
     QPolygon outline;
-    outline << TwipsToPixels(0, near) << TwipsToPixels(run, far)
-            << TwipsToPixels(width - run - kEdgeTwips, far)
-            << TwipsToPixels(width - kEdgeTwips, near) << TwipsToPixels(-kEdgeTwips, near);
+    outline << platform::TwipsToPixels(0, near) << platform::TwipsToPixels(run, far)
+            << platform::TwipsToPixels(width - run - kEdgeTwips, far)
+            << platform::TwipsToPixels(width - kEdgeTwips, near)
+            << platform::TwipsToPixels(-kEdgeTwips, near);
     return outline;
 }
 
@@ -39,7 +40,7 @@ BASTab::BASTab(QWidget* parent)
     : QWidget(parent), backColor_(platform::kSystemButtonFace), accessKey_(new QShortcut(this)) {
     accessKey_->setContext(Qt::WindowShortcut);
     connect(accessKey_, &QShortcut::activated, this, &BASTab::Activate);
-    resize(TwipsToPixels(kDesignSize));
+    resize(platform::TwipsToPixels(kDesignSize));
 }
 
 template <class T>
@@ -128,8 +129,8 @@ QImage BASTab::Drawn() const {
     QImage image(size(), QImage::Format_RGB32);
     image.fill(platform::ToQColor(backColor_));
     QPainter painter(&image);
-    const int width = PixelsToTwips(this->width());
-    const int height = PixelsToTwips(this->height());
+    const int width = platform::PixelsToTwips(this->width());
+    const int height = platform::PixelsToTwips(this->height());
     painter.setPen(platform::ToQColor(borderColor_));
     painter.setBrush(platform::ToQColor(isActive_ ? activeColor_ : inactiveColor_));
     painter.drawPolygon(Outline(width, height, inclination_));

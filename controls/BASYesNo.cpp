@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "controls/Twips.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/Twips.h"
 
 namespace Widgora93 {
 
@@ -15,7 +15,7 @@ constexpr QSize kDesignSize{1920, 600};
 struct LabelLayout {
     const char* name;
     const char* text;
-    TwipRect place;
+    platform::TwipRect place;
     Qt::Alignment alignment;
 };
 
@@ -23,14 +23,14 @@ struct LabelLayout {
 constexpr LabelLayout kCaptionLayout{"lblCaption", "", {0, 0, 2535, 255}, Qt::AlignLeft};
 constexpr LabelLayout kYesLayout{"lblYes", "YES", {0, 240, 615, 220}, Qt::AlignHCenter};
 constexpr LabelLayout kNoLayout{"lblNo", "NO", {600, 240, 615, 220}, Qt::AlignHCenter};
-constexpr TwipRect kSelectionPlace{90, 210, 495, 255};
+constexpr platform::TwipRect kSelectionPlace{90, 210, 495, 255};
 
 QLabel* MakeLabel(QWidget& parent, const LabelLayout& layout) {
     auto* label = new QLabel(layout.text, &parent);
     label->setObjectName(layout.name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(layout.alignment | Qt::AlignTop);
-    Place(*label, layout.place);
+    platform::Place(*label, layout.place);
     return label;
 }
 
@@ -46,8 +46,8 @@ BASYesNo::BASYesNo(QWidget* parent)
     shpSelection->setFrameStyle(QFrame::Box | QFrame::Plain);
     shpSelection->setLineWidth(1);
     shpSelection->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Place(*shpSelection, kSelectionPlace);
-    resize(TwipsToPixels(kDesignSize));
+    platform::Place(*shpSelection, kSelectionPlace);
+    resize(platform::TwipsToPixels(kDesignSize));
     value(false);
     ForeColor(0);
     Caption("");

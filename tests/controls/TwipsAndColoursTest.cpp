@@ -4,16 +4,15 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "controls/Twips.h"
 #include "platform/qt/QtColour.h"
-
-using namespace Widgora93;
+#include "platform/qt/Twips.h"
 
 TEST(Twips, FifteenToThePixelRoundedToTheNearest) {
-    EXPECT_EQ(TwipsToPixels(1815), 121);
-    EXPECT_EQ(TwipsToPixels(710), 47);
-    EXPECT_EQ(TwipsToPixels(8), 1);
-    EXPECT_EQ(TwipsToPixels(TwipRect{600, 240, 615, 220}), QRect(40, 16, 41, 15));
+    EXPECT_EQ(platform::TwipsToPixels(1815), 121);
+    EXPECT_EQ(platform::TwipsToPixels(710), 47);
+    EXPECT_EQ(platform::TwipsToPixels(8), 1);
+    EXPECT_EQ(platform::TwipsToPixels(platform::TwipRect{600, 240, 615, 220}),
+              QRect(40, 16, 41, 15));
 }
 
 TEST(QtColour, PlainPaletteAndSystemColours) {

@@ -229,7 +229,7 @@ void Footer93::LastControl() { FocusQuietly(&txtMins); }
 
 void Footer93::Resized(int, int) {
     QWidget& rip = *Control("shpRip");
-    const TwipRect place = PlaceOf(rip);
+    const platform::TwipRect place = PlaceOf(rip);
     SetPlace(rip,
              {place.left, place.top, place.width, std::max(0, PlaceOf(*this).height - place.top)});
 }

@@ -11,23 +11,23 @@ constexpr const char* kPlaceProperty = "twips";
 
 }  // namespace
 
-void SetPlace(QWidget& control, const TwipRect& place) {
+void SetPlace(QWidget& control, const platform::TwipRect& place) {
     control.setProperty(kPlaceProperty, QRect(place.left, place.top, place.width, place.height));
-    Widgora93::Place(control, place);
+    platform::Place(control, place);
 }
 
 void MoveTo(QWidget& control, int left, int top) {
-    TwipRect place = PlaceOf(control);
+    platform::TwipRect place = PlaceOf(control);
     place.left = left;
     place.top = top;
     SetPlace(control, place);
 }
 
-TwipRect PlaceOf(const QWidget& control) {
+platform::TwipRect PlaceOf(const QWidget& control) {
     const QRect kept = control.property(kPlaceProperty).toRect();
-    const TwipRect place{kept.x(), kept.y(), kept.width(), kept.height()};
+    const platform::TwipRect place{kept.x(), kept.y(), kept.width(), kept.height()};
     // A widget that Qt moved or sized itself reads its place back from its pixels.
-    if (Widgora93::TwipsToPixels(place) != control.geometry()) return Widgora93::PlaceOf(control);
+    if (platform::TwipsToPixels(place) != control.geometry()) return platform::PlaceOf(control);
     return place;
 }
 

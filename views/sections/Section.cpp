@@ -159,7 +159,7 @@ void Section::Build(const ControlSpec& spec) {
         spec.index < 0 ? ToQ(spec.name) : ToQ(spec.name) + '(' + QString::number(spec.index) + ')');
     Widgora93::Tag(*widget, std::string(spec.tag));
     if (!spec.caption.empty()) SetCaption(*widget, spec.caption);
-    TwipRect place = spec.place;
+    platform::TwipRect place = spec.place;
     // Help and Setup buttons have one size on every section.
     if (spec.kind == ControlKind::HelpButton || spec.kind == ControlKind::SetupButton) {
         place.width = spec.kind == ControlKind::HelpButton ? kHelpWidth : kSetupWidth;
@@ -531,13 +531,13 @@ void Section::StretchBands(int width, int periodFrameTop) {
     if (QWidget* frame = Control("shpPeriod"))
         SetPlace(*frame, {0, periodFrameTop, width, PlaceOf(*frame).height});
     QWidget& period = *Control("lblPeriod");
-    const TwipRect place = PlaceOf(period);
+    const platform::TwipRect place = PlaceOf(period);
     SetPlace(period, {75, place.top, width - 150, place.height});
 }
 
 void Section::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const TwipRect place = PlaceOf(*this);
+    const platform::TwipRect place = PlaceOf(*this);
     Resized(place.width, place.height);
 }
 

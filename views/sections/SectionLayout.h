@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "controls/Twips.h"
+#include "platform/qt/Twips.h"
 
 namespace Panora93 {
 
@@ -49,7 +49,7 @@ struct ControlSpec {
     int index = -1;
     // The cell of the row the control belongs to.
     std::string_view tag = "";
-    Widgora93::TwipRect place;
+    platform::TwipRect place;
     // Lines are broken with CR LF.
     std::string_view caption = "";
     FontSpec font = {};
@@ -94,7 +94,7 @@ struct FormRow {
     std::string_view cell;
     int index;
     int fieldIndex;
-    Widgora93::TwipRect label;
+    platform::TwipRect label;
     // Of the help button, the field and the Setup button; the sign stands 75 lower.
     int top;
     std::string_view caption;
@@ -117,7 +117,7 @@ struct ColourUse {
 // captions), the rows, what lies over them (a reason list over its field), and where the scheme's
 // colours go. Controls are created in this order, which is also the order Tab goes through them.
 struct SectionDesign {
-    Widgora93::TwipRect size;
+    platform::TwipRect size;
     // The caption of the title band (shpTitle with lblTitle), under which the period frame
     // (shpPeriod with lblPeriod) stands; a section without a title has neither.
     std::string_view title = "";

@@ -18,11 +18,11 @@
 #include "controls/BASField93.h"
 #include "controls/BASTab.h"
 #include "controls/BASYesNo.h"
-#include "controls/Twips.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "platform/FontFace.h"
+#include "platform/qt/Twips.h"
 
 using namespace Widgora93;
 
@@ -37,7 +37,7 @@ constexpr std::uint32_t kDarkBlue = 0x00800000;
 // A window of the size given in twips, on the system's button face as the views are.
 std::unique_ptr<BASBack> Scene(int width, int height) {
     auto scene = std::make_unique<BASBack>();
-    Place(*scene, {0, 0, width, height});
+    platform::Place(*scene, {0, 0, width, height});
     QFont font(QString::fromStdString(platform::InstalledFace("Arial")));
     font.setPointSizeF(9.75);
     scene->setFont(font);
@@ -62,11 +62,11 @@ bool Save(QWidget& scene, const std::filesystem::path& folder, const char* name)
 }
 
 BASField93& NewField(QWidget& scene, const std::shared_ptr<Quorvan93::CData>& data,
-                     const char* cell, const TwipRect& place) {
+                     const char* cell, const platform::TwipRect& place) {
     auto* field = new BASField93(&scene);
     field->Cell(cell);
     field->AttachData(data);
-    Place(*field, place);
+    platform::Place(*field, place);
     return *field;
 }
 
@@ -74,7 +74,7 @@ bool Fields(const std::filesystem::path& folder) {
     auto data = std::make_shared<Quorvan93::CData>();
     data->Values()->Item("G1")->Value("1234567");
     data->Values()->Item("G3")->Value("98765");
-    const TwipRect place{120, 120, 1815, 360};
+    const platform::TwipRect place{120, 120, 1815, 360};
 
     auto empty = Scene(2055, 600);
     NewField(*empty, data, "G2", place);
@@ -109,7 +109,7 @@ BASTab& NewTab(QWidget& scene, const char* caption, int left, int top, bool acti
     tab->ActiveFontColor(kDarkBlue);
     tab->Inclination(inclination);
     tab->IsActive(active);
-    Place(*tab, {left, top, 2400, 450});
+    platform::Place(*tab, {left, top, 2400, 450});
     return *tab;
 }
 
@@ -133,12 +133,12 @@ bool Panels(const std::filesystem::path& folder) {
     auto scene = Scene(5310, 1200);
     scene->BackColor(kWhite);
     auto* plain = new BASBack(scene.get());
-    Place(*plain, {120, 120, 4830, 315});
+    platform::Place(*plain, {120, 120, 4830, 315});
     auto* bordered = new BASBack(scene.get());
     bordered->HasBorder(true);
-    Place(*bordered, {120, 600, 4830, 480});
+    platform::Place(*bordered, {120, 600, 4830, 480});
     auto* label = new QLabel("A panel with its etched border", bordered);
-    Place(*label, {120, 120, 3600, 255});
+    platform::Place(*label, {120, 120, 3600, 255});
     return Save(*scene, folder, "panel.png");
 }
 
@@ -147,11 +147,11 @@ bool YesNo(const std::filesystem::path& folder) {
     auto* yes = new BASYesNo(scene.get());
     yes->Caption("Final statement?");
     yes->value(true);
-    Place(*yes, {120, 120, 1920, 600});
+    platform::Place(*yes, {120, 120, 1920, 600});
     auto* no = new BASYesNo(scene.get());
     no->Caption("Amended?");
     no->ForeColor(kDarkBlue);
-    Place(*no, {2400, 120, 1920, 600});
+    platform::Place(*no, {2400, 120, 1920, 600});
     return Save(*scene, folder, "yesno.png");
 }
 

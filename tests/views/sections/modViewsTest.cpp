@@ -121,7 +121,7 @@ TEST(ShowAndMoveTest, MovesOnlyWhatItShows) {
     EXPECT_EQ(PlaceOf(control).left, 75);
     ShowAndMove(control, true, 900, 1200);
     EXPECT_FALSE(control.isHidden());
-    const TwipRect place = PlaceOf(control);
+    const platform::TwipRect place = PlaceOf(control);
     EXPECT_EQ(place.left, 900);
     EXPECT_EQ(place.top, 1200);
     EXPECT_EQ(place.width, 540);

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace Widgora93 {
+namespace platform {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -45,4 +45,4 @@ inline TwipRect PlaceOf(const QWidget& widget) {
             PixelsToTwips(r.height())};
 }
 
-}  // namespace Widgora93
+}  // namespace platform

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "data/model/CData.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Error.h"
+#include "tests/upgrader/UpgraderTest.h"
+#include "upgrader/Main.h"
+#include "upgrader/clsConv.h"
+#include "upgrader/frmMain.h"
+
+using namespace upgradertest;
+using Migrano::clsConv;
+using Migrano::FileDialogRequest;
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFailed = "Failed to important from Quorvan template.";
+
+class Conversion : public UpgraderTest {
+protected:
+    clsConv::FetchResult Convert(const fs::path& workbook, const fs::path& target) {
+        dialogs.Answer(workbook.string());
+        return conv.Fetch(target.string());
+    }
+
+    Migrano::frmMain window;
+    clsConv conv{dialogs, window};
+};
+
+bool HasLink(const Quorvan93::CData& data, const std::string& cell, const std::string& code,
+             const std::string& section) {
+    return data.Links()->Item(cell)->Exists(code, section);
+}
+
+}  // namespace
+
+TEST_F(Conversion, WritesTheSetupOfTheWorkbookAndItsDefaultCopy) {
+    ASSERT_EQ(Convert(Workbook("setup.xls"), Target()), clsConv::FetchResult::Converted);
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(ReadText(Target()), ReadText(Workbook("setup.expected.bas")));
+    EXPECT_EQ(ReadText(Home() / "Setup" / "Default.bas"), ReadText(Target()));
+    // The workbook asked for, then the window shown during the conversion.
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    const FileDialogRequest& open = dialogs.requests.front();
+    EXPECT_EQ(open.kind, FileDialogRequest::Kind::Open);
+    EXPECT_EQ(open.title, "Select File To Convert");
+    EXPECT_EQ(open.folder, Home().string());
+    EXPECT_THAT(open.filters,
+                ElementsAre("Quorvan Template File (*.xlt)", "Quorvan saved file (*.xls)"));
+    EXPECT_EQ(open.defaultSuffix, "xlt");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Label1()->text().toStdString(), "Please wait while extracting data...");
+    EXPECT_EQ(window.frameGeometry().bottom() + 1, 294);
+}
+
+// The main program reads the converted setup into a statement that has the same records.
+TEST_F(Conversion, TheSetupConvertedFromATemplateReadsIntoAStatement) {
+    ASSERT_EQ(Convert(Workbook("template.xlt"), Target()), clsConv::FetchResult::Converted);
+    auto data = std::make_shared<Quorvan93::CData>();
+    ASSERT_TRUE(data->ReadFile(Workbook("statement.txt").string()));
+    data->ReadFileSetups(Target().string());
+    EXPECT_TRUE(HasLink(*data, "G1", "GST10", "D0"));
+    EXPECT_TRUE(HasLink(*data, "G1", "FRE0", "D0"));
+    EXPECT_TRUE(HasLink(*data, "G1", "EXP0", "D0"));
+    EXPECT_TRUE(HasLink(*data, "W1", "Salary", "D2"));
+    EXPECT_TRUE(HasLink(*data, "W1", "VW46.5", "D1"));
+    EXPECT_TRUE(HasLink(*data, "T1", "41000", "D3"));
+    EXPECT_TRUE(HasLink(*data, "5A", "2-1330", "D3"));
+}
+
+TEST_F(Conversion, AnExistingSetupIsReplacedWithoutAQuestion) {
+    { std::ofstream(Target()) << "H0\told setup\r\n"; }
+    ASSERT_EQ(Convert(Workbook("setup.xls"), Target()), clsConv::FetchResult::Converted);
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(ReadText(Target()), ReadText(Workbook("setup.expected.bas")));
+}
+
+// A workbook that cannot be converted says so and leaves no file anywhere.
+TEST_F(Conversion, FailuresShowTheMessageAndWriteNothing) {
+    const fs::path notAWorkbook = folder.path() / "notes.xls";
+    { std::ofstream(notAWorkbook) << "not a workbook"; }
+    for (const fs::path& workbook :
+         {Workbook("no-calc-sheet.xls"), Workbook("no-basf1.xls"), notAWorkbook}) {
+        ui().boxes.clear();
+        EXPECT_EQ(Convert(workbook, Target()), clsConv::FetchResult::Failed) << workbook;
+        ASSERT_EQ(ui().boxes.size(), 1u);
+        EXPECT_EQ(ui().boxes[0].request.text, kFailed);
+        EXPECT_EQ(ui().boxes[0].request.icon, platform::MsgIcon::Critical);
+        EXPECT_EQ(ui().boxes[0].request.title, "Brenmoor Quorvan");
+        EXPECT_THAT(FilesWritten(), ElementsAre("notes.xls"));
+    }
+}
+
+// The data library says why it could not write the setup; the conversion has failed.
+TEST_F(Conversion, ASetupThatCannotBeWrittenFailsWithTheDataLibrarysMessage) {
+    { std::ofstream(folder.path() / "file") << "a file, not a folder"; }
+    EXPECT_EQ(Convert(Workbook("setup.xls"), folder.path() / "file" / "Converted.bas"),
+              clsConv::FetchResult::Failed);
+    EXPECT_EQ(OnlyBoxText(),
+              testsupport::ErrorBoxText(76, "Path not found", "CData:WriteFileSetup"));
+}
+
+TEST_F(Conversion, NoWorkbookChosenWritesNothing) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> answer;
+        std::vector<std::string> boxes;
+        const char* title;
+    };
+    const std::string tooLong(32001, 'a');
+    const std::vector<Case> cases = {
+        {"cancelled", [] { return std::string(); }, {}, ""},
+        {"missing",
+         [this] { return (folder.path() / "gone.xlt").string(); },
+         {"The file doesn't exist."},
+         "Brenmoor Quorvan"},
+        {"too long",
+         [tooLong] { return tooLong; },
+         {"The maximum filename can only be 32000 including the path"},
+         "Quorvan Upgrader"},
+        {"dialog failed",
+         []() -> std::string { throw platform::Error(platform::kErrOutOfMemory); },
+         {testsupport::ErrorBoxText(7, "Out of memory", "clsConv:GetFile")},
+         "Brenmoor Quorvan"},
+    };
+    for (const auto& c : cases) {
+        ui().boxes.clear();
+        dialogs.answers.push_back(c.answer);
+        EXPECT_EQ(conv.Fetch(Target().string()), clsConv::FetchResult::NoSource) << c.name;
+        EXPECT_EQ(ui().Texts(), c.boxes) << c.name;
+        if (!ui().boxes.empty()) {
+            EXPECT_EQ(ui().boxes[0].request.title, c.title) << c.name;
+        }
+        EXPECT_FALSE(window.isVisible()) << c.name;
+        EXPECT_TRUE(FilesWritten().empty()) << c.name;
+    }
+}
+
+TEST_F(Conversion, TheSaveDialogOffersSetupFiles) {
+    dialogs.Answer((folder.path() / "Chosen.bas").string());
+    EXPECT_EQ(conv.GetFileSave(), (folder.path() / "Chosen.bas").string());
+    const FileDialogRequest& save = dialogs.requests.front();
+    EXPECT_EQ(save.kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(save.title, "Select file to save to");
+    EXPECT_EQ(save.folder, (Home() / "Setup").string());
+    EXPECT_THAT(save.filters, ElementsAre("Quorvan setup file (*.bas)"));
+    EXPECT_EQ(save.defaultSuffix, "bas");
+
+    dialogs.answers.push_back([]() -> std::string { throw platform::Error(53); });
+    EXPECT_EQ(conv.GetFileSave(), "");
+    EXPECT_EQ(OnlyBoxText(),
+              testsupport::ErrorBoxText(53, "File not found", "clsConv:GetFileSave"));
+}
+
+TEST(CommandLine, IsTheTargetPathWithoutItsQuotes) {
+    using Migrano::TargetFromCommandLine;
+    EXPECT_EQ(TargetFromCommandLine({}), "");
+    EXPECT_EQ(TargetFromCommandLine({"/home/kim/Setup/Old setup.bas"}),
+              "/home/kim/Setup/Old setup.bas");
+    EXPECT_EQ(TargetFromCommandLine({"\"/home/kim/Setup/Old setup.bas\""}),
+              "/home/kim/Setup/Old setup.bas");
+    // Words the shell split are the one path they were typed as.
+    EXPECT_EQ(TargetFromCommandLine({"/home/kim/Old", "setup.bas"}), "/home/kim/Old setup.bas");
+    EXPECT_EQ(TargetFromCommandLine({"\""}), "\"");
+}
+
+TEST_F(Conversion, TheProgramEndsNonZeroOnlyWhenTheConversionFails) {
+    // The target from the command line: no save dialog.
+    dialogs.Answer(Workbook("setup.xls").string());
+    EXPECT_EQ(Migrano::Main(Target().string(), dialogs), 0);
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_TRUE(fs::exists(Target()));
+
+    dialogs.Answer(Workbook("no-calc-sheet.xls").string());
+    EXPECT_EQ(Migrano::Main(Target("Other.bas").string(), dialogs), 1);
+    EXPECT_FALSE(fs::exists(Target("Other.bas")));
+
+    // No target on the command line: the save dialog, then the workbook.
+    dialogs.requests.clear();
+    dialogs.Answer(Target("Saved.bas").string());
+    dialogs.Answer(Workbook("setup.xls").string());
+    EXPECT_EQ(Migrano::Main("", dialogs), 0);
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].kind, FileDialogRequest::Kind::Save);
+    EXPECT_TRUE(fs::exists(Target("Saved.bas")));
+
+    // The save dialog cancelled: no workbook is asked for.
+    dialogs.requests.clear();
+    EXPECT_EQ(Migrano::Main("", dialogs), 0);
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+}

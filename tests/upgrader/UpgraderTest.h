@@ -1,0 +1,91 @@
+#pragma once
+// What the upgrader tests share: file dialogs answered from a script, a program folder of the
+// test's own (the setup writer puts a copy of every setup there), and the workbook fixtures.
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/UiTest.h"
+#include "upgrader/FileDialogs.h"
+
+namespace upgradertest {
+
+class ScriptedFileDialogs : public Migrano::FileDialogs {
+public:
+    std::string Show(const Migrano::FileDialogRequest& request) override {
+        requests.push_back(request);
+        if (answers.empty()) return "";
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer();
+    }
+    void Answer(std::string path) {
+        answers.push_back([path] { return path; });
+    }
+
+    // Each answer gives a path (empty: the user cancels) or raises the dialog's failure.
+    std::deque<std::function<std::string()>> answers;
+    std::vector<Migrano::FileDialogRequest> requests;
+};
+
+inline std::filesystem::path Workbook(const std::string& name) {
+    return testsupport::FixturePath("upgrader/" + name);
+}
+
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The program folder of one test.
+class ScopedProgramFolder {
+public:
+    explicit ScopedProgramFolder(const std::filesystem::path& folder) {
+        if (const char* old = std::getenv("QUORVAN_HOME")) previous_ = old;
+        setenv("QUORVAN_HOME", folder.c_str(), 1);
+    }
+    ~ScopedProgramFolder() {
+        if (previous_)
+            setenv("QUORVAN_HOME", previous_->c_str(), 1);
+        else
+            unsetenv("QUORVAN_HOME");
+    }
+    ScopedProgramFolder(const ScopedProgramFolder&) = delete;
+    ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+class UpgraderTest : public testsupport::UiTest {
+protected:
+    std::filesystem::path Target(const std::string& name = "Converted.bas") const {
+        return folder.path() / name;
+    }
+    std::filesystem::path Home() const { return folder.path() / "home"; }
+    // The files the test has written anywhere in its folder.
+    std::vector<std::string> FilesWritten() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            if (entry.is_regular_file())
+                files.push_back(std::filesystem::relative(entry.path(), folder.path()).string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    testsupport::TempFolder folder;
+    ScopedProgramFolder home{folder.path() / "home"};
+    ScriptedFileDialogs dialogs;
+};
+
+}  // namespace upgradertest

@@ -1,0 +1,19 @@
+// Migrano: converts the setup of an older, workbook-based version into a current setup file.
+//   Migrano [path of the setup file to write]
+#include <QApplication>
+#include <QStringList>
+
+#include "platform/qt/QtUi.h"
+#include "upgrader/Main.h"
+#include "upgrader/QtFileDialogs.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quorvan Upgrader");
+    platform::InstallQtServices();
+    std::vector<std::string> arguments;
+    const QStringList all = QApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
+    Migrano::QtFileDialogs dialogs;
+    return Migrano::Main(Migrano::TargetFromCommandLine(arguments), dialogs);
+}
