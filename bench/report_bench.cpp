@@ -1,11 +1,8 @@
 // How long the audit report and the voucher take per page on the large statement, drawn as a
-// preview on the Qt canvas, and whether the audit report's time per page holds when the
-// statement doubles (no page-count or speed cliff). Prints the figures and whether each meets
-// its target.
-
-// The statement's headers come before Qt's: Qt's keyword macro `slots` would rewrite a member
-// of platform::Event.
-#include "data/model/CData.h"
+// preview on the Qt canvas, whether the audit report's time per page holds when the statement
+// doubles (no page-count or speed cliff), and how it compares with the printed form's time per
+// page on the same statement (at most 3 times). Prints the figures and whether each meets its
+// target.
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -19,9 +16,11 @@
 
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
+#include "data/model/CData.h"
 #include "platform/Service.h"
 #include "tools/QtCanvasOutput.h"
 #include "tools/clsCanvas.h"
+#include "views/printout/RPrintout80.h"
 #include "views/reports/RAuditReport93.h"
 #include "views/reports/RRecordTransation80.h"
 
@@ -106,19 +105,27 @@ int main(int argc, char** argv) {
     const bench::LargeStatementSize size;
     const auto half = Load(bench::WriteLargeStatement(folder / "half", size.Scaled(0.5)));
     const auto single = Load(bench::WriteLargeStatement(folder / "single", size));
+    const Timing form = TimePreview(*single, [](Quorvan93::CData& data) {
+        Panora93::RPrintout80 printout;
+        return printout.Printout(data, data.Style(), true) ? printout.Canvas() : nullptr;
+    });
+    std::printf("printed form: %d pages, %.2f ms/page\n\n", form.pages, form.msPerPage);
+
     bool met = true;
-    std::printf("%-24s %8s %12s %8s %12s %10s\n", "report", "pages", "ms/page", "pages", "ms/page",
-                "growth");
+    std::printf("%-24s %8s %12s %8s %12s %10s %10s\n", "report", "pages", "ms/page", "pages",
+                "ms/page", "growth", "x form");
     for (const auto& report : reports) {
         const Timing small = TimePreview(*half, report.draw);
         const Timing large = TimePreview(*single, report.draw);
         // Per page, the large statement may cost at most half as much again as the half-size
         // one.
         const double growth = large.msPerPage / small.msPerPage;
-        const bool ok = growth <= 1.5;
+        // And at most three times the printed form's time per page.
+        const double againstForm = large.msPerPage / form.msPerPage;
+        const bool ok = growth <= 1.5 && againstForm <= 3;
         if (report.judged) met = met && ok;
-        std::printf("%-24s %8d %12.2f %8d %12.2f %9.2f %s\n", report.name, small.pages,
-                    small.msPerPage, large.pages, large.msPerPage, growth,
+        std::printf("%-24s %8d %12.2f %8d %12.2f %9.2f %10.2f %s\n", report.name, small.pages,
+                    small.msPerPage, large.pages, large.msPerPage, growth, againstForm,
                     !report.judged ? ""
                     : ok           ? "met"
                                    : "MISSED");
