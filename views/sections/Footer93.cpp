@@ -1,5 +1,7 @@
 #include "views/sections/Footer93.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -149,8 +151,16 @@ void Footer93::DataAttached() {
     SetCaption(*Control("lblDocID"), data->Header_Document()->DocumentID());
     SetCaption(*Control("lblABN"), data->Company()->ABN());
     SetCaption(*Control("lblCompanyName"), data->Company()->CompanyName());
-    SetCaption(txtHrs, Number(data->Header_Document()->Hours()));
-    SetCaption(txtMins, Number(data->Header_Document()->Minutes()));
+    // A stored time is shown whole. The box would cut a longer number (hours above 99 from a
+    // backup) down to its length, and its change would then store the cut number: the length
+    // limit only holds what the user types.
+    const auto showTime = [](QLineEdit& box, std::int16_t value) {
+        const std::string text = Number(value);
+        box.setMaxLength(std::max(kTimeLength, static_cast<int>(text.size())));
+        SetCaption(box, text);
+    };
+    showTime(txtHrs, data->Header_Document()->Hours());
+    showTime(txtMins, data->Header_Document()->Minutes());
     ShowPayment();
 }
 

@@ -54,6 +54,14 @@ TEST_F(Footer93Test, MinutesAreClampedTo59AndStoredAsTyped) {
     EXPECT_EQ(data().Header_Document()->Hours(), 12);
 }
 
+TEST_F(Footer93Test, ATimeLongerThanItsBoxIsShownWholeAndNotStoredCut) {
+    data().Header_Document()->Hours(123);
+    Footer93 footer;
+    Attach(footer);
+    EXPECT_EQ(Box(footer, "txtHrs").text(), "123");
+    EXPECT_EQ(data().Header_Document()->Hours(), 123);
+}
+
 TEST_F(Footer93Test, TheDocumentIdFollowsTheHeaderAndTheFormType) {
     Footer93 footer;
     Attach(footer);
