@@ -17,6 +17,18 @@ std::shared_ptr<Canvora93::clsCanvas> Form(Quorvan93::CData& data, bool preview)
     return printout.Canvas();
 }
 
+std::shared_ptr<Canvora93::clsCanvas> DrawExceptions(Quorvan93::CData& data, bool preview) {
+    Panora93::RExceptionReport80 report;
+    if (!report.Printout(data, data.Style(), preview)) return nullptr;
+    return report.Canvas();
+}
+
+std::shared_ptr<Canvora93::clsCanvas> DrawSetupDetails(Quorvan93::CData& data, bool preview) {
+    Panora93::RSetupDetails80 report;
+    if (!report.Printout(data, preview)) return nullptr;
+    return report.Canvas();
+}
+
 std::shared_ptr<Canvora93::clsCanvas> DrawAudit(Quorvan93::CData& data, bool detailed,
                                                 bool preview) {
     Panora93::RAuditReport93 report;
@@ -36,18 +48,8 @@ std::shared_ptr<Canvora93::clsCanvas> DrawVoucher(Quorvan93::CData& data, bool c
 const std::vector<Printout>& Printouts() {
     static const std::vector<Printout> printouts{
         {"form", Form},
-        {"exceptions",
-         [](Quorvan93::CData& data, bool preview) -> std::shared_ptr<Canvora93::clsCanvas> {
-             Panora93::RExceptionReport80 report;
-             if (!report.Printout(data, data.Style(), preview)) return nullptr;
-             return report.Canvas();
-         }},
-        {"setup",
-         [](Quorvan93::CData& data, bool preview) -> std::shared_ptr<Canvora93::clsCanvas> {
-             Panora93::RSetupDetails80 report;
-             if (!report.Printout(data, preview)) return nullptr;
-             return report.Canvas();
-         }},
+        {"exceptions", DrawExceptions},
+        {"setup", DrawSetupDetails},
         {"audit-summary",
          [](Quorvan93::CData& data, bool preview) { return DrawAudit(data, false, preview); }},
         {"audit-detail",
