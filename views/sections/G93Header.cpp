@@ -1,0 +1,49 @@
+#include "views/sections/G93Header.h"
+
+#include "data/model/CData.h"
+
+namespace Panora93 {
+
+namespace {
+
+using namespace Quorvan93;
+
+// clang-format off
+constexpr ControlSpec kBelowBands[] = {
+    {.kind = ControlKind::Label, .name = "lblComplete", .place = {75, 825, 5790, 240},
+     .caption = "Complete Option 1 OR 2 OR 3 (indicate one choice with an X)",
+     .font = kSmallBold, .colour = kCaption},
+};
+
+constexpr ColourUse kColours[] = {
+    {SchemeColour::Back, "",            Paint::Background},
+    {SchemeColour::Fore, "",            Paint::Text},
+    {SchemeColour::Fore, "shpTitle",    Paint::Border},
+    {SchemeColour::Fore, "shpTitle",    Paint::Fill},
+    {SchemeColour::Fore, "shpPeriod",   Paint::Border},
+    {SchemeColour::Fore, "lblComplete", Paint::Text},
+};
+// clang-format on
+
+}  // namespace
+
+G93Header::G93Header(QWidget* parent)
+    : Section(parent,
+              {.size = {0, 0, 5940, 1200},
+               .title = "Goods and services tax (GST)",
+               .below = kBelowBands,
+               .colours = kColours},
+              StoreStyle::BeforeLayout) {}
+
+// Forms G and V have a single GST option, so there is no choice to ask for.
+void G93Header::LayOut(enumStyle30 style) {
+    Control("lblComplete")->setVisible(style != enS30_G && style != enS30_V);
+}
+
+void G93Header::DataAttached() {
+    SetCaption(*Control("lblPeriod"), Data()->GetPeriodString("H2", true));
+}
+
+void G93Header::Resized(int width, int) { StretchBands(width, 375); }
+
+}  // namespace Panora93
