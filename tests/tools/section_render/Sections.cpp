@@ -2,6 +2,7 @@
 
 #include "views/sections/F93.h"
 #include "views/sections/Footer93.h"
+#include "views/sections/OR.h"
 #include "views/sections/W93.h"
 
 namespace sectionrender {
@@ -20,6 +21,7 @@ const std::vector<SectionMaker>& Sections() {
         Maker<Panora93::W93>("W93"),
         Maker<Panora93::F93>("F93"),
         Maker<Panora93::Footer93>("Footer93"),
+        Maker<Panora93::OR>("OR"),
     };
     return kSections;
 }
