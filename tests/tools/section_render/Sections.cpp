@@ -4,6 +4,7 @@
 #include "views/sections/Footer93.h"
 #include "views/sections/OR.h"
 #include "views/sections/T93Header.h"
+#include "views/sections/T93opt1.h"
 #include "views/sections/W93.h"
 
 namespace sectionrender {
@@ -24,6 +25,7 @@ const std::vector<SectionMaker>& Sections() {
         Maker<Panora93::Footer93>("Footer93"),
         Maker<Panora93::OR>("OR"),
         Maker<Panora93::T93Header>("T93Header"),
+        Maker<Panora93::T93opt1>("T93opt1"),
     };
     return kSections;
 }
