@@ -1,6 +1,7 @@
 #include "views/sections/Section.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -148,6 +149,14 @@ QWidget* Section::Create(const ControlSpec& spec) {
             list->setFont(FontOf(spec.font));
             connect(list, &QComboBox::activated, this, [this] { ReasonChosen(); });
             return list;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(this);
+            box->setFont(FontOf(spec.font));
+            PaintText(*box, spec.colour);
+            connect(box, &QCheckBox::clicked, this,
+                    [box] { UndoCheckBoxClick(*box, QApplication::focusWidget()); });
+            return box;
         }
     }
     return nullptr;
@@ -391,7 +400,7 @@ void Section::SetCaption(QWidget& control, std::string_view text) {
     caption.replace("\r\n", "\n");
     if (auto* label = qobject_cast<QLabel*>(&control))
         label->setText(caption);
-    else if (auto* button = qobject_cast<QPushButton*>(&control))
+    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setText(caption);
     else if (auto* box = qobject_cast<QLineEdit*>(&control))
         box->setText(caption);

@@ -23,6 +23,7 @@ enum class ControlKind {
     Field,  // a statement field, bound to the cell in its tag
     TextBox,
     ReasonList,
+    CheckBox,  // display only: a click is taken back
 };
 
 struct FontSpec {

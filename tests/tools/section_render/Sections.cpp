@@ -3,6 +3,9 @@
 #include "views/sections/F93.h"
 #include "views/sections/Footer93.h"
 #include "views/sections/G93Header.h"
+#include "views/sections/OR.h"
+#include "views/sections/T93Header.h"
+#include "views/sections/T93opt1.h"
 #include "views/sections/W93.h"
 
 namespace sectionrender {
@@ -22,6 +25,9 @@ const std::vector<SectionMaker>& Sections() {
         Maker<Panora93::F93>("F93"),
         Maker<Panora93::Footer93>("Footer93"),
         Maker<Panora93::G93Header>("G93Header"),
+        Maker<Panora93::OR>("OR"),
+        Maker<Panora93::T93Header>("T93Header"),
+        Maker<Panora93::T93opt1>("T93opt1"),
     };
     return kSections;
 }
