@@ -13,7 +13,7 @@ namespace {
 using namespace Quorvan93;
 
 // clang-format off
-constexpr ControlSpec kInstructions[] = {
+constexpr ControlDesign kInstructions[] = {
     {.kind = ControlKind::Label, .name = "lblInstruction6A_1", .place = {225, 1350, 5040, 465},
      .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
     {.kind = ControlKind::Label, .name = "lblInstruction6A_2", .place = {225, 2775, 5040, 465},
@@ -31,7 +31,7 @@ constexpr FormRow kRows[] = {
      .caption = "Reason code for variation", .fieldWidth = 540, .sign = false},
 };
 
-constexpr ControlSpec kOverRows[] = {
+constexpr ControlDesign kOverRows[] = {
     {.kind = ControlKind::ReasonList, .name = "cboF4", .tag = "EDIT",
      .place = {3300, 3225, 820, 360}},
 };

@@ -24,7 +24,7 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
 // clang-format off
-constexpr ControlSpec kControls[] = {
+constexpr ControlDesign kControls[] = {
     {.kind = ControlKind::Shape, .name = "shpDeclare", .place = {0, 0, 6690, 1365},
      .colour = kCaption, .filled = true},
     {.kind = ControlKind::Shape, .name = "shpReturn", .place = {6825, 0, 2715, 1365},

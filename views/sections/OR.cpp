@@ -10,7 +10,7 @@ namespace Panora93 {
 namespace {
 
 // clang-format off
-constexpr ControlSpec kControls[] = {
+constexpr ControlDesign kControls[] = {
     {.kind = ControlKind::Label, .name = "lblOR", .place = {0, 0, 390, 315}, .caption = "OR",
      .font = {.points = 12, .bold = true}, .align = Qt::AlignHCenter | Qt::AlignTop,
      .colour = kWhite},

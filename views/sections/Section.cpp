@@ -31,19 +31,19 @@ namespace Panora93 {
 namespace {
 
 // Design sizes and faces of the buttons every section shares.
-constexpr FontSpec kHelpFont{.face = "Arial Narrow", .points = 12, .bold = true};
+constexpr FontDesign kHelpFont{.face = "Arial Narrow", .points = 12, .bold = true};
 constexpr int kHelpWidth = 495;
 constexpr int kSetupWidth = 615;
 constexpr int kButtonHeight = 360;
 
-QFont FontOf(const FontSpec& spec) {
+QFont FontOf(const FontDesign& item) {
     QFont font;
     // The Windows faces' stand-ins first; a face that is not installed at all (the dialog face
     // "MS Sans Serif") falls back to the one of nearly its measure.
-    font.setFamilies({QString::fromStdString(platform::InstalledFace(spec.face)),
+    font.setFamilies({QString::fromStdString(platform::InstalledFace(item.face)),
                       QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    font.setPointSizeF(item.points);
+    font.setBold(item.bold);
     return font;
 }
 
@@ -79,9 +79,9 @@ Section::Section(QWidget* parent, const SectionDesign& design, StoreStyle store)
     : QWidget(parent), colours_(design.colours), store_(store) {
     SetPlace(*this, design.size);
     if (!design.title.empty()) BuildTitleAndPeriod(design.title, design.size.width);
-    for (const ControlSpec& spec : design.below) Build(spec);
+    for (const ControlDesign& item : design.below) Build(item);
     for (const FormRow& row : design.rows) BuildRow(row, design.columns);
-    for (const ControlSpec& spec : design.above) Build(spec);
+    for (const ControlDesign& item : design.above) Build(item);
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         focusInside_ = now && isAncestorOf(now);
     });
@@ -94,28 +94,28 @@ Section::~Section() {
     for (QWidget* control : findChildren<QWidget*>()) control->removeEventFilter(this);
 }
 
-QWidget* Section::Create(const ControlSpec& spec) {
-    switch (spec.kind) {
+QWidget* Section::Create(const ControlDesign& item) {
+    switch (item.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(this);
             label->setWordWrap(true);
-            label->setAlignment(spec.align);
-            label->setFont(FontOf(spec.font));
-            PaintText(*label, spec.colour);
+            label->setAlignment(item.align);
+            label->setFont(FontOf(item.font));
+            PaintText(*label, item.colour);
             return label;
         }
         case ControlKind::Shape: {
             auto* shape = new Shape(this);
-            shape->BorderColor(platform::ToQColor(spec.colour));
-            shape->Bordered(spec.bordered);
-            shape->Filled(spec.filled);
-            shape->FillColor(platform::ToQColor(spec.fill));
+            shape->BorderColor(platform::ToQColor(item.colour));
+            shape->Bordered(item.bordered);
+            shape->Filled(item.filled);
+            shape->FillColor(platform::ToQColor(item.fill));
             return shape;
         }
         case ControlKind::Line: {
             auto* line = new Line(this);
-            line->Colour(platform::ToQColor(spec.colour));
-            line->Dotted(spec.dotted);
+            line->Colour(platform::ToQColor(item.colour));
+            line->Dotted(item.dotted);
             return line;
         }
         case ControlKind::HelpButton: {
@@ -133,27 +133,27 @@ QWidget* Section::Create(const ControlSpec& spec) {
         }
         case ControlKind::Field: {
             auto* field = new BASField93(this);
-            field->Cell(std::string(spec.tag));
+            field->Cell(std::string(item.tag));
             connect(field, &BASField93::GotFocus, this, [this, field] { GotFocus(*field); });
             return field;
         }
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(this);
-            box->setAlignment(spec.align);
-            box->setFont(FontOf(spec.font));
-            PaintText(*box, spec.colour);
+            box->setAlignment(item.align);
+            box->setFont(FontOf(item.font));
+            PaintText(*box, item.colour);
             return box;
         }
         case ControlKind::ReasonList: {
             auto* list = new ReasonCombo(this);
-            list->setFont(FontOf(spec.font));
+            list->setFont(FontOf(item.font));
             connect(list, &QComboBox::activated, this, [this] { ReasonChosen(); });
             return list;
         }
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(this);
-            box->setFont(FontOf(spec.font));
-            PaintText(*box, spec.colour);
+            box->setFont(FontOf(item.font));
+            PaintText(*box, item.colour);
             connect(box, &QCheckBox::clicked, this,
                     [box] { UndoCheckBoxClick(*box, QApplication::focusWidget()); });
             return box;
@@ -162,26 +162,26 @@ QWidget* Section::Create(const ControlSpec& spec) {
     return nullptr;
 }
 
-void Section::Build(const ControlSpec& spec) {
-    QWidget* widget = Create(spec);
+void Section::Build(const ControlDesign& item) {
+    QWidget* widget = Create(item);
     widget->setObjectName(
-        spec.index < 0 ? ToQ(spec.name) : ToQ(spec.name) + '(' + QString::number(spec.index) + ')');
-    Widgora93::Tag(*widget, std::string(spec.tag));
-    if (!spec.caption.empty()) SetCaption(*widget, spec.caption);
-    platform::TwipRect place = spec.place;
+        item.index < 0 ? ToQ(item.name) : ToQ(item.name) + '(' + QString::number(item.index) + ')');
+    Widgora93::Tag(*widget, std::string(item.tag));
+    if (!item.caption.empty()) SetCaption(*widget, item.caption);
+    platform::TwipRect place = item.place;
     // Help and Setup buttons have one size on every section.
-    if (spec.kind == ControlKind::HelpButton || spec.kind == ControlKind::SetupButton) {
-        place.width = spec.kind == ControlKind::HelpButton ? kHelpWidth : kSetupWidth;
+    if (item.kind == ControlKind::HelpButton || item.kind == ControlKind::SetupButton) {
+        place.width = item.kind == ControlKind::HelpButton ? kHelpWidth : kSetupWidth;
         place.height = kButtonHeight;
     }
     SetPlace(*widget, place);
-    widget->setVisible(spec.visible);
-    built_.push_back({spec, widget});
+    widget->setVisible(item.visible);
+    built_.push_back({item, widget});
     WatchFocus(*widget);
 }
 
 void Section::BuildTitleAndPeriod(std::string_view title, int width) {
-    const ControlSpec controls[] = {
+    const ControlDesign controls[] = {
         {.kind = ControlKind::Shape,
          .name = "shpTitle",
          .place = {0, 0, width, 390},
@@ -203,7 +203,7 @@ void Section::BuildTitleAndPeriod(std::string_view title, int width) {
          .place = {75, 450, 4140, 240},
          .font = kLargeBold},
     };
-    for (const ControlSpec& spec : controls) Build(spec);
+    for (const ControlDesign& item : controls) Build(item);
 }
 
 void Section::BuildRow(const FormRow& row, const RowColumns& columns) {
@@ -345,15 +345,15 @@ ISelectable* Section::Selectable(const std::string& cell) {
 
 QWidget* Section::Control(std::string_view name) const {
     for (const Built& built : built_)
-        if (built.spec.index < 0 && built.spec.name == name) return built.widget;
+        if (built.item.index < 0 && built.item.name == name) return built.widget;
     return nullptr;
 }
 
 std::vector<QWidget*> Section::ArrayOf(std::string_view name) const {
     std::vector<QWidget*> elements;
     for (const Built& built : built_) {
-        if (built.spec.index < 0 || built.spec.name != name) continue;
-        const auto index = static_cast<size_t>(built.spec.index);
+        if (built.item.index < 0 || built.item.name != name) continue;
+        const auto index = static_cast<size_t>(built.item.index);
         if (elements.size() <= index) elements.resize(index + 1, nullptr);
         elements[index] = built.widget;
     }
@@ -370,9 +370,9 @@ std::vector<Section::BASField93*> Section::Fields() const {
     return Array<BASField93>("txtBasField");
 }
 
-const ControlSpec* Section::SpecOf(const QWidget& control) const {
+const ControlDesign* Section::SpecOf(const QWidget& control) const {
     for (const Built& built : built_)
-        if (built.widget == &control) return &built.spec;
+        if (built.widget == &control) return &built.item;
     return nullptr;
 }
 
@@ -434,10 +434,10 @@ bool Section::NamesLetterAndNumber(const std::string& cell, char letter, int low
 }
 
 void Section::GotFocus(QWidget& control) {
-    const ControlSpec* spec = SpecOf(control);
-    if (!spec) return;
+    const ControlDesign* item = SpecOf(control);
+    if (!item) return;
     const std::string tag = Widgora93::Tag(control);
-    switch (spec->kind) {
+    switch (item->kind) {
         case ControlKind::Field:
             Q_EMIT ControlFocused(&control);
             SetHelpContext(viewer_, tag, false);

@@ -165,16 +165,16 @@ protected:
 
 private:
     struct Built {
-        ControlSpec spec;
+        ControlDesign item;
         QWidget* widget;
     };
 
-    QWidget* Create(const ControlSpec& spec);
-    void Build(const ControlSpec& spec);
+    QWidget* Create(const ControlDesign& item);
+    void Build(const ControlDesign& item);
     void BuildTitleAndPeriod(std::string_view title, int width);
     void BuildRow(const FormRow& row, const RowColumns& columns);
     std::vector<QWidget*> ArrayOf(std::string_view name) const;
-    const ControlSpec* SpecOf(const QWidget& control) const;
+    const ControlDesign* SpecOf(const QWidget& control) const;
     void Paint(SchemeColour which, std::int32_t colour);
     void WatchFocus(QWidget& control);
     void HelpClicked();

@@ -26,15 +26,15 @@ enum class ControlKind {
     CheckBox,  // display only: a click is taken back
 };
 
-struct FontSpec {
+struct FontDesign {
     std::string_view face = "MS Sans Serif";
     double points = 8.25;
     bool bold = false;
 };
 
-inline constexpr FontSpec kSmallBold{.bold = true};
-inline constexpr FontSpec kLargeBold{.points = 9.75, .bold = true};
-inline constexpr FontSpec kSign{.points = 9.75};
+inline constexpr FontDesign kSmallBold{.bold = true};
+inline constexpr FontDesign kLargeBold{.points = 9.75, .bold = true};
+inline constexpr FontDesign kSign{.points = 9.75};
 
 // Colours in the Windows format.
 inline constexpr std::int32_t kWhite = 0x00FFFFFF;
@@ -43,7 +43,7 @@ inline constexpr std::int32_t kCaption = 0x00880CD0;
 inline constexpr std::int32_t kLockedGrey = 0x02C0C0C0;
 inline constexpr std::int32_t kSetupGrey = 0x00C0C0C0;
 
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind;
     std::string_view name;
     // The element's index in its control array; -1 for a control of its own.
@@ -53,7 +53,7 @@ struct ControlSpec {
     platform::TwipRect place;
     // Lines are broken with CR LF.
     std::string_view caption = "";
-    FontSpec font = {};
+    FontDesign font = {};
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     // Text of a label or box, outline of a shape, colour of a line.
     std::int32_t colour = kBlack;
@@ -122,10 +122,10 @@ struct SectionDesign {
     // The caption of the title band (shpTitle with lblTitle), under which the period frame
     // (shpPeriod with lblPeriod) stands; a section without a title has neither.
     std::string_view title = "";
-    std::span<const ControlSpec> below = {};
+    std::span<const ControlDesign> below = {};
     std::span<const FormRow> rows = {};
     RowColumns columns = {};
-    std::span<const ControlSpec> above = {};
+    std::span<const ControlDesign> above = {};
     std::span<const ColourUse> colours = {};
 };
 

@@ -10,7 +10,7 @@ namespace {
 using namespace Quorvan93;
 
 // clang-format off
-constexpr ControlSpec kInstruction[] = {
+constexpr ControlDesign kInstruction[] = {
     {.kind = ControlKind::Label, .name = "lblComplete", .place = {75, 825, 5790, 240},
      .caption = "Complete 1 or 2 (indicate one choice with an X)", .font = kSmallBold,
      .colour = kCaption},

@@ -19,7 +19,7 @@ namespace {
 using namespace Quorvan93;
 
 // clang-format off
-constexpr ControlSpec kFrame[] = {
+constexpr ControlDesign kFrame[] = {
     {.kind = ControlKind::Shape, .name = "shpTitle", .place = {0, 0, 5940, 390},
      .colour = kCaption, .filled = true, .fill = kCaption},
     {.kind = ControlKind::Label, .name = "lblTitle", .place = {75, 75, 4065, 240},
@@ -45,7 +45,7 @@ constexpr FormRow kRows[] = {
      .caption = "Reason code for variation", .fieldWidth = 540, .sign = false},
 };
 
-constexpr ControlSpec kOverRows[] = {
+constexpr ControlDesign kOverRows[] = {
     {.kind = ControlKind::ReasonList, .name = "cboT4", .tag = "EDIT",
      .place = {3300, 2925, 820, 360}},
 };

@@ -16,7 +16,7 @@ using namespace Quorvan93;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
 // clang-format off
-constexpr ControlSpec kFrame[] = {
+constexpr ControlDesign kFrame[] = {
     {.kind = ControlKind::Shape, .name = "shpW1", .place = {75, 825, 5865, 540},
      .filled = true, .fill = 0x02FFECFF, .bordered = false},
     {.kind = ControlKind::Shape, .name = "shpValues", .place = {0, 1425, 5940, 2640},
