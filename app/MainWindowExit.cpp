@@ -4,6 +4,7 @@
 
 #include "app/frmMain.h"
 #include "data/model/CData.h"
+#include "platform/ErrorBox.h"
 #include "platform/Ui.h"
 
 namespace Quorvan {
@@ -23,8 +24,11 @@ constexpr const char* kBackupTitle = "Backup Activity Statement Data";
 bool frmMain::ConfirmExit() {
     bool result = true;
     if (mData) {
-        // A setup that could not be written is not claimed as saved; the writer has said why.
-        const bool setupSaved = !mData->IsBackup() && mData->WriteFileSetups();
+        // A setup that could not be written is not claimed as saved; the error box says why,
+        // and the user can still back the statement up.
+        const bool setupSaved =
+            !mData->IsBackup() && platform::Guarded("frmMain:ConfirmExit", false,
+                                                    [&] { return mData->WriteFileSetups(); });
         if (ShowsData()) {
             platform::MessageRequest prompt;
             prompt.text = std::string(setupSaved ? kSetupSaved : "") + kRecommendBackup;
