@@ -154,8 +154,7 @@ QWidget* Section::Create(const ControlDesign& item) {
             auto* box = new QCheckBox(this);
             box->setFont(FontOf(item.font));
             PaintText(*box, item.colour);
-            connect(box, &QCheckBox::clicked, this,
-                    [box] { UndoCheckBoxClick(*box, QApplication::focusWidget()); });
+            connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClicked(*box); });
             return box;
         }
     }
@@ -221,8 +220,8 @@ void Section::BuildRow(const FormRow& row, const RowColumns& columns) {
                .name = "lblSign",
                .index = row.index,
                .tag = row.cell,
-               .place = {columns.sign, row.top + 75, 255, 255},
-               .caption = "$",
+               .place = {row.signLeft ? row.signLeft : columns.sign, row.top + 75, 255, 255},
+               .caption = row.signText,
                .font = kSign,
                .colour = kCaption});
     Build({.kind = ControlKind::HelpButton,
@@ -269,6 +268,8 @@ void Section::Paint(SchemeColour which, std::int32_t colour) {
         else
             targets = ArrayOf(use.control);
         for (QWidget* target : targets) {
+            // An array may have no element at an index (a row without a sign).
+            if (!target) continue;
             const std::string tag = Widgora93::Tag(*target);
             if (!use.onlyTag.empty() && tag != use.onlyTag) continue;
             if (!use.exceptTag.empty() && tag == use.exceptTag) continue;
@@ -487,6 +488,10 @@ bool Section::eventFilter(QObject* watched, QEvent* event) {
     while (control && control->parentWidget() != this) control = control->parentWidget();
     if (control && !qobject_cast<BASField93*>(control)) GotFocus(*control);
     return false;
+}
+
+void Section::CheckBoxClicked(QCheckBox& box) {
+    UndoCheckBoxClick(box, QApplication::focusWidget());
 }
 
 void Section::HelpClicked() {

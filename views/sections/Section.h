@@ -27,6 +27,7 @@
 #include "views/contracts/ISelectable.h"
 #include "views/sections/SectionLayout.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -106,6 +107,9 @@ protected:
     // A control of the section took the focus: the standard order of focus event and help
     // topic for fields, help and Setup buttons.
     virtual void GotFocus(QWidget& control);
+    // The user clicked a check box; by default every box only shows a state, so the click is
+    // taken back.
+    virtual void CheckBoxClicked(QCheckBox& box);
     // Watches every control's focus (entry from outside, GotFocus); sections that filter keys
     // of their own boxes add to it.
     bool eventFilter(QObject* watched, QEvent* event) override;

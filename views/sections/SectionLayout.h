@@ -102,6 +102,9 @@ struct FormRow {
     int fieldWidth = 1815;
     bool sign = true;
     bool setup = false;
+    // A sign other than "$" (a rate's "%"), standing in a column of its own (0: the columns').
+    std::string_view signText = "$";
+    int signLeft = 0;
 };
 
 struct ColourUse {

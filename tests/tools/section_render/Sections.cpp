@@ -8,6 +8,11 @@
 #include "views/sections/T93opt1.h"
 #include "views/sections/W93.h"
 
+#include "views/sections/G93opt1.h"
+#include "views/sections/G93opt2.h"
+#include "views/sections/G93opt3.h"
+#include "views/sections/T93opt2.h"
+
 namespace sectionrender {
 
 namespace {
@@ -28,6 +33,17 @@ const std::vector<SectionMaker>& Sections() {
         Maker<Panora93::OR>("OR"),
         Maker<Panora93::T93Header>("T93Header"),
         Maker<Panora93::T93opt1>("T93opt1"),
+        // GST options 1 to 3 and PAYG instalment option 2.
+        Maker<Panora93::G93opt1>("G93opt1"),
+        Maker<Panora93::G93opt2>("G93opt2"),
+        Maker<Panora93::G93opt3>("G93opt3"),
+        Maker<Panora93::T93opt2>("T93opt2"),
+        {"T93opt2back",
+         [] {
+             auto backPage = std::make_unique<Panora93::T93opt2>();
+             backPage->StyleEx(1);
+             return backPage;
+         }},
     };
     return kSections;
 }

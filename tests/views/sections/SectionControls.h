@@ -14,6 +14,11 @@ inline QWidget* Named(const QWidget& section, const QString& name) {
     return section.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
+// Not hidden by the layout (whether or not its window is shown).
+inline bool Shown(const QWidget& section, const QString& name) {
+    return !Named(section, name)->isHidden();
+}
+
 // The caption of a label or button, the text of a box or field; line breaks as \n.
 inline QString Text(const QWidget& section, const QString& name) {
     QWidget* control = Named(section, name);
