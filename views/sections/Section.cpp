@@ -121,6 +121,7 @@ QWidget* Section::Create(const ControlDesign& item) {
         case ControlKind::HelpButton: {
             auto* button = new QPushButton(this);
             button->setFont(FontOf(kHelpFont));
+            if (item.filled) PaintBackground(*button, item.fill);
             connect(button, &QPushButton::clicked, this, [this] { HelpClicked(); });
             return button;
         }
@@ -142,6 +143,7 @@ QWidget* Section::Create(const ControlDesign& item) {
             box->setAlignment(item.align);
             box->setFont(FontOf(item.font));
             PaintText(*box, item.colour);
+            if (item.filled) PaintBackground(*box, item.fill);
             return box;
         }
         case ControlKind::ReasonList: {

@@ -58,7 +58,8 @@ struct ControlDesign {
     // Text of a label or box, outline of a shape, colour of a line.
     std::int32_t colour = kBlack;
     bool visible = true;
-    // Shapes: a filled band and whether it has an outline; lines: dotted.
+    // Shapes: a filled band and whether it has an outline; lines: dotted. Boxes and buttons
+    // take the fill as a background of their own when filled.
     bool filled = false;
     std::int32_t fill = kWhite;
     bool bordered = true;

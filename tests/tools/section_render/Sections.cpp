@@ -1,8 +1,10 @@
 #include "tests/tools/section_render/Sections.h"
 
+#include "views/sections/CalcSheet93.h"
 #include "views/sections/F93.h"
 #include "views/sections/Footer93.h"
 #include "views/sections/G93Header.h"
+#include "views/sections/Header93.h"
 #include "views/sections/OR.h"
 #include "views/sections/T93Header.h"
 #include "views/sections/T93opt1.h"
@@ -44,6 +46,9 @@ const std::vector<SectionMaker>& Sections() {
              backPage->StyleEx(1);
              return backPage;
          }},
+        // The GST worksheet and the statement header.
+        Maker<Panora93::CalcSheet93>("CalcSheet93"),
+        Maker<Panora93::Header93>("Header93"),
     };
     return kSections;
 }
