@@ -8,6 +8,8 @@
 #include "views/sections/T93opt1.h"
 #include "views/sections/W93.h"
 
+#include "tests/tools/section_render/ViewSizedSections.h"
+
 namespace sectionrender {
 
 namespace {
@@ -28,6 +30,8 @@ const std::vector<SectionMaker>& Sections() {
         Maker<Panora93::OR>("OR"),
         Maker<Panora93::T93Header>("T93Header"),
         Maker<Panora93::T93opt1>("T93opt1"),
+        // The summary, at the size each form type's view gives it.
+        Maker<ViewSizedSummary>("Summary93"),
     };
     return kSections;
 }
