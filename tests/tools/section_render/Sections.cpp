@@ -30,8 +30,9 @@ const std::vector<SectionMaker>& Sections() {
         Maker<Panora93::OR>("OR"),
         Maker<Panora93::T93Header>("T93Header"),
         Maker<Panora93::T93opt1>("T93opt1"),
-        // The summary, at the size each form type's view gives it.
+        // The summary and payment bands, at the size each form type's view gives them.
         Maker<ViewSizedSummary>("Summary93"),
+        Maker<ViewSizedPayment>("Payment93"),
     };
     return kSections;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The summary section at the size the statement view of each form type gives them,
+// The summary and payment sections at the size the statement view of each form type gives them,
 // so that a drawing shows the band as it stands on the form (the one-column summaries of B, C
-// and Y are narrow and tall).
+// and Y are narrow and tall, the payment band of C and Y narrow).
 
+#include "views/sections/Payment93.h"
 #include "views/sections/Placement.h"
 #include "views/sections/Summary93.h"
 
@@ -44,6 +45,23 @@ inline ViewSize SummaryViewSize(Quorvan93::enumStyle30 style) {
     }
 }
 
+inline ViewSize PaymentViewSize(Quorvan93::enumStyle30 style) {
+    using namespace Quorvan93;
+    switch (style) {
+        case enS30_A:
+        case enS30_U:
+        case enS30_B:
+            return {12390, 1440};
+        case enS30_C:
+        case enS30_Y:
+            return {6090, 2790};
+        case enS30_N:
+            return {12390, 1140};
+        default:
+            return {12390, 1515};
+    }
+}
+
 template <class SectionType, ViewSize (*SizeOf)(Quorvan93::enumStyle30)>
 class ViewSized : public SectionType {
 protected:
@@ -55,5 +73,6 @@ protected:
 };
 
 using ViewSizedSummary = ViewSized<Panora93::Summary93, SummaryViewSize>;
+using ViewSizedPayment = ViewSized<Panora93::Payment93, PaymentViewSize>;
 
 }  // namespace sectionrender
