@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
@@ -341,14 +342,24 @@ void Section::SelectCell(const std::string& cell) {
 }
 
 ISelectable* Section::Selectable(const std::string& cell) {
+    const std::string shown = ShownName(cell);
     for (const std::string& name : selectable_)
-        if (name == cell) return this;
+        if (name == shown) return this;
     return nullptr;
+}
+
+ISelectable* Section::Selectable(std::string& cell) {
+    cell = ShownName(cell);
+    return Selectable(std::as_const(cell));
 }
 
 QWidget* Section::Control(std::string_view name) const {
     for (const Built& built : built_)
         if (built.item.index < 0 && built.item.name == name) return built.widget;
+    if (!name.ends_with(')')) return nullptr;
+    const QString element = ToQ(name);
+    for (const Built& built : built_)
+        if (built.item.index >= 0 && built.widget->objectName() == element) return built.widget;
     return nullptr;
 }
 
@@ -408,6 +419,8 @@ void Section::SetCaption(QWidget& control, std::string_view text) {
     else if (auto* box = qobject_cast<QLineEdit*>(&control))
         box->setText(caption);
 }
+
+void Section::SetTextColour(QWidget& control, std::int32_t colour) { PaintText(control, colour); }
 
 void Section::SetTabStop(QWidget& control, bool tabStop) {
     if (auto* field = qobject_cast<BASField93*>(&control))

@@ -10,6 +10,7 @@
 #include "views/sections/T93opt1.h"
 #include "views/sections/W93.h"
 
+#include "tests/tools/section_render/ViewSizedSections.h"
 #include "views/sections/G93opt1.h"
 #include "views/sections/G93opt2.h"
 #include "views/sections/G93opt3.h"
@@ -49,6 +50,9 @@ const std::vector<SectionMaker>& Sections() {
         // The GST worksheet and the statement header.
         Maker<Panora93::CalcSheet93>("CalcSheet93"),
         Maker<Panora93::Header93>("Header93"),
+        // The summary and payment bands, at the size each form type's view gives them.
+        Maker<ViewSizedSummary>("Summary93"),
+        Maker<ViewSizedPayment>("Payment93"),
     };
     return kSections;
 }
