@@ -59,9 +59,10 @@ void PaintBackground(QWidget& widget, std::int32_t colour) {
         SetColour(widget, QPalette::Button, colour);
         return;
     }
+    // Each fills its background from its own role: a box from Base, a check box from Button,
+    // the section from Window.
     widget.setAutoFillBackground(true);
-    SetColour(widget, qobject_cast<QLineEdit*>(&widget) ? QPalette::Base : QPalette::Window,
-              colour);
+    SetColour(widget, widget.backgroundRole(), colour);
 }
 
 void PaintText(QWidget& widget, std::int32_t colour) {
