@@ -62,6 +62,8 @@ void PaintBackground(QWidget& widget, std::int32_t colour) {
     widget.setAutoFillBackground(true);
     SetColour(widget, qobject_cast<QLineEdit*>(&widget) ? QPalette::Base : QPalette::Window,
               colour);
+    // The style draws a check box's caption on the button colour.
+    if (qobject_cast<QCheckBox*>(&widget)) SetColour(widget, QPalette::Button, colour);
 }
 
 void PaintText(QWidget& widget, std::int32_t colour) {

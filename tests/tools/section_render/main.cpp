@@ -101,8 +101,10 @@ bool Render(const sectionrender::SectionMaker& maker, const RenderOptions& optio
 int main(int argc, char** argv) {
     // Drawn for files only: no display is needed.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // Read before the application takes its own options out of the arguments: it would take
+    // --style for its widget style.
     const auto options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    QApplication app(argc, argv);
     const sectionrender::SectionMaker* maker = options ? FindSection(options->section) : nullptr;
     if (!maker) {
         std::cerr << "usage: section_render [--home DIR] [--answers SEQ] [--backup] "
