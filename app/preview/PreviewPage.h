@@ -23,6 +23,10 @@ public:
     void ClearPicture();
     bool HasPicture() const { return hasPicture_; }
 
+    // Lets go of the drawing kept for painting (a page out of sight); the next paint draws the
+    // picture again.
+    void DropDrawing() { drawn_ = QPixmap(); }
+
     const platform::TwipRect& Place() const { return place_; }
     void MoveTo(int left, int top);
 

@@ -10,11 +10,11 @@
 #include "app/preview/PreviewHost.h"
 #include "app/preview/PreviewPage.h"
 #include "app/preview/PreviewScroll.h"
-#include "app/preview/PrinterChoice.h"
 #include "controls/BASBack.h"
 #include "platform/ErrorBox.h"
 #include "platform/PrinterService.h"
 #include "platform/Ui.h"
+#include "platform/qt/QtPrintDialog.h"
 #include "tools/clsCanvas.h"
 #include "tools/clsPrinters.h"
 #include "views/contracts/IView.h"
@@ -54,10 +54,10 @@ std::optional<std::string> FindPrinter(const std::string& name) {
 }  // namespace
 
 frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
-                       std::unique_ptr<PrinterChoice> dialog)
+                       std::unique_ptr<platform::PrintDialog> dialog)
     : ChildWindow(mainWindow, "frmPreview", "Print Preview", kClient, FirstPlace::CentredOnOwner),
       host_(host),
-      dialog_(dialog ? std::move(dialog) : NewPrinterDialog(this)) {
+      dialog_(dialog ? std::move(dialog) : std::make_unique<platform::QtPrintDialog>(this)) {
     CreateControls();
     CreateKeys();
     LayOut();
@@ -236,6 +236,9 @@ void frmPreview::StackPages() {
         const TwipRect& before = pages_[index - 1]->Place();
         pages_[index]->MoveTo(before.left, before.top + before.height);
     }
+    // A long report has hundreds of pages: only those in sight keep a drawing.
+    for (PreviewPage* page : pages_)
+        if (!fraPreview_->rect().intersects(page->geometry())) page->DropDrawing();
 }
 
 void frmPreview::ScrollTo() {
@@ -291,7 +294,7 @@ bool frmPreview::SelectPrinter(const std::string& title) {
     return platform::Guarded("frmPreview:SelectPrinter", false, [&] {
         auto& printers = platform::CurrentPrinters();
         mPreviousPrinter = FindPrinter(printers.DefaultPrinter());
-        const auto chosen = dialog_->Choose(title, printers.DefaultPrinter());
+        const auto chosen = dialog_->Show({title, printers.DefaultPrinter()});
         if (!chosen) return false;
         // The printout goes to the chosen printer: it is the program's printer until the
         // print is done.

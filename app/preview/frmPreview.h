@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/ChildWindow.h"
-#include "app/preview/PrinterChoice.h"
+#include "platform/PrintDialog.h"
 
 class QPushButton;
 class QScrollBar;
@@ -46,8 +46,9 @@ public:
         kSetupDetails = 4,
     };
 
-    // mainWindow owns the window; dialog is the print dialog (the program's own when none).
-    frmPreview(QWidget* mainWindow, PreviewHost& host, std::unique_ptr<PrinterChoice> dialog = {});
+    // mainWindow owns the window; dialog is the print dialog (the Qt one when none).
+    frmPreview(QWidget* mainWindow, PreviewHost& host,
+               std::unique_ptr<platform::PrintDialog> dialog = {});
     ~frmPreview() override;
 
     // True when a printout is shown and the user keeps it rather than make a new one;
@@ -101,7 +102,7 @@ private:
     void StepVertically(int steps);
 
     PreviewHost& host_;
-    std::unique_ptr<PrinterChoice> dialog_;
+    std::unique_ptr<platform::PrintDialog> dialog_;
     ReportType mReportType = kNoReport;
     int mPageCount = 0;
     bool mDetailed = false;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramFolderScope.h"
 #include "tests/support/UiTest.h"
 #include "upgrader/FileDialogs.h"
 
@@ -47,26 +48,6 @@ inline std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The program folder of one test.
-class ScopedProgramFolder {
-public:
-    explicit ScopedProgramFolder(const std::filesystem::path& folder) {
-        if (const char* old = std::getenv("QUORVAN_HOME")) previous_ = old;
-        setenv("QUORVAN_HOME", folder.c_str(), 1);
-    }
-    ~ScopedProgramFolder() {
-        if (previous_)
-            setenv("QUORVAN_HOME", previous_->c_str(), 1);
-        else
-            unsetenv("QUORVAN_HOME");
-    }
-    ScopedProgramFolder(const ScopedProgramFolder&) = delete;
-    ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
-
 class UpgraderTest : public testsupport::UiTest {
 protected:
     std::filesystem::path Target(const std::string& name = "Converted.bas") const {
@@ -84,7 +65,7 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ScopedProgramFolder home{folder.path() / "home"};
+    testsupport::ProgramFolderScope home{(folder.path() / "home").string()};
     ScriptedFileDialogs dialogs;
 };
 

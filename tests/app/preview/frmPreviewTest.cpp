@@ -10,7 +10,7 @@
 #include "app/preview/PreviewHost.h"
 #include "app/preview/PreviewPage.h"
 #include "app/preview/PreviewScroll.h"
-#include "app/preview/PrinterChoice.h"
+#include "platform/PrintDialog.h"
 #include "app/preview/frmPreview.h"
 #include "platform/PrinterService.h"
 #include "platform/Regional.h"
@@ -26,11 +26,10 @@ namespace {
 using Quorvan::frmPreview;
 using Outcome = apptest::PrintoutView::Outcome;
 
-class ScriptedChoice : public Quorvan::PrinterChoice {
+class ScriptedChoice : public platform::PrintDialog {
 public:
-    std::optional<std::string> Choose(const std::string& title,
-                                      const std::string& current) override {
-        asked.push_back(title + "|" + current);
+    std::optional<std::string> Show(const platform::PrintDialogRequest& request) override {
+        asked.push_back(request.title + "|" + request.printer);
         if (fails) throw platform::Error(5);
         return answer;
     }
