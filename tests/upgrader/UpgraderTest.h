@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ProgramFolderScope.h"
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "upgrader/FileDialogs.h"
 
 namespace upgradertest {
+
+using testsupport::ScopedProgramFolder;
 
 class ScriptedFileDialogs : public Migrano::FileDialogs {
 public:
@@ -65,7 +67,7 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    testsupport::ProgramFolderScope home{(folder.path() / "home").string()};
+    ScopedProgramFolder home{folder.path() / "home"};
     ScriptedFileDialogs dialogs;
 };
 

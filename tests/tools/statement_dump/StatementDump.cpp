@@ -18,7 +18,7 @@
 #include "platform/Date.h"
 #include "platform/RecordingUi.h"
 #include "platform/Regional.h"
-#include "tests/support/ProgramFolderScope.h"
+#include "tests/support/ScopedProgramFolder.h"
 
 namespace statementdump {
 
@@ -134,7 +134,7 @@ int WithStatement(const Options& options, const StatementUse& use) {
         temporary = pattern;
         home = pattern;
     }
-    testsupport::ProgramFolderScope folder(home);
+    testsupport::ScopedProgramFolder folder(home);
 
     auto ui = std::make_unique<platform::RecordingUi>();
     std::vector<platform::MsgAnswer> answers;
