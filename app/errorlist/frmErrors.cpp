@@ -163,10 +163,16 @@ void frmErrors::mData_RemoveError(const Quorvan93::CError& error) {
     PadErrorRows();
 }
 
-int frmErrors::VisibleRows() const { return platform::PlaceOf(*grid_).height / kRowHeight; }
+int frmErrors::VisibleRows() const {
+    // Whole rows below the heading, inside the grid's frame: blank rows fill the grid without
+    // making it scroll.
+    const int inside =
+        grid_->height() - 2 * grid_->frameWidth() - grid_->horizontalHeader()->height();
+    return std::max(inside / platform::TwipsToPixels(kRowHeight), 0);
+}
 
 void frmErrors::PadErrorRows() {
-    const int rowCount = std::max(rows_.Count(), VisibleRows() - 1);
+    const int rowCount = std::max(rows_.Count(), VisibleRows());
     grid_->setRowCount(rowCount);
     for (int row = 0; row < rowCount; ++row) {
         const bool finding = row < rows_.Count();

@@ -59,7 +59,7 @@ private:
     // Writes the findings into the grid, followed by blank rows down to its visible height,
     // and gives each row's arrow its state.
     void PadErrorRows();
-    // Rows the grid's height shows, the heading included.
+    // Rows the grid shows below its heading.
     int VisibleRows() const;
     void SelectRow(int row);
     void ArrowReleased(int row);

@@ -58,6 +58,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     QTableWidget& grid() { return window.gridErrors(); }
+    // Blank rows fill the grid below its heading with whole rows, and no more.
+    void ExpectFilledWithoutScrolling() {
+        window.show();
+        QApplication::processEvents();
+        const int rows = grid().rowCount();
+        const int inside = grid().viewport()->height();
+        EXPECT_LE(rows * grid().rowHeight(0), inside);
+        EXPECT_GT((rows + 1) * grid().rowHeight(0), inside);
+        EXPECT_FALSE(grid().verticalScrollBar()->isVisible());
+    }
     std::string Text(int row, int column) {
         const QTableWidgetItem* item = grid().item(row, column);
         return item ? item->text().toStdString() : "";
@@ -116,8 +126,7 @@ TEST_F(ErrorListTest, RemovesTheRowOfTheSameCellAndMessageAndFollowsAChangedMess
 
 TEST_F(ErrorListTest, BlankRowsFillTheGridAndTheirArrowsIgnoreTheMouse) {
     Add("W2", "m", ET_NEGATIVE);
-    const int visibleRows = platform::PlaceOf(grid()).height / 240;
-    ASSERT_EQ(grid().rowCount(), visibleRows - 1);
+    ExpectFilledWithoutScrolling();
 
     RowArrow& finding = *window.Arrow(0);
     RowArrow& blank = *window.Arrow(1);
@@ -263,7 +272,7 @@ TEST_F(ErrorListTest, ResizingShowsWholeRowsAndMovesTheButtons) {
     EXPECT_EQ(place("cmdDisplay"), platform::TwipsToPixels({5160, buttonsTop, 2055, 375}));
     EXPECT_EQ(place("cmdClose"),
               platform::TwipsToPixels({5160, buttonsTop + 975 - 360 - 125, 2055, 360}));
-    EXPECT_EQ(grid().rowCount(), platform::PlaceOf(grid()).height / 240 - 1);
+    ExpectFilledWithoutScrolling();
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST(QtPrintDialogTest, OffersTheInstalledPrintersWithTheCurrentOneChosen) {
     platform::ScopedService<platform::PrinterService> printers(
         std::make_unique<platform::FixedPrinterService>(
             std::vector<std::string>{"Office Laser", "PDF Writer", "Label"}, "Office Laser"));
-    Answer answer{"Label"};
+    Answer answer;
+    answer.pick = "Label";
     EXPECT_EQ(ChooseWith(answer, "PDF Writer"), "Label");
     EXPECT_EQ(answer.title, "Print...");
     EXPECT_EQ(answer.offered, (std::vector<std::string>{"Office Laser", "PDF Writer", "Label"}));
@@ -52,9 +53,10 @@ TEST(QtPrintDialogTest, OffersTheInstalledPrintersWithTheCurrentOneChosen) {
 TEST(QtPrintDialogTest, WithoutPrintersOffersThePdfFile) {
     platform::ScopedService<platform::PrinterService> printers(
         std::make_unique<platform::FixedPrinterService>());
-    Answer answer{"PDF file (no printer installed)"};
+    Answer answer;
+    answer.pick = platform::QtPrintDialog::kPdfFileEntry;
     EXPECT_EQ(ChooseWith(answer, ""), "") << "no printer: the canvas writes a PDF file";
-    EXPECT_EQ(answer.offered, std::vector<std::string>{"PDF file (no printer installed)"});
+    EXPECT_EQ(answer.offered, std::vector<std::string>{platform::QtPrintDialog::kPdfFileEntry});
 }
 
 }  // namespace
