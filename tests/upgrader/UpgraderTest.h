@@ -13,28 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/UiTest.h"
 #include "upgrader/FileDialogs.h"
 
 namespace upgradertest {
 
-class ScriptedFileDialogs : public Migrano::FileDialogs {
-public:
-    std::string Show(const Migrano::FileDialogRequest& request) override {
-        requests.push_back(request);
-        if (answers.empty()) return "";
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer();
-    }
-    void Answer(std::string path) {
-        answers.push_back([path] { return path; });
-    }
-
-    // Each answer gives a path (empty: the user cancels) or raises the dialog's failure.
-    std::deque<std::function<std::string()>> answers;
-    std::vector<Migrano::FileDialogRequest> requests;
-};
+using testsupport::ScopedProgramFolder;
+using testsupport::ScriptedFileDialogs;
 
 inline std::filesystem::path Workbook(const std::string& name) {
     return testsupport::FixturePath("upgrader/" + name);
@@ -46,26 +33,6 @@ inline std::string ReadText(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// The program folder of one test.
-class ScopedProgramFolder {
-public:
-    explicit ScopedProgramFolder(const std::filesystem::path& folder) {
-        if (const char* old = std::getenv("QUORVAN_HOME")) previous_ = old;
-        setenv("QUORVAN_HOME", folder.c_str(), 1);
-    }
-    ~ScopedProgramFolder() {
-        if (previous_)
-            setenv("QUORVAN_HOME", previous_->c_str(), 1);
-        else
-            unsetenv("QUORVAN_HOME");
-    }
-    ScopedProgramFolder(const ScopedProgramFolder&) = delete;
-    ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
 
 class UpgraderTest : public testsupport::UiTest {
 protected:
