@@ -89,8 +89,9 @@ std::string MainCommands::AskForFile(const FileNameRequest& request) {
     const std::string path = host_.FileDialog().Show(dialog);
     if (path.empty()) return "";
     if (path.size() > kMaxFileName) {
-        platform::ShowMessage({.text = "The maximum filename can only be 32000 including the path",
-                               .title = kProgramTitle});
+        platform::CurrentUi().ShowMessage(platform::MessageRequest{
+            .text = "The maximum filename can only be 32000 including the path",
+            .title = kProgramTitle});
         return "";
     }
     if (request.bolMustExist && !IsFile(path)) {
