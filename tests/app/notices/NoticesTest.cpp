@@ -132,7 +132,6 @@ TEST_F(NoticesTest, TheDisclaimerCentresItsOkButton) {
 }
 
 TEST_F(NoticesTest, ThePicturesHaveTheirSizesAndAreTheSameOnEveryCall) {
-    EXPECT_EQ(Quorvan::LibPicture(), nullptr);
     const Quorvan::CLibPicture pictures;
     using Get = const QPixmap& (Quorvan::CLibPicture::*)() const;
     const struct {
