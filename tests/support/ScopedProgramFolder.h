@@ -1,5 +1,5 @@
 #pragma once
-// A program folder (QUORVAN_HOME) for the life of a scope; the previous one comes back after.
+// QUORVAN_HOME set to a folder of the test's own for a scope, and put back afterwards.
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 namespace testsupport {
 
+// The program folder of one test.
 class ScopedProgramFolder {
 public:
     explicit ScopedProgramFolder(const std::filesystem::path& folder) {
