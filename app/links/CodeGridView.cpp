@@ -1,0 +1,141 @@
+#include "app/links/CodeGridView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/links/CodeGridModel.h"
+#include "platform/qt/Twips.h"
+
+namespace Quorvan {
+
+namespace {
+
+// The grid's row height, the heading row's too.
+constexpr int kRowHeightTwips = 240;
+
+// The visible columns, over which equal neighbours merge; the hidden ones never do.
+constexpr int kVisibleColumns = 5;
+
+// How many columns from `column` on hold the same text as it, in a row of `texts`.
+template <class TextAt>
+int EqualRun(int column, TextAt textAt) {
+    const auto& text = textAt(column);
+    int run = 1;
+    if (text.empty()) return run;
+    while (column + run < kVisibleColumns && textAt(column + run) == text) ++run;
+    return run;
+}
+
+}  // namespace
+
+CodeGridHeader::CodeGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+void CodeGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    const auto* grid = qobject_cast<const CodeGridModel*>(model());
+    if (!grid || !grid->MergeRow(0) || logicalIndex >= kVisibleColumns) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    auto textAt = [grid](int column) -> const std::string& { return grid->TextMatrix(0, column); };
+    // A heading equal to the one before it was drawn with that one.
+    if (logicalIndex > 0 && !textAt(logicalIndex).empty() &&
+        textAt(logicalIndex) == textAt(logicalIndex - 1))
+        return;
+    QRect merged = rect;
+    const int run = EqualRun(logicalIndex, textAt);
+    for (int next = logicalIndex + 1; next < logicalIndex + run; ++next)
+        merged.setWidth(merged.width() + sectionSize(next));
+    QHeaderView::paintSection(painter, merged, logicalIndex);
+}
+
+CodeGridView::CodeGridView(QWidget* parent) : QTableView(parent) {
+    auto* header = new CodeGridHeader(this);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setFixedHeight(platform::TwipsToPixels(kRowHeightTwips));
+    header->viewport()->installEventFilter(this);
+    setHorizontalHeader(header);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(platform::TwipsToPixels(kRowHeightTwips));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    // Texts padded with blanks to their fields are cut at the column's edge, never elided.
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+}
+
+void CodeGridView::SetGridModel(CodeGridModel* model) {
+    model_ = model;
+    setModel(model);
+    connect(model, &CodeGridModel::RowMergeChanged, this, &CodeGridView::UpdateSpans);
+    connect(model, &QAbstractItemModel::modelReset, this, &CodeGridView::UpdateAllSpans);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first + 1; row <= last + 1; ++row) UpdateSpans(row);
+            });
+}
+
+void CodeGridView::ColWidths(const int (&twips)[9]) {
+    for (int column = 0; column < 9; ++column) {
+        setColumnWidth(column, platform::TwipsToPixels(twips[column]));
+        setColumnHidden(column, twips[column] == 0);
+    }
+}
+
+int CodeGridView::RowHeight() const { return kRowHeightTwips; }
+
+int CodeGridView::InnerHeight() const {
+    return platform::PixelsToTwips(height() - 2 * frameWidth());
+}
+
+void CodeGridView::UpdateSpans(int row) {
+    if (!model_ || row < 1 || row >= model_->Rows()) {
+        if (row == 0) horizontalHeader()->viewport()->update();
+        return;
+    }
+    const int viewRow = row - 1;
+    for (int column = 0; column < kVisibleColumns; ++column)
+        if (columnSpan(viewRow, column) > 1) setSpan(viewRow, column, 1, 1);
+    if (!model_->MergeRow(row)) return;
+    auto textAt = [this, row](int column) -> const std::string& {
+        return model_->TextMatrix(row, column);
+    };
+    for (int column = 0; column < kVisibleColumns;) {
+        const int run = EqualRun(column, textAt);
+        if (run > 1) setSpan(viewRow, column, 1, run);
+        column += run;
+    }
+}
+
+void CodeGridView::UpdateAllSpans() {
+    clearSpans();
+    if (!model_) return;
+    for (int row = 1; row < model_->Rows(); ++row)
+        if (model_->MergeRow(row)) UpdateSpans(row);
+    horizontalHeader()->viewport()->update();
+}
+
+void CodeGridView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    const int viewRow = rowAt(event->position().toPoint().y());
+    if (viewRow >= 0) {
+        if (event->button() == Qt::LeftButton) selectRow(viewRow);
+        rowSel_ = viewRow + 1;
+    }
+    Q_EMIT Pressed(event->button(), viewRow >= 0 ? viewRow + 1 : -1);
+}
+
+// A press on the heading row reaches the dialog as one on row 0.
+bool CodeGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress)
+        Q_EMIT Pressed(static_cast<QMouseEvent*>(event)->button(), 0);
+    return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace Quorvan
