@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
 #include "app/links/StatementRestore.h"
+#include "controls/BASField93.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
@@ -262,6 +264,31 @@ TEST_F(LinkDialogTest, ACancelThatCannotRestoreEverythingRestoresNothing) {
               "the links chosen here.");
     EXPECT_TRUE(Quorvan::SameLinksAndValues(*data, before));
     EXPECT_EQ(Links("T1"), "4-1000,8-1000");
+}
+
+}  // namespace
+}  // namespace linkdialogtest
+
+namespace linkdialogtest {
+namespace {
+
+// A statement field on screen follows the links the dialog makes, as the main window's view
+// shows it.
+TEST_F(LinkDialogTest, LinkingARecordChangesTheCellOnScreen) {
+    // The fixture's links came with the data file, which holds no value for T1.
+    data->Values()->Item("T1")->Value("67350");
+    Widgora93::BASField93 field;
+    field.Cell("T1");
+    field.AttachData(data);
+    data->Refresh();
+    auto* box = field.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), "67,350");
+    Open("T1");
+    Press("8-1000");
+    EXPECT_EQ(box->text().toStdString(), "67,763");
+    dialog.cmdCancel_Click();
+    EXPECT_EQ(box->text().toStdString(), "67,350");
 }
 
 }  // namespace
