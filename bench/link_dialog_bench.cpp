@@ -36,7 +36,11 @@ public:
 
 struct Setting {
     std::shared_ptr<Quorvan93::CData> data;
+    // The same statement read again, that no dialog listens to.
+    std::shared_ptr<Quorvan93::CData> alone;
+    // Accounts linked at T1 as read, and listed there (one more: the spare account).
     int accountsAtT1 = 0;
+    int listedAtT1 = 0;
     Quorvan::frmCode* dialog = nullptr;
     QuietHost host;
 };
@@ -58,7 +62,7 @@ void Open() {
 }
 
 void GenerateListBench(benchmark::State& state) {
-    for (auto _ : state) g_setting->data->GenerateList("T1");
+    for (auto _ : state) g_setting->alone->GenerateList("T1");
 }
 
 void OpenBench(benchmark::State& state) {
@@ -95,7 +99,7 @@ void SelectAllBench(benchmark::State& state) {
         state.ResumeTiming();
         g_setting->dialog->cmdSelectAll_Click();
         state.PauseTiming();
-        Expect(LinksAtT1() == g_setting->accountsAtT1, "All did not link every account");
+        Expect(LinksAtT1() == g_setting->listedAtT1, "All did not link every account");
         state.ResumeTiming();
     }
 }
@@ -129,13 +133,20 @@ int main(int argc, char** argv) {
     setenv("QUORVAN_HOME", files.home.c_str(), 1);
 
     Setting setting;
+    g_setting = &setting;
     setting.data = std::make_shared<Quorvan93::CData>();
     Expect(setting.data->ReadFile(files.linkedData.string()), "the statement was not read");
     setting.accountsAtT1 = files.linkedAtT1;
+    setting.alone = std::make_shared<Quorvan93::CData>();
+    Expect(setting.alone->ReadFile(files.linkedData.string()), "the statement was not read");
     Expect(LinksAtT1() == setting.accountsAtT1, "T1 lacks links");
+    {
+        const auto counting = setting.data->events.ListAccount.Connect(
+            [&setting](auto&, std::int16_t&) { ++setting.listedAtT1; });
+        setting.data->GenerateList("T1");
+    }
     Quorvan::frmCode dialog;
     setting.dialog = &dialog;
-    g_setting = &setting;
 
     const auto repeated = bench::Repeated;
     repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench),

@@ -1,5 +1,7 @@
 #include "app/links/CodeGridModel.h"
 
+#include <algorithm>
+
 #include "platform/Regional.h"
 
 namespace Quorvan {
@@ -80,8 +82,9 @@ bool CodeGridModel::IsBlankRow(int row) const {
     return true;
 }
 
-void CodeGridModel::BeginFill() {
+void CodeGridModel::BeginFill(int rows) {
     beginResetModel();
+    rows_.reserve(rows_.size() + static_cast<size_t>(std::max(rows, 0)));
     filling_ = true;
 }
 

@@ -43,7 +43,8 @@ public:
     // Whether every column of the row is empty after trimming.
     bool IsBlankRow(int row) const;
 
-    void BeginFill();
+    // Begins a fill of about `rows` data rows.
+    void BeginFill(int rows);
     void EndFill();
 
     // Qt's side: the data rows, the heading row as the horizontal heading.

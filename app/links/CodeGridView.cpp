@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/links/CodeGridModel.h"
 #include "platform/qt/Twips.h"
@@ -73,12 +74,25 @@ CodeGridView::CodeGridView(QWidget* parent) : QTableView(parent) {
 void CodeGridView::SetGridModel(CodeGridModel* model) {
     model_ = model;
     setModel(model);
-    connect(model, &CodeGridModel::RowMergeChanged, this, &CodeGridView::UpdateSpans);
-    connect(model, &QAbstractItemModel::modelReset, this, &CodeGridView::UpdateAllSpans);
+    connect(model, &CodeGridModel::RowMergeChanged, this, [this](int row) {
+        if (row == 0)
+            horizontalHeader()->viewport()->update();
+        else if (static_cast<size_t>(row) < spansSet_.size() && spansSet_[row])
+            UpdateSpans(row);
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        clearSpans();
+        spansSet_.assign(static_cast<size_t>(model_->Rows()), false);
+        horizontalHeader()->viewport()->update();
+    });
     connect(model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int row = first + 1; row <= last + 1; ++row) UpdateSpans(row);
-            });
+            [this] { spansSet_.resize(static_cast<size_t>(model_->Rows()), false); });
+    // Rows below a removed one move up, their spans with them; they are looked at again.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first) {
+        spansSet_.resize(static_cast<size_t>(model_->Rows()));
+        for (size_t row = static_cast<size_t>(first) + 1; row < spansSet_.size(); ++row)
+            spansSet_[row] = false;
+    });
 }
 
 void CodeGridView::ColWidths(const int (&twips)[9]) {
@@ -100,25 +114,40 @@ void CodeGridView::UpdateSpans(int row) {
         return;
     }
     const int viewRow = row - 1;
-    for (int column = 0; column < kVisibleColumns; ++column)
-        if (columnSpan(viewRow, column) > 1) setSpan(viewRow, column, 1, 1);
-    if (!model_->MergeRow(row)) return;
-    auto textAt = [this, row](int column) -> const std::string& {
-        return model_->TextMatrix(row, column);
-    };
+    // The runs the row's texts ask for; 1 everywhere in a row that does not merge.
+    int wanted[kVisibleColumns] = {1, 1, 1, 1, 1};
+    if (model_->MergeRow(row)) {
+        auto textAt = [this, row](int column) -> const std::string& {
+            return model_->TextMatrix(row, column);
+        };
+        for (int column = 0; column < kVisibleColumns;) {
+            wanted[column] = EqualRun(column, textAt);
+            column += wanted[column];
+        }
+    }
+    // Spans are changed only where they differ: each change costs the view a walk over all
+    // its spans, and a mark or amount changes no run of the names.
     for (int column = 0; column < kVisibleColumns;) {
-        const int run = EqualRun(column, textAt);
-        if (run > 1) setSpan(viewRow, column, 1, run);
+        const int run = wanted[column];
+        if (columnSpan(viewRow, column) != run) setSpan(viewRow, column, 1, run);
         column += run;
     }
 }
 
-void CodeGridView::UpdateAllSpans() {
-    clearSpans();
-    if (!model_) return;
-    for (int row = 1; row < model_->Rows(); ++row)
-        if (model_->MergeRow(row)) UpdateSpans(row);
-    horizontalHeader()->viewport()->update();
+// Spans are set for the rows about to be drawn: setting one costs the view a walk over all
+// its spans, which twenty thousand rows would make a long wait at every opening.
+void CodeGridView::paintEvent(QPaintEvent* event) {
+    if (model_ && model_->Rows() > 1) {
+        const int first = std::max(rowAt(0), 0) + 1;
+        int last = rowAt(viewport()->height() - 1) + 1;
+        if (last <= 0) last = model_->Rows() - 1;
+        for (int row = first; row <= last && row < model_->Rows(); ++row) {
+            if (spansSet_[static_cast<size_t>(row)]) continue;
+            spansSet_[static_cast<size_t>(row)] = true;
+            UpdateSpans(row);
+        }
+    }
+    QTableView::paintEvent(event);
 }
 
 void CodeGridView::mousePressEvent(QMouseEvent* event) {

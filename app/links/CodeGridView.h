@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <vector>
 
 namespace Quorvan {
 
@@ -45,14 +46,16 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateSpans(int row);
-    void UpdateAllSpans();
 
     CodeGridModel* model_ = nullptr;
     int rowSel_ = 0;
+    // By grid row: whether the row's spans follow its texts (set once the row is drawn).
+    std::vector<bool> spansSet_;
 };
 
 }  // namespace Quorvan

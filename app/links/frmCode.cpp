@@ -20,14 +20,20 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/records/CAccount.h"
+#include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
+#include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCode.h"
+#include "data/records/CFTaxCodes.h"
 #include "data/records/CGTaxCode.h"
+#include "data/records/CGTaxCodes.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayroll.h"
+#include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCode.h"
+#include "data/records/CWTaxCodes.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
@@ -71,10 +77,6 @@ constexpr CellSet kSelectAllCells = {"T1", "W1", "W2", "W3", "W4"};
 
 // 7Z is presented as 7D, whose value it documents.
 std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" : cell; }
-
-std::string RecordKey(const std::string& Section, const std::string& code) {
-    return platform::Trim(Section) + '\t' + platform::Trim(code);
-}
 
 void MoveTop(QWidget& widget, const ControlLayout& layout, int top) {
     platform::TwipRect place = layout.place;
@@ -199,7 +201,6 @@ void frmCode::Initialize(const std::string& cell, platform::Currency /*amount*/,
     lblTitle->setText(
         QString::fromStdString(shown + " - " + OneLine(mData->GetCaption(shown, true, true))));
     FillList();
-    if (mLinkList) MarkLinkedRows();
     ShowTotal();
     mClicking = false;
 }
@@ -245,34 +246,35 @@ void frmCode::Listen() {
 
 void frmCode::FillList() {
     SetupCodeGrid(*grid_, group_);
-    rowsByRecord_.clear();
-    grid_->BeginFill();
+    rowsByRecord_.Clear();
+    // The rows are marked before the view hears of them, so it lays them out once.
+    // At most every record of the statement is listed.
+    grid_->BeginFill(mData->Accounts()->Count() + mData->GSTTaxCodes()->Count() +
+                     mData->FBTTaxCodes()->Count() + mData->WithholdingTaxCodes()->Count() +
+                     mData->Payrolls()->Count() + mData->FTCCodes()->Count());
     mData->GenerateList(cell_);
-    grid_->EndFill();
     MarkLinkedRows();
+    grid_->EndFill();
     PadCodeRows();
 }
 
 void frmCode::AddRow(CodeGridModel::RowTexts texts, bool mergeable) {
-    const std::string key = RecordKey(texts[kColSection], texts[kColUniversalCode]);
     const bool account = texts[kColSection] == "D3" || texts[kColSection] == "D6";
     const int row = grid_->AddItem(std::move(texts));
-    rowsByRecord_[key].push_back(row);
+    rowsByRecord_.Add(grid_->TextMatrix(row, kColSection),
+                      grid_->TextMatrix(row, kColUniversalCode), row);
     if (mergeable) grid_->MergeRow(row, true);
     if (account) grid_->CellAlignment(row, kColRate, Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-const std::vector<int>* frmCode::RowsOf(const std::string& Section, const std::string& code) const {
-    const auto found = rowsByRecord_.find(RecordKey(Section, code));
-    return found == rowsByRecord_.end() ? nullptr : &found->second;
 }
 
 void frmCode::MarkLinkedRows() {
     if (!mLinkList) return;
     for (std::int32_t i = 1; i <= mLinkList->Count(); ++i) {
         const auto link = mLinkList->Item(i);
-        if (const auto* rows = RowsOf(link->Section(), link->code()))
-            for (const int row : *rows) SetMark(row, true);
+        rowsByRecord_.ForEach(link->Section(), link->code(), [this](int row) {
+            SetMark(row, true);
+            return true;
+        });
     }
 }
 
@@ -285,15 +287,13 @@ void frmCode::SetMark(int row, bool linked) {
 void frmCode::OnLinkUpdated(const std::string& cell, const std::string& code,
                             const std::string& Section) {
     if (cell != cell_ || !mClicking || !mLinkList) return;
-    const auto* rows = RowsOf(Section, code);
-    if (!rows) return;
     const bool linked = mLinkList->Exists(code, Section);
     // A list that totals its links marks the first row of the record; a link-only list
     // every one.
-    for (const int row : *rows) {
+    rowsByRecord_.ForEach(Section, code, [this, linked](int row) {
         SetMark(row, linked);
-        if (!mLinkList->IsLinkOnly()) break;
-    }
+        return mLinkList->IsLinkOnly();
+    });
 }
 
 void frmCode::ShowTotal() {
@@ -471,7 +471,7 @@ void frmCode::ReleaseCell() {
     prompts_.StopListening();
     connections_.clear();
     grid_->Clear();
-    rowsByRecord_.clear();
+    rowsByRecord_.Clear();
     mLinkList.reset();
     mData.reset();
     mSavedData.reset();

@@ -12,11 +12,11 @@
 #include <QDialog>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/links/CodeGridRows.h"
 #include "app/links/LinkRulePrompts.h"
+#include "app/links/RecordRows.h"
 #include "platform/Currency.h"
 #include "platform/Event.h"
 
@@ -106,8 +106,6 @@ private:
     void ReleaseCell();
     void Close();
     void LayOut();
-    // The data rows of a record, by its record code and universal code.
-    const std::vector<int>* RowsOf(const std::string& Section, const std::string& code) const;
 
     CodeGridModel* grid_;
     frmReselect* mChoiceBox;
@@ -124,7 +122,7 @@ private:
     CodeGridGroup group_ = CodeGridGroup::Codes;
     LinkDialogHost* host_ = nullptr;
     std::int32_t helpContextID_ = 0;
-    std::unordered_map<std::string, std::vector<int>> rowsByRecord_;
+    RecordRows rowsByRecord_;
     std::vector<platform::Connection> connections_;
 };
 
