@@ -1,2 +1,40 @@
-// The main program's entry point; start-up itself lives in the QuorvanCore library.
-int main() { return 0; }
+// The main program: the Qt application, the platform's Qt services, then start-up.
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/FirstPaintQuit.h"
+#include "app/InstanceLock.h"
+#include "app/frmMain.h"
+#include "app/modMain.h"
+#include "platform/qt/QtUi.h"
+
+namespace {
+
+// The program's arguments as the one command line they were typed as.
+std::string CommandLine(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    platform::InstallQtServices();
+    // Measuring the start: the program ends once the statement is first painted.
+    std::unique_ptr<Quorvan::FirstPaintQuit> firstPaint;
+    if (std::getenv("QUORVAN_QUIT_AFTER_FIRST_PAINT"))
+        firstPaint = std::make_unique<Quorvan::FirstPaintQuit>();
+    Quorvan::InstanceLock instance;
+    Quorvan::StartupOutcome outcome =
+        Quorvan::Main(CommandLine(argc, argv), Quorvan::MainWindowHooks{}, instance);
+    if (!outcome.window) return outcome.exitCode;
+    if (firstPaint && (firstPaint->Painted() || !outcome.window->View())) return 0;
+    return QApplication::exec();
+}

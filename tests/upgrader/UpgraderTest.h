@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "upgrader/FileDialogs.h"
 
 namespace upgradertest {
+
+using testsupport::ScopedProgramFolder;
 
 class ScriptedFileDialogs : public Migrano::FileDialogs {
 public:
@@ -46,26 +49,6 @@ inline std::string ReadText(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// The program folder of one test.
-class ScopedProgramFolder {
-public:
-    explicit ScopedProgramFolder(const std::filesystem::path& folder) {
-        if (const char* old = std::getenv("QUORVAN_HOME")) previous_ = old;
-        setenv("QUORVAN_HOME", folder.c_str(), 1);
-    }
-    ~ScopedProgramFolder() {
-        if (previous_)
-            setenv("QUORVAN_HOME", previous_->c_str(), 1);
-        else
-            unsetenv("QUORVAN_HOME");
-    }
-    ScopedProgramFolder(const ScopedProgramFolder&) = delete;
-    ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
 
 class UpgraderTest : public testsupport::UiTest {
 protected:

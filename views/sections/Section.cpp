@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
@@ -48,9 +49,10 @@ void PaintBackground(QWidget& widget, std::int32_t colour) {
         SetColour(widget, QPalette::Button, colour);
         return;
     }
+    // Each fills its background from its own role: a box from Base, a check box from Button,
+    // the section from Window.
     widget.setAutoFillBackground(true);
-    SetColour(widget, qobject_cast<QLineEdit*>(&widget) ? QPalette::Base : QPalette::Window,
-              colour);
+    SetColour(widget, widget.backgroundRole(), colour);
 }
 
 void PaintText(QWidget& widget, std::int32_t colour) {
@@ -90,6 +92,7 @@ QWidget* Section::Create(const ControlDesign& item) {
         case ControlKind::HelpButton: {
             auto* button = new QPushButton(this);
             button->setFont(FontOf(kHelpFont));
+            if (item.filled) PaintBackground(*button, item.fill);
             connect(button, &QPushButton::clicked, this, [this] { HelpClicked(); });
             return button;
         }
@@ -111,6 +114,7 @@ QWidget* Section::Create(const ControlDesign& item) {
             box->setAlignment(item.align);
             box->setFont(FontOf(item.font));
             PaintText(*box, item.colour);
+            if (item.filled) PaintBackground(*box, item.fill);
             return box;
         }
         case ControlKind::ReasonList: {
@@ -123,8 +127,7 @@ QWidget* Section::Create(const ControlDesign& item) {
             auto* box = new QCheckBox(this);
             box->setFont(FontOf(item.font));
             PaintText(*box, item.colour);
-            connect(box, &QCheckBox::clicked, this,
-                    [box] { UndoCheckBoxClick(*box, QApplication::focusWidget()); });
+            connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClicked(*box); });
             return box;
         }
         case ControlKind::Label:
@@ -194,8 +197,8 @@ void Section::BuildRow(const FormRow& row, const RowColumns& columns) {
                .name = "lblSign",
                .index = row.index,
                .tag = row.cell,
-               .place = {columns.sign, row.top + 75, 255, 255},
-               .caption = "$",
+               .place = {row.signLeft ? row.signLeft : columns.sign, row.top + 75, 255, 255},
+               .caption = row.signText,
                .font = kSign,
                .colour = kCaption});
     Build({.kind = ControlKind::HelpButton,
@@ -242,6 +245,8 @@ void Section::Paint(SchemeColour which, std::int32_t colour) {
         else
             targets = ArrayOf(use.control);
         for (QWidget* target : targets) {
+            // An array may have no element at an index (a row without a sign).
+            if (!target) continue;
             const std::string tag = Widgora93::Tag(*target);
             if (!use.onlyTag.empty() && tag != use.onlyTag) continue;
             if (!use.exceptTag.empty() && tag == use.exceptTag) continue;
@@ -311,14 +316,24 @@ void Section::SelectCell(const std::string& cell) {
 }
 
 ISelectable* Section::Selectable(const std::string& cell) {
+    const std::string shown = ShownName(cell);
     for (const std::string& name : selectable_)
-        if (name == cell) return this;
+        if (name == shown) return this;
     return nullptr;
+}
+
+ISelectable* Section::Selectable(std::string& cell) {
+    cell = ShownName(cell);
+    return Selectable(std::as_const(cell));
 }
 
 QWidget* Section::Control(std::string_view name) const {
     for (const Built& built : built_)
         if (built.item.index < 0 && built.item.name == name) return built.widget;
+    if (!name.ends_with(')')) return nullptr;
+    const QString element = ToQ(name);
+    for (const Built& built : built_)
+        if (built.item.index >= 0 && built.widget->objectName() == element) return built.widget;
     return nullptr;
 }
 
@@ -378,6 +393,8 @@ void Section::SetCaption(QWidget& control, std::string_view text) {
     else if (auto* box = qobject_cast<QLineEdit*>(&control))
         box->setText(caption);
 }
+
+void Section::SetTextColour(QWidget& control, std::int32_t colour) { PaintText(control, colour); }
 
 void Section::SetTabStop(QWidget& control, bool tabStop) {
     if (auto* field = qobject_cast<BASField93*>(&control))
@@ -460,6 +477,10 @@ bool Section::eventFilter(QObject* watched, QEvent* event) {
     while (control && control->parentWidget() != this) control = control->parentWidget();
     if (control && !qobject_cast<BASField93*>(control)) GotFocus(*control);
     return false;
+}
+
+void Section::CheckBoxClicked(QCheckBox& box) {
+    UndoCheckBoxClick(box, QApplication::focusWidget());
 }
 
 void Section::HelpClicked() {

@@ -1,0 +1,94 @@
+// The main window's exit: the setup saved, the backup offered, the window settings kept only
+// when the exit goes ahead, and the close that a desktop shut-down never waits for.
+#include <QCloseEvent>
+
+#include "app/frmMain.h"
+#include "data/model/CData.h"
+#include "platform/ErrorBox.h"
+#include "platform/Ui.h"
+
+namespace Quorvan {
+
+namespace {
+
+constexpr const char* kSetupSaved = "Setup and link information has been saved.\r\n\r\n";
+constexpr const char* kRecommendBackup =
+    "We recommend that you also save your activity statement data before\r\n"
+    "exiting Quorvan. Backing up activity statement data allows you to recall\r\n"
+    "activity statement data at a later time.\r\n\r\n"
+    "Do you wish to backup your activity statement data?";
+constexpr const char* kBackupTitle = "Backup Activity Statement Data";
+
+}  // namespace
+
+bool frmMain::ConfirmExit() {
+    bool result = true;
+    if (mData) {
+        // A setup that could not be written is not claimed as saved; the error box says why,
+        // and the user can still back the statement up.
+        const bool setupSaved =
+            !mData->IsBackup() && platform::Guarded("frmMain:ConfirmExit", false,
+                                                    [&] { return mData->WriteFileSetups(); });
+        if (ShowsData()) {
+            platform::MessageRequest prompt;
+            prompt.text = std::string(setupSaved ? kSetupSaved : "") + kRecommendBackup;
+            prompt.title = kBackupTitle;
+            prompt.buttons = platform::MsgButtons::YesNoCancel;
+            prompt.icon = platform::MsgIcon::Question;
+            switch (platform::CurrentUi().ShowMessage(prompt)) {
+                case platform::MsgAnswer::Yes:
+                    result = mHooks.backupData && mHooks.backupData();
+                    break;
+                case platform::MsgAnswer::Cancel:
+                    return false;
+                default:
+                    break;
+            }
+        }
+    }
+    if (result && mHooks.persistSettings) mHooks.persistSettings();
+    return result;
+}
+
+bool frmMain::QueryUnload(UnloadMode mode) {
+    switch (mode) {
+        case UnloadMode::FormCode:
+            return false;
+        case UnloadMode::AppWindows:
+            // The desktop is going: the questions are asked, the answer cannot stop it, and
+            // the close that follows asks nothing more.
+            ConfirmExit();
+            mUnloadingFromCode = true;
+            return false;
+        default:
+            return !ConfirmExit();
+    }
+}
+
+void frmMain::ExitCommand() {
+    if (ConfirmExit()) Unload();
+}
+
+void frmMain::Unload() {
+    mUnloadingFromCode = true;
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    const UnloadMode mode = mUnloadingFromCode ? UnloadMode::FormCode : UnloadMode::FormControlMenu;
+    mUnloadingFromCode = false;
+    if (QueryUnload(mode)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Form_Unload();
+}
+
+void frmMain::Form_Unload() {
+    if (mHooks.unloadChildWindows) mHooks.unloadChildWindows();
+    CreateView(false);
+    mData.reset();
+}
+
+}  // namespace Quorvan

@@ -1,0 +1,306 @@
+#include "app/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSessionManager>
+#include <QShortcut>
+#include <QToolButton>
+
+#include "app/MainLayout.h"
+#include "controls/BASBack.h"
+#include "controls/BASTab.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "platform/FontFace.h"
+#include "platform/Regional.h"
+#include "platform/Ui.h"
+#include "platform/qt/QtColour.h"
+#include "views/contracts/CViews.h"
+
+namespace Quorvan {
+
+namespace {
+
+using platform::Place;
+
+constexpr const char* kCaption = "Brenmoor Quorvan";
+constexpr std::uint32_t kFormBackColour = 0x80000001;
+constexpr std::uint32_t kSheetColour = 0x00C0C0C0;
+constexpr std::uint32_t kTabActive = 0x00B8D8FF;
+constexpr std::uint32_t kTabInactive = 0x00C0C0C0;
+constexpr std::uint32_t kTabBorder = 0x00808080;
+constexpr std::uint32_t kTabActiveFont = 0x009300D6;
+constexpr const char* kTabDesignCaptions[] = {"<sheet1>", "<sheet2>", "<sheet3>"};
+
+// The picture buttons in their tab order around the view.
+struct ButtonDesign {
+    const char* name;
+    const char* caption;
+    TwipRect place;
+};
+constexpr ButtonDesign kButtons[] = {
+    {"cmdHelpOverview", "Help", MainDesign::kHelp},
+    {"cmdCheck", "Chec&k", MainDesign::kCheck},
+    {"cmdPrint", "&Print", MainDesign::kPrint},
+    {"cmdJournal", "&Transaction", MainDesign::kJournal},
+    {"cmdExit", "E&xit", MainDesign::kExit},
+};
+
+void FillBackground(QWidget& widget, std::uint32_t colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, platform::ToQColor(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// The dialog face of the design, drawn with the Arial stand-in where it is not installed.
+QFont TabFont(bool bold) {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
+    font.setPointSizeF(9.75);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+frmMain::frmMain(MainWindowHooks hooks, QWidget* parent)
+    : QMainWindow(parent), mHooks(std::move(hooks)) {
+    setObjectName("frmMain");
+    BuildControls();
+    BuildMenus();
+    Form_Load();
+}
+
+frmMain::~frmMain() { CreateView(false); }
+
+void frmMain::BuildControls() {
+    setWindowTitle(kCaption);
+    Inner = new QWidget(this);
+    FillBackground(*Inner, kFormBackColour);
+    setCentralWidget(Inner);
+    Inner->installEventFilter(this);
+    setGeometry(
+        QRect(platform::TwipsToPixels(MainDesign::kFormLeft, MainDesign::kFormTop),
+              platform::TwipsToPixels(QSize(MainDesign::kFormWidth, MainDesign::kFormHeight))));
+
+    TabHide = new QWidget(Inner);
+    TabHide->setObjectName("TabHide");
+    FillBackground(*TabHide, kFormBackColour);
+    Place(*TabHide, MainDesign::kTabHide);
+    for (int i = 0; i < 3; ++i) {
+        auto* tab = new Widgora93::BASTab(Inner);
+        tab->setObjectName(QString("TabSheet(%1)").arg(i));
+        Place(*tab, MainDesign::kTabs[i]);
+        tab->Inclination(150);
+        tab->ActiveColor(kTabActive);
+        tab->InactiveColor(kTabInactive);
+        tab->BorderColor(kTabBorder);
+        tab->ActiveFontColor(kTabActiveFont);
+        tab->BackColor(kFormBackColour);
+        tab->Font(TabFont(i == 2));
+        tab->IsActive(i == 2);
+        tab->Caption(kTabDesignCaptions[i]);
+        tab->hide();
+        connect(tab, &Widgora93::BASTab::Click, this, [this, i] { TabSheet_Click(i); });
+        TabSheet[i] = tab;
+    }
+
+    fraContainer = new QWidget(Inner);
+    fraContainer->setObjectName("fraContainer");
+    Place(*fraContainer, MainDesign::kContainer);
+    fraEdge = new Widgora93::BASBack(fraContainer);
+    fraEdge->setObjectName("fraEdge");
+    fraEdge->HasBorder(true);
+    Place(*fraEdge, MainDesign::kEdge);
+    fraSheet = new Widgora93::BASBack(fraEdge);
+    fraSheet->setObjectName("fraSheet");
+    fraSheet->BackColor(kSheetColour);
+    Place(*fraSheet, MainDesign::kSheet);
+    VScroll = new QScrollBar(Qt::Vertical, fraContainer);
+    VScroll->setObjectName("VScroll");
+    Place(*VScroll, MainDesign::kVScroll);
+    HScroll = new QScrollBar(Qt::Horizontal, fraContainer);
+    HScroll->setObjectName("HScroll");
+    Place(*HScroll, MainDesign::kHScroll);
+    for (QScrollBar* bar : {VScroll, HScroll}) {
+        bar->setRange(0, 0);
+        bar->installEventFilter(this);
+    }
+    connect(VScroll, &QScrollBar::valueChanged, this, [this] { ScrollSheetY(); });
+    connect(HScroll, &QScrollBar::valueChanged, this, [this] { ScrollSheetX(); });
+
+    for (const ButtonDesign& design : kButtons) {
+        auto* button = new QToolButton(Inner);
+        button->setObjectName(design.name);
+        button->setText(QString::fromUtf8(design.caption));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFocusPolicy(Qt::StrongFocus);
+        Place(*button, design.place);
+    }
+    connect(Button("cmdExit"), &QToolButton::clicked, this, [this] { ExitCommand(); });
+
+    // The window sees the paging keys before its controls.
+    auto* pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    connect(pageUp, &QShortcut::activated, this, [this] { PageKey(-1); });
+    auto* pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    connect(pageDown, &QShortcut::activated, this, [this] { PageKey(1); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { QueryUnload(UnloadMode::AppWindows); });
+}
+
+void frmMain::MoveJournalBesidePrint() {
+    QToolButton& journal = *Button("cmdJournal");
+    TwipRect place = platform::PlaceOf(journal);
+    place.left = MainDesign::kJournal.left;
+    Place(journal, place);
+}
+
+void frmMain::Form_Load() {
+    MoveJournalBesidePrint();
+    CheckDisplay();
+    mPlacing = false;
+    fraSheet->setVisible(true);
+    if (mHooks.retrieveSettings) mHooks.retrieveSettings();
+    SetData(nullptr);
+}
+
+QToolButton* frmMain::Button(const char* name) const {
+    return Inner->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QWidget* frmMain::Sheet() const { return fraSheet; }
+
+void frmMain::SetData(std::shared_ptr<Quorvan93::CData> data) {
+    mData = std::move(data);
+    mNoData = mData == nullptr;
+    ApplyCommandStates();
+    if (mNoData) {
+        CreateView(false);
+        mDataShown = false;
+        setWindowTitle(kCaption);
+        // The tabs of a statement that is gone would lead nowhere.
+        for (Widgora93::BASTab* tab : TabSheet) {
+            tab->InactiveColor(kTabInactive);
+            tab->hide();
+        }
+    } else {
+        CreateView(true);
+        AttachView();
+        mDataShown = mView != nullptr;
+    }
+    ShowPage(0);
+    platform::CurrentUi().SetPointer(platform::kPointerDefault);
+    if (!mNoData && mHooks.showWelcome) mHooks.showWelcome();
+    platform::CurrentUi().SetPointer(platform::kPointerDefault);
+    platform::CurrentUi().Yield();
+}
+
+void frmMain::CreateView(bool create) {
+    if (!create) {
+        mView = nullptr;
+        mViewControl = nullptr;
+        if (fraSheet) delete fraSheet->findChild<QWidget*>("aView", Qt::FindDirectChildrenOnly);
+        return;
+    }
+    CreateView(false);
+    const std::string progId = Panora93::CViews::DataToProgID(*mData);
+    mView = mHooks.createView ? mHooks.createView(progId, fraSheet) : nullptr;
+    if (mView) {
+        mViewControl = mView->Object();
+        mViewControl->setObjectName("aView");
+        mViewControl->move(0, 0);
+        mView->AttachViewer(this);
+    }
+    LayoutWindow();
+}
+
+void frmMain::AttachView() {
+    if (!mView) return;
+    mView->AttachData(mData);
+    mData->Refresh();
+    setTabOrder(Button("cmdHelpOverview"), mViewControl);
+    setTabOrder(mViewControl, Button("cmdCheck"));
+    setTabOrder(Button("cmdCheck"), Button("cmdPrint"));
+    setTabOrder(Button("cmdPrint"), Button("cmdJournal"));
+    setTabOrder(Button("cmdJournal"), Button("cmdExit"));
+    setWindowTitle(QString::fromStdString(mView->Caption()));
+    if (mHooks.logErrors) mHooks.logErrors(mData);
+    MoveJournalBesidePrint();
+    ApplyTabColors();
+    SetScrollRanges();
+    if (!isVisible()) show();
+    mViewControl->setVisible(true);
+    const int pages = mView->PageCount();
+    for (int i = 0; i < 3; ++i) {
+        if (i < pages) TabSheet[i]->Caption(mView->PageName(static_cast<std::int16_t>(i)));
+        TabSheet[i]->setVisible(i < pages);
+    }
+    const bool journal = mData->Style() != Quorvan93::enS30_Q;
+    Button("cmdJournal")->setEnabled(journal);
+    MenuItem("mnuJournal")->setEnabled(journal);
+    TabSheet_Click(0);
+}
+
+void frmMain::ApplyTabColors() {
+    for (Widgora93::BASTab* tab : TabSheet) {
+        tab->ActiveColor(static_cast<std::uint32_t>(mView->Color(Panora93::enFormBackground)));
+        tab->ActiveFontColor(static_cast<std::uint32_t>(mView->Color(Panora93::enCaption)));
+        tab->InactiveColor(kTabInactive);
+        tab->InactiveFontColor(0);
+    }
+}
+
+void frmMain::ShowPage(std::int16_t index) {
+    if (!mView) return;
+    mCurrentPage = index;
+    if (index >= 0 && index < 3) TabSheet[index]->IsActive(true);
+    VScroll->setValue(0);
+    HScroll->setValue(0);
+    for (int i = 0; i < 3; ++i)
+        if (i != index && index <= 2) TabSheet[i]->IsActive(false);
+    mView->ViewPage(index);
+    SetScrollRanges();
+    if (index >= 0 && index < 3) TabSheet[index]->raise();
+}
+
+void frmMain::TabSheet_Click(int index) {
+    // A tab left over from a statement that is gone does nothing.
+    if (!mView) return;
+    ShowPage(static_cast<std::int16_t>(index));
+    LayoutWindow();
+    mViewControl->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::SelectCell(std::string cell) {
+    if (!mView) return;
+    setUpdatesEnabled(false);
+    ShowPage(mView->PageOfCell(cell));
+    LayoutWindow();
+    mView->SelectCell(cell);
+    setUpdatesEnabled(true);
+}
+
+std::string frmMain::SelectFile() { return mHooks.selectFile ? mHooks.selectFile() : ""; }
+
+void frmMain::TriggerSetup(std::string cell) {
+    if (!mData || !mHooks.openLinkDialog) return;
+    const auto value = mData->Values()->Item(cell);
+    const double amount = value ? platform::Val(value->Value()) : 0;
+    mHooks.openLinkDialog(cell, platform::Currency::FromDouble(amount), mData);
+}
+
+void frmMain::TriggerHelp() {
+    platform::CurrentUi().Yield();
+    SendHelpKey();
+    platform::CurrentUi().Yield();
+}
+
+void frmMain::SendHelpKey() { platform::CurrentUi().ShowHelp(mHelpContextID); }
+
+}  // namespace Quorvan

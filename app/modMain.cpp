@@ -1,0 +1,107 @@
+#include "app/modMain.h"
+
+#include <QProcess>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/InstanceLock.h"
+#include "app/UpgradeSetup.h"
+#include "app/frmMain.h"
+#include "data/model/CData.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Ui.h"
+
+namespace Quorvan {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSecondCopy = "Quorvan is already running.\r\nCannot load a second copy.";
+constexpr const char* kCriticalError =
+    "Critical error in Quorvan module.\r\nBuilding system information.";
+
+// Puts back the pointer found at start on every way out of start-up.
+class RememberedPointer {
+public:
+    RememberedPointer() : saved_(platform::CurrentUi().Pointer()) {}
+    ~RememberedPointer() { platform::CurrentUi().SetPointer(saved_); }
+    RememberedPointer(const RememberedPointer&) = delete;
+    RememberedPointer& operator=(const RememberedPointer&) = delete;
+
+private:
+    int saved_;
+};
+
+bool AskToFind(const std::string& path) {
+    platform::DefaultPointer arrow;
+    return platform::AskYesNo("Cannot find the " + path +
+                              " file. Do you want to find the file yourself? ");
+}
+
+void StartDiagnostics() {
+    const fs::path program = platform::ProgramFolder() / kDiagnosticsProgram;
+    std::error_code ec;
+    if (fs::is_regular_file(program, ec))
+        QProcess::startDetached(QString::fromStdString(program.string()), {});
+}
+
+}  // namespace
+
+StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks,
+                    InstanceLock& instance) {
+    RememberedPointer remembered;
+    platform::CurrentUi().SetPointer(platform::kPointerHourglass);
+    try {
+        auto data = std::make_shared<Quorvan93::CData>();
+        if (instance.AnotherRuns()) {
+            platform::DefaultPointer arrow;
+            platform::ShowMessage(kSecondCopy);
+            return {};
+        }
+        // Help pages are looked up in the program folder's Help folder.
+        platform::ProgramSubFolder("Help");
+        UpgradeSetup(hooks.hasRun && hooks.hasRun());
+
+        auto window = std::make_unique<frmMain>(hooks);
+        window->SetData(nullptr);
+        window->show();
+        if (hooks.showStartDisclaimer) {
+            platform::DefaultPointer arrow;
+            hooks.showStartDisclaimer();
+        }
+        platform::CurrentUi().SetPointer(platform::kPointerHourglass);
+
+        std::shared_ptr<Quorvan93::CData> attached;
+        if (!commandLine.empty()) {
+            const std::string path = DataFilePath(commandLine);
+            std::error_code ec;
+            if (fs::is_regular_file(path, ec)) {
+                if (data->ReadFile(path, false)) attached = data;
+            } else if (AskToFind(path)) {
+                const std::string chosen = window->SelectFile();
+                if (!chosen.empty()) {
+                    if (!data->ReadFile(chosen, false)) {
+                        window->Unload();
+                        return {};
+                    }
+                    attached = data;
+                }
+            }
+        }
+        window->SetData(attached);
+        return {std::move(window), 0};
+    } catch (...) {
+        platform::MessageRequest box;
+        box.text = kCriticalError;
+        box.title = kApplicationTitle;
+        {
+            platform::DefaultPointer arrow;
+            platform::CurrentUi().ShowMessage(box);
+        }
+        StartDiagnostics();
+        return {nullptr, 1};
+    }
+}
+
+}  // namespace Quorvan

@@ -1,0 +1,30 @@
+#pragma once
+// The program's start: a second instance refused, older setups offered, the main window shown
+// without data, the start-up disclaimer, then the data file named on the command line read and
+// attached. A missing file is offered for browsing.
+
+#include <memory>
+#include <string>
+
+#include "app/MainWindowHooks.h"
+
+namespace Quorvan {
+
+class frmMain;
+class InstanceLock;
+
+struct StartupOutcome {
+    // The main window, whose message loop runs the program from here; none when the program
+    // ends at once.
+    std::unique_ptr<frmMain> window;
+    int exitCode = 0;
+};
+
+// Names of the program and the diagnostics started after a fatal error.
+inline constexpr const char* kApplicationTitle = "Brenmoor Quorvan for windows";
+inline constexpr const char* kDiagnosticsProgram = "Hestrel.exe";
+
+StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks,
+                    InstanceLock& instance);
+
+}  // namespace Quorvan

@@ -1,0 +1,131 @@
+// Start-up: the command line's file read and attached, a missing file offered for browsing,
+// a second instance refused, a failure during start-up ending the program.
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/InstanceLock.h"
+#include "app/modMain.h"
+#include "data/model/CCompany.h"
+#include "tests/app/MainWindowTest.h"
+
+namespace apptest {
+namespace {
+
+using platform::MsgAnswer;
+
+TEST(CommandLineTest, TheFieldCountBetweenQuotesDecidesThePath) {
+    struct Case {
+        const char* line;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/data/bas.txt", "/data/bas.txt"},
+        {" /data/my bas.txt ", " /data/my bas.txt "},  // unquoted: unchanged
+        {"\"/data/my bas.txt\"", "/data/my bas.txt"},  // quoted: the same file
+        {"\" /data/bas.txt \"", "/data/bas.txt"},      // 2 fields: trimmed
+        {"\"/data/bas.txt", "\"/data/bas.txt"},        // only a leading quote
+        {" /data/bas.txt \"-x\"", "/data/bas.txt"},    // text before the first quote
+        {"\" a \" \"b\" \"c\" \"d\"", " a "},          // 8 fields: not trimmed
+        {"\" a \" \"b\" \"c\"", "a"},                  // 6 fields: trimmed
+    };
+    for (const Case& c : cases) EXPECT_EQ(Quorvan::DataFilePath(c.line), c.path) << c.line;
+}
+
+class StartupTest : public MainWindowTest {
+protected:
+    Quorvan::StartupOutcome Start(const std::string& commandLine) {
+        return Quorvan::Main(commandLine, hooks, lock);
+    }
+    void SetUp() override {
+        hooks = Hooks();
+        hooks.showStartDisclaimer = [this] { ++disclaimers; };
+        hooks.selectFile = [this] {
+            ++fileDialogs;
+            return chosenFile;
+        };
+    }
+
+    Quorvan::MainWindowHooks hooks;
+    Quorvan::InstanceLock lock{QString::fromStdString((Scratch() / "Quorvan.lock").string())};
+    int disclaimers = 0;
+    int fileDialogs = 0;
+    std::string chosenFile;
+};
+
+TEST_F(StartupTest, AnEmptyCommandLineOpensTheWindowWithoutData) {
+    auto outcome = Start("");
+    ASSERT_NE(outcome.window, nullptr);
+    EXPECT_EQ(outcome.window->Data(), nullptr);
+    EXPECT_TRUE(outcome.window->isVisible());
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(disclaimers, 1);
+    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+}
+
+TEST_F(StartupTest, TheNamedFileIsReadAndAttached) {
+    auto outcome = Start("\"" + ExampleFile().string() + "\"");
+    ASSERT_NE(outcome.window, nullptr);
+    ASSERT_NE(outcome.window->Data(), nullptr);
+    EXPECT_EQ(outcome.window->Data()->Company()->CompanyName(), "Wattlebrook Joinery Pty Ltd");
+    EXPECT_TRUE(outcome.window->ShowsData());
+    EXPECT_EQ(fileDialogs, 0);
+}
+
+TEST_F(StartupTest, AMissingFileIsOfferedForBrowsing) {
+    const std::string missing = (Scratch() / "gone.txt").string();
+    std::ofstream(Scratch() / "empty.txt");
+    struct Case {
+        MsgAnswer answer;
+        std::string chosen;
+        int dialogs;
+        bool windowStays;
+        bool data;
+    };
+    const Case cases[] = {
+        {MsgAnswer::No, "", 0, true, false},
+        {MsgAnswer::Yes, "", 1, true, false},                                   // dialog cancelled
+        {MsgAnswer::Yes, ExampleFile().string(), 1, true, true},                // found elsewhere
+        {MsgAnswer::Yes, (Scratch() / "empty.txt").string(), 1, false, false},  // unreadable
+    };
+    for (const Case& c : cases) {
+        fileDialogs = 0;
+        chosenFile = c.chosen;
+        ui().boxes.clear();
+        ui().Script({c.answer, MsgAnswer::Ok, MsgAnswer::Ok});
+        auto outcome = Start(missing);
+        ASSERT_FALSE(ui().boxes.empty());
+        EXPECT_EQ(ui().boxes[0].request.text,
+                  "Cannot find the " + missing + " file. Do you want to find the file yourself? ");
+        EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
+        EXPECT_EQ(fileDialogs, c.dialogs);
+        ASSERT_EQ(outcome.window != nullptr, c.windowStays) << c.chosen;
+        if (outcome.window) EXPECT_EQ(outcome.window->Data() != nullptr, c.data) << c.chosen;
+        EXPECT_EQ(persists, 0);  // no exit questions, no settings stored
+    }
+}
+
+TEST_F(StartupTest, ASecondInstanceIsRefused) {
+    Quorvan::InstanceLock first{QString::fromStdString((Scratch() / "held.lock").string())};
+    ASSERT_FALSE(first.AnotherRuns());
+    Quorvan::InstanceLock second{QString::fromStdString((Scratch() / "held.lock").string())};
+    auto outcome = Quorvan::Main(ExampleFile().string(), hooks, second);
+    EXPECT_EQ(outcome.window, nullptr);
+    EXPECT_EQ(OnlyBoxText(), "Quorvan is already running.\r\nCannot load a second copy.");
+    EXPECT_EQ(disclaimers, 0);
+}
+
+TEST_F(StartupTest, AFailureDuringStartUpEndsTheProgramWithTheCriticalMessage) {
+    hooks.createView = [](const std::string&, QWidget*) -> Panora93::IView* {
+        throw std::runtime_error("no view");
+    };
+    auto outcome = Start(ExampleFile().string());
+    EXPECT_EQ(outcome.window, nullptr);
+    EXPECT_EQ(outcome.exitCode, 1);
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_EQ(ui().boxes[0].request.text,
+              "Critical error in Quorvan module.\r\nBuilding system information.");
+    EXPECT_EQ(ui().boxes[0].request.title, "Brenmoor Quorvan for windows");
+}
+
+}  // namespace
+}  // namespace apptest
