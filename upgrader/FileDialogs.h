@@ -1,31 +1,11 @@
 #pragma once
-// The file dialogs of the upgrader, behind a seam so that tests can answer them. The program
-// installs the Qt dialogs; a dialog that fails raises an error.
+// The upgrader asks for its files through the platform's file dialogs.
 
-#include <string>
-#include <utility>
-#include <vector>
+#include "platform/FileDialogs.h"
 
 namespace Migrano {
 
-struct FileDialogRequest {
-    enum class Kind { Open, Save };
-    Kind kind = Kind::Open;
-    std::string title;
-    std::string folder;
-    // Each filter is its description with its pattern in parentheses ("Quorvan setup file
-    // (*.bas)"); the first is chosen at the start.
-    std::vector<std::string> filters;
-    // Added to a name typed without one, without its point ("bas").
-    std::string defaultSuffix;
-};
-
-class FileDialogs {
-public:
-    virtual ~FileDialogs() = default;
-    // The chosen path; empty when the user cancels. Neither dialog asks before an existing file
-    // is chosen or checks that it exists.
-    virtual std::string Show(const FileDialogRequest& request) = 0;
-};
+using platform::FileDialogRequest;
+using platform::FileDialogs;
 
 }  // namespace Migrano

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace Migrano {
+#include "upgrader/FileDialogs.h"
 
-class FileDialogs;
+namespace Migrano {
 
 // The target path: the whole command line, its words joined by single blanks as they were
 // typed, without the double quotes of a path given in quotes.

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 #include "upgrader/Main.h"
-#include "upgrader/QtFileDialogs.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,6 +14,6 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> arguments;
     const QStringList all = QApplication::arguments();
     for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
-    Migrano::QtFileDialogs dialogs;
+    platform::QtFileDialogs dialogs;
     return Migrano::Main(Migrano::TargetFromCommandLine(arguments), dialogs);
 }

@@ -1,9 +1,9 @@
-#include "upgrader/QtFileDialogs.h"
+#include "platform/qt/QtFileDialogs.h"
 
 #include <QFileDialog>
 #include <QStringList>
 
-namespace Migrano {
+namespace platform {
 
 std::string QtFileDialogs::Show(const FileDialogRequest& request) {
     const bool save = request.kind == FileDialogRequest::Kind::Save;
@@ -17,8 +17,10 @@ std::string QtFileDialogs::Show(const FileDialogRequest& request) {
     for (const auto& filter : request.filters) filters << QString::fromStdString(filter);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
+        dialog.selectFile(QString::fromStdString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
     return dialog.selectedFiles().front().toStdString();
 }
 
-}  // namespace Migrano
+}  // namespace platform

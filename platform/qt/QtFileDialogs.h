@@ -1,13 +1,13 @@
 #pragma once
-// The upgrader's file dialogs on Qt.
+// The programs' file dialogs on Qt.
 
-#include "upgrader/FileDialogs.h"
+#include "platform/FileDialogs.h"
 
-namespace Migrano {
+namespace platform {
 
 class QtFileDialogs : public FileDialogs {
 public:
     std::string Show(const FileDialogRequest& request) override;
 };
 
-}  // namespace Migrano
+}  // namespace platform
