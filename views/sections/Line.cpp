@@ -18,7 +18,11 @@ void Line::Dotted(bool dotted) {
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(colour_, 1, dotted_ ? Qt::DotLine : Qt::SolidLine));
+    if (!dotted_) {
+        painter.fillRect(rect(), colour_);
+        return;
+    }
+    painter.setPen(QPen(colour_, 1, Qt::DotLine));
     painter.drawLine(0, 0, width() - 1, 0);
 }
 

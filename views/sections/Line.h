@@ -1,5 +1,5 @@
 #pragma once
-// A horizontal rule across the top of its place: solid, or dotted like a tear-off line.
+// A horizontal rule as thick as its place is high: solid, or dotted like a tear-off line.
 
 #include <QColor>
 #include <QWidget>

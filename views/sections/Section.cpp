@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
@@ -121,6 +122,7 @@ QWidget* Section::Create(const ControlDesign& item) {
         case ControlKind::HelpButton: {
             auto* button = new QPushButton(this);
             button->setFont(FontOf(kHelpFont));
+            if (item.filled) PaintBackground(*button, item.fill);
             connect(button, &QPushButton::clicked, this, [this] { HelpClicked(); });
             return button;
         }
@@ -142,6 +144,7 @@ QWidget* Section::Create(const ControlDesign& item) {
             box->setAlignment(item.align);
             box->setFont(FontOf(item.font));
             PaintText(*box, item.colour);
+            if (item.filled) PaintBackground(*box, item.fill);
             return box;
         }
         case ControlKind::ReasonList: {
@@ -154,8 +157,7 @@ QWidget* Section::Create(const ControlDesign& item) {
             auto* box = new QCheckBox(this);
             box->setFont(FontOf(item.font));
             PaintText(*box, item.colour);
-            connect(box, &QCheckBox::clicked, this,
-                    [box] { UndoCheckBoxClick(*box, QApplication::focusWidget()); });
+            connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClicked(*box); });
             return box;
         }
     }
@@ -221,8 +223,8 @@ void Section::BuildRow(const FormRow& row, const RowColumns& columns) {
                .name = "lblSign",
                .index = row.index,
                .tag = row.cell,
-               .place = {columns.sign, row.top + 75, 255, 255},
-               .caption = "$",
+               .place = {row.signLeft ? row.signLeft : columns.sign, row.top + 75, 255, 255},
+               .caption = row.signText,
                .font = kSign,
                .colour = kCaption});
     Build({.kind = ControlKind::HelpButton,
@@ -269,6 +271,8 @@ void Section::Paint(SchemeColour which, std::int32_t colour) {
         else
             targets = ArrayOf(use.control);
         for (QWidget* target : targets) {
+            // An array may have no element at an index (a row without a sign).
+            if (!target) continue;
             const std::string tag = Widgora93::Tag(*target);
             if (!use.onlyTag.empty() && tag != use.onlyTag) continue;
             if (!use.exceptTag.empty() && tag == use.exceptTag) continue;
@@ -338,14 +342,24 @@ void Section::SelectCell(const std::string& cell) {
 }
 
 ISelectable* Section::Selectable(const std::string& cell) {
+    const std::string shown = ShownName(cell);
     for (const std::string& name : selectable_)
-        if (name == cell) return this;
+        if (name == shown) return this;
     return nullptr;
+}
+
+ISelectable* Section::Selectable(std::string& cell) {
+    cell = ShownName(cell);
+    return Selectable(std::as_const(cell));
 }
 
 QWidget* Section::Control(std::string_view name) const {
     for (const Built& built : built_)
         if (built.item.index < 0 && built.item.name == name) return built.widget;
+    if (!name.ends_with(')')) return nullptr;
+    const QString element = ToQ(name);
+    for (const Built& built : built_)
+        if (built.item.index >= 0 && built.widget->objectName() == element) return built.widget;
     return nullptr;
 }
 
@@ -405,6 +419,8 @@ void Section::SetCaption(QWidget& control, std::string_view text) {
     else if (auto* box = qobject_cast<QLineEdit*>(&control))
         box->setText(caption);
 }
+
+void Section::SetTextColour(QWidget& control, std::int32_t colour) { PaintText(control, colour); }
 
 void Section::SetTabStop(QWidget& control, bool tabStop) {
     if (auto* field = qobject_cast<BASField93*>(&control))
@@ -487,6 +503,10 @@ bool Section::eventFilter(QObject* watched, QEvent* event) {
     while (control && control->parentWidget() != this) control = control->parentWidget();
     if (control && !qobject_cast<BASField93*>(control)) GotFocus(*control);
     return false;
+}
+
+void Section::CheckBoxClicked(QCheckBox& box) {
+    UndoCheckBoxClick(box, QApplication::focusWidget());
 }
 
 void Section::HelpClicked() {

@@ -27,6 +27,7 @@
 #include "views/contracts/ISelectable.h"
 #include "views/sections/SectionLayout.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -83,6 +84,10 @@ public:
     // The section when it shows the cell (the selectable set holds exactly that name), else
     // nothing.
     virtual ISelectable* Selectable(const std::string& cell);
+    // As above, for a caller that goes on with the cell's name: a section that shows the cell
+    // under another name (`ShownName`) rewrites the caller's text to it first, so that the
+    // caller's next steps ask for the name the section shows.
+    ISelectable* Selectable(std::string& cell);
     // The host scrolled: a section with a reason list closes it.
     virtual void NotifyScroll();
 
@@ -94,6 +99,8 @@ Q_SIGNALS:
 protected:
     Section(QWidget* parent, const SectionDesign& design, StoreStyle store = StoreStyle::Last);
 
+    // The name under which the section shows the cell; most show every cell under its own.
+    virtual std::string ShownName(const std::string& cell) const { return cell; }
     // The section's own layout for a form type; a form type it has no layout for changes
     // nothing.
     virtual void LayOut(Quorvan93::enumStyle30 style) = 0;
@@ -106,6 +113,9 @@ protected:
     // A control of the section took the focus: the standard order of focus event and help
     // topic for fields, help and Setup buttons.
     virtual void GotFocus(QWidget& control);
+    // The user clicked a check box; by default every box only shows a state, so the click is
+    // taken back.
+    virtual void CheckBoxClicked(QCheckBox& box);
     // Watches every control's focus (entry from outside, GotFocus); sections that filter keys
     // of their own boxes add to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,7 +125,8 @@ protected:
     // Keeps a connection to the statement's events until it is detached or replaced.
     void Listen(platform::Connection connection);
 
-    // The controls built from the layout table.
+    // The controls built from the layout table: one of its own by its name, an element of an
+    // array by its name with the index ("cmdHelp(0)").
     QWidget* Control(std::string_view name) const;
     template <class T>
     T* ControlAs(std::string_view name) const {
@@ -153,6 +164,8 @@ protected:
     void StretchBands(int width, int periodFrameTop);
 
     static void SetCaption(QWidget& control, std::string_view text);
+    // The text colour of a label, check box or box, in the Windows format.
+    static void SetTextColour(QWidget& control, std::int32_t colour);
     static void SetTabStop(QWidget& control, bool tabStop);
     static void SetLocked(BASField93& field, bool locked, std::int32_t lockedColor);
     // Focus on the control when it can take it; a failure changes nothing.

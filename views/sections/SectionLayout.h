@@ -58,7 +58,8 @@ struct ControlDesign {
     // Text of a label or box, outline of a shape, colour of a line.
     std::int32_t colour = kBlack;
     bool visible = true;
-    // Shapes: a filled band and whether it has an outline; lines: dotted.
+    // Shapes: a filled band and whether it has an outline; lines: dotted. Boxes and buttons
+    // take the fill as a background of their own when filled.
     bool filled = false;
     std::int32_t fill = kWhite;
     bool bordered = true;
@@ -102,6 +103,9 @@ struct FormRow {
     int fieldWidth = 1815;
     bool sign = true;
     bool setup = false;
+    // A sign other than "$" (a rate's "%"), standing in a column of its own (0: the columns').
+    std::string_view signText = "$";
+    int signLeft = 0;
 };
 
 struct ColourUse {

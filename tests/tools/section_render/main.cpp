@@ -101,7 +101,9 @@ bool Render(const sectionrender::SectionMaker& maker, const RenderOptions& optio
 int main(int argc, char** argv) {
     // Drawn for files only: no display is needed.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // Qt would take --style for its own widget style: it gets none of the arguments.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     const auto options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     const sectionrender::SectionMaker* maker = options ? FindSection(options->section) : nullptr;
     if (!maker) {

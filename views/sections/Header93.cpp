@@ -1,0 +1,412 @@
+#include "views/sections/Header93.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <utility>
+
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "platform/Regional.h"
+#include "tools/clsParser.h"
+#include "views/sections/modViews.h"
+
+namespace Panora93 {
+
+namespace {
+
+using namespace Quorvan93;
+
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kBoxAlign = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr FontDesign kBoxFont{.face = "Arial", .points = 12};
+constexpr FontDesign kTitleFont{.points = 18, .bold = true};
+constexpr FontDesign kPeriodFont{.points = 13.5, .bold = true};
+constexpr int kLabelLeft = 6855;
+constexpr int kBoxLeft = 9150;
+// Where the rows under the ABN are stacked, from the top down.
+constexpr int kRowTops[] = {2625, 3225, 3750, 4275, 4750};
+constexpr int kDocumentIDLength = 11;
+constexpr int kGroupedDocumentIDLength = 14;
+constexpr int kABNLength = 14;
+constexpr int kBranchLength = 3;
+
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    {.kind = ControlKind::Shape, .name = "shpBusinessName", .place = {0, 0, 6705, 2535},
+     .filled = true, .bordered = false},
+    {.kind = ControlKind::Label, .name = "lblInfoCaption", .place = {0, 150, 6705, 930},
+     .font = {.face = "Arial", .points = 11.25}, .align = Qt::AlignHCenter | Qt::AlignTop},
+    {.kind = ControlKind::Label, .name = "lblCompany", .place = {525, 1125, 6060, 1230},
+     .font = kBoxFont},
+    {.kind = ControlKind::Label, .name = "lblTitle", .place = {9150, 0, 3165, 840},
+     .font = kTitleFont, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblPeriod", .place = {9150, 825, 3090, 690},
+     .font = kPeriodFont},
+    {.kind = ControlKind::Label, .name = "lblInstructions", .place = {75, 2625, 6015, 1665},
+     .caption = "When completing this form\r\n"
+                "- use a BLACK pen only (to help with processing)\r\n"
+                "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
+                "- show whole dollars only (do not show cents)\r\n"
+                "- do not use symbols such as +, -, /, $",
+     .font = kSign, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblDocumentID", .place = {kLabelLeft, 1650, 2220, 255},
+     .caption = "Document ID", .align = kRight, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblABN", .place = {kLabelLeft, 2175, 2220, 255},
+     .caption = "ABN", .align = kRight, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblFormDueOn", .place = {kLabelLeft, 2700, 2220, 255},
+     .caption = "Form due on", .align = kRight, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblPaymentDueOn",
+     .place = {kLabelLeft, 3300, 2220, 255}, .caption = "Payment due on", .align = kRight,
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblGSTAccountingMethod",
+     .place = {kLabelLeft, 3825, 2220, 255}, .caption = "GST accounting method", .align = kRight,
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblContactName", .place = {kLabelLeft, 3750, 2220, 420},
+     .caption = "Contact person who\r\ncompleted the form", .align = kRight, .colour = kCaption},
+    {.kind = ControlKind::Label, .name = "lblPhone", .place = {kLabelLeft, 4275, 2220, 420},
+     .caption = "Your phone number\r\n(if we need to contact you)", .align = kRight,
+     .colour = kCaption},
+    // The boxes, in the order Tab goes.
+    {.kind = ControlKind::TextBox, .name = "txtDocID", .place = {kBoxLeft, 1575, 2205, 390},
+     .font = kBoxFont, .align = kBoxAlign, .filled = true},
+    {.kind = ControlKind::TextBox, .name = "txtABN", .place = {kBoxLeft, 2100, 2205, 390},
+     .font = kBoxFont, .align = kBoxAlign},
+    {.kind = ControlKind::TextBox, .name = "txtBranch", .place = {11475, 2100, 780, 390},
+     .font = kBoxFont, .align = Qt::AlignCenter},
+    {.kind = ControlKind::TextBox, .name = "txtFormDueOn", .place = {kBoxLeft, 2625, 2205, 390},
+     .font = kBoxFont, .align = kBoxAlign},
+    {.kind = ControlKind::TextBox, .name = "txtPaymentDueOn",
+     .place = {kBoxLeft, 3225, 2205, 390}, .font = kBoxFont, .align = kBoxAlign},
+    {.kind = ControlKind::TextBox, .name = "txtGSTAccountingMethod",
+     .place = {kBoxLeft, 3750, 2205, 390}, .font = kBoxFont, .align = kBoxAlign},
+    {.kind = ControlKind::TextBox, .name = "txtContactName",
+     .place = {kBoxLeft, 3750, 3105, 390}, .font = kBoxFont, .align = kBoxAlign, .filled = true},
+    {.kind = ControlKind::TextBox, .name = "txtPhone", .place = {kBoxLeft, 4275, 3105, 390},
+     .font = kBoxFont, .align = kBoxAlign, .filled = true},
+};
+
+constexpr ColourUse kColours[] = {
+    {SchemeColour::Back, "",                       Paint::Background},
+    {SchemeColour::Back, "txtGSTAccountingMethod", Paint::Background},
+    {SchemeColour::Back, "txtABN",                 Paint::Background},
+    {SchemeColour::Back, "txtBranch",              Paint::Background},
+    {SchemeColour::Back, "txtFormDueOn",           Paint::Background},
+    {SchemeColour::Back, "txtPaymentDueOn",        Paint::Background},
+    {SchemeColour::Back, "lblPeriod",              Paint::Background},
+    {SchemeColour::Fore, "",                       Paint::Text},
+    {SchemeColour::Fore, "lblDocumentID",          Paint::Text},
+    {SchemeColour::Fore, "lblABN",                 Paint::Text},
+    {SchemeColour::Fore, "lblFormDueOn",           Paint::Text},
+    {SchemeColour::Fore, "lblPaymentDueOn",        Paint::Text},
+    {SchemeColour::Fore, "lblContactName",         Paint::Text},
+    {SchemeColour::Fore, "lblGSTAccountingMethod", Paint::Text},
+    {SchemeColour::Fore, "lblPhone",               Paint::Text},
+    {SchemeColour::Fore, "lblInstructions",        Paint::Text},
+    {SchemeColour::Fore, "lblTitle",               Paint::Text},
+};
+// clang-format on
+
+constexpr std::string_view kReadOnlyBoxes[] = {"txtABN", "txtBranch", "txtFormDueOn",
+                                               "txtPaymentDueOn", "txtGSTAccountingMethod"};
+
+// The boxes the views select by name, in the order the names are asked.
+struct NamedBox {
+    std::string_view name;
+    const char* box;
+};
+constexpr NamedBox kNamedBoxes[] = {{"DIN", "txtDocID"},
+                                    {"ABN", "txtABN"},
+                                    {"ABNBRANCH", "txtBranch"},
+                                    {"PHONE", "txtPhone"},
+                                    {"CONTACT", "txtContactName"}};
+
+// A row under the ABN: its box and its label.
+struct HeaderRow {
+    const char* box;
+    const char* label;
+};
+constexpr HeaderRow kFormDue{"txtFormDueOn", "lblFormDueOn"};
+constexpr HeaderRow kPaymentDue{"txtPaymentDueOn", "lblPaymentDueOn"};
+constexpr HeaderRow kGSTMethod{"txtGSTAccountingMethod", "lblGSTAccountingMethod"};
+constexpr HeaderRow kContact{"txtContactName", "lblContactName"};
+constexpr HeaderRow kPhone{"txtPhone", "lblPhone"};
+
+// The title and kind of a form type, and which rows and whether the branch box it shows.
+struct Heading {
+    const char* title;
+    const char* kind;
+    bool formDue;
+    bool paymentDue;
+    bool gstAccountingMethod;
+    bool contact;
+    bool phone;
+    bool branch;
+};
+
+constexpr const char* kBAS = "Business Activity\r\nStatement";
+constexpr const char* kIAS = "Instalment Activity\r\nStatement";
+
+// clang-format off
+constexpr Heading kQuarterlyBAS{kBAS, "Quarterly BAS", true, true, true, true, true, true};
+constexpr Heading kFormB{kIAS, "PAYG instalments only", true, true, false, true, true, false};
+constexpr Heading kFormD{kBAS, "Quarterly BAS\r\n(GST)", true, true, true, true, true, true};
+constexpr Heading kFormF{kBAS, "Quarterly BAS\r\n(GST and PAYG withholding)",
+                         true, true, true, true, true, true};
+constexpr Heading kFormG{kBAS, "Monthly BAS 3", true, true, true, false, true, true};
+constexpr Heading kFormI{kIAS, "PAYG withholding", true, true, false, true, true, false};
+constexpr Heading kFormJ{kIAS, "Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)",
+                         true, true, false, false, true, false};
+constexpr Heading kFormN{"Annual Instalment\r\nActivity Statement", "",
+                         true, true, false, true, true, false};
+constexpr Heading kAnnualGST{"Annual GST return", "", false, false, false, true, true, true};
+constexpr Heading kFormQ{"Annual GST information report", "",
+                         false, false, false, true, true, true};
+// clang-format on
+
+const Heading* HeadingOf(enumStyle30 style) {
+    switch (style) {
+        case enS30_A:
+        case enS30_C:
+        case enS30_U:
+        case enS30_Y:
+            return &kQuarterlyBAS;
+        case enS30_B:
+            return &kFormB;
+        case enS30_D:
+        case enS30_W:
+            return &kFormD;
+        case enS30_F:
+        case enS30_X:
+            return &kFormF;
+        case enS30_G:
+        case enS30_V:
+            return &kFormG;
+        case enS30_I:
+            return &kFormI;
+        case enS30_J:
+            return &kFormJ;
+        case enS30_N:
+            return &kFormN;
+        case enS30_P:
+        case enS30_Z:
+            return &kAnnualGST;
+        case enS30_Q:
+            return &kFormQ;
+        default:
+            return nullptr;
+    }
+}
+
+// The annual forms ask for the contact person before the phone number.
+bool ContactFirst(enumStyle30 style) {
+    return style == enS30_N || style == enS30_P || style == enS30_Q || style == enS30_Z;
+}
+
+// The instalment forms, and any form type the header does not know, call the number a TFN
+// unless it is an ABN.
+bool MayBeTFN(enumStyle30 style) {
+    return style == enS30_B || style == enS30_I || style == enS30_J || style == enS30_N ||
+           style < enS30_A || style > enS30_Z;
+}
+
+std::string WithoutBlanks(const std::string& text) {
+    Canvora93::clsParser parser;
+    parser.Initialize(text, " ");
+    return parser.GetExclusive();
+}
+
+// The stand-in for the title's face is wider than the face it stands in for: a line that would
+// not fit the label is drawn smaller rather than broken again or cut.
+void FitTitle(QLabel& title) {
+    QFont font = title.font();
+    font.setPointSizeF(kTitleFont.points);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : title.text().split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const qreal room = title.width() - 2;
+    // Whole pixels: a size between two is drawn at the nearer one.
+    if (widest > room)
+        font.setPixelSize(static_cast<int>(QFontInfo(font).pixelSize() * room / widest));
+    title.setFont(font);
+}
+
+// A stored text longer than the box allows is shown whole: only typing is limited.
+void ShowWhole(QLineEdit& box, const std::string& text, int maxLength) {
+    box.setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
+    box.setText(QString::fromStdString(text));
+}
+
+}  // namespace
+
+Header93::Header93(QWidget* parent)
+    : Section(parent, {.size = {0, 0, 12390, 4770}, .below = kControls, .colours = kColours},
+              StoreStyle::BeforeLayout),
+      txtDocID(Box("txtDocID")),
+      txtPhone(Box("txtPhone")),
+      txtContactName(Box("txtContactName")) {
+    for (std::string_view name : kReadOnlyBoxes) ControlAs<QLineEdit>(name)->setReadOnly(true);
+    txtDocID.setMaxLength(kDocumentIDLength);
+    Box("txtABN").setMaxLength(kABNLength);
+    Box("txtBranch").setMaxLength(kBranchLength);
+    connect(&txtDocID, &QLineEdit::textChanged, this, [this] { DocumentIDChanged(); });
+    connect(&txtPhone, &QLineEdit::textChanged, this, [this] { PhoneChanged(); });
+    connect(&txtContactName, &QLineEdit::textChanged, this, [this] { ContactChanged(); });
+}
+
+QLineEdit& Header93::Box(const char* name) const { return *ControlAs<QLineEdit>(name); }
+
+void Header93::LayOut(enumStyle30 style) {
+    SetCaption(*Control("lblPhone"), "Contact phone number");
+    const Heading* heading = HeadingOf(style);
+    if (!heading) return;
+    SetCaption(*Control("lblTitle"), heading->title);
+    FitTitle(*ControlAs<QLabel>("lblTitle"));
+    SetCaption(*Control("lblInfoCaption"), heading->kind);
+    Control("txtBranch")->setVisible(heading->branch);
+    ArrangeHeaderRows(heading->formDue, heading->paymentDue, heading->gstAccountingMethod,
+                      heading->contact, heading->phone);
+}
+
+void Header93::ArrangeHeaderRows(bool formDue, bool paymentDue, bool gstAccountingMethod,
+                                 bool contact, bool phone) {
+    const bool contactFirst = ContactFirst(Style());
+    const std::pair<HeaderRow, bool> rows[] = {
+        {kFormDue, formDue},
+        {kPaymentDue, paymentDue},
+        {kGSTMethod, gstAccountingMethod},
+        contactFirst ? std::pair{kContact, contact} : std::pair{kPhone, phone},
+        contactFirst ? std::pair{kPhone, phone} : std::pair{kContact, contact},
+    };
+    std::size_t next = 0;
+    for (const auto& [row, shown] : rows) {
+        const int top = kRowTops[next];
+        ShowAndMove(*Control(row.box), shown, kBoxLeft, top);
+        ShowAndMove(*Control(row.label), shown, kLabelLeft, top);
+        if (shown) ++next;
+    }
+}
+
+void Header93::DataAttached() {
+    CData& data = *Data();
+    SetCaption(*Control("lblCompany"),
+               data.Company()->CompanyName() + "\r\n" + data.Company()->Address());
+    SetCaption(*Control("lblPeriod"), data.GetStatementReportingPeriod(true));
+    ShowWhole(txtDocID, data.Header_Document()->DocumentID(), kGroupedDocumentIDLength);
+    ShowWhole(Box("txtABN"), data.Company()->ABN(), kABNLength);
+    ShowWhole(Box("txtBranch"), data.Company()->ABNBranch(), kBranchLength);
+    SetCaption(*Control("txtGSTAccountingMethod"), data.GetAccountingMethodString("H2"));
+    SetCaption(txtPhone, data.Company()->PhoneNumber());
+    SetCaption(txtContactName, data.Header_Document()->ContactName());
+    SetCaption(*Control("txtFormDueOn"), data.GetDueDate());
+    SetCaption(*Control("txtPaymentDueOn"), data.GetDueDate());
+    SetCaption(*Control("lblABN"), !data.IsABN() && MayBeTFN(Style()) ? "TFN" : "ABN");
+}
+
+// The contact person stays: it is what the user typed last, not the statement's.
+void Header93::DataCleared() {
+    for (const char* name :
+         {"lblCompany", "lblPeriod", "txtDocID", "txtABN", "txtBranch", "txtGSTAccountingMethod",
+          "txtPhone", "txtFormDueOn", "txtPaymentDueOn"})
+        SetCaption(*Control(name), "");
+}
+
+// Every change is stored at once; the statement groups the digits in threes, which the box
+// shows once the user leaves it.
+void Header93::DocumentIDChanged() {
+    if (CData* data = Data()) data->Header_Document()->DocumentID(txtDocID.text().toStdString());
+}
+
+// A text that is no number (pasted in) gives way to the stored number.
+void Header93::PhoneChanged() {
+    CData* data = Data();
+    if (!data) return;
+    const std::string text = txtPhone.text().toStdString();
+    const std::string digits = WithoutBlanks(text);
+    if (digits.empty() || platform::IsNumeric(digits))
+        data->Company()->PhoneNumber(text);
+    else
+        SetCaption(txtPhone, data->Company()->PhoneNumber());
+}
+
+void Header93::ContactChanged() {
+    if (CData* data = Data())
+        data->Header_Document()->ContactName(txtContactName.text().toStdString());
+}
+
+void Header93::GotFocus(QWidget& control) {
+    auto* box = qobject_cast<QLineEdit*>(&control);
+    if (!box) return;
+    CData* data = Data();
+    // The document ID and the phone number are edited as bare digits.
+    if (box == &txtDocID && data) {
+        SetCaption(txtDocID, WithoutBlanks(data->Header_Document()->DocumentID()));
+        txtDocID.setMaxLength(
+            std::max(kDocumentIDLength, static_cast<int>(txtDocID.text().size())));
+    } else if (box == &txtPhone && data) {
+        SetCaption(txtPhone, WithoutBlanks(data->Company()->PhoneNumber()));
+    }
+    box->selectAll();
+    Q_EMIT ControlFocused(box);
+    if (box == &txtDocID)
+        SetHelpContext(Viewer(), "DIN", false);
+    else if (box == &Box("txtABN") || box == &Box("txtBranch"))
+        SetHelpContext(Viewer(), "ABN", false);
+}
+
+// Leaving the box stores what it holds and shows it as the statement keeps it.
+void Header93::LeftBox(QLineEdit& box) {
+    CData* data = Data();
+    if (!data) return;
+    if (&box == &txtDocID) {
+        data->Header_Document()->DocumentID(box.text().toStdString());
+        ShowWhole(box, data->Header_Document()->DocumentID(), kGroupedDocumentIDLength);
+    } else if (&box == &txtPhone) {
+        data->Company()->PhoneNumber(box.text().toStdString());
+        SetCaption(box, data->Company()->PhoneNumber());
+    }
+}
+
+// Enter does nothing in the boxes; the document ID and the phone number take digits only.
+bool Header93::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && box->parentWidget() == this) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
+            const bool digitsOnly = box == &txtDocID || box == &txtPhone;
+            const bool focusKey = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+            if (digitsOnly && !focusKey && !key.text().isEmpty()) {
+                auto character = static_cast<std::int16_t>(key.text().at(0).unicode());
+                DigitsOnlyKeyPress(character, *box, "");
+                if (character == 0) return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                LeftBox(*box);
+        }
+    }
+    return Section::eventFilter(watched, event);
+}
+
+ISelectable* Header93::Selectable(const std::string& cell) {
+    for (const NamedBox& named : kNamedBoxes)
+        if (named.name == cell) return this;
+    return nullptr;
+}
+
+void Header93::SelectCell(const std::string& cell) {
+    for (const NamedBox& named : kNamedBoxes)
+        if (named.name == cell) FocusQuietly(Control(named.box));
+}
+
+void Header93::FirstControl() { FocusQuietly(&txtDocID); }
+void Header93::LastControl() { FocusQuietly(&txtPhone); }
+
+}  // namespace Panora93

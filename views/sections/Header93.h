@@ -1,0 +1,52 @@
+#pragma once
+// The head of the statement's front page: the form's title and kind, the business name and
+// address, the statement period, and the boxes for the document ID, the ABN (or TFN) and
+// branch, the form and payment due dates, the GST accounting method, the contact person and
+// the phone number. The document ID, the contact and the phone number are edited here, the
+// first two digits only; the other boxes are read-only. Which rows a form type shows is
+// stacked from the top down, so no gap is left where a row is hidden.
+
+#include <string>
+
+#include "views/sections/Section.h"
+
+class QLineEdit;
+
+namespace Panora93 {
+
+class Header93 : public Section {
+    Q_OBJECT
+
+public:
+    explicit Header93(QWidget* parent = nullptr);
+
+    ISelectable* Selectable(const std::string& cell) override;
+    void SelectCell(const std::string& cell) override;
+    void FirstControl() override;
+    void LastControl() override;
+
+    // Shows the rows whose flag is set, one under the other from the top, in the form type's
+    // order; a hidden row keeps its place.
+    void ArrangeHeaderRows(bool formDue, bool paymentDue, bool gstAccountingMethod, bool contact,
+                           bool phone);
+
+protected:
+    void LayOut(Quorvan93::enumStyle30 style) override;
+    void DataAttached() override;
+    void DataCleared() override;
+    void GotFocus(QWidget& control) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit& Box(const char* name) const;
+    void DocumentIDChanged();
+    void PhoneChanged();
+    void ContactChanged();
+    void LeftBox(QLineEdit& box);
+
+    QLineEdit& txtDocID;
+    QLineEdit& txtPhone;
+    QLineEdit& txtContactName;
+};
+
+}  // namespace Panora93
