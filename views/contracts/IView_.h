@@ -18,8 +18,9 @@ class ISelectable;
 class IView_ {
 public:
     virtual ~IView_() = default;
-    // The section of that page that shows the cell, none when no section of the page does.
-    virtual ISelectable* Selectable(std::int16_t iPage, const std::string& cell) = 0;
+    // The section of that page that shows the cell, none when no section of the page does. A
+    // section may rewrite the cell as it looks it up ("7Z" becomes "7D").
+    virtual ISelectable* Selectable(std::int16_t iPage, std::string& cell) const = 0;
     virtual std::int16_t ActivePage() const = 0;
     virtual std::int16_t PageCount() const = 0;
     virtual std::shared_ptr<Quorvan93::CData> Data() const = 0;

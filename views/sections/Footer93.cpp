@@ -213,10 +213,13 @@ void Footer93::GotFocus(QWidget& control) {
     SetHelpContext(Viewer(), "HRS", false);
 }
 
-// Only digits and Backspace are typed into the time boxes, and Enter does nothing.
+// Only digits and Backspace are typed into the time boxes, and Enter does nothing; Tab and
+// Shift+Tab still move on.
 bool Footer93::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == &txtHrs || watched == &txtMins)) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+            return Section::eventFilter(watched, event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
         const QString text = key.text();
         if (!text.isEmpty() && text != "\b" &&

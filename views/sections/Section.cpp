@@ -20,6 +20,7 @@
 #include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
 #include "views/contracts/IViewer.h"
+#include "views/sections/DrawnControl.h"
 #include "views/sections/Line.h"
 #include "views/sections/Placement.h"
 #include "views/sections/ReasonCombo.h"
@@ -37,17 +38,6 @@ constexpr int kHelpWidth = 495;
 constexpr int kSetupWidth = 615;
 constexpr int kButtonHeight = 360;
 
-QFont FontOf(const FontDesign& item) {
-    QFont font;
-    // The Windows faces' stand-ins first; a face that is not installed at all (the dialog face
-    // "MS Sans Serif") falls back to the one of nearly its measure.
-    font.setFamilies({QString::fromStdString(platform::InstalledFace(item.face)),
-                      QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(item.points);
-    font.setBold(item.bold);
-    return font;
-}
-
 void SetColour(QWidget& widget, QPalette::ColorRole role, std::int32_t colour) {
     QPalette palette = widget.palette();
     palette.setColor(role, platform::ToQColor(static_cast<std::uint32_t>(colour)));
@@ -59,9 +49,10 @@ void PaintBackground(QWidget& widget, std::int32_t colour) {
         SetColour(widget, QPalette::Button, colour);
         return;
     }
+    // Each fills its background from its own role: a box from Base, a check box from Button,
+    // the section from Window.
     widget.setAutoFillBackground(true);
-    SetColour(widget, qobject_cast<QLineEdit*>(&widget) ? QPalette::Base : QPalette::Window,
-              colour);
+    SetColour(widget, widget.backgroundRole(), colour);
 }
 
 void PaintText(QWidget& widget, std::int32_t colour) {
@@ -96,29 +87,8 @@ Section::~Section() {
 }
 
 QWidget* Section::Create(const ControlDesign& item) {
+    if (QWidget* drawn = CreateDrawnControl(item, this)) return drawn;
     switch (item.kind) {
-        case ControlKind::Label: {
-            auto* label = new QLabel(this);
-            label->setWordWrap(true);
-            label->setAlignment(item.align);
-            label->setFont(FontOf(item.font));
-            PaintText(*label, item.colour);
-            return label;
-        }
-        case ControlKind::Shape: {
-            auto* shape = new Shape(this);
-            shape->BorderColor(platform::ToQColor(item.colour));
-            shape->Bordered(item.bordered);
-            shape->Filled(item.filled);
-            shape->FillColor(platform::ToQColor(item.fill));
-            return shape;
-        }
-        case ControlKind::Line: {
-            auto* line = new Line(this);
-            line->Colour(platform::ToQColor(item.colour));
-            line->Dotted(item.dotted);
-            return line;
-        }
         case ControlKind::HelpButton: {
             auto* button = new QPushButton(this);
             button->setFont(FontOf(kHelpFont));
@@ -160,6 +130,10 @@ QWidget* Section::Create(const ControlDesign& item) {
             connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClicked(*box); });
             return box;
         }
+        case ControlKind::Label:
+        case ControlKind::Shape:
+        case ControlKind::Line:
+            break;  // made above
     }
     return nullptr;
 }

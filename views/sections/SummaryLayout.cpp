@@ -61,11 +61,28 @@ constexpr const char* kLeaveBlankNote =
     "If you are using GST Option 3 leave 1B, 1C, 1D, 1E, 1F blank";
 
 // Side by side under the title band; the note under 1B, where 1D would stand.
-constexpr SummaryForm kTwoColumnsWithNote{150, 450, 6975, 450, kOption3Note, 7050, 1275, true, 0, 0, "1A", "8B"};
-constexpr SummaryForm kTwoColumns{150, 450, 6975, 450, nullptr, 0, 0, true, 0, 0, "1A", "8B"};
-constexpr SummaryForm kFormB{150, 60, 150, 2460, nullptr, 0, 0, false, 2400, 0, "5A", "5B"};
-constexpr SummaryForm kFormC{150, 600, 150, 5920, kLeaveBlankNote, 150, 390, true, 0, 5830, "1A", "8B"};
-constexpr SummaryForm kFormY{150, 600, 150, 5690, kLeaveBlankNote, 150, 390, true, 0, 5580, "1A", "8B"};
+constexpr SummaryForm kTwoColumnsWithNote{
+    .owingLeft = 150, .owingTop = 450, .owedLeft = 6975, .owedTop = 450,
+    .note = kOption3Note, .noteLeft = 7050, .noteTop = 1275,
+    .title = true, .owedBarTop = 0, .separatorTop = 0, .firstRow = "1A", .lastRow = "8B"};
+constexpr SummaryForm kTwoColumns{
+    .owingLeft = 150, .owingTop = 450, .owedLeft = 6975, .owedTop = 450,
+    .note = nullptr, .noteLeft = 0, .noteTop = 0,
+    .title = true, .owedBarTop = 0, .separatorTop = 0, .firstRow = "1A", .lastRow = "8B"};
+// White headings on two bars, no title band.
+constexpr SummaryForm kFormB{
+    .owingLeft = 150, .owingTop = 60, .owedLeft = 150, .owedTop = 2460,
+    .note = nullptr, .noteLeft = 0, .noteTop = 0,
+    .title = false, .owedBarTop = 2400, .separatorTop = 0, .firstRow = "5A", .lastRow = "5B"};
+// One column: the note under the title band, a line between the owe and the owed rows.
+constexpr SummaryForm kFormC{
+    .owingLeft = 150, .owingTop = 600, .owedLeft = 150, .owedTop = 5920,
+    .note = kLeaveBlankNote, .noteLeft = 150, .noteTop = 390,
+    .title = true, .owedBarTop = 0, .separatorTop = 5830, .firstRow = "1A", .lastRow = "8B"};
+constexpr SummaryForm kFormY{
+    .owingLeft = 150, .owingTop = 600, .owedLeft = 150, .owedTop = 5690,
+    .note = kLeaveBlankNote, .noteLeft = 150, .noteTop = 390,
+    .title = true, .owedBarTop = 0, .separatorTop = 5580, .firstRow = "1A", .lastRow = "8B"};
 // clang-format on
 
 constexpr SummaryForm WithEnds(SummaryForm form, const char* first, const char* last) {

@@ -82,7 +82,13 @@ void DigitsOnlyKeyPress(std::int16_t& KeyAscii, QLineEdit& box, const std::strin
 }
 
 void ForEachAttachable(QWidget& container, const std::function<void(IAttachable&)>& call) {
-    for (QWidget* child : container.findChildren<QWidget*>()) {
+    const QList<QWidget*> children = container.findChildren<QWidget*>();
+    ForEachAttachable(std::vector<QWidget*>(children.begin(), children.end()), call);
+}
+
+void ForEachAttachable(const std::vector<QWidget*>& controls,
+                       const std::function<void(IAttachable&)>& call) {
+    for (QWidget* child : controls) {
         auto* attachable = dynamic_cast<IAttachable*>(child);
         if (!attachable) continue;
         try {

@@ -50,6 +50,9 @@ int IndexOfTag(const std::vector<Control*>& controls, std::string_view text) {
 // Hands a statement or host on to every control inside the container that takes one, in the
 // container's order; a control that fails is passed over and the others still get theirs.
 void ForEachAttachable(QWidget& container, const std::function<void(IAttachable&)>& call);
+// The same over the controls given, in their order.
+void ForEachAttachable(const std::vector<QWidget*>& controls,
+                       const std::function<void(IAttachable&)>& call);
 
 // The focus entered a view or section from outside: by Tab it goes on to the first control,
 // by Shift+Tab to the last; by mouse or by code it stays where it landed.

@@ -1,7 +1,31 @@
 #include "views/statements/ViewFactory.h"
 
+#include <string_view>
+
+#include "views/statements/StatementView.h"
+#include "views/statements/ViewSheets.h"
+
 namespace Panora93 {
 
-IView* CreateView(const std::string& /*progId*/, QWidget* /*parent*/) { return nullptr; }
+namespace {
+
+struct RegisteredView {
+    std::string_view progId;
+    const ViewSheet& (*sheet)();
+};
+
+constexpr RegisteredView kViews[] = {
+    {"Panora93.BASView93A", BASView93A}, {"Panora93.BASView93C", BASView93C},
+    {"Panora93.BASView93G", BASView93G}, {"Panora93.BASView93U", BASView93U},
+    {"Panora93.BASView93V", BASView93V}, {"Panora93.BASView93Y", BASView93Y},
+};
+
+}  // namespace
+
+IView* CreateView(const std::string& progId, QWidget* parent) {
+    for (const RegisteredView& view : kViews)
+        if (view.progId == progId) return new StatementView(view.sheet(), parent);
+    return nullptr;
+}
 
 }  // namespace Panora93

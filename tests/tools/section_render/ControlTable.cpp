@@ -31,18 +31,25 @@ std::string OneLine(QString text) {
 
 }  // namespace
 
-void WriteControlTable(const QWidget& section, std::ostream& out) {
+std::vector<ControlRow> ControlRows(const QWidget& section) {
+    std::vector<ControlRow> rows;
     for (const QWidget* control :
          section.findChildren<const QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString name = control->objectName();
         if (name.isEmpty()) continue;
         const bool inArray = name.endsWith(')');
-        const Panora93::TwipRect place = Panora93::PlaceOf(*control);
-        out << name.toStdString() << '\t' << (inArray ? Widgora93::Tag(*control) : "") << '\t'
-            << place.left << '\t' << place.top << '\t' << place.width << '\t' << place.height
-            << '\t' << (control->isHidden() ? 0 : 1) << '\t' << (control->isEnabled() ? 1 : 0)
-            << '\t' << OneLine(TextOf(*control)) << '\n';
+        rows.push_back({name.toStdString(), inArray ? Widgora93::Tag(*control) : "",
+                        Panora93::PlaceOf(*control), !control->isHidden(), control->isEnabled(),
+                        OneLine(TextOf(*control))});
     }
+    return rows;
+}
+
+void WriteControlTable(const QWidget& section, std::ostream& out) {
+    for (const ControlRow& row : ControlRows(section))
+        out << row.name << '\t' << row.cell << '\t' << row.place.left << '\t' << row.place.top
+            << '\t' << row.place.width << '\t' << row.place.height << '\t' << row.visible << '\t'
+            << row.enabled << '\t' << row.text << '\n';
 }
 
 }  // namespace sectionrender

@@ -17,9 +17,9 @@
 #include "data/model/CData.h"
 #include "platform/RecordingUi.h"
 #include "tests/tools/section_render/ControlTable.h"
+#include "tests/tools/section_render/QuietViewer.h"
 #include "tests/tools/section_render/Sections.h"
 #include "tests/tools/statement_dump/StatementDump.h"
-#include "views/contracts/IViewer.h"
 #include "views/sections/Section.h"
 
 namespace {
@@ -60,25 +60,12 @@ const sectionrender::SectionMaker* FindSection(const std::string& name) {
     return nullptr;
 }
 
-// A host that asks for nothing: the drawing needs none of its answers.
-class QuietViewer : public Panora93::IViewer {
-public:
-    void AlignSheet(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    std::int32_t HelpContextID() const override { return topic_; }
-    void HelpContextID(std::int32_t value) override { topic_ = value; }
-    void TriggerSetup(std::string) override {}
-    void TriggerHelp() override {}
-
-private:
-    std::int32_t topic_ = 0;
-};
-
 bool Render(const sectionrender::SectionMaker& maker, const RenderOptions& options,
             Quorvan93::CData& data) {
     const auto section = maker.make();
     // The statement stays the reader's; the section only borrows it for the drawing.
     const std::shared_ptr<Quorvan93::CData> borrowed(std::shared_ptr<void>(), &data);
-    QuietViewer viewer;
+    sectionrender::QuietViewer viewer;
     section->Style(options.style.value_or(data.Style()));
     section->AttachViewer(&viewer);
     section->AttachData(borrowed);

@@ -53,6 +53,9 @@ void FixtureStatement::ShowIn(Panora93::Section& section, Quorvan93::enumStyle30
     data_->Refresh();
 }
 
-void RecordingViewer::AlignSheet(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void RecordingViewer::AlignSheet(std::int32_t left, std::int32_t top, std::int32_t height,
+                                 std::int32_t width) {
+    aligned.push_back({left, top, height, width});
+}
 
 }  // namespace viewstest

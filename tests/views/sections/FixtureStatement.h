@@ -53,6 +53,8 @@ public:
     void TriggerHelp() override { ++helps; }
 
     std::int32_t topic = 0;
+    // Each AlignSheet: left, top, height, width.
+    std::vector<std::vector<std::int32_t>> aligned;
     std::vector<std::string> setups;
     int helps = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -52,6 +53,23 @@ TEST_F(Footer93Test, MinutesAreClampedTo59AndStoredAsTyped) {
     QTest::keyClicks(&hours, "x12");
     EXPECT_EQ(hours.text(), "12");
     EXPECT_EQ(data().Header_Document()->Hours(), 12);
+}
+
+// The key filter of the time boxes lets Tab and Shift+Tab through to move the focus.
+TEST_F(Footer93Test, TabMovesOnFromTheTimeBoxes) {
+    QWidget window;
+    auto* footer = new Footer93(&window);
+    auto* after = new QLineEdit(&window);
+    Attach(*footer);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Box(*footer, "txtMins").setFocus();
+    QTest::keyClick(&Box(*footer, "txtMins"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QTest::keyClick(&Box(*footer, "txtMins"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &Box(*footer, "txtHrs"));
 }
 
 TEST_F(Footer93Test, ATimeLongerThanItsBoxIsShownWholeAndNotStoredCut) {

@@ -218,6 +218,14 @@ TEST_F(GSTOptionsTest, OptionOneIsLaidOutPerFormType) {
             << letter;
         EXPECT_EQ(section.Selectable("G11"), c.style != enS30_B ? &section : nullptr) << letter;
         EXPECT_EQ(At(section, "cmdHelp(4)"), LeftTop(2475, 3450)) << letter;
+        // The check boxes stand on the section's colour.
+        for (const char* name : {"chkOption1", "chkYes"}) {
+            const QCheckBox& box = Box(section, name);
+            EXPECT_TRUE(box.autoFillBackground()) << name;
+            EXPECT_EQ(box.palette().color(box.backgroundRole()),
+                      section.palette().color(section.backgroundRole()))
+                << letter << " " << name;
+        }
     }
 }
 

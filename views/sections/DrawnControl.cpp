@@ -1,0 +1,56 @@
+#include "views/sections/DrawnControl.h"
+
+#include <QLabel>
+
+#include "platform/FontFace.h"
+#include "platform/qt/QtColour.h"
+#include "views/sections/Line.h"
+#include "views/sections/Shape.h"
+
+namespace Panora93 {
+
+QFont FontOf(const FontDesign& item) {
+    QFont font;
+    font.setFamilies({QString::fromStdString(platform::InstalledFace(item.face)),
+                      QString::fromStdString(platform::InstalledFace("Arial"))});
+    font.setPointSizeF(item.points);
+    font.setBold(item.bold);
+    return font;
+}
+
+QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
+    const QColor colour = platform::ToQColor(static_cast<std::uint32_t>(item.colour));
+    switch (item.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setWordWrap(true);
+            label->setAlignment(item.align);
+            label->setFont(FontOf(item.font));
+            label->setText(
+                QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()))
+                    .replace("\r\n", "\n"));
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            label->setPalette(palette);
+            return label;
+        }
+        case ControlKind::Shape: {
+            auto* shape = new Shape(parent);
+            shape->BorderColor(colour);
+            shape->Bordered(item.bordered);
+            shape->Filled(item.filled);
+            shape->FillColor(platform::ToQColor(static_cast<std::uint32_t>(item.fill)));
+            return shape;
+        }
+        case ControlKind::Line: {
+            auto* line = new Line(parent);
+            line->Colour(colour);
+            line->Dotted(item.dotted);
+            return line;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace Panora93

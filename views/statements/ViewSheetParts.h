@@ -1,0 +1,132 @@
+#pragma once
+// Pieces that many view sheets share: the business activity statements' colours, the GST
+// worksheet page, the usual page extents, the letter label and the white strip beside the
+// payment advice.
+
+#include <string_view>
+
+#include "views/statements/ViewSheet.h"
+
+namespace Panora93::sheetparts {
+
+// The pale orange scheme of the business activity statements.
+inline constexpr std::int32_t kBASBack = 0x02D0E4FF;
+inline constexpr std::int32_t kBASCaption = 0x02880CD0;
+inline constexpr RoleColours kBASColours = {kBASBack,    kBASBack,   0x02FFFFFF,
+                                            kBASCaption, 0x02FFECFF, 0x02000000};
+
+inline constexpr std::string_view kWorksheet = "mCalcSheet";
+
+// The section's width with its left offset as a margin on both sides.
+inline std::vector<SizeTerm> WidthWithMargins(std::string_view section) {
+    return {{section, Measure::Width}, {section, Measure::Left, 2}};
+}
+
+// Down to the section's bottom edge, and a margin as wide as another section's left offset.
+inline std::vector<SizeTerm> DownTo(std::string_view section, std::string_view margin = {}) {
+    std::vector<SizeTerm> terms = {{section, Measure::Top}, {section, Measure::Height}};
+    if (!margin.empty()) terms.push_back({margin, Measure::Left});
+    return terms;
+}
+
+// The GST worksheet, a page of its own: the section itself, as far as it reaches.
+inline PageDesign WorksheetPage() {
+    return {.container = kWorksheet,
+            .name = "GST worksheet",
+            .first = kWorksheet,
+            .last = kWorksheet,
+            .selectable = {kWorksheet},
+            .width = {{kWorksheet, Measure::Width}, {kWorksheet, Measure::Left}},
+            .height = DownTo(kWorksheet)};
+}
+
+inline constexpr std::string_view kFront = "mPage(0)";
+inline constexpr std::string_view kBack = "mPage(1)";
+
+// The front sheet on its panel: as wide as the header with its margins, as high as the lowest
+// section and a margin as wide as another section's left offset.
+inline PageDesign FrontSheet(std::string_view first, std::string_view last,
+                             std::vector<std::string_view> selectable, std::string_view lowest,
+                             std::string_view margin) {
+    return {.container = kFront,
+            .name = "Front sheet",
+            .first = first,
+            .last = last,
+            .selectable = std::move(selectable),
+            .width = WidthWithMargins("mHeader"),
+            .height = DownTo(lowest, margin)};
+}
+
+// The back sheet on its panel, as far as the footer reaches.
+inline PageDesign BackSheet(std::string_view first, std::vector<std::string_view> selectable) {
+    return {.container = kBack,
+            .name = "Back sheet",
+            .first = first,
+            .last = "mFooter",
+            .selectable = std::move(selectable),
+            .width = WidthWithMargins("mFooter"),
+            .height = DownTo("mFooter")};
+}
+
+// A business activity statement of three pages (worksheet, front, back) in the pale orange
+// scheme, whose worksheet is dropped under GST option 3; its controls and orders to be added.
+inline ViewSheet ThreePageBAS(Quorvan93::enumStyle30 style, std::string_view caption,
+                              platform::TwipRect size, PageDesign front, PageDesign back) {
+    return {.style = style,
+            .caption = caption,
+            .backColor = kBASBack,
+            .size = size,
+            .colours = kBASColours,
+            .letterColour = kBASCaption,
+            .pageRule = PageRule::WorksheetDroppedUnderOption3,
+            .pages = {WorksheetPage(), std::move(front), std::move(back)}};
+}
+
+// The worksheet placed directly on the view.
+inline ViewControl Worksheet(platform::TwipRect place) {
+    return {"", PlacedSection{.name = kWorksheet,
+                              .section = SectionClass::CalcSheet93,
+                              .place = place,
+                              .focusEvent = true}};
+}
+
+// Whether the view handles the section's focus event.
+enum class Focus { Ignored, Handled };
+
+// A section placed on a panel with the form type stored for it.
+inline ViewControl OnPage(std::string_view container, std::string_view name, SectionClass section,
+                          platform::TwipRect place, Quorvan93::enumStyle30 style, Focus focus) {
+    return {container, PlacedSection{.name = name,
+                                     .section = section,
+                                     .place = place,
+                                     .style = style,
+                                     .focusEvent = focus == Focus::Handled}};
+}
+
+inline ViewControl Panel(std::string_view name, platform::TwipRect place, std::int32_t back) {
+    return {"", PagePanel{name, place, back}};
+}
+
+// The view's letter, top left, centred in large bold type.
+inline ViewControl LetterLabel(std::string_view container, std::string_view letter,
+                               platform::TwipRect place = {0, 0, 465, 465}) {
+    return {container, ControlDesign{.kind = ControlKind::Label,
+                                     .name = "lblID",
+                                     .place = place,
+                                     .caption = letter,
+                                     .font = {.points = 18, .bold = true},
+                                     .align = Qt::AlignCenter,
+                                     .colour = kCaption}};
+}
+
+// The white strip at the page's left edge beside the footer's payment advice.
+inline ViewControl RipStrip(std::string_view container, platform::TwipRect place) {
+    return {container, ControlDesign{.kind = ControlKind::Shape,
+                                     .name = "shpRip",
+                                     .place = place,
+                                     .colour = kWhite,
+                                     .filled = true,
+                                     .fill = kWhite}};
+}
+
+}  // namespace Panora93::sheetparts

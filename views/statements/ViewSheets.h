@@ -1,0 +1,19 @@
+#pragma once
+// The view sheets of the form types, one function each, named as the view's class. The factory
+// table (ViewFactory.cpp) maps each view's ProgID to its sheet.
+
+#include "views/statements/ViewSheet.h"
+
+namespace Panora93 {
+
+// Quarterly business activity statements (ViewSheetsQuarterly.cpp).
+const ViewSheet& BASView93A();
+const ViewSheet& BASView93U();
+const ViewSheet& BASView93C();
+const ViewSheet& BASView93Y();
+
+// Monthly business activity statements (ViewSheetsMonthly.cpp).
+const ViewSheet& BASView93G();
+const ViewSheet& BASView93V();
+
+}  // namespace Panora93
