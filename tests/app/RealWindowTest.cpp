@@ -10,7 +10,6 @@
 #include <QThread>
 #include <chrono>
 
-#include "platform/qt/QtColour.h"
 #include "tests/app/MainWindowTest.h"
 #include "views/contracts/CViews.h"
 
@@ -19,7 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kEmptySheet = 0x00C0C0C0;
 constexpr int kEnoughPixels = 150 * 150;
 
 // Pixels of the colour, allowing a step for the server's colour depth.
@@ -92,13 +90,13 @@ TEST_F(RealWindowTest, TheProgramShowsTheExampleStatementInItsWindow) {
     if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(StartServer(xvfb));
 
-    // What the statement's view paints its page with, asked of the views library itself.
+    // The program opens the statement on its GST worksheet, which is white paper; without a
+    // view the sheet would show only its empty grey.
     const auto data = Read(ExampleFile());
-    std::unique_ptr<Panora93::IView> view(
-        Panora93::CreateView(Panora93::CViews::DataToProgID(*data), nullptr));
-    const QColor expected = platform::ToQColor(
-        view ? static_cast<std::uint32_t>(view->Color(Panora93::enFormBackground)) : kEmptySheet);
-    if (view) delete view.release()->Object();
+    Panora93::IView* view = Panora93::CreateView(Panora93::CViews::DataToProgID(*data), nullptr);
+    ASSERT_NE(view, nullptr) << "the example statement's form type has no view";
+    delete view->Object();
+    const QColor expected = Qt::white;
 
     program_.setProcessEnvironment(Environment());
     program_.start(QUORVAN_PROGRAM, {QString::fromStdString(ExampleFile().string())});
@@ -113,9 +111,7 @@ TEST_F(RealWindowTest, TheProgramShowsTheExampleStatementInItsWindow) {
         if (!screen.isNull()) found = PixelsOf(screen, expected);
     }
     screen.save(QString::fromStdString((Scratch() / "last-screen.png").string()));
-    EXPECT_GE(found, kEnoughPixels) << "the screen shows too little of the statement's colour "
-                                    << expected.name().toStdString();
-    if (!view) GTEST_SKIP() << "no statement view built yet: only the empty sheet was checked";
+    EXPECT_GE(found, kEnoughPixels) << "the screen shows too little of the worksheet's white";
 }
 
 }  // namespace
