@@ -40,7 +40,8 @@ ViewControl Title(std::string_view container, std::string_view name, platform::T
                                      .colour = kCaption}};
 }
 
-// A text the view writes when it is made (ViewSheet::labelTexts).
+// A text the view writes when it is made (ViewSheet::labelTexts); so does a title given no
+// caption.
 ViewControl Text(std::string_view container, std::string_view name, platform::TwipRect place) {
     return {container, ControlDesign{.kind = ControlKind::Label,
                                      .name = name,
@@ -149,7 +150,7 @@ ViewSheet SheetQ() {
                 OnPage(kSheet, "mHeader", Header93, {375, 375, 12465, 4365}, q, Handled),
                 LetterLabel(kSheet, "Q"),
                 Outline(kSheet, "shpQuestionReceived", {375, 5325, 5940, 2040}),
-                Text(kSheet, "lblQuestionReceived", {525, 5475, 5715, 615}),
+                Title(kSheet, "lblQuestionReceived", {525, 5475, 5715, 615}, ""),
                 Text(kSheet, "lblAnswerReceived", {525, 6150, 5640, 990}),
                 Outline(kSheet, "shpHowTo", {375, 7650, 5940, 3690}),
                 Title(kSheet, "lblHowTo", {450, 7725, 5715, 315}, "How to complete this form",
