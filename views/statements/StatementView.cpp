@@ -1,10 +1,12 @@
 #include "views/statements/StatementView.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <algorithm>
 
 #include "controls/BASBack.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
 #include "platform/qt/QtColour.h"
 #include "views/sections/DrawnControl.h"
 #include "views/sections/Placement.h"
@@ -26,6 +28,15 @@ const PlacedSection* SectionOf(const ViewControl& item) {
 
 bool TakesTab(const ViewSheet& sheet, const ViewControl& item) {
     return std::ranges::find(sheet.tabOrder, NameOf(item)) != sheet.tabOrder.end();
+}
+
+// A label's text as stored: lines broken with CR LF, "&&" for one ampersand.
+void SetLabelText(QWidget* control, std::string_view text) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label) return;
+    label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                       .replace("\r\n", "\n")
+                       .replace("&&", "&"));
 }
 
 void SetTextColour(QWidget& label, std::int32_t colour) {
@@ -64,7 +75,13 @@ StatementView::StatementView(const ViewSheet& sheet, QWidget* parent)
         control->raise();
     }
     if (QWidget* letter = Control("lblID")) SetTextColour(*letter, sheet_.letterColour);
+    WriteLabelTexts();
     WatchFocus();
+}
+
+void StatementView::WriteLabelTexts() {
+    for (const LabelText& item : sheet_.labelTexts) SetLabelText(Control(item.label), item.text);
+    if (!sheet_.documentIdLabel.empty()) SetLabelText(Control(sheet_.documentIdLabel), "");
 }
 
 StatementView::~StatementView() {
@@ -119,12 +136,26 @@ QWidget* StatementView::Control(std::string_view name) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
+// A view with a document ID label shows the number after its sections have the statement, and
+// again after every assignment of it, which the statement reports as the cell "DIN".
 void StatementView::AttachData(const std::shared_ptr<Quorvan93::CData>& aData) {
+    updatedWatch_.Disconnect();
     mData = aData;
     AttachDataToControls(controls_, aData);
+    if (sheet_.documentIdLabel.empty() || !mData) return;
+    ShowDocumentId();
+    updatedWatch_ = mData->events.Updated.Connect([this](std::string& cell) {
+        if (cell == "DIN") ShowDocumentId();
+    });
 }
 
+void StatementView::ShowDocumentId() {
+    SetLabelText(Control(sheet_.documentIdLabel), mData->Header_Document()->DocumentID());
+}
+
+// The label keeps the last number shown.
 void StatementView::DetachData() {
+    updatedWatch_.Disconnect();
     mData.reset();
     DetachDataFromControls(controls_);
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Event.h"
 #include "views/contracts/IFocusable.h"
 #include "views/contracts/IView.h"
 #include "views/contracts/IView_.h"
@@ -80,6 +81,9 @@ protected:
 private:
     void Build(const ViewControl& item);
     QWidget* BuildSection(const PlacedSection& placed, QWidget& container);
+    void WriteLabelTexts();
+    // The document ID as the statement holds it, on its label.
+    void ShowDocumentId();
     void WatchFocus();
     void FocusSection(std::string_view name);
     // The internal index of a view page index: skips the page the statement drops.
@@ -98,6 +102,8 @@ private:
     bool focusInside_ = false;
     Qt::FocusReason entering_ = Qt::OtherFocusReason;
     QMetaObject::Connection focusWatch_;
+    // The statement's notices of changed cells, heard while it is attached.
+    platform::Connection updatedWatch_;
 };
 
 }  // namespace Panora93

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "platform/Error.h"
@@ -36,6 +37,13 @@ int StatementView::PageShift() const {
     switch (sheet_.pageRule) {
         case PageRule::WorksheetDroppedUnderOption3:
             return mData && mData->Header_GST()->GSTOption() == 3 ? 1 : 0;
+        case PageRule::WorksheetOnlyInJune: {
+            // A date that is no date has month 0: no month to judge by, so no page is taken away.
+            const int month = mData ? mData->Company()->MonthID() : 0;
+            return month != 0 && month != 6 ? 1 : 0;
+        }
+        case PageRule::AllPages:
+            return 0;
     }
     return 0;
 }
@@ -47,9 +55,11 @@ const PageDesign* StatementView::PageAt(int internal) const {
     return &sheet_.pages[static_cast<size_t>(internal)];
 }
 
-// Counting the pages needs the statement: whether its worksheet shows depends on it.
+// Counting the pages under the GST option needs the statement: whether its worksheet shows
+// depends on it. The other rules count without one.
 std::int16_t StatementView::PageCount() const {
-    if (!mData) throw platform::Error(platform::kErrObjectNotSet);
+    if (!mData && sheet_.pageRule == PageRule::WorksheetDroppedUnderOption3)
+        throw platform::Error(platform::kErrObjectNotSet);
     return static_cast<std::int16_t>(static_cast<int>(sheet_.pages.size()) - PageShift());
 }
 

@@ -18,6 +18,8 @@ constexpr RegisteredView kViews[] = {
     {"Panora93.BASView93A", BASView93A}, {"Panora93.BASView93C", BASView93C},
     {"Panora93.BASView93G", BASView93G}, {"Panora93.BASView93U", BASView93U},
     {"Panora93.BASView93V", BASView93V}, {"Panora93.BASView93Y", BASView93Y},
+    {"Panora93.BASView93P", BASView93P}, {"Panora93.BASView93Q", BASView93Q},
+    {"Panora93.BASView93Z", BASView93Z},
 };
 
 }  // namespace

@@ -92,6 +92,18 @@ enum class PageRule {
     // Internal page 0, the GST worksheet, is dropped (page shift 1) while the statement's GST
     // option is 3; without a statement the view has all its pages and cannot count them.
     WorksheetDroppedUnderOption3,
+    // The worksheet shows only for a statement dated in June, the end of the financial year;
+    // without a statement, or for one whose date is no date, the view has all its pages.
+    WorksheetOnlyInJune,
+    // Every page, always: the count needs no statement.
+    AllPages,
+};
+
+// A label whose text the view writes when it is made. Lines are broken with CR LF; "&&" shows
+// one ampersand, as in every caption.
+struct LabelText {
+    std::string_view label;
+    std::string_view text;
 };
 
 // The colours the host asks by role (FORM_COLORS 0 to 5).
@@ -114,6 +126,10 @@ struct ViewSheet {
     std::vector<std::string_view> tabOrder;
     // Sections told when the host scrolls, in order.
     std::vector<std::string_view> notifyScroll;
+    std::vector<LabelText> labelTexts = {};
+    // The label that shows the statement's document ID, kept current while a statement is
+    // attached; none when empty.
+    std::string_view documentIdLabel = {};
 };
 
 }  // namespace Panora93

@@ -16,4 +16,9 @@ const ViewSheet& BASView93Y();
 const ViewSheet& BASView93G();
 const ViewSheet& BASView93V();
 
+// Annual GST return and information report (ViewSheetsAnnual.cpp).
+const ViewSheet& BASView93P();
+const ViewSheet& BASView93Z();
+const ViewSheet& BASView93Q();
+
 }  // namespace Panora93

@@ -20,11 +20,15 @@ namespace {
 using namespace Panora93;
 using namespace Quorvan93;
 
+// How the view's pages follow the statement.
+enum class Pages { DroppedUnderOption3, ByMonth };
+
 struct ViewCase {
     const char* progId;
     enumStyle30 style;
     const char* letter;
     const char* caption;
+    Pages pages = Pages::DroppedUnderOption3;
 };
 
 constexpr const char* kQuarterly = "Brenmoor Quorvan - Business Activity Statement - Quarterly BAS";
@@ -37,6 +41,10 @@ constexpr ViewCase kViews[] = {
     {"Panora93.BASView93Y", enS30_Y, "Y", kQuarterly},
     {"Panora93.BASView93G", enS30_G, "G", kMonthly},
     {"Panora93.BASView93V", enS30_V, "V", kMonthly},
+    {"Panora93.BASView93P", enS30_P, "P", "Brenmoor Quorvan - Annual GST return", Pages::ByMonth},
+    {"Panora93.BASView93Z", enS30_Z, "Z", "Brenmoor Quorvan - Annual GST return", Pages::ByMonth},
+    {"Panora93.BASView93Q", enS30_Q, "Q", "Brenmoor Quorvan - Annual GST information report",
+     Pages::ByMonth},
 };
 
 std::vector<std::string> Names(const IView& view, int count) {
@@ -69,6 +77,8 @@ TEST_F(ViewSheetsTest, EachViewItsIdentityColoursAndPages) {
             EXPECT_EQ(view->Color(static_cast<FORM_COLORS>(role)), colours[role]) << role;
         EXPECT_EQ(view->Color(static_cast<FORM_COLORS>(6)), 0);
         EXPECT_EQ(view->Color(static_cast<FORM_COLORS>(-1)), 0);
+        // The annual views' pages by the statement's month: AnnualViewsTest.
+        if (c.pages != Pages::DroppedUnderOption3) continue;
 
         // Without a statement every page is there, but the view cannot count them.
         EXPECT_EQ(Names(*view, 4), all);
@@ -95,8 +105,9 @@ TEST(ViewFactoryTest, NoViewForAProgIdOfNone) {
 // Every name a sheet refers to is one of its own controls, so no page, search or focus target
 // silently finds nothing.
 TEST(ViewSheetTest, EveryNameASheetUsesIsOneOfItsControls) {
-    for (const ViewSheet* sheet : {&BASView93A(), &BASView93U(), &BASView93C(), &BASView93Y(),
-                                   &BASView93G(), &BASView93V()}) {
+    for (const ViewSheet* sheet :
+         {&BASView93A(), &BASView93U(), &BASView93C(), &BASView93Y(), &BASView93G(), &BASView93V(),
+          &BASView93P(), &BASView93Z(), &BASView93Q()}) {
         std::vector<std::string_view> names;
         for (const ViewControl& item : sheet->controls)
             names.push_back(std::visit([](const auto& c) { return c.name; }, item.control));
@@ -113,6 +124,8 @@ TEST(ViewSheetTest, EveryNameASheetUsesIsOneOfItsControls) {
         }
         for (const ViewControl& item : sheet->controls)
             if (!item.container.empty()) used.push_back(item.container);
+        for (const LabelText& item : sheet->labelTexts) used.push_back(item.label);
+        if (!sheet->documentIdLabel.empty()) used.push_back(sheet->documentIdLabel);
         for (std::string_view name : used)
             EXPECT_TRUE(known(name)) << sheet->caption << ' ' << name;
     }
