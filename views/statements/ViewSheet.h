@@ -92,6 +92,19 @@ enum class PageRule {
     // Internal page 0, the GST worksheet, is dropped (page shift 1) while the statement's GST
     // option is 3; without a statement the view has all its pages and cannot count them.
     WorksheetDroppedUnderOption3,
+    // Every page, always: the count needs no statement.
+    AllPages,
+};
+
+// What a page index the view does not have stands for.
+enum class OutsideIndex {
+    // Nothing: no name, no size, no cell; showing it hides every page and focuses nothing.
+    NoPage,
+    // Nameless and without cells, yet shown, sized and focused as the last page, as any page
+    // but the first of a two-sheet statement is.
+    LastPage,
+    // The view's one page, whatever the index.
+    OnlyPage,
 };
 
 // The colours the host asks by role (FORM_COLORS 0 to 5).
@@ -106,6 +119,7 @@ struct ViewSheet {
     // The colour the letter label takes when the view is created.
     std::int32_t letterColour;
     PageRule pageRule;
+    OutsideIndex outsideIndex = OutsideIndex::NoPage;
     std::vector<PageDesign> pages;
     // Every control the view holds, in design order: the order the broadcasts visit them and
     // in which later controls lie over earlier ones.

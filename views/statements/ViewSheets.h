@@ -16,4 +16,17 @@ const ViewSheet& BASView93Y();
 const ViewSheet& BASView93G();
 const ViewSheet& BASView93V();
 
+// Quarterly statements of GST options, with or without PAYG withholding
+// (ViewSheetsWithholding.cpp).
+const ViewSheet& BASView93D();
+const ViewSheet& BASView93W();
+const ViewSheet& BASView93F();
+const ViewSheet& BASView93X();
+
+// Instalment activity statements (ViewSheetsInstalment.cpp).
+const ViewSheet& BASView93B();
+const ViewSheet& BASView93I();
+const ViewSheet& BASView93N();
+const ViewSheet& BASView93J();
+
 }  // namespace Panora93
