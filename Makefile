@@ -42,3 +42,14 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+# `make run`: the release build started on the example business (or FILE=path), with a program
+# folder of its own under build/run holding the example's setup.
+RUN_DIR := build/run
+FILE ?= examples/wattlebrook-joinery.txt
+.PHONY: run
+run: build
+	@mkdir -p $(RUN_DIR)/Setup $(RUN_DIR)/Data $(RUN_DIR)/Help
+	@for f in examples/Setup/*.bas; do \
+	  [ -e "$(RUN_DIR)/Setup/$$(basename "$$f")" ] || cp "$$f" "$(RUN_DIR)/Setup/"; done
+	QUORVAN_HOME="$(CURDIR)/$(RUN_DIR)" $(RELEASE_DIR)/bin/Quorvan "$(FILE)"

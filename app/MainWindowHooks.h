@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Currency.h"
+#include "platform/FileDialogs.h"
 #include "views/statements/ViewFactory.h"
 
 class QWidget;
@@ -46,6 +47,25 @@ struct MainWindowHooks {
         openLinkDialog;
     // The child windows go, in the order the program closes them.
     std::function<void()> unloadChildWindows;
+
+    // What the commands open: the error list (not modal), the print disclaimer, the About box.
+    std::function<void()> showErrorList;
+    std::function<void()> initPrintDisclaimer;
+    std::function<void()> showAbout;
+    // The print preview: whether it holds a printout the user keeps, and one printout opened.
+    enum class Printout {
+        BASForm,
+        Journal,
+        JournalContra,
+        AuditSummary,
+        AuditDetail,
+        Exception,
+        SetupDetails
+    };
+    std::function<bool()> previewHasReport;
+    std::function<void(Printout)> preview;
+    // The file dialogs the commands show; none until the program installs its own.
+    std::shared_ptr<platform::FileDialogs> fileDialogs;
 };
 
 }  // namespace Quorvan

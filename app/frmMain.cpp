@@ -59,13 +59,15 @@ void FillBackground(QWidget& widget, std::uint32_t colour) {
 }
 
 // The dialog face of the design, drawn with the Arial stand-in where it is not installed.
-QFont TabFont(bool bold) {
+QFont DialogFont(double points, bool bold = false) {
     QFont font;
     font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
+constexpr double kTabPoints = 9.75;
+constexpr double kButtonPoints = 8.25;
 
 }  // namespace
 
@@ -103,7 +105,7 @@ void frmMain::BuildControls() {
         tab->BorderColor(kTabBorder);
         tab->ActiveFontColor(kTabActiveFont);
         tab->BackColor(kFormBackColour);
-        tab->Font(TabFont(i == 2));
+        tab->Font(DialogFont(kTabPoints, i == 2));
         tab->IsActive(i == 2);
         tab->Caption(kTabDesignCaptions[i]);
         tab->hide();
@@ -141,6 +143,7 @@ void frmMain::BuildControls() {
         button->setText(QString::fromUtf8(design.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::StrongFocus);
+        button->setFont(DialogFont(kButtonPoints));
         Place(*button, design.place);
     }
     connect(Button("cmdExit"), &QToolButton::clicked, this, [this] { ExitCommand(); });

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/MainWindowHooks.h"
+#include "app/commands/ICommandHost.h"
 #include "views/contracts/IView.h"
 #include "views/contracts/IViewer.h"
 
@@ -25,7 +26,7 @@ class BASTab;
 
 namespace Quorvan {
 
-class frmMain : public QMainWindow, public Panora93::IViewer {
+class frmMain : public QMainWindow, public Panora93::IViewer, public ICommandHost {
     Q_OBJECT
 public:
     // How a close comes about, as the desktop numbered its reasons.
@@ -41,8 +42,8 @@ public:
     ~frmMain() override;
 
     // Attaches the statement, or none: the view, the tabs, the commands and the caption follow.
-    void SetData(std::shared_ptr<Quorvan93::CData> data);
-    const std::shared_ptr<Quorvan93::CData>& Data() const { return mData; }
+    void SetData(std::shared_ptr<Quorvan93::CData> data) override;
+    std::shared_ptr<Quorvan93::CData> Data() const override { return mData; }
     // Shows the page that holds the cell and focuses its field; the view may rewrite the name.
     void SelectCell(std::string cell);
     Panora93::IView* View() const { return mView; }
@@ -70,7 +71,20 @@ public:
     QWidget* Sheet() const;
     MainWindowHooks& Hooks() { return mHooks; }
 
-    // IViewer
+    // ICommandHost: the child windows the commands open, through the hooks.
+    bool DataShown() const override { return ShowsData(); }
+    void ShowErrorList() override;
+    void InitPrintDisclaimer() override;
+    void ShowAbout() override;
+    bool PreviewHasReport() override;
+    void PreviewBASForm() override;
+    void PreviewJournal(bool bolContraAcct) override;
+    void PreviewAudit(bool bolDetailed) override;
+    void PreviewException() override;
+    void PreviewSetupDetails() override;
+    platform::FileDialogs& FileDialog() override;
+
+    // IViewer (its help members serve the commands too)
     void AlignSheet(std::int32_t lngLeft, std::int32_t lngtop, std::int32_t lngHeight,
                     std::int32_t lngWidth) override;
     std::int32_t HelpContextID() const override { return mHelpContextID; }

@@ -8,6 +8,7 @@
 #include "app/InstanceLock.h"
 #include "app/frmMain.h"
 #include "app/modMain.h"
+#include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 
 namespace {
@@ -32,8 +33,9 @@ int main(int argc, char** argv) {
     if (std::getenv("QUORVAN_QUIT_AFTER_FIRST_PAINT"))
         firstPaint = std::make_unique<Quorvan::FirstPaintQuit>();
     Quorvan::InstanceLock instance;
-    Quorvan::StartupOutcome outcome =
-        Quorvan::Main(CommandLine(argc, argv), Quorvan::MainWindowHooks{}, instance);
+    Quorvan::MainWindowHooks hooks;
+    hooks.fileDialogs = std::make_shared<platform::QtFileDialogs>();
+    Quorvan::StartupOutcome outcome = Quorvan::Main(CommandLine(argc, argv), hooks, instance);
     if (!outcome.window) return outcome.exitCode;
     if (firstPaint && (firstPaint->Painted() || !outcome.window->View())) return 0;
     return QApplication::exec();

@@ -14,26 +14,11 @@
 #include "data/records/LinkRules.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
+#include "platform/ScopedFlag.h"
 #include "platform/Ui.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93 {
-
-namespace {
-
-// Sets a flag for the life of a scope and clears it on every way out.
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ScopedFlag() { flag_ = false; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
 
 const std::vector<std::string>& CLinks::CellNames() {
     // The linkable cells stand in the form's order.
@@ -171,7 +156,7 @@ void CLinks::VerifyLinks(std::string& cell, std::string& code, std::string& Sect
     if (verifying_) return;
     platform::Guarded("CLinks:VerifyLinks", [&] {
         // Cleared on every way out, so that the next change runs the rules again.
-        ScopedFlag running(verifying_);
+        platform::ScopedFlag running(verifying_);
         LinkRules(*this).Run(cell, code, Section);
     });
 }

@@ -5,6 +5,7 @@
 #include "controls/BASTab.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "platform/Error.h"
 #include "tests/app/MainWindowTest.h"
 
 namespace apptest {
@@ -170,6 +171,34 @@ TEST_F(MainWindowStatesTest, HelpOpensAtTheTopicTheFocusedFieldSet) {
     window->TriggerHelp();
     window->MenuItem("mnuQuorvanHelp")->trigger();
     EXPECT_EQ(ui().helpTopics, (std::vector<int>{118, 118}));
+}
+
+}  // namespace
+}  // namespace apptest
+
+namespace apptest {
+namespace {
+
+TEST_F(MainWindowStatesTest, TheCommandsOpenEachPrintoutThroughTheWindow) {
+    using Printout = Quorvan::MainWindowHooks::Printout;
+    auto hooks = Hooks();
+    std::vector<Printout> opened;
+    hooks.preview = [&](Printout printout) { opened.push_back(printout); };
+    Quorvan::frmMain window(hooks);
+    Quorvan::ICommandHost& host = window;
+    host.PreviewBASForm();
+    host.PreviewJournal(false);
+    host.PreviewJournal(true);
+    host.PreviewAudit(false);
+    host.PreviewAudit(true);
+    host.PreviewException();
+    host.PreviewSetupDetails();
+    EXPECT_EQ(opened,
+              (std::vector<Printout>{Printout::BASForm, Printout::Journal, Printout::JournalContra,
+                                     Printout::AuditSummary, Printout::AuditDetail,
+                                     Printout::Exception, Printout::SetupDetails}));
+    EXPECT_FALSE(host.PreviewHasReport());
+    EXPECT_THROW(host.FileDialog(), platform::Error);
 }
 
 }  // namespace

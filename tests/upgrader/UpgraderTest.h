@@ -14,30 +14,14 @@
 #include <vector>
 
 #include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/UiTest.h"
 #include "upgrader/FileDialogs.h"
 
 namespace upgradertest {
 
 using testsupport::ScopedProgramFolder;
-
-class ScriptedFileDialogs : public Migrano::FileDialogs {
-public:
-    std::string Show(const Migrano::FileDialogRequest& request) override {
-        requests.push_back(request);
-        if (answers.empty()) return "";
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer();
-    }
-    void Answer(std::string path) {
-        answers.push_back([path] { return path; });
-    }
-
-    // Each answer gives a path (empty: the user cancels) or raises the dialog's failure.
-    std::deque<std::function<std::string()>> answers;
-    std::vector<Migrano::FileDialogRequest> requests;
-};
+using testsupport::ScriptedFileDialogs;
 
 inline std::filesystem::path Workbook(const std::string& name) {
     return testsupport::FixturePath("upgrader/" + name);

@@ -99,12 +99,16 @@ void StatementView::Build(const ViewControl& item) {
 // its form type keeps the size it takes.
 QWidget* StatementView::BuildSection(const PlacedSection& placed, QWidget& container) {
     Section* section = MakeSection(placed.section, &container);
-    if (!section) return nullptr;
     SetPlace(*section, placed.place);
     if (placed.section != SectionClass::CalcSheet93) section->Style(placed.style);
+    // A section in the page's own colour lets the page show through where it draws nothing,
+    // so a title band designed under a neighbour's empty margin is seen.
+    const QColor pageColour = container.palette().color(QPalette::Window);
+    if (&container != this && section->palette().color(QPalette::Window) == pageColour)
+        section->setAutoFillBackground(false);
     if (placed.styleEx != 0) SetStyleEx(*section, placed.styleEx);
     if (placed.focusEvent)
-        connect(section, &Section::ControlFocused, this, [this, section](QWidget* control) {
+        OnFocusEvent(*section, *this, [this, section](QWidget* control) {
             AlignControlInViewer(mViewer, *section, *control);
         });
     return section;

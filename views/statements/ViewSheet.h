@@ -18,7 +18,7 @@
 
 namespace Panora93 {
 
-// The section classes a view places.
+// The section classes a view places (SectionMaker.cpp makes them in this order).
 enum class SectionClass {
     CalcSheet93,
     Header93,

@@ -18,6 +18,7 @@
 #include "platform/Date.h"
 #include "platform/RecordingUi.h"
 #include "platform/Regional.h"
+#include "tests/support/ScopedProgramFolder.h"
 
 namespace statementdump {
 
@@ -45,24 +46,6 @@ std::string DueDate(const Quorvan93::CData& data) {
     auto due = platform::ParseDate(data.GetDueDate());
     return due ? platform::FormatShortDate(*due) : "";
 }
-
-// Points the program folder somewhere for the life of a scope.
-class ProgramFolderScope {
-public:
-    explicit ProgramFolderScope(const std::string& home) {
-        if (const char* previous = std::getenv("QUORVAN_HOME")) previous_ = previous;
-        setenv("QUORVAN_HOME", home.c_str(), 1);
-    }
-    ~ProgramFolderScope() {
-        if (previous_)
-            setenv("QUORVAN_HOME", previous_->c_str(), 1);
-        else
-            unsetenv("QUORVAN_HOME");
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 }  // namespace
 
@@ -151,7 +134,7 @@ int WithStatement(const Options& options, const StatementUse& use) {
         temporary = pattern;
         home = pattern;
     }
-    ProgramFolderScope folder(home);
+    testsupport::ScopedProgramFolder folder(home);
 
     auto ui = std::make_unique<platform::RecordingUi>();
     std::vector<platform::MsgAnswer> answers;

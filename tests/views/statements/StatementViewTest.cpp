@@ -24,6 +24,8 @@ namespace {
 
 using namespace Panora93;
 
+constexpr const char* kWorksheet = "mCalcSheet";
+
 // A view of the ProgID, not shown, attached to a fixture's statement under a GST option.
 struct HiddenView {
     HiddenView(const char* progId, const char* fixture, int option)
@@ -92,15 +94,23 @@ TEST_F(StatementViewTest, PageSizesAsPlacedAndNoneForAPageTheViewLacks) {
         std::int16_t page;
         PageSize size;
     } cases[] = {
+        {"Panora93.BASView93A", "bas-a-quarterly", 1, 0, {12240, 15000}},
+        {"Panora93.BASView93A", "bas-a-quarterly", 1, 1, {13290, 12165}},
         {"Panora93.BASView93A", "bas-a-quarterly", 1, 2, {13290, 18465}},
+        {"Panora93.BASView93A", "bas-a-quarterly", 3, 0, {13290, 12165}},
         {"Panora93.BASView93A", "bas-a-quarterly", 3, 1, {13290, 18465}},
         {"Panora93.BASView93A", "bas-a-quarterly", 1, 3, {0, 0}},
         {"Panora93.BASView93A", "bas-a-quarterly", 3, 2, {0, 0}},
         {"Panora93.BASView93A", "bas-a-quarterly", 1, -1, {0, 0}},
         {"Panora93.BASView93U", "bas-u-fuel-option3", 3, 1, {13290, 18465}},
+        {"Panora93.BASView93C", "bas-c-fbt-wine", 1, 0, {12840, 15000}},
+        {"Panora93.BASView93C", "bas-c-fbt-wine", 1, 1, {13290, 14415}},
         {"Panora93.BASView93C", "bas-c-fbt-wine", 1, 2, {13440, 17115}},
         {"Panora93.BASView93Y", "bas-y-fbt-fuel", 1, 2, {13440, 17115}},
+        {"Panora93.BASView93G", "bas-g-monthly", 1, 0, {12240, 15000}},
+        {"Panora93.BASView93G", "bas-g-monthly", 1, 1, {13290, 14415}},
         {"Panora93.BASView93G", "bas-g-monthly", 1, 2, {13290, 16665}},
+        {"Panora93.BASView93G", "bas-g-monthly", 3, 0, {13290, 14415}},
         {"Panora93.BASView93V", "bas-v-monthly-fuel", 3, 1, {13290, 16665}},
     };
     for (const auto& c : cases) {
@@ -130,6 +140,13 @@ TEST_F(StatementViewTest, PageOfACellTheActivePageFirst) {
         {"Panora93.BASView93A", "bas-a-quarterly", 1, "F1", 0},  // A has no FBT section
         {"Panora93.BASView93A", "bas-a-quarterly", 1, "MINS", 2},
         {"Panora93.BASView93A", "bas-a-quarterly", 1, "T7", 2},
+        {"Panora93.BASView93A", "bas-a-quarterly", 1, "9", 2},
+        {"Panora93.BASView93A", "bas-a-quarterly", 3, "9", 1},
+        {"Panora93.BASView93A", "bas-a-quarterly", 1, "G22", 1},
+        {"Panora93.BASView93A", "bas-a-quarterly", 1, "DIN", 1},
+        {"Panora93.BASView93A", "bas-a-quarterly", 1, "G15", 0},
+        {"Panora93.BASView93A", "bas-a-quarterly", 1, "7Z", 0},  // A's summary has no 7D
+        {"Panora93.BASView93U", "bas-u-fuel-option3", 3, "7Z", 1},
         {"Panora93.BASView93A", "bas-a-quarterly", 1, "XX", 0},
         {"Panora93.BASView93A", "bas-a-quarterly", 1, "", 0},
         {"Panora93.BASView93C", "bas-c-fbt-wine", 1, "W1", 1},
@@ -144,6 +161,30 @@ TEST_F(StatementViewTest, PageOfACellTheActivePageFirst) {
         SCOPED_TRACE(testing::Message() << c.progId << " option " << c.option << ' ' << c.cell);
         EXPECT_EQ(HiddenView(c.progId, c.fixture, c.option).view->PageOfCell(c.cell), c.page);
     }
+}
+
+// A cell both the worksheet and the front sheet show: the page shown wins, else the first.
+TEST_F(StatementViewTest, PageOfACellShownTwiceIsTheActivePageElseTheFirst) {
+    Open("Panora93.BASView93G", "bas-g-monthly");
+    view_->ViewPage(2);
+    EXPECT_EQ(view_->PageOfCell("G2"), 0);
+    view_->ViewPage(1);
+    EXPECT_EQ(view_->PageOfCell("G2"), 1);
+    GSTOption(3);
+    EXPECT_EQ(view_->PageOfCell("G2"), 0);
+    view_->ViewPage(1);
+    EXPECT_EQ(view_->PageOfCell("G2"), 0);
+}
+
+// The summary shows 7Z as 7D: the search finds its page and the selection its row.
+TEST_F(StatementViewTest, Cell7ZIsSelectedAs7D) {
+    Open("Panora93.BASView93U", "bas-u-fuel-option3");
+    const std::int16_t page = view_->PageOfCell("7Z");
+    EXPECT_EQ(page, 1);
+    view_->ViewPage(page);
+    view_->SelectCell("7Z");
+    EXPECT_EQ(FocusedSection(), "mSummary");
+    EXPECT_EQ(Widgora93::Tag(*FocusedControl()), "7D");
 }
 
 TEST_F(StatementViewTest, SelectingACellOnlyOnTheActivePage) {
@@ -175,12 +216,23 @@ TEST_F(StatementViewTest, ViewPageShowsOnePageAndFocusesItsFirstSection) {
     EXPECT_EQ(view_->ActivePage(), 1);
 }
 
+TEST_F(StatementViewTest, UnderOption3TheFirstPageIsTheFrontSheet) {
+    Open("Panora93.BASView93U", "bas-u-fuel-option3");
+    view_->ViewPage(0);
+    EXPECT_FALSE(view_->Control(kWorksheet)->isVisible());
+    EXPECT_TRUE(view_->Control("mPage(0)")->isVisible());
+    EXPECT_EQ(view_->ActivePage(), 0);
+    EXPECT_EQ(FocusedSection(), "mHeader");
+    view_->ViewPage(1);
+    EXPECT_EQ(FocusedSection(), "mWithholding");
+}
+
 TEST_F(StatementViewTest, APageTheViewLacksHidesEveryPageAndFocusesNothing) {
     QWidget host;
     auto* view = static_cast<StatementView*>(CreateView("Panora93.BASView93C", &host));
     host.show();
     view->ViewPage(5);
-    for (const char* page : {"mPage(0)", "mPage(1)"})
+    for (const char* page : {"mCalcSheet", "mPage(0)", "mPage(1)"})
         EXPECT_FALSE(view->Control(page)->isVisibleTo(view)) << page;
     EXPECT_EQ(view->ActivePage(), 5);
     QWidget* focused = QApplication::focusWidget();
@@ -204,6 +256,14 @@ TEST_F(StatementViewTest, TabIntoTheViewGoesToThePagesFirstSectionShiftTabToItsL
     for (int key = 0; key < 20 && FocusedSection() == "mFooter"; ++key)
         QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_EQ(Focused(), after_);
+}
+
+TEST_F(StatementViewTest, ShiftTabIntoTheFrontSheetGoesToTheLastGSTOption) {
+    Open("Panora93.BASView93A", "bas-a-quarterly");
+    view_->ViewPage(1);
+    after_->setFocus();
+    QTest::keyClick(after_, Qt::Key_Backtab);
+    EXPECT_EQ(FocusedSection(), "mGopt3");
 }
 
 // On C the back sheet starts with the first instalment option, not with what lies above it.
@@ -234,6 +294,18 @@ TEST_F(StatementViewTest, AFocusedControlIsScrolledIntoSightAtItsPlaceOnThePage)
     ASSERT_FALSE(viewer_.aligned.empty());
     EXPECT_EQ(viewer_.aligned.back(),
               (std::vector<std::int32_t>{450 + at.left, 375 + at.top, at.height, at.width}));
+}
+
+// The worksheet reports its focused controls by an event of its own.
+TEST_F(StatementViewTest, AFocusedWorksheetControlIsScrolledIntoSight) {
+    Open("Panora93.BASView93A", "bas-a-quarterly");
+    view_->ViewPage(0);
+    view_->SelectCell("G10");
+    ASSERT_EQ(FocusedSection(), "mCalcSheet");
+    const platform::TwipRect at = PlaceOf(*FocusedControl());
+    ASSERT_FALSE(viewer_.aligned.empty());
+    EXPECT_EQ(viewer_.aligned.back(),
+              (std::vector<std::int32_t>{at.left, at.top, at.height, at.width}));
 }
 
 TEST_F(StatementViewTest, ScrollingClosesAnOpenReasonList) {

@@ -1,0 +1,62 @@
+#include "app/WindowParts.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+
+#include "platform/FontFace.h"
+#include "platform/qt/QtColour.h"
+
+namespace Quorvan {
+
+QFont WindowFont(double points) {
+    QFont font(QString::fromStdString(platform::InstalledFace("Arial")));
+    font.setPointSizeF(points);
+    return font;
+}
+
+void FillWith(QWidget& widget, std::uint32_t colour) {
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, platform::ToQColor(colour));
+    widget.setPalette(palette);
+}
+
+QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& caption,
+                              const QPixmap& picture, const platform::TwipRect& place) {
+    auto* button = new QToolButton(&parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
+    platform::Place(*button, place);
+    return button;
+}
+
+namespace {
+
+void CentreOn(QWidget& window, const QRect& area) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(frame.topLeft());
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen) CentreOn(window, screen->availableGeometry());
+}
+
+void CentreOnOwner(QWidget& window) {
+    const QWidget* owner = window.parentWidget();
+    if (owner && owner->isVisible())
+        CentreOn(window, owner->frameGeometry());
+    else
+        CentreOnScreen(window);
+}
+
+}  // namespace Quorvan

@@ -1,0 +1,34 @@
+#pragma once
+// What the main program's small windows share: their face, buttons with a picture above the
+// caption, and panels filled with a colour in the Windows format. Places stay in twips
+// (platform/qt/Twips.h).
+
+#include <QFont>
+#include <QToolButton>
+#include <cstdint>
+
+#include "platform/qt/Twips.h"
+
+class QPixmap;
+
+namespace Quorvan {
+
+// The background of the main program's small windows: the system's desktop colour.
+inline constexpr std::uint32_t kDesktopColour = 0x80000001;
+
+// The system's dialog face (MS Sans Serif) as its installed stand-in.
+QFont WindowFont(double points = 8);
+
+// Fills the widget's background with the colour (Windows format, system colours included).
+void FillWith(QWidget& widget, std::uint32_t colour);
+
+// A named button at its place, with the picture above its caption ("&" marks the access key).
+QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& caption,
+                              const QPixmap& picture, const platform::TwipRect& place);
+
+// Centres a top-level window on the screen it is on.
+void CentreOnScreen(QWidget& window);
+// Centres a top-level window on its owner, or on the screen without one.
+void CentreOnOwner(QWidget& window);
+
+}  // namespace Quorvan

@@ -1,0 +1,73 @@
+// The error list, the printouts, help and About.
+#include "app/commands/MainCommands.h"
+#include "app/commands/PaygTax.h"
+#include "data/cells/CErrors.h"
+#include "data/model/CData.h"
+#include "platform/Ui.h"
+
+namespace Quorvan {
+
+void MainCommands::CheckForm() { host_.ShowErrorList(); }
+
+bool MainCommands::OfferErrorList() {
+    const auto data = host_.Data();
+    if (!data || data->Errors()->Count() == 0) return false;
+    if (!platform::AskYesNo("Quorvan has detected one or more errors within your activity "
+                            "statement.\r\n\r\nDo you wish to view the Error List at this time?"))
+        return false;
+    CheckForm();
+    return true;
+}
+
+void MainCommands::PrintForm() {
+    if (host_.PreviewHasReport() || OfferErrorList()) return;
+    host_.InitPrintDisclaimer();
+    host_.PreviewBASForm();
+}
+
+void MainCommands::TransactionReport() {
+    const auto data = host_.Data();
+    if (!data || host_.PreviewHasReport() || OfferErrorList()) return;
+    const bool contraAccount =
+        HasPaygTaxAtW2(*data) &&
+        platform::AskYesNo(
+            "Do you use the Pay Liabilities function to record PAYG withholding "
+            "payments?\r\n\r\nNote: By clicking Yes, your Quorvan PAYG "
+            "withholding amounts are \r\nassigned to a PAYG clearing account.");
+    host_.PreviewJournal(contraAccount);
+}
+
+void MainCommands::AuditReportSummary() {
+    if (!host_.PreviewHasReport()) host_.PreviewAudit(false);
+}
+
+void MainCommands::AuditReportDetail() {
+    if (!host_.PreviewHasReport()) host_.PreviewAudit(true);
+}
+
+void MainCommands::ExceptionReport() {
+    if (!host_.PreviewHasReport()) host_.PreviewException();
+}
+
+void MainCommands::SetupDetailsReport() {
+    if (!host_.PreviewHasReport()) host_.PreviewSetupDetails();
+}
+
+// F1 opens the topic of the field in focus; the other help commands set their own topic,
+// which stays until a field or a scroll bar changes it.
+void MainCommands::QuorvanHelp() { host_.TriggerHelp(); }
+
+void MainCommands::QuorvanOverview() { OpenHelp(kTopicOverview); }
+
+void MainCommands::StepsToComplete() { OpenHelp(kTopicStepsToComplete); }
+
+void MainCommands::HelpOverview() { OpenHelp(kTopicHelpButton); }
+
+void MainCommands::OpenHelp(int topic) {
+    host_.HelpContextID(topic);
+    host_.TriggerHelp();
+}
+
+void MainCommands::AboutQuorvan() { host_.ShowAbout(); }
+
+}  // namespace Quorvan

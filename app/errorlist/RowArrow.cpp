@@ -1,0 +1,40 @@
+#include "app/errorlist/RowArrow.h"
+
+#include <QMouseEvent>
+
+#include "app/ButtonPictures.h"
+#include "controls/Tag.h"
+
+namespace Quorvan {
+
+RowArrow::RowArrow(int row, QWidget* parent) : QLabel(parent), row_(row) {
+    setObjectName(QString("picArrow(%1)").arg(row));
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+void RowArrow::IsFinding(bool value) {
+    finding_ = value;
+    Widgora93::Tag(*this, value ? "True" : "False");
+    if (value)
+        setPixmap(WhiteArrow());
+    else
+        clear();
+}
+
+void RowArrow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (finding_) setPixmap(BlackArrow());
+}
+
+void RowArrow::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!finding_) return;
+    setPixmap(WhiteArrow());
+    Q_EMIT Released(row_);
+}
+
+}  // namespace Quorvan

@@ -1,0 +1,246 @@
+#include "app/errorlist/frmErrors.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "app/ButtonPictures.h"
+#include "app/WindowParts.h"
+#include "app/errorlist/ErrorListHost.h"
+#include "app/errorlist/RowArrow.h"
+#include "data/cells/CErrors.h"
+#include "platform/ErrorBox.h"
+#include "platform/Ui.h"
+
+namespace Quorvan {
+
+namespace {
+
+using platform::TwipRect;
+
+// Places and sizes in twips on the window's inner area, as designed; a resize moves the grid's
+// height and the buttons' tops only.
+constexpr TwipRect kClient{0, 0, 7365, 4200};
+constexpr TwipRect kTitleShape{120, 120, 7095, 375};
+constexpr TwipRect kTitleLabel{240, 165, 6855, 255};
+constexpr TwipRect kGrid{120, 600, 7095, 2535};
+constexpr TwipRect kHelp{120, 3225, 975, 855};
+constexpr TwipRect kDisplay{5160, 3240, 2055, 375};
+constexpr TwipRect kClose{5160, 3720, 2055, 360};
+
+constexpr std::uint32_t kButtonFace = 0x8000000F;
+constexpr int kRowHeight = 240;
+constexpr int kArrowWidth = 300;
+
+// The grid's columns: the arrow, the two shown and the two hidden ones that complete a
+// finding's identity.
+enum Column { kArrowColumn, kCellColumn, kMessageColumn, kTypeColumn, kSectionColumn, kColumns };
+struct ColumnDesign {
+    const char* heading;
+    int width;  // twips; 0 hides the column
+};
+constexpr std::array<ColumnDesign, kColumns> kColumnDesign{{
+    {"", kArrowWidth + 10},
+    {"BAS Field", 1500},
+    {"Error", kGrid.width - 1500 - 250},
+    {"", 0},
+    {"", 0},
+}};
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+ErrorRow RowOf(const Quorvan93::CError& error) {
+    return {error.cell(), error.ErrorMessage(), std::to_string(static_cast<int>(error.ErrorType())),
+            error.Section()};
+}
+
+}  // namespace
+
+frmErrors::frmErrors(QWidget* mainWindow)
+    : ChildWindow(mainWindow, "frmErrors", "Error List", kClient, FirstPlace::CentredOnScreen) {
+    CreateControls();
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &frmErrors::CloseList);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { platform::CurrentUi().ShowHelp(kHelpTopic); });
+}
+
+void frmErrors::CreateControls() {
+    shpTitle_ = new QFrame(this);
+    shpTitle_->setObjectName("shpTitle");
+    shpTitle_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    FillWith(*shpTitle_, kButtonFace);
+    platform::Place(*shpTitle_, kTitleShape);
+
+    lblTitle_ = new QLabel("Errors found in this activity statement.", this);
+    lblTitle_->setObjectName("lblTitle");
+    lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTitle_->setAttribute(Qt::WA_TranslucentBackground);
+    lblTitle_->setFont(WindowFont(9.75));
+    platform::Place(*lblTitle_, kTitleLabel);
+
+    grid_ = new QTableWidget(0, kColumns, this);
+    grid_->setObjectName("gridErrors");
+    platform::Place(*grid_, kGrid);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setMinimumSectionSize(1);
+    grid_->verticalHeader()->setDefaultSectionSize(platform::TwipsToPixels(kRowHeight));
+    QHeaderView& headings = *grid_->horizontalHeader();
+    headings.setFixedHeight(platform::TwipsToPixels(kRowHeight));
+    headings.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    headings.setSectionResizeMode(QHeaderView::Fixed);
+    headings.setHighlightSections(false);
+    for (int column = 0; column < kColumns; ++column) {
+        const ColumnDesign& design = kColumnDesign[column];
+        grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(design.heading));
+        grid_->setColumnWidth(column, platform::TwipsToPixels(design.width));
+        grid_->setColumnHidden(column, design.width == 0);
+    }
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { DisplayError(); });
+
+    cmdHelp_ = NewPictureButton(*this, "cmdHelp", "&Help", HelpPicture(), kHelp);
+    connect(cmdHelp_, &QToolButton::clicked, this,
+            [] { platform::CurrentUi().ShowHelp(kHelpTopic); });
+
+    cmdDisplay_ = new QPushButton("&Display", this);
+    cmdDisplay_->setObjectName("cmdDisplay");
+    platform::Place(*cmdDisplay_, kDisplay);
+    connect(cmdDisplay_, &QPushButton::clicked, this, [this] { DisplayError(); });
+
+    cmdClose_ = new QPushButton("&Close", this);
+    cmdClose_->setObjectName("cmdClose");
+    platform::Place(*cmdClose_, kClose);
+    connect(cmdClose_, &QPushButton::clicked, this, &frmErrors::CloseList);
+}
+
+void frmErrors::LogErrors(const std::shared_ptr<Quorvan93::CData>& data) {
+    platform::Guarded("frmErrors:LogErrors", [&] {
+        SetupErrorGrid();
+        addError_ = {};
+        removeError_ = {};
+        if (!data) return;
+        addError_ = data->events.AddError.Connect(
+            [this](std::shared_ptr<Quorvan93::CError>& error) { mData_AddError(*error); });
+        removeError_ = data->events.RemoveError.Connect(
+            [this](std::shared_ptr<Quorvan93::CError>& error) { mData_RemoveError(*error); });
+        data->Errors()->Clear();
+        data->Errors()->LogError();
+        if (rows_.Count() > 0) SelectRow(0);
+        PadErrorRows();
+    });
+}
+
+void frmErrors::SetupErrorGrid() {
+    rows_.Clear();
+    PadErrorRows();
+}
+
+void frmErrors::mData_AddError(const Quorvan93::CError& error) {
+    grid_->scrollToTop();
+    rows_.Add(RowOf(error));
+    PadErrorRows();
+    SelectRow(0);
+}
+
+void frmErrors::mData_RemoveError(const Quorvan93::CError& error) {
+    grid_->scrollToTop();
+    rows_.Remove(error.cell(), error.ErrorMessage());
+    PadErrorRows();
+}
+
+int frmErrors::VisibleRows() const {
+    // Whole rows below the heading, inside the grid's frame: blank rows fill the grid without
+    // making it scroll.
+    const int inside =
+        grid_->height() - 2 * grid_->frameWidth() - grid_->horizontalHeader()->height();
+    return std::max(inside / platform::TwipsToPixels(kRowHeight), 0);
+}
+
+void frmErrors::PadErrorRows() {
+    const int rowCount = std::max(rows_.Count(), VisibleRows());
+    grid_->setRowCount(rowCount);
+    for (int row = 0; row < rowCount; ++row) {
+        const bool finding = row < rows_.Count();
+        const ErrorRow blank;
+        const ErrorRow& shown = finding ? rows_[row] : blank;
+        const std::array<const std::string*, kColumns> texts{nullptr, &shown.cell, &shown.message,
+                                                             &shown.type, &shown.section};
+        for (int column = kCellColumn; column < kColumns; ++column) {
+            QTableWidgetItem* item = grid_->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                grid_->setItem(row, column, item);
+            }
+            item->setText(QString::fromStdString(*texts[column]));
+        }
+        RowArrow* arrow = Arrow(row);
+        if (!arrow) {
+            arrow = new RowArrow(row, nullptr);
+            connect(arrow, &RowArrow::Released, this, &frmErrors::ArrowReleased);
+            grid_->setCellWidget(row, kArrowColumn, arrow);
+        }
+        arrow->IsFinding(finding);
+    }
+}
+
+RowArrow* frmErrors::Arrow(int row) const {
+    return qobject_cast<RowArrow*>(grid_->cellWidget(row, kArrowColumn));
+}
+
+void frmErrors::SelectRow(int row) {
+    if (row < grid_->rowCount()) grid_->setCurrentCell(row, kCellColumn);
+}
+
+void frmErrors::ArrowReleased(int row) {
+    SelectRow(row);
+    DisplayError();
+}
+
+void frmErrors::DisplayError() {
+    platform::Guarded("frmErrors:DisplayError", [&] {
+        const int row = grid_->currentRow();
+        if (row < 0 || row >= rows_.Count() || !host_) return;
+        const ErrorRow& finding = rows_[row];
+        if (Trimmed(finding.type).empty()) return;
+        if (auto field = FieldOfFinding(finding.type, finding.cell)) host_->SelectCell(*field);
+    });
+}
+
+void frmErrors::LayOut() {
+    const int innerHeight = platform::PixelsToTwips(height());
+    const int rows =
+        (innerHeight - (kTitleShape.height + kTitleShape.top + 125) - (kHelp.height + 250)) /
+        kRowHeight;
+    const int gridHeight = std::max(rows * kRowHeight + 20, 0);
+    const int buttonsTop = kGrid.top + gridHeight + 125;
+    platform::Place(*grid_, {kGrid.left, kGrid.top, kGrid.width, gridHeight});
+    platform::Place(*cmdHelp_, {kHelp.left, buttonsTop, kHelp.width, kHelp.height});
+    platform::Place(*cmdDisplay_, {kDisplay.left, buttonsTop, kDisplay.width, kDisplay.height});
+    // The Help button's width, not its height, enters here, as designed.
+    platform::Place(*cmdClose_, {kClose.left, buttonsTop + kHelp.width - kClose.height - 125,
+                                 kClose.width, kClose.height});
+    PadErrorRows();
+}
+
+void frmErrors::CloseList() {
+    hide();
+    if (host_) host_->SetFocus();
+}
+
+}  // namespace Quorvan

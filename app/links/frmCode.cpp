@@ -1,0 +1,511 @@
+#include "app/links/frmCode.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/links/CodeGridModel.h"
+#include "app/links/CodeGridView.h"
+#include "app/links/DialogControls.h"
+#include "app/links/LinkDialogHost.h"
+#include "app/links/LinkPromptTexts.h"
+#include "app/links/StatementRestore.h"
+#include "app/links/frmReselect.h"
+#include "common/clsGlobalFunc.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/records/CAccount.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CFTCCode.h"
+#include "data/records/CFTCCodes.h"
+#include "data/records/CFTaxCode.h"
+#include "data/records/CFTaxCodes.h"
+#include "data/records/CGTaxCode.h"
+#include "data/records/CGTaxCodes.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "data/records/CPayroll.h"
+#include "data/records/CPayrolls.h"
+#include "data/records/CWTaxCode.h"
+#include "data/records/CWTaxCodes.h"
+#include "platform/ErrorBox.h"
+#include "platform/Regional.h"
+#include "platform/ScopedFlag.h"
+#include "platform/Ui.h"
+#include "platform/qt/QtColour.h"
+
+namespace Quorvan {
+
+namespace {
+
+using Quorvan93::CellSet;
+
+// The client area that holds the designed controls with twelve grid rows.
+constexpr QSize kDesignSize{8655, 4945};
+constexpr std::uint32_t kDesktopColour = 0x80000001;
+constexpr std::uint32_t kButtonFace = 0x8000000F;
+constexpr std::uint32_t kOkCancelColour = 0x00E0E0E0;
+constexpr double kLabelPoints = 9.75;
+// The gap between the parts the layout stacks.
+constexpr int kGap = 125;
+
+constexpr ControlLayout kTitleShape{"shpTitle", "", {120, 120, 8415, 360}};
+constexpr ControlLayout kTitleLabel{"lblTitle", "", {240, 160, 8175, 255}};
+constexpr ControlLayout kGrid{"lstCode", "", {150, 600, 8415, 2895}};
+constexpr ControlLayout kTotalShape{"shpTotal", "", {120, 3480, 8415, 360}};
+constexpr ControlLayout kTotalLabel{"lblTotal", "", {2760, 3540, 3495, 255}};
+constexpr ControlLayout kTotalValue{"lblCalcValue", "", {6840, 3540, 1365, 255}};
+constexpr ControlLayout kHelpButton{"cmdHelp", "&Help", {120, 4080, 975, 855}};
+constexpr ControlLayout kAllButton{"cmdSelectAll", "A&ll", {1200, 4080, 975, 855}};
+constexpr ControlLayout kNoneButton{"cmdSelectNone", "&None", {2175, 4080, 975, 855}};
+constexpr ControlLayout kOkButton{"cmdOk", "&OK", {6480, 4080, 2055, 360}};
+constexpr ControlLayout kCancelButton{"cmdCancel", "C&ancel", {6480, 4560, 2055, 360}};
+
+constexpr int kColumnWidths[9] = {300, 800, 1100, 4000, 2000, 0, 0, 0, 0};
+
+// The cells of each caption, and those whose grid offers All and None.
+constexpr CellSet kFieldSetupCells = {"T1",  "W1",  "W2",  "W3",  "W4",  "G1", "G2", "G3", "G4",
+                                      "G10", "G11", "G13", "G14", "G15", "1C", "1D", "1E", "7D"};
+constexpr CellSet kFieldLinkCells = {"1A", "1F", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"};
+constexpr CellSet kSelectAllCells = {"T1", "W1", "W2", "W3", "W4"};
+
+// 7Z is presented as 7D, whose value it documents.
+std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" : cell; }
+
+void MoveTop(QWidget& widget, const ControlLayout& layout, int top) {
+    platform::TwipRect place = layout.place;
+    place.top = top;
+    platform::Place(widget, place);
+}
+
+QToolButton* MakeGraphicalButton(QWidget& parent, const ControlLayout& layout) {
+    auto* button = MakeControl<QToolButton>(parent, layout);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(false);
+    return button;
+}
+
+QPushButton* MakeOkCancelButton(QWidget& parent, const ControlLayout& layout) {
+    auto* button = MakeControl<QPushButton>(parent, layout);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, platform::ToQColor(kOkCancelColour));
+    button->setPalette(palette);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget& parent, const ControlLayout& layout, Qt::Alignment alignment) {
+    auto* label = MakeControl<QLabel>(parent, layout);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFont(DialogFont(kLabelPoints));
+    return label;
+}
+
+// Holds back the dialog's painting while a press changes the marks, so they change at once.
+class PaintingHeld {
+public:
+    explicit PaintingHeld(QWidget& widget) : widget_(widget) { widget_.setUpdatesEnabled(false); }
+    ~PaintingHeld() { widget_.setUpdatesEnabled(true); }
+    PaintingHeld(const PaintingHeld&) = delete;
+    PaintingHeld& operator=(const PaintingHeld&) = delete;
+
+private:
+    QWidget& widget_;
+};
+
+}  // namespace
+
+frmCode::frmCode(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      shpTitle(MakeShape(*this, kTitleShape, kButtonFace)),
+      lblTitle(MakeLabel(*this, kTitleLabel, Qt::AlignHCenter)),
+      lstCode(MakeControl<CodeGridView>(*this, kGrid)),
+      shpTotal(MakeShape(*this, kTotalShape, kButtonFace)),
+      lblTotal(MakeLabel(*this, kTotalLabel, Qt::AlignRight)),
+      lblCalcValue(MakeLabel(*this, kTotalValue, Qt::AlignRight)),
+      cmdHelp(MakeGraphicalButton(*this, kHelpButton)),
+      cmdSelectAll(MakeGraphicalButton(*this, kAllButton)),
+      cmdSelectNone(MakeGraphicalButton(*this, kNoneButton)),
+      cmdOk(MakeOkCancelButton(*this, kOkButton)),
+      cmdCancel(MakeOkCancelButton(*this, kCancelButton)),
+      grid_(new CodeGridModel(this)),
+      mChoiceBox(new frmReselect(this)),
+      prompts_(mClicking, *mChoiceBox) {
+    setObjectName("frmCode");
+    setWindowTitle("Field Setup");
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, platform::ToQColor(kDesktopColour));
+    setPalette(palette);
+    QPalette totalPalette = lblCalcValue->palette();
+    totalPalette.setColor(QPalette::WindowText, platform::ToQColor(0x80000008));
+    lblCalcValue->setPalette(totalPalette);
+    QPalette captionPalette = lblTotal->palette();
+    captionPalette.setColor(QPalette::WindowText, platform::ToQColor(0x00000000));
+    lblTotal->setPalette(captionPalette);
+
+    lstCode->SetGridModel(grid_);
+    lstCode->ColWidths(kColumnWidths);
+    resize(platform::TwipsToPixels(kDesignSize));
+
+    connect(lstCode, &CodeGridView::Pressed, this, &frmCode::lstCode_MouseDown);
+    connect(cmdSelectAll, &QToolButton::clicked, this, &frmCode::cmdSelectAll_Click);
+    connect(cmdSelectNone, &QToolButton::clicked, this, &frmCode::cmdSelectNone_Click);
+    connect(cmdHelp, &QToolButton::clicked, this, &frmCode::cmdHelp_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmCode::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCode::cmdCancel_Click);
+}
+
+frmCode::~frmCode() = default;
+
+void frmCode::ButtonPictures(const QPixmap& help, const QPixmap& all, const QPixmap& none) {
+    cmdHelp->setIcon(help);
+    cmdSelectAll->setIcon(all);
+    cmdSelectNone->setIcon(none);
+}
+
+void frmCode::ShowFor(const std::string& cell, std::shared_ptr<Quorvan93::CData> data,
+                      LinkDialogHost& host) {
+    Initialize(cell, platform::Currency(), std::move(data), host);
+    exec();
+}
+
+void frmCode::Initialize(const std::string& cell, platform::Currency /*amount*/,
+                         std::shared_ptr<Quorvan93::CData> data, LinkDialogHost& host) {
+    ReleaseCell();
+    mData = std::move(data);
+    host_ = &host;
+    cell_ = cell;
+    group_ = GroupOf(cell);
+    Listen();
+    mChanged = false;
+    helpContextID_ = host.HelpContextID();
+    if (kFieldSetupCells.Has(cell))
+        setWindowTitle("Field Setup");
+    else if (kFieldLinkCells.Has(cell))
+        setWindowTitle("Field Link");
+    mLinkList = mData->Links()->Item(cell);
+    cmdSelectAll->setVisible(kSelectAllCells.Has(cell));
+    cmdSelectNone->setVisible(kSelectAllCells.Has(cell));
+    const std::string shown = PresentedCell(cell);
+    lblTotal->setText(QString::fromStdString("Total " + shown));
+    lblTitle->setText(
+        QString::fromStdString(shown + " - " + OneLine(mData->GetCaption(shown, true, true))));
+    FillList();
+    ShowTotal();
+    mClicking = false;
+}
+
+void frmCode::Listen() {
+    auto& events = mData->events;
+    const auto row = [this](auto build, bool mergeable) {
+        return [this, build, mergeable](auto& record, std::int16_t& index) {
+            AddRow(build(*record, index), mergeable);
+        };
+    };
+    const bool accountGroup = IsAccountGroup(group_);
+    connections_.push_back(events.ListGSTTaxCode.Connect(
+        row([this](const auto& code, std::int16_t index) { return TaxCodeRow(code, cell_, index); },
+            false)));
+    connections_.push_back(events.ListFBTTaxCode.Connect(
+        row([this](const auto& code, std::int16_t index) { return TaxCodeRow(code, cell_, index); },
+            false)));
+    connections_.push_back(events.ListWithholdingsTaxCode.Connect(row(
+        [this](const auto& code, std::int16_t index) { return WithholdingRow(code, cell_, index); },
+        false)));
+    connections_.push_back(events.ListPayroll.Connect(
+        row([this](const auto& category,
+                   std::int16_t index) { return PayrollRow(category, cell_, index); },
+            false)));
+    connections_.push_back(events.ListAccount.Connect(
+        row([this](const auto& account,
+                   std::int16_t index) { return AccountRow(account, group_, index); },
+            accountGroup)));
+    connections_.push_back(events.ListFTCCode.Connect([this](auto& account, std::int16_t& index) {
+        if (cell_ != "7D") return;
+        AddRow(AccountRow(*account, CodeGridGroup::AccountTotal, index), true);
+    }));
+    connections_.push_back(events.LinkUpdated.Connect(
+        [this](std::string& cell, std::string& code, std::string& Section) {
+            OnLinkUpdated(cell, code, Section);
+        }));
+    connections_.push_back(events.Updated.Connect([this](std::string& cell) {
+        if (cell == cell_) ShowTotal();
+    }));
+    prompts_.Listen(*mData);
+}
+
+void frmCode::FillList() {
+    SetupCodeGrid(*grid_, group_);
+    rowsByRecord_.Clear();
+    // The rows are marked before the view hears of them, so it lays them out once.
+    // At most every record of the statement is listed.
+    grid_->BeginFill(mData->Accounts()->Count() + mData->GSTTaxCodes()->Count() +
+                     mData->FBTTaxCodes()->Count() + mData->WithholdingTaxCodes()->Count() +
+                     mData->Payrolls()->Count() + mData->FTCCodes()->Count());
+    mData->GenerateList(cell_);
+    MarkLinkedRows();
+    grid_->EndFill();
+    PadCodeRows();
+}
+
+void frmCode::AddRow(CodeGridModel::RowTexts texts, bool mergeable) {
+    const bool account = texts[kColSection] == "D3" || texts[kColSection] == "D6";
+    const int row = grid_->AddItem(std::move(texts));
+    rowsByRecord_.Add(grid_->TextMatrix(row, kColSection),
+                      grid_->TextMatrix(row, kColUniversalCode), row);
+    if (mergeable) grid_->MergeRow(row, true);
+    if (account) grid_->CellAlignment(row, kColRate, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void frmCode::MarkLinkedRows() {
+    if (!mLinkList) return;
+    for (std::int32_t i = 1; i <= mLinkList->Count(); ++i) {
+        const auto link = mLinkList->Item(i);
+        rowsByRecord_.ForEach(link->Section(), link->code(), [this](int row) {
+            SetMark(row, true);
+            return true;
+        });
+    }
+}
+
+void frmCode::SetMark(int row, bool linked) {
+    grid_->TextMatrix(row, kColMark, linked ? "X" : "");
+    if (mLinkList->IsLinkOnly()) return;
+    grid_->TextMatrix(row, kColAmount, linked ? grid_->TextMatrix(row, kColListedAmount) : "");
+}
+
+void frmCode::OnLinkUpdated(const std::string& cell, const std::string& code,
+                            const std::string& Section) {
+    if (cell != cell_ || !mClicking || !mLinkList) return;
+    const bool linked = mLinkList->Exists(code, Section);
+    // A list that totals its links marks the first row of the record; a link-only list
+    // every one.
+    rowsByRecord_.ForEach(Section, code, [this, linked](int row) {
+        SetMark(row, linked);
+        return mLinkList->IsLinkOnly();
+    });
+}
+
+void frmCode::ShowTotal() {
+    double total = 0;
+    if (mLinkList && !mLinkList->IsLinkOnly()) {
+        total = mLinkList->TotalAmount();
+    } else {
+        const auto value = mData->Values()->Item(PresentedCell(cell_));
+        total = value ? platform::TryTextToDouble(value->Value()).value_or(0) : 0;
+    }
+    lblCalcValue->setText(
+        QString::fromStdString(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(total))));
+}
+
+void frmCode::PadCodeRows() {
+    const int visible = lstCode->InnerHeight() / lstCode->RowHeight();
+    while (grid_->Rows() <= visible - 1) {
+        const int row = grid_->AddItem(FillerRow(group_, mLinkList != nullptr));
+        if (mLinkList && group_ == CodeGridGroup::AccountTotal) grid_->MergeRow(row, true);
+    }
+}
+
+void frmCode::RemoveEmptyCodeRows() {
+    for (int row = grid_->Rows() - 1; row >= 1; --row) {
+        if (!grid_->IsBlankRow(row)) continue;
+        if (row > 1) grid_->RemoveItem(row);
+        return;
+    }
+}
+
+void frmCode::MarkChanged() {
+    if (!mChanged && mData) {
+        mSavedData = std::make_shared<Quorvan93::CData>();
+        mSavedData->Copy(*mData);
+    }
+    mChanged = true;
+}
+
+void frmCode::lstCode_MouseDown(Qt::MouseButton button, int row) {
+    if (mClicking || !mData) return;
+    MarkChanged();
+    platform::ScopedFlag clicking(mClicking);
+    PaintingHeld painting(*this);
+    if (button != Qt::LeftButton || row < 1 || row >= grid_->Rows() || grid_->IsBlankRow(row))
+        return;
+    if (!mLinkList) return;
+    const std::string code = platform::Trim(grid_->TextMatrix(row, kColUniversalCode));
+    const std::string section = platform::Trim(grid_->TextMatrix(row, kColSection));
+    if (grid_->TextMatrix(row, kColMark) == "X") {
+        mLinkList->Remove(cell_, code, section);
+    } else {
+        const auto position = platform::TryTextToDouble(grid_->TextMatrix(row, kColPosition));
+        mLinkList->Add(cell_, code, section,
+                       position ? static_cast<std::int32_t>(*position) : std::int32_t{-1});
+    }
+}
+
+void frmCode::SetAllRows(bool select) {
+    if (!mData) return;
+    MarkChanged();
+    if (mClicking || !mLinkList) return;
+    platform::BusyPointer busy;
+    platform::ScopedFlag clicking(mClicking);
+    for (int row = 1; row < grid_->Rows(); ++row) {
+        const std::string section = platform::Trim(grid_->TextMatrix(row, kColSection));
+        const std::string code = platform::Trim(grid_->TextMatrix(row, kColUniversalCode));
+        if (section.empty() && code.empty()) continue;
+        const bool marked = !platform::Trim(grid_->TextMatrix(row, kColMark)).empty();
+        if (select && !marked)
+            mLinkList->Add(cell_, code, section, -1);
+        else if (!select && marked)
+            mLinkList->Remove(cell_, code, section);
+    }
+}
+
+bool frmCode::ConfirmTotal(double total) {
+    auto ask = [](const std::string& text, int topic) {
+        platform::DefaultPointer pointer;
+        return platform::CurrentUi().ShowMessage(
+                   {text, platform::kAppTitle, platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                    topic}) == platform::MsgAnswer::Yes;
+    };
+    if (total < 0 && !ask("The Value at " + cell_ + " cannot be negative. Update anyway ?", 91))
+        return false;
+    if (total > mData->MAXVALUE()) {
+        const bool internet = mData->Company()->LodgementType() == Quorvan93::enLInternet;
+        const std::string limit =
+            Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(mData->MAXVALUE()));
+        if (!ask("The ATO does not accept values greater than " + limit +
+                     " in this field if you are lodging " +
+                     (internet ? "electronicaly." : "by post.") + " Update anyway ?",
+                 90))
+            return false;
+    }
+    return true;
+}
+
+void frmCode::cmdOk_Click() {
+    if (mBusy || !mData) return;
+    auto& ui = platform::CurrentUi();
+    const int pointer = ui.Pointer();
+    ui.SetPointer(platform::kPointerHourglass);
+    platform::ScopedFlag busy(mBusy);
+    const auto& list = mData->Links()->Item(cell_);
+    if (list && !list->IsLinkOnly()) {
+        if (!ConfirmTotal(list->TotalAmount())) {
+            // The dialog stays open for the user to change the links.
+            ui.SetPointer(platform::kPointerDefault);
+            return;
+        }
+        mData->Values()->Item(cell_)->Value(
+            Sysmora93::clsGlobalFunc::MaskIt(lblCalcValue->text().toStdString()));
+    }
+    hide();
+    host_->SelectCell(cell_);
+    if (!mData->IsBackup()) SaveSetup();
+    ui.SetPointer(pointer);
+    Close();
+}
+
+// The links made stay in the statement whether the setup file could be written or not; the
+// user is told, so that a failed save does not pass for a saved one.
+void frmCode::SaveSetup() {
+    // The setup folder itself may fail to be made, which the save lets pass.
+    if (platform::Guarded("frmCode:cmdOk_Click", false, [&] { return mData->WriteFileSetups(""); }))
+        return;
+    platform::DefaultPointer pointer;
+    platform::ShowMessage(
+        "The setup could not be saved. The links you chose stay in this statement and are "
+        "saved with the setup when the program closes.",
+        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
+
+void frmCode::cmdCancel_Click() {
+    if (mBusy) return;
+    if (!mData) {
+        QDialog::done(QDialog::Rejected);
+        return;
+    }
+    platform::ScopedFlag busy(mBusy);
+    if (mChanged && mSavedData) {
+        if (RestoreStatement(*mData, *mSavedData)) {
+            platform::Guarded("frmCode:cmdCancel_Click", [&] { mData->Refresh(); });
+        } else {
+            platform::DefaultPointer pointer;
+            platform::ShowMessage(
+                "The statement could not be put back as it was when this window opened. It "
+                "keeps the links chosen here.",
+                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        }
+    }
+    hide();
+    platform::Guarded("frmCode:cmdCancel_Click", [&] { host_->SelectCell(cell_); });
+    Close();
+}
+
+void frmCode::reject() { cmdCancel_Click(); }
+
+void frmCode::Close() {
+    ReleaseCell();
+    QDialog::done(QDialog::Rejected);
+}
+
+void frmCode::cmdHelp_Click() { platform::CurrentUi().ShowHelp(helpContextID_); }
+
+void frmCode::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        cmdHelp_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmCode::ReleaseCell() {
+    prompts_.StopListening();
+    connections_.clear();
+    grid_->Clear();
+    rowsByRecord_.Clear();
+    mLinkList.reset();
+    mData.reset();
+    mSavedData.reset();
+}
+
+void frmCode::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayOut();
+}
+
+void frmCode::LayOut() {
+    const int rowHeight = lstCode->RowHeight();
+    const int inner = platform::PixelsToTwips(height());
+    const int room = inner - (kTitleShape.place.top + kTitleShape.place.height + kGap) -
+                     (kHelpButton.place.height + kGap) - kTotalShape.place.height;
+    const int rows = room / rowHeight;
+    const int gridHeight = std::max(rows * rowHeight + 20, 0);
+    platform::TwipRect gridPlace = kGrid.place;
+    gridPlace.height = gridHeight;
+    platform::Place(*lstCode, gridPlace);
+    const int totalTop = kGrid.place.top + gridHeight - 20;
+    MoveTop(*shpTotal, kTotalShape, totalTop);
+    const int labelTop =
+        std::max(totalTop + (kTotalShape.place.height - kTotalValue.place.height) / 2, 0);
+    MoveTop(*lblCalcValue, kTotalValue, labelTop);
+    MoveTop(*lblTotal, kTotalLabel, labelTop);
+    const int buttonTop = std::max(totalTop + kTotalShape.place.height + kGap, 0);
+    MoveTop(*cmdHelp, kHelpButton, buttonTop);
+    MoveTop(*cmdSelectAll, kAllButton, buttonTop);
+    MoveTop(*cmdSelectNone, kNoneButton, buttonTop);
+    MoveTop(*cmdOk, kOkButton, buttonTop);
+    MoveTop(*cmdCancel, kCancelButton, buttonTop + kOkButton.place.height + kGap);
+    RemoveEmptyCodeRows();
+    PadCodeRows();
+}
+
+}  // namespace Quorvan

@@ -1,0 +1,62 @@
+#include "app/notices/NoticeLayout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/FontFace.h"
+
+namespace Quorvan {
+
+namespace {
+
+QWidget* CreateControl(QDialog& box, const NoticeControl& control) {
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
+        case NoticeControlKind::Label: {
+            auto* label = new QLabel(caption, &box);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case NoticeControlKind::CheckBox:
+            return new QCheckBox(caption, &box);
+        case NoticeControlKind::Button: {
+            auto* button = new QPushButton(caption, &box);
+            // Enter presses the button that has the focus, as on the desktop; none is the
+            // box's default otherwise.
+            button->setAutoDefault(true);
+            return button;
+        }
+        case NoticeControlKind::Image: {
+            auto* image = new QLabel(&box);
+            image->setAlignment(Qt::AlignCenter);
+            return image;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SetUpNoticeWindow(QDialog& box, const char* caption, int clientWidthTwips,
+                       int clientHeightTwips) {
+    box.setWindowTitle(QString::fromUtf8(caption));
+    // The dialog face, MS Sans Serif 8, is not installed: its nearest stand-in of that size.
+    box.setFont(QFont(QString::fromStdString(platform::InstalledFace("Arial")), 8));
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    box.setFixedSize(platform::TwipsToPixels(QSize(clientWidthTwips, clientHeightTwips)));
+    box.setModal(true);
+}
+
+void BuildNoticeControls(QDialog& box, std::span<const NoticeControl> controls) {
+    for (const NoticeControl& control : controls) {
+        QWidget* widget = CreateControl(box, control);
+        widget->setObjectName(control.name);
+        platform::Place(*widget, control.place);
+    }
+}
+
+}  // namespace Quorvan

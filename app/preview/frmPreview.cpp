@@ -1,0 +1,337 @@
+#include "app/preview/frmPreview.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <algorithm>
+
+#include "app/ButtonPictures.h"
+#include "app/WindowParts.h"
+#include "app/preview/PreviewHost.h"
+#include "app/preview/PreviewPage.h"
+#include "app/preview/PreviewScroll.h"
+#include "controls/BASBack.h"
+#include "platform/ErrorBox.h"
+#include "platform/PrinterService.h"
+#include "platform/Ui.h"
+#include "platform/qt/QtPrintDialog.h"
+#include "tools/clsCanvas.h"
+#include "tools/clsPrinters.h"
+#include "views/contracts/IView.h"
+
+namespace Quorvan {
+
+namespace {
+
+using platform::TwipRect;
+
+// Places and sizes in twips, as designed; a resize fits the frame, bars and page area to the
+// window and moves the buttons' tops.
+constexpr TwipRect kClient{0, 0, 9480, 6540};
+constexpr TwipRect kContainer{0, 0, 9465, 5490};
+constexpr TwipRect kHScroll{0, 5220, 9255, 255};
+constexpr TwipRect kVScroll{9240, 0, 255, 5190};
+constexpr TwipRect kPreviewArea{0, 0, 8040, 5490};
+constexpr TwipRect kHelp{120, 5520, 975, 855};
+constexpr TwipRect kPrint{1200, 5520, 975, 855};
+constexpr TwipRect kClose{7320, 5520, 2055, 375};
+
+// Help topics of the printouts.
+constexpr int kJournalTopic = 115;
+constexpr int kBASFormTopic = 137;
+constexpr int kAuditDetailTopic = 125;
+constexpr int kAuditSummaryTopic = 120;
+constexpr int kExceptionTopic = 130;
+constexpr int kSetupDetailsTopic = 136;
+
+// The installed printer of exactly this name; none when there is none.
+std::optional<std::string> FindPrinter(const std::string& name) {
+    for (const auto& installed : platform::CurrentPrinters().PrinterNames())
+        if (installed == name) return installed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
+                       std::unique_ptr<platform::PrintDialog> dialog)
+    : ChildWindow(mainWindow, "frmPreview", "Print Preview", kClient, FirstPlace::CentredOnOwner),
+      host_(host),
+      dialog_(dialog ? std::move(dialog) : std::make_unique<platform::QtPrintDialog>(this)) {
+    CreateControls();
+    CreateKeys();
+    LayOut();
+}
+
+frmPreview::~frmPreview() = default;
+
+void frmPreview::CreateControls() {
+    fraContainer_ = new Widgora93::BASBack(this);
+    fraContainer_->setObjectName("fraContainer");
+    fraContainer_->HasBorder(true);
+    platform::Place(*fraContainer_, kContainer);
+
+    hScroll_ = new QScrollBar(Qt::Horizontal, fraContainer_);
+    hScroll_->setObjectName("HScroll");
+    platform::Place(*hScroll_, kHScroll);
+    vScroll_ = new QScrollBar(Qt::Vertical, fraContainer_);
+    vScroll_->setObjectName("VScroll");
+    platform::Place(*vScroll_, kVScroll);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 0);
+        connect(bar, &QScrollBar::valueChanged, this, &frmPreview::ScrollTo);
+    }
+
+    fraPreview_ = new Widgora93::BASBack(fraContainer_);
+    fraPreview_->setObjectName("fraPreview");
+    platform::Place(*fraPreview_, kPreviewArea);
+    pages_.push_back(new PreviewPage(0, fraPreview_));
+
+    cmdHelpOverview_ = NewPictureButton(*this, "cmdHelpOverview", "Help", HelpPicture(), kHelp);
+    connect(cmdHelpOverview_, &QToolButton::clicked, this,
+            [this] { platform::CurrentUi().ShowHelp(helpTopic_); });
+    // With no printer installed, printing writes a PDF file: there is always somewhere to
+    // print to.
+    cmdPrint_ = NewPictureButton(*this, "cmdPrint", "&Print", PrintPicture(), kPrint);
+    connect(cmdPrint_, &QToolButton::clicked, this, &frmPreview::PrintCommand);
+    cmdClose_ = new QPushButton("Cl&ose", this);
+    cmdClose_->setObjectName("cmdClose");
+    platform::Place(*cmdClose_, kClose);
+    connect(cmdClose_, &QPushButton::clicked, this, &frmPreview::Close);
+}
+
+void frmPreview::CreateKeys() {
+    // The window sees these keys before its controls; the horizontal bar has none.
+    const std::vector<std::pair<int, std::function<void()>>> keys{
+        {Qt::Key_PageUp, [this] { StepVertically(-vScroll_->pageStep()); }},
+        {Qt::Key_PageDown, [this] { StepVertically(vScroll_->pageStep()); }},
+        {Qt::Key_Up, [this] { StepVertically(-1); }},
+        {Qt::Key_Down, [this] { StepVertically(1); }},
+        {Qt::Key_Escape, [this] { Close(); }},
+        {Qt::Key_F1, [this] { platform::CurrentUi().ShowHelp(helpTopic_); }},
+    };
+    for (const auto& [key, action] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+}
+
+bool frmPreview::HasReport() {
+    if (mReportType != kNoReport) {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+        platform::MessageRequest question;
+        question.text =
+            "A report is already being viewed. Are you sure you wish to generate the new report?";
+        question.buttons = platform::MsgButtons::YesNo;
+        if (platform::CurrentUi().ShowMessage(question) == platform::MsgAnswer::No) return true;
+    }
+    Close();
+    return false;
+}
+
+bool frmPreview::PrintJournal(bool bolPreview, bool bolContraAcct) {
+    // Printing from the preview repeats the voucher previewed.
+    if (bolPreview) mContraAcct = bolContraAcct;
+    return RunPrintout("frmPreview:PrintJournal", kJournal, kJournalTopic, bolPreview,
+                       [&](Panora93::IView& view) {
+                           return view.PrintRecordTransaction(mContraAcct, bolPreview);
+                       });
+}
+
+bool frmPreview::PrintBASForm(bool bolPreview) {
+    return RunPrintout("frmPreview:PrintBASForm", kBASForm, kBASFormTopic, bolPreview,
+                       [&](Panora93::IView& view) { return view.PrintBASForm(bolPreview); });
+}
+
+bool frmPreview::PrintAudit(bool bolPreview, bool bolDetailed) {
+    mDetailed = bolDetailed;
+    return RunPrintout(
+        "frmPreview:PrintAudit", kAudit, bolDetailed ? kAuditDetailTopic : kAuditSummaryTopic,
+        bolPreview,
+        [&](Panora93::IView& view) { return view.PrintAuditReport(bolDetailed, bolPreview); });
+}
+
+bool frmPreview::PrintException(bool bolPreview) {
+    return RunPrintout(
+        "frmPreview:PrintException", kException, kExceptionTopic, bolPreview,
+        [&](Panora93::IView& view) { return view.PrintExceptionReport(bolPreview); });
+}
+
+bool frmPreview::PrintSetupDetails(bool bolPreview) {
+    return RunPrintout("frmPreview:PrintSetupDetails", kSetupDetails, kSetupDetailsTopic,
+                       bolPreview,
+                       [&](Panora93::IView& view) { return view.PrintSetupDetails(bolPreview); });
+}
+
+bool frmPreview::RunPrintout(const char* tag, ReportType type, int helpTopic, bool bolPreview,
+                             const Request& request) {
+    if (bolPreview) {
+        hide();
+        ClearPages();
+    }
+    mReportType = type;
+    helpTopic_ = helpTopic;
+    std::shared_ptr<Canvora93::clsCanvas> canvas;
+    const bool drawn = platform::Guarded(tag, [&] {
+        Panora93::IView* view = host_.View();
+        if (!view) throw platform::Error(platform::kErrObjectNotSet);
+        canvas = request(*view);
+        // A printout the view could not draw was not printed: that is no success.
+        if (!bolPreview && !canvas) throw Canvora93::PrinterError();
+    });
+    if (!bolPreview) return drawn;
+    if (!drawn) {
+        mReportType = kNoReport;
+        return false;
+    }
+    LoadPages(canvas);
+    canvas.reset();
+    show();
+    raise();
+    activateWindow();
+    return mPageCount > 0;
+}
+
+void frmPreview::LoadPages(const std::shared_ptr<Canvora93::clsCanvas>& canvas) {
+    platform::Guarded("frmPreview:LoadPages", [&] {
+        if (!canvas) throw platform::Error(platform::kErrObjectNotSet);
+        const std::int32_t count = canvas->PageCount();
+        for (std::int32_t index = 0; index < count; ++index) {
+            const auto picture = canvas->Picture(index + 1);
+            if (!picture) throw platform::Error(platform::kErrObjectNotSet);
+            if (index > 0) pages_.push_back(new PreviewPage(index, fraPreview_));
+            PreviewPage& page = *pages_.back();
+            page.ShowPicture(picture->Image(), picture->Width(), picture->Height());
+            page.show();
+        }
+        mPageCount = count;
+        hScroll_->setValue(0);
+        vScroll_->setValue(0);
+        ScrollTo();
+        SetPreviewScrollRanges();
+    });
+}
+
+void frmPreview::ClearPages() {
+    DropPages();
+    pages_.front()->ClearPicture();
+    pages_.front()->hide();
+    mPageCount = 0;
+    hScroll_->setValue(0);
+    vScroll_->setValue(0);
+    SetPreviewScrollRanges();
+}
+
+void frmPreview::DropPages() {
+    while (pages_.size() > 1) {
+        delete pages_.back();
+        pages_.pop_back();
+    }
+}
+
+void frmPreview::StackPages() {
+    for (size_t index = 1; index < pages_.size(); ++index) {
+        const TwipRect& before = pages_[index - 1]->Place();
+        pages_[index]->MoveTo(before.left, before.top + before.height);
+    }
+    // A long report has hundreds of pages: only those in sight keep a drawing.
+    for (PreviewPage* page : pages_)
+        if (!fraPreview_->rect().intersects(page->geometry())) page->DropDrawing();
+}
+
+void frmPreview::ScrollTo() {
+    pages_.front()->MoveTo(-hScroll_->value() * TwipsPerStep(),
+                           -vScroll_->value() * TwipsPerStep());
+    StackPages();
+}
+
+void frmPreview::StepVertically(int steps) {
+    vScroll_->setValue(
+        std::clamp(vScroll_->value() + steps, vScroll_->minimum(), vScroll_->maximum()));
+}
+
+void frmPreview::SetPreviewScrollRanges() {
+    const TwipRect& first = pages_.front()->Place();
+    const auto ranges = ScrollRangesFor({first.width, first.height, mPageCount,
+                                         platform::PlaceOf(*fraContainer_).height,
+                                         platform::PlaceOf(*fraPreview_).width});
+    vScroll_->setRange(0, ranges.verticalMaximum);
+    vScroll_->setPageStep(ranges.verticalLargeChange);
+    hScroll_->setRange(0, ranges.horizontalMaximum);
+    hScroll_->setPageStep(ranges.horizontalLargeChange);
+}
+
+void frmPreview::PrintCommand() {
+    Canvora93::clsPrinters printers;
+    if (!SelectPrinter("Print...")) return;
+    if (PrintAgain()) Close();
+    // The printer in force before the dialog is the program's printer again, whether or not
+    // the printout went out.
+    if (mPreviousPrinter) printers.SetDefault(*mPreviousPrinter);
+}
+
+bool frmPreview::PrintAgain() {
+    switch (mReportType) {
+        case kJournal:
+            return PrintJournal(false, mContraAcct);
+        case kBASForm:
+            return PrintBASForm(false);
+        case kAudit:
+            return PrintAudit(false, mDetailed);
+        case kException:
+            return PrintException(false);
+        case kSetupDetails:
+            return PrintSetupDetails(false);
+        case kNoReport:
+            break;
+    }
+    return false;
+}
+
+bool frmPreview::SelectPrinter(const std::string& title) {
+    return platform::Guarded("frmPreview:SelectPrinter", false, [&] {
+        auto& printers = platform::CurrentPrinters();
+        mPreviousPrinter = FindPrinter(printers.DefaultPrinter());
+        const auto chosen = dialog_->Show({title, printers.DefaultPrinter()});
+        if (!chosen) return false;
+        // The printout goes to the chosen printer: it is the program's printer until the
+        // print is done.
+        if (!chosen->empty()) printers.SetDefaultPrinter(*chosen);
+        return true;
+    });
+}
+
+void frmPreview::Close() {
+    DropPages();
+    mReportType = kNoReport;
+    hide();
+}
+
+void frmPreview::LayOut() {
+    const int width = platform::PixelsToTwips(this->width());
+    const int height = platform::PixelsToTwips(this->height());
+    const int printTop = std::max(height - kPrint.height - 125, 0);
+    const int closeTop = std::max((kPrint.height - kClose.height) / 2 + printTop, 0);
+    const TwipRect container{0, 0, width, std::max(height - kPrint.height - 250, 0)};
+    const TwipRect vertical{std::max(container.width - kVScroll.width, 0), 0, kVScroll.width,
+                            std::max(container.height - kHScroll.height, 0)};
+    const TwipRect horizontal{0, vertical.top + vertical.height,
+                              std::max(width - kVScroll.width, 0), kHScroll.height};
+    const std::vector<std::pair<QWidget*, TwipRect>> places{
+        {fraContainer_, container},
+        {vScroll_, vertical},
+        {hScroll_, horizontal},
+        {fraPreview_, {0, 0, horizontal.width, vertical.height}},
+        {cmdPrint_, {kPrint.left, printTop, kPrint.width, kPrint.height}},
+        {cmdHelpOverview_, {kHelp.left, printTop, kHelp.width, kHelp.height}},
+        {cmdClose_, {kClose.left, closeTop, kClose.width, kClose.height}},
+    };
+    for (const auto& [widget, place] : places) platform::Place(*widget, place);
+    SetPreviewScrollRanges();
+}
+
+void frmPreview::CloseRequested() { Close(); }
+
+}  // namespace Quorvan

@@ -1,0 +1,167 @@
+// How long the link dialog takes at T1 of the large statement (20,000 accounts, every one
+// linked at T1): opening it (listing, marking and showing the grid), and All and None (each
+// from a fresh opening, so each pays for keeping the statement for Cancel), against listing
+// the cell's records alone (`GenerateList` with nobody listening). Prints the ratios and
+// whether each meets its target of at most 3.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/LargeStatement.h"
+#include "bench/QuietUi.h"
+#include "bench/RatioReporter.h"
+#include "data/model/CData.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Service.h"
+
+#include "app/links/LinkDialogHost.h"
+#include "app/links/frmCode.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuietHost : public Quorvan::LinkDialogHost {
+public:
+    void SelectCell(std::string) override {}
+    std::int32_t HelpContextID() const override { return 0; }
+};
+
+struct Setting {
+    std::shared_ptr<Quorvan93::CData> data;
+    // The same statement read again, that no dialog listens to.
+    std::shared_ptr<Quorvan93::CData> alone;
+    // Accounts linked at T1 as read, and listed there (one more: the spare account).
+    int accountsAtT1 = 0;
+    int listedAtT1 = 0;
+    Quorvan::frmCode* dialog = nullptr;
+    QuietHost host;
+};
+
+Setting* g_setting = nullptr;
+
+void Expect(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "link_dialog_bench: %s\n", what);
+    std::exit(1);
+}
+
+int LinksAtT1() { return g_setting->data->Links()->Item("T1")->Count(); }
+
+void Open() {
+    g_setting->dialog->Initialize("T1", {}, g_setting->data, g_setting->host);
+    g_setting->dialog->show();
+    QApplication::processEvents();
+}
+
+void GenerateListBench(benchmark::State& state) {
+    for (auto _ : state) g_setting->alone->GenerateList("T1");
+}
+
+void OpenBench(benchmark::State& state) {
+    for (auto _ : state) {
+        Open();
+        state.PauseTiming();
+        g_setting->dialog->hide();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = g_setting->dialog->Grid().Rows() - 1;
+}
+
+// None from a fresh opening, then the links put back untimed.
+void SelectNoneBench(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Open();
+        state.ResumeTiming();
+        g_setting->dialog->cmdSelectNone_Click();
+        state.PauseTiming();
+        Expect(LinksAtT1() == 0, "None left links at T1");
+        g_setting->dialog->cmdSelectAll_Click();
+        state.ResumeTiming();
+    }
+}
+
+// All from a fresh opening on the cell without links.
+void SelectAllBench(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Open();
+        g_setting->dialog->cmdSelectNone_Click();
+        Open();
+        state.ResumeTiming();
+        g_setting->dialog->cmdSelectAll_Click();
+        state.PauseTiming();
+        Expect(LinksAtT1() == g_setting->listedAtT1, "All did not link every account");
+        state.ResumeTiming();
+    }
+}
+
+bool ReportRatios(const bench::RatioReporter& runs) {
+    const auto list = runs.seconds.find("GenerateList/T1");
+    if (list == runs.seconds.end()) return false;
+    bool met = true;
+    std::printf("\nLink dialog at T1 against GenerateList alone:\n");
+    for (const char* name : {"OpenDialog/T1", "SelectAll/T1", "SelectNone/T1"}) {
+        const auto run = runs.seconds.find(name);
+        if (run == runs.seconds.end()) return false;
+        met &= bench::Report((std::string(name) + " / GenerateList").c_str(),
+                             run->second / list->second, 3);
+    }
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    if (!bench::InitializeInterleaved(argc, argv)) return 1;
+
+    std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 1;
+    const fs::path folder = pattern;
+    const auto files = bench::WriteLargeStatement(folder, bench::LargeStatementSize{});
+    platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
+    setenv("QUORVAN_HOME", files.home.c_str(), 1);
+
+    Setting setting;
+    g_setting = &setting;
+    setting.data = std::make_shared<Quorvan93::CData>();
+    Expect(setting.data->ReadFile(files.linkedData.string()), "the statement was not read");
+    setting.accountsAtT1 = files.linkedAtT1;
+    setting.alone = std::make_shared<Quorvan93::CData>();
+    Expect(setting.alone->ReadFile(files.linkedData.string()), "the statement was not read");
+    Expect(LinksAtT1() == setting.accountsAtT1, "T1 lacks links");
+    {
+        const auto counting = setting.data->events.ListAccount.Connect(
+            [&setting](auto&, std::int16_t&) { ++setting.listedAtT1; });
+        setting.data->GenerateList("T1");
+    }
+    Quorvan::frmCode dialog;
+    setting.dialog = &dialog;
+
+    const auto repeated = bench::Repeated;
+    repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench),
+             benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("SelectNone/T1", SelectNoneBench),
+             benchmark::kMillisecond);
+
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool met = ReportRatios(reporter);
+    benchmark::Shutdown();
+    dialog.hide();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return met && !reporter.failed ? 0 : 1;
+}

@@ -1,0 +1,122 @@
+// The built program started on the example business under a virtual X server: a picture of
+// the screen must show the statement's view, not an empty window. Skipped only where Xvfb is
+// not installed.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <chrono>
+
+#include "platform/qt/QtColour.h"
+#include "tests/app/MainWindowTest.h"
+#include "views/contracts/CViews.h"
+
+namespace apptest {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kEmptySheet = 0x00C0C0C0;
+constexpr int kEnoughPixels = 150 * 150;
+
+// Pixels of the colour, allowing a step for the server's colour depth.
+int PixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 2 &&
+                std::abs(c.green() - colour.green()) <= 2 &&
+                std::abs(c.blue() - colour.blue()) <= 2)
+                ++count;
+        }
+    return count;
+}
+
+class RealWindowTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        for (QProcess* process : {&program_, &server_}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    // Starts a server on a free display number; false when none starts.
+    bool StartServer(const QString& xvfb) {
+        for (int display = 90 + QCoreApplication::applicationPid() % 100; display < 400;
+             ++display) {
+            if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(display))) continue;
+            display_ = QString(":%1").arg(display);
+            server_.start(xvfb, {display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            for (int i = 0; i < 50; ++i) {
+                if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(display))) return true;
+                if (server_.state() == QProcess::NotRunning) break;
+                QThread::msleep(100);
+            }
+            server_.kill();
+            server_.waitForFinished();
+        }
+        return false;
+    }
+
+    QProcessEnvironment Environment() const {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QUORVAN_HOME", QString::fromStdString(Home().string()));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(Scratch().string()));
+        env.insert("LSAN_OPTIONS", "detect_leaks=0");
+        return env;
+    }
+
+    QImage Grab() {
+        const QString file = QString::fromStdString((Scratch() / "screen.png").string());
+        QProcess grab;
+        grab.setProcessEnvironment(Environment());
+        grab.start(SCREEN_GRAB, {file});
+        grab.waitForFinished(30000);
+        return QImage(file);
+    }
+
+    QProcess server_;
+    QProcess program_;
+    QString display_;
+};
+
+TEST_F(RealWindowTest, TheProgramShowsTheExampleStatementInItsWindow) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(StartServer(xvfb));
+
+    // What the statement's view paints its page with, asked of the views library itself.
+    const auto data = Read(ExampleFile());
+    std::unique_ptr<Panora93::IView> view(
+        Panora93::CreateView(Panora93::CViews::DataToProgID(*data), nullptr));
+    const QColor expected = platform::ToQColor(
+        view ? static_cast<std::uint32_t>(view->Color(Panora93::enFormBackground)) : kEmptySheet);
+    if (view) delete view.release()->Object();
+
+    program_.setProcessEnvironment(Environment());
+    program_.start(QUORVAN_PROGRAM, {QString::fromStdString(ExampleFile().string())});
+    ASSERT_TRUE(program_.waitForStarted());
+    int found = 0;
+    QImage screen;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (found < kEnoughPixels && std::chrono::steady_clock::now() < deadline &&
+           program_.state() == QProcess::Running) {
+        QThread::msleep(500);
+        screen = Grab();
+        if (!screen.isNull()) found = PixelsOf(screen, expected);
+    }
+    screen.save(QString::fromStdString((Scratch() / "last-screen.png").string()));
+    EXPECT_GE(found, kEnoughPixels) << "the screen shows too little of the statement's colour "
+                                    << expected.name().toStdString();
+    if (!view) GTEST_SKIP() << "no statement view built yet: only the empty sheet was checked";
+}
+
+}  // namespace
+}  // namespace apptest

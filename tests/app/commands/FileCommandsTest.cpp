@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "app/commands/DefaultFileNames.h"
+#include "data/model/CCompany.h"
+#include "data/records/CLinks.h"
+#include "data/records/CPayrolls.h"
+#include "platform/Error.h"
+#include "tests/app/commands/CommandsTest.h"
+
+namespace apptest {
+namespace {
+
+using platform::MsgAnswer;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kOfferBackup = "Do you wish to backup your activity statement data now?";
+
+TEST(DefaultFileNamesTest, NamesTheBackupByFormMonthAndYearAndTheSetupByAbnAndBranch) {
+    struct Case {
+        Quorvan93::enumFormType form;
+        const char* month;
+        const char* abn;
+        const char* branch;
+        const char* backup;
+        const char* setup;
+    };
+    const Case cases[] = {
+        {Quorvan93::enFTBAS, "30/06/2005", "53 004 085 616", "001", "BASJun05.bak",
+         "53004085616001.bas"},
+        {Quorvan93::enFTIAS, "31/01/2010", "12 345 678 901", "", "IASJan10.bak", "12345678901.bas"},
+        {Quorvan93::enFTBAS, "31/12/2000", "", "", "BASDec00.bak", "NoAbn.bas"},
+    };
+    for (const Case& c : cases) {
+        Quorvan93::CCompany company;
+        company.FormType(c.form);
+        company.Month(c.month);
+        company.ABN(c.abn);
+        company.ABNBranch(c.branch);
+        EXPECT_EQ(Quorvan::DefaultBackupName(company), c.backup) << c.month;
+        EXPECT_EQ(Quorvan::DefaultSetupName(company), c.setup) << c.abn;
+    }
+}
+
+TEST_F(CommandsTest, BackupAndRestoreRoundTripThroughTheCommands) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    const auto backup = DataFolder() / "BASSep26.bak";
+    host.dialogs.Answer(backup.string());
+    ASSERT_TRUE(commands.BackupData());
+
+    const auto& request = host.dialogs.requests.at(0);
+    EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::Save);
+    EXPECT_EQ(request.folder, DataFolder().string() + "/");
+    EXPECT_EQ(request.fileName, "BASSep26.bak");
+    EXPECT_EQ(request.title, "Backup BAS/IAS data");
+    EXPECT_THAT(request.filters, ElementsAre("Data File (*.bak)"));
+    EXPECT_EQ(request.defaultSuffix, "bak");
+    ASSERT_TRUE(std::filesystem::exists(backup));
+
+    const auto before = host.data;
+    before->Company()->CompanyName("Changed after the backup");
+    ui().Script({MsgAnswer::No});  // no backup before the restore
+    host.dialogs.Answer(backup.string());
+    commands.RestoreData();
+
+    EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup));
+    EXPECT_EQ(host.dialogs.requests.at(1).title, "Restore BAS/IAS Data");
+    EXPECT_THAT(host.calls, ElementsAre("SetData"));
+    ASSERT_NE(host.data, before);
+    EXPECT_TRUE(host.data->IsBackup());
+    EXPECT_EQ(host.data->Company()->CompanyName(), "Tarnwick Joinery Pty Ltd");
+}
+
+TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    std::filesystem::create_directories(DataFolder());
+    const auto backup = WriteFixture("Data/BASSep26.bak", "earlier");
+    const std::string question =
+        "A file called [BASSep26.bak] already exists. Are you sure you want to replace the "
+        "existing file with this one?";
+
+    ui().Script({MsgAnswer::No});
+    host.dialogs.Answer(backup.string());
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_EQ(FileText(backup), "earlier");
+
+    ui().Script({MsgAnswer::Yes});
+    host.dialogs.Answer(backup.string());
+    EXPECT_TRUE(commands.BackupData());
+    EXPECT_NE(FileText(backup), "earlier");
+    EXPECT_THAT(ui().Texts(), ElementsAre(question, question));
+}
+
+TEST_F(CommandsTest, ABackupThatIsNotWrittenIsReportedAsFailed) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    // A folder that is a file: the write cannot even start.
+    const auto notAFolder = WriteFixture("plain-file", "x");
+    host.dialogs.Answer((notAFolder / "BASSep26.bak").string());
+    EXPECT_FALSE(commands.BackupData());
+    ASSERT_FALSE(ui().Texts().empty());
+    EXPECT_EQ(ui().Texts().back(), "An error has occured while trying to save the backup.");
+
+    // Cancelled: no backup, and nothing to report.
+    ui().boxes.clear();
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_THAT(ui().Texts(), IsEmpty());
+}
+
+TEST_F(CommandsTest, ARestoreThatFailsKeepsTheStatementShown) {
+    const auto current = Statement(ModelFixture("quarterly-bas.txt"));
+    struct Case {
+        const char* what;
+        std::string answer;
+        const char* lastBox;  // null: the reader's own message
+    };
+    const Case cases[] = {
+        {"cancelled", "", kOfferBackup},
+        {"missing file", (Home() / "missing.bak").string(), "The file doesn't exist."},
+        {"a data file, not a backup", ModelFixture("quarterly-bas.txt").string(), nullptr},
+    };
+    for (const Case& c : cases) {
+        host.data = current;
+        host.calls.clear();
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(c.answer);
+        commands.RestoreData();
+        EXPECT_EQ(host.data, current) << c.what;
+        EXPECT_THAT(host.calls, IsEmpty()) << c.what;
+        const auto texts = ui().Texts();
+        if (c.lastBox)
+            EXPECT_EQ(texts.back(), c.lastBox) << c.what;
+        else
+            EXPECT_GE(texts.size(), 2u) << c.what;
+    }
+}
+
+TEST_F(CommandsTest, ABackupDeclinedInTheOfferAbandonsTheRestore) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    ui().Script({MsgAnswer::Yes});
+    host.dialogs.Answer("");  // the backup dialog is cancelled
+    commands.RestoreData();
+    ASSERT_EQ(host.dialogs.requests.size(), 1u);
+    EXPECT_EQ(host.dialogs.requests[0].title, "Backup BAS/IAS data");
+    EXPECT_THAT(host.calls, IsEmpty());
+}
+
+TEST_F(CommandsTest, SavedSetupLinksAreImportedIntoAnotherStatement) {
+    auto linked = Statement(ModelFixture("with-links.txt"));
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    const auto wages = host.data->Payrolls()->Item("Wages");
+    ASSERT_FALSE(host.data->Links()->ExistsEx(true, *wages, {"W1"}));
+
+    host.data.swap(linked);
+    const auto setup = SetupFolder() / "Joinery.bas";
+    host.dialogs.Answer(setup.string());
+    commands.SaveSetupFile();
+    EXPECT_EQ(host.dialogs.requests.at(0).fileName, "53004085616001.bas");
+    EXPECT_EQ(host.dialogs.requests.at(0).title, "Save Setup & Links");
+    EXPECT_THAT(host.dialogs.requests.at(0).filters, ElementsAre("BAS/IAS Setup file (*.bas)"));
+    ASSERT_TRUE(std::filesystem::exists(setup));
+
+    host.data.swap(linked);
+    ui().Script({MsgAnswer::No});
+    host.dialogs.Answer(setup.string());
+    commands.ImportSetupFile();
+    EXPECT_EQ(host.dialogs.requests.at(1).title, "Import Setup & Links");
+    EXPECT_TRUE(host.data->Links()->ExistsEx(true, *wages, {"W1"}));
+    EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup));
+}
+
+TEST_F(CommandsTest, SetupCommandsThatFailSaySo) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    const auto notAFolder = WriteFixture("plain-file", "x");
+    host.dialogs.Answer((notAFolder / "setup.bas").string());
+    commands.SaveSetupFile();
+    EXPECT_EQ(ui().Texts().back(), "An error has occured while trying to save the setup.");
+
+    ui().boxes.clear();
+    ui().Script({MsgAnswer::No});
+    host.dialogs.Answer((Home() / "missing.bas").string());
+    commands.ImportSetupFile();
+    EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup, "The file doesn't exist."));
+}
+
+TEST_F(CommandsTest, TheFileDialogRoutineHandlesItsFailures) {
+    host.dialogs.answers.push_back([]() -> std::string { throw platform::Error(5); });
+    EXPECT_EQ(commands.SelectFile(), "");
+    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(5, "Invalid procedure call or argument",
+                                                       "frmMain:GetFileName"));
+
+    ui().boxes.clear();
+    host.dialogs.Answer(std::string(32001, 'x'));
+    EXPECT_EQ(commands.SelectFile(), "");
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_EQ(ui().boxes[0].request.text,
+              "The maximum filename can only be 32000 including the path");
+    EXPECT_EQ(ui().boxes[0].request.title, "Brenmoor Quorvan for windows");
+
+    const auto file = WriteFixture("statement.txt", "H0");
+    host.dialogs.Answer(file.string());
+    EXPECT_EQ(commands.SelectFile(), file.string());
+    const auto& request = host.dialogs.requests.back();
+    EXPECT_EQ(request.title, "Locate File");
+    EXPECT_EQ(request.folder, Home().string() + "/");
+    EXPECT_THAT(request.filters, ElementsAre("Files (*)"));
+}
+
+}  // namespace
+}  // namespace apptest

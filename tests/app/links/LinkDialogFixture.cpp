@@ -1,0 +1,72 @@
+#include "tests/app/links/LinkDialogFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/links/CodeGridModel.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Regional.h"
+
+namespace linkdialogtest {
+
+LinkDialogTest::LinkDialogTest() {
+    if (const char* home = std::getenv("QUORVAN_HOME")) previousHome_ = home;
+    setenv("QUORVAN_HOME", home_.path().c_str(), 1);
+    data = std::make_shared<Quorvan93::CData>();
+    EXPECT_TRUE(data->ReadFile(testsupport::FixturePath("links/dialog-statement.txt").string()));
+    ui().boxes.clear();
+    counting_ = data->events.Updated.Connect([this](std::string&) { ++updates_; });
+}
+
+LinkDialogTest::~LinkDialogTest() {
+    if (previousHome_)
+        setenv("QUORVAN_HOME", previousHome_->c_str(), 1);
+    else
+        unsetenv("QUORVAN_HOME");
+}
+
+void LinkDialogTest::Open(const std::string& cell) {
+    dialog.Initialize(cell, {}, data, host);
+    dialog.show();
+    TakeUpdates();
+}
+
+int LinkDialogTest::RowOf(const std::string& code) const {
+    const auto& grid = dialog.Grid();
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, Quorvan::kColUniversalCode) == code) return row;
+    ADD_FAILURE() << "no row for " << code;
+    return -1;
+}
+
+std::string LinkDialogTest::Text(int row, int column) const {
+    return dialog.Grid().TextMatrix(row, column);
+}
+
+bool LinkDialogTest::Marked(const std::string& code) const {
+    return Text(RowOf(code), Quorvan::kColMark) == "X";
+}
+
+void LinkDialogTest::Press(const std::string& code) {
+    dialog.lstCode_MouseDown(Qt::LeftButton, RowOf(code));
+}
+
+std::string LinkDialogTest::Links(const std::string& cell) const {
+    const auto& list = *data->Links()->Item(cell);
+    std::string codes;
+    for (int i = 1; i <= list.Count(); ++i) codes += (i > 1 ? "," : "") + list.Item(i)->code();
+    return codes;
+}
+
+std::string LinkDialogTest::Value(const std::string& cell) const {
+    return data->Values()->Item(cell)->Value();
+}
+
+int LinkDialogTest::TakeUpdates() { return std::exchange(updates_, 0); }
+
+}  // namespace linkdialogtest
