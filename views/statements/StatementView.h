@@ -90,6 +90,8 @@ private:
     int Internal(std::int16_t index) const;
     int PageShift() const;
     const PageDesign* PageAt(int internal) const;
+    // The page shown, sized and focused for an internal index.
+    const PageDesign* ShownPageAt(int internal) const;
 
     const ViewSheet& sheet_;
     std::shared_ptr<Quorvan93::CData> mData;

@@ -13,12 +13,12 @@
 namespace Panora93 {
 
 void StatementView::FirstControl() {
-    const PageDesign* page = PageAt(mPageIndex);
+    const PageDesign* page = ShownPageAt(mPageIndex);
     if (page && !page->first.empty()) FocusSection(page->first);
 }
 
 void StatementView::LastControl() {
-    const PageDesign* page = PageAt(mPageIndex);
+    const PageDesign* page = ShownPageAt(mPageIndex);
     if (page && !page->last.empty()) FocusSection(page->last);
 }
 

@@ -48,11 +48,21 @@ int StatementView::PageShift() const {
     return 0;
 }
 
-int StatementView::Internal(std::int16_t index) const { return index + PageShift(); }
+int StatementView::Internal(std::int16_t index) const {
+    if (sheet_.outsideIndex == OutsideIndex::OnlyPage) return 0;
+    return index + PageShift();
+}
 
 const PageDesign* StatementView::PageAt(int internal) const {
     if (internal < 0 || internal >= static_cast<int>(sheet_.pages.size())) return nullptr;
     return &sheet_.pages[static_cast<size_t>(internal)];
+}
+
+const PageDesign* StatementView::ShownPageAt(int internal) const {
+    const PageDesign* page = PageAt(internal);
+    if (!page && sheet_.outsideIndex == OutsideIndex::LastPage && !sheet_.pages.empty())
+        return &sheet_.pages.back();
+    return page;
 }
 
 // Counting the pages under the GST option needs the statement: whether its worksheet shows
@@ -71,7 +81,7 @@ std::string StatementView::PageName(std::int16_t Index) const {
 // The sections' places are read at each call, so a section that sized itself counts as it is
 // now; the terms are added as single-precision numbers and rounded, halves to even.
 Panora93::PageSize StatementView::PageSize(std::int16_t Index) const {
-    const PageDesign* page = PageAt(Internal(Index));
+    const PageDesign* page = ShownPageAt(Internal(Index));
     if (!page) return {};
     const auto sum = [this](const std::vector<SizeTerm>& terms) {
         float total = 0;
@@ -85,14 +95,14 @@ Panora93::PageSize StatementView::PageSize(std::int16_t Index) const {
     return {sum(page->width), sum(page->height)};
 }
 
-// A page the view does not have hides every page; the focus step may fail (a page of a window
-// not yet shown cannot take it), which changes nothing.
+// A page the view does not have hides every page, unless the sheet shows another for it; the
+// focus step may fail (a page of a window not yet shown cannot take it), which changes nothing.
 void StatementView::ViewPage(std::int16_t Index) {
-    const int shown = Internal(Index);
-    for (size_t page = 0; page < sheet_.pages.size(); ++page)
-        if (QWidget* container = Control(sheet_.pages[page].container))
-            container->setVisible(static_cast<int>(page) == shown);
-    mPageIndex = static_cast<std::int16_t>(shown);
+    const int internal = Internal(Index);
+    const PageDesign* shown = ShownPageAt(internal);
+    for (const PageDesign& page : sheet_.pages)
+        if (QWidget* container = Control(page.container)) container->setVisible(&page == shown);
+    mPageIndex = static_cast<std::int16_t>(internal);
     try {
         FirstControl();
     } catch (const std::exception&) {

@@ -106,6 +106,17 @@ struct LabelText {
     std::string_view text;
 };
 
+// What a page index the view does not have stands for.
+enum class OutsideIndex {
+    // Nothing: no name, no size, no cell; showing it hides every page and focuses nothing.
+    NoPage,
+    // Nameless and without cells, yet shown, sized and focused as the last page, as any page
+    // but the first of a two-sheet statement is.
+    LastPage,
+    // The view's one page, whatever the index.
+    OnlyPage,
+};
+
 // The colours the host asks by role (FORM_COLORS 0 to 5).
 using RoleColours = std::array<std::int32_t, 6>;
 
@@ -118,6 +129,7 @@ struct ViewSheet {
     // The colour the letter label takes when the view is created.
     std::int32_t letterColour;
     PageRule pageRule;
+    OutsideIndex outsideIndex = OutsideIndex::NoPage;
     std::vector<PageDesign> pages;
     // Every control the view holds, in design order: the order the broadcasts visit them and
     // in which later controls lie over earlier ones.

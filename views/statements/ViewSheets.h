@@ -20,5 +20,17 @@ const ViewSheet& BASView93V();
 const ViewSheet& BASView93P();
 const ViewSheet& BASView93Z();
 const ViewSheet& BASView93Q();
+// Quarterly statements of GST options, with or without PAYG withholding
+// (ViewSheetsWithholding.cpp).
+const ViewSheet& BASView93D();
+const ViewSheet& BASView93W();
+const ViewSheet& BASView93F();
+const ViewSheet& BASView93X();
+
+// Instalment activity statements (ViewSheetsInstalment.cpp).
+const ViewSheet& BASView93B();
+const ViewSheet& BASView93I();
+const ViewSheet& BASView93N();
+const ViewSheet& BASView93J();
 
 }  // namespace Panora93
