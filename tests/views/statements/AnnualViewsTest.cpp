@@ -27,10 +27,13 @@ using namespace Panora93;
 constexpr const char* kP = "Panora93.BASView93P";
 constexpr const char* kZ = "Panora93.BASView93Z";
 constexpr const char* kQ = "Panora93.BASView93Q";
+// The instalment statement B shows the document ID on its back sheet as P and Z do.
+constexpr const char* kB = "Panora93.BASView93B";
 
 const char* FixtureOf(const std::string& progId) {
     if (progId == kP) return "annual-p-gst-instalments";
     if (progId == kZ) return "annual-z-fuel-tax-credits";
+    if (progId == kB) return "ias-b-instalment-income";
     return "annual-q-last-saved-setup";
 }
 
@@ -157,7 +160,7 @@ TEST_F(AnnualViewsTest, OnlyTheFooterOfTheBackSheetShowsTheMinutes) {
 // The statement's document ID, empty until a statement is attached, follows each assignment of
 // the number and nothing else, until the statement is detached.
 TEST_F(AnnualViewsTest, TheBackSheetShowsTheDocumentIDAsTheStatementHoldsIt) {
-    for (const char* progId : {kP, kZ}) {
+    for (const char* progId : {kP, kZ, kB}) {
         SCOPED_TRACE(progId);
         viewstest::FixtureStatement statement(FixtureOf(progId));
         Quorvan93::CHeaderDocument& document = *statement.data()->Header_Document();

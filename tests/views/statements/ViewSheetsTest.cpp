@@ -33,6 +33,8 @@ struct ViewCase {
 
 constexpr const char* kQuarterly = "Brenmoor Quorvan - Business Activity Statement - Quarterly BAS";
 constexpr const char* kMonthly = "Brenmoor Quorvan - Business Activity Statement - Monthly BAS";
+constexpr const char* kWithholding =
+    "Brenmoor Quorvan - Instalment Activity Statement - PAYG Withholding";
 
 constexpr ViewCase kViews[] = {
     {"Panora93.BASView93A", enS30_A, "A", kQuarterly},
@@ -41,6 +43,10 @@ constexpr ViewCase kViews[] = {
     {"Panora93.BASView93Y", enS30_Y, "Y", kQuarterly},
     {"Panora93.BASView93G", enS30_G, "G", kMonthly},
     {"Panora93.BASView93V", enS30_V, "V", kMonthly},
+    {"Panora93.BASView93D", enS30_D, "D", kWithholding},
+    {"Panora93.BASView93W", enS30_W, "W", kWithholding},
+    {"Panora93.BASView93F", enS30_F, "F", kWithholding},
+    {"Panora93.BASView93X", enS30_X, "X", kWithholding},
     {"Panora93.BASView93P", enS30_P, "P", "Brenmoor Quorvan - Annual GST return", Pages::ByMonth},
     {"Panora93.BASView93Z", enS30_Z, "Z", "Brenmoor Quorvan - Annual GST return", Pages::ByMonth},
     {"Panora93.BASView93Q", enS30_Q, "Q", "Brenmoor Quorvan - Annual GST information report",
