@@ -20,7 +20,11 @@ class CData;
 
 namespace Quorvan {
 
+class frmMain;
+
 struct MainWindowHooks {
+    // Creates the child windows and connects the commands, first thing in the window's load.
+    std::function<void(frmMain& window)> loadChildWindows;
     // The program was closed normally on this account before.
     std::function<bool()> hasRun;
     // A new view for the ProgID whose control is a child of the parent; none when there is no

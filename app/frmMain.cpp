@@ -165,6 +165,7 @@ void frmMain::MoveJournalBesidePrint() {
 }
 
 void frmMain::Form_Load() {
+    if (mHooks.loadChildWindows) mHooks.loadChildWindows(*this);
     MoveJournalBesidePrint();
     CheckDisplay();
     mPlacing = false;

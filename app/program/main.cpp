@@ -6,8 +6,10 @@
 
 #include "app/FirstPaintQuit.h"
 #include "app/InstanceLock.h"
+#include "app/MainWindowWiring.h"
 #include "app/frmMain.h"
 #include "app/modMain.h"
+#include "app/notices/ProgramIcon.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 
@@ -28,14 +30,17 @@ std::string CommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::InstallQtServices();
+    QApplication::setWindowIcon(Quorvan::ProgramIcon());
     // Measuring the start: the program ends once the statement is first painted.
     std::unique_ptr<Quorvan::FirstPaintQuit> firstPaint;
     if (std::getenv("QUORVAN_QUIT_AFTER_FIRST_PAINT"))
         firstPaint = std::make_unique<Quorvan::FirstPaintQuit>();
     Quorvan::InstanceLock instance;
-    Quorvan::MainWindowHooks hooks;
-    hooks.fileDialogs = std::make_shared<platform::QtFileDialogs>();
-    Quorvan::StartupOutcome outcome = Quorvan::Main(CommandLine(argc, argv), hooks, instance);
+    // Declared before the window, so the pieces it joins outlive the window.
+    Quorvan::MainWindowWiring wiring;
+    Quorvan::StartupOutcome outcome =
+        Quorvan::Main(CommandLine(argc, argv),
+                      wiring.Hooks(std::make_shared<platform::QtFileDialogs>()), instance);
     if (!outcome.window) return outcome.exitCode;
     if (firstPaint && (firstPaint->Painted() || !outcome.window->View())) return 0;
     return QApplication::exec();

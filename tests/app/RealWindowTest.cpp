@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <chrono>
@@ -68,6 +69,8 @@ protected:
         env.insert("QUORVAN_HOME", QString::fromStdString(Home().string()));
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(Scratch().string()));
         env.insert("LSAN_OPTIONS", "detect_leaks=0");
+        // The program reads its window settings; the user's own are left out of the test.
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((Scratch() / "config").string()));
         return env;
     }
 
@@ -98,6 +101,15 @@ TEST_F(RealWindowTest, TheProgramShowsTheExampleStatementInItsWindow) {
     delete view->Object();
     const QColor expected = Qt::white;
 
+    // The start-up notices are ticked off, as a returning user has them, so no modal box
+    // holds the statement back.
+    const auto settings = Scratch() / "config" / "Brenmoor";
+    std::filesystem::create_directories(settings);
+    QSettings store(QString::fromStdString((settings / "Brenmoor Quorvan.ini").string()),
+                    QSettings::IniFormat);
+    for (const char* box : {"Welcome Window", "Startup Disclaimer Window"})
+        store.setValue(QString(box) + "/Do not show again", "1");
+    store.sync();
     program_.setProcessEnvironment(Environment());
     program_.start(QUORVAN_PROGRAM, {QString::fromStdString(ExampleFile().string())});
     ASSERT_TRUE(program_.waitForStarted());

@@ -1,0 +1,179 @@
+#include "app/MainWindowWiring.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include "app/commands/MainCommands.h"
+#include "app/errorlist/frmErrors.h"
+#include "app/frmMain.h"
+#include "app/links/frmCode.h"
+#include "app/notices/frmAbout.h"
+#include "app/notices/frmDisclaimer.h"
+#include "app/notices/frmWelcome.h"
+#include "app/preview/frmPreview.h"
+
+namespace Quorvan {
+
+namespace {
+
+using Printout = MainWindowHooks::Printout;
+using Command = void (MainCommands::*)();
+
+// Which command each menu item and button runs. The Help menu's "Quorvan Help" is the
+// window's own F1 item and is left out here.
+struct CommandControl {
+    const char* name;
+    Command command;
+};
+
+constexpr CommandControl kMenuCommands[] = {
+    {"mnuOpen", &MainCommands::RestoreData},
+    {"mnuCheck", &MainCommands::CheckForm},
+    {"mnuOpenSetup", &MainCommands::ImportSetupFile},
+    {"mnuSaveSetup", &MainCommands::SaveSetupFile},
+    {"mnuBASForm", &MainCommands::PrintForm},
+    {"mnuJournal", &MainCommands::TransactionReport},
+    {"mnuAuditReportS", &MainCommands::AuditReportSummary},
+    {"mnuAuditReportD", &MainCommands::AuditReportDetail},
+    {"mnuExceptionReport", &MainCommands::ExceptionReport},
+    {"mnuSetupDetails", &MainCommands::SetupDetailsReport},
+    {"mnuQuorvanOverview", &MainCommands::QuorvanOverview},
+    {"mnuStepsToComplete", &MainCommands::StepsToComplete},
+    {"mnuAbout", &MainCommands::AboutQuorvan},
+};
+
+constexpr CommandControl kButtonCommands[] = {
+    {"cmdCheck", &MainCommands::CheckForm},
+    {"cmdPrint", &MainCommands::PrintForm},
+    {"cmdJournal", &MainCommands::TransactionReport},
+    {"cmdHelpOverview", &MainCommands::HelpOverview},
+};
+
+}  // namespace
+
+MainWindowWiring::MainWindowWiring() = default;
+MainWindowWiring::~MainWindowWiring() = default;
+
+frmErrors* MainWindowWiring::Errors() const { return errors_; }
+frmPreview* MainWindowWiring::Preview() const { return preview_; }
+
+MainWindowHooks MainWindowWiring::Hooks(std::shared_ptr<platform::FileDialogs> fileDialogs) {
+    MainWindowHooks hooks;
+    hooks.fileDialogs = std::move(fileDialogs);
+    hooks.loadChildWindows = [this](frmMain& window) { LoadChildWindows(window); };
+    hooks.hasRun = [this] { return settings_.HasRun(); };
+    hooks.retrieveSettings = [this] { settings_.Retrieve(Windows()); };
+    hooks.persistSettings = [this] { settings_.Persist(Windows()); };
+    hooks.backupData = [this] { return commands_->BackupData(); };
+    hooks.selectFile = [this] { return commands_->SelectFile(); };
+    hooks.logErrors = [this](const std::shared_ptr<Quorvan93::CData>& data) {
+        errors_->LogErrors(data);
+    };
+    hooks.showWelcome = [this] { welcome_->Offer(); };
+    hooks.showStartDisclaimer = [this] { startDisclaimer_->Init(); };
+    hooks.openLinkDialog = [this](const std::string& cell, platform::Currency,
+                                  const std::shared_ptr<Quorvan93::CData>& data) {
+        linkDialog_->ShowFor(cell, data, linkHost_);
+    };
+    hooks.unloadChildWindows = [this] { UnloadChildWindows(); };
+    hooks.showErrorList = [this] {
+        errors_->show();
+        errors_->raise();
+        errors_->activateWindow();
+    };
+    hooks.initPrintDisclaimer = [this] { printDisclaimer_->Init(); };
+    hooks.showAbout = [this] { about_->exec(); };
+    hooks.previewHasReport = [this] { return preview_->HasReport(); };
+    hooks.preview = [this](Printout printout) {
+        switch (printout) {
+            case Printout::BASForm:
+                preview_->PrintBASForm(true);
+                break;
+            case Printout::Journal:
+                preview_->PrintJournal(true, false);
+                break;
+            case Printout::JournalContra:
+                preview_->PrintJournal(true, true);
+                break;
+            case Printout::AuditSummary:
+                preview_->PrintAudit(true, false);
+                break;
+            case Printout::AuditDetail:
+                preview_->PrintAudit(true, true);
+                break;
+            case Printout::Exception:
+                preview_->PrintException(true);
+                break;
+            case Printout::SetupDetails:
+                preview_->PrintSetupDetails(true);
+                break;
+        }
+    };
+    return hooks;
+}
+
+void MainWindowWiring::LoadChildWindows(frmMain& window) {
+    window_ = &window;
+    commands_ = std::make_unique<MainCommands>(window);
+    errors_ = new frmErrors(&window);
+    errors_->Parent(this);
+    preview_ = new frmPreview(&window, *this);
+    linkDialog_ = new frmCode(&window);
+    welcome_ = new frmWelcome(&window);
+    printDisclaimer_ = new frmDisclaimer(&window);
+    startDisclaimer_ = new frmDisclaimer(&window);
+    about_ = new frmAbout(window.windowIcon(), &window);
+    ConnectCommands();
+}
+
+void MainWindowWiring::ConnectCommands() {
+    MainCommands* commands = commands_.get();
+    for (const CommandControl& item : kMenuCommands)
+        QObject::connect(window_->MenuItem(item.name), &QAction::triggered, window_,
+                         [commands, command = item.command] { (commands->*command)(); });
+    QObject::connect(window_->MenuItem("mnuSave"), &QAction::triggered, window_,
+                     [commands] { commands->BackupData(); });
+    for (const CommandControl& button : kButtonCommands)
+        QObject::connect(window_->Button(button.name), &QToolButton::clicked, window_,
+                         [commands, command = button.command] { (commands->*command)(); });
+}
+
+SettingsWindows MainWindowWiring::Windows() const {
+    SettingsWindows windows;
+    windows.mainWindow = window_;
+    windows.preview = preview_;
+    windows.codeLink = linkDialog_;
+    windows.errors = errors_;
+    windows.welcome = welcome_;
+    windows.disclaimer = printDisclaimer_;
+    windows.startDisclaimer = startDisclaimer_;
+    return windows;
+}
+
+void MainWindowWiring::UnloadChildWindows() {
+    if (preview_) preview_->Close();
+    if (errors_) errors_->hide();
+    if (linkDialog_) linkDialog_->hide();
+}
+
+void MainWindowWiring::SelectCell(std::string& cell) {
+    if (window_) window_->SelectCell(cell);
+}
+
+void MainWindowWiring::SetFocus() {
+    if (!window_) return;
+    window_->activateWindow();
+    window_->setFocus();
+}
+
+Panora93::IView* MainWindowWiring::View() { return window_ ? window_->View() : nullptr; }
+
+void MainWindowWiring::LinkHost::SelectCell(std::string cell) {
+    if (wiring_.window_) wiring_.window_->SelectCell(std::move(cell));
+}
+
+std::int32_t MainWindowWiring::LinkHost::HelpContextID() const {
+    return wiring_.window_ ? wiring_.window_->HelpContextID() : 0;
+}
+
+}  // namespace Quorvan
