@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -33,7 +34,12 @@ int main(int argc, char** argv) {
             std::cerr << "cannot read " << argv[i] << "\n";
             return 1;
         }
-        window.SetData(data);
+        try {
+            window.SetData(data);
+        } catch (const std::exception& error) {
+            std::cerr << "the window could not show " << argv[i] << ": " << error.what() << "\n";
+            return 1;
+        }
         QApplication::processEvents();
         const QString name = QFileInfo(QString::fromLocal8Bit(argv[i])).completeBaseName();
         for (int page = 0; page < (window.View() ? window.View()->PageCount() : 1); ++page) {
