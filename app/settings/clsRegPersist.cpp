@@ -35,12 +35,12 @@ void RetrieveCheckBox(const QSettings& store, const char* section, Box* box) {
     if (box) box->DoNotShowAgain(StoredNumber(store, section, kDoNotShow) == 1.0);
 }
 
-void PersistWindow(QSettings& store, const char* section, const QWidget* window, KeepState keep) {
-    if (window) Quorvan::PersistWindow(store, section, *window, keep);
+void PersistIfGiven(QSettings& store, const char* section, const QWidget* window, KeepState keep) {
+    if (window) PersistWindow(store, section, *window, keep);
 }
 
-void RetrieveWindow(const QSettings& store, const char* section, QWidget* window, KeepState keep) {
-    if (window) Quorvan::RetrieveWindow(store, section, *window, keep);
+void RetrieveIfGiven(const QSettings& store, const char* section, QWidget* window, KeepState keep) {
+    if (window) RetrieveWindow(store, section, *window, keep);
 }
 
 bool ReadsAsTrue(std::string text) {
@@ -59,10 +59,10 @@ void clsRegPersist::Persist(const SettingsWindows& windows) {
     StoreText(store, "App", "HasRun", "True");
     StoreText(store, "App", "Version", kVersion);
     StoreText(store, "App", "Path", platform::ProgramFolder().string());
-    PersistWindow(store, "Main Window", windows.mainWindow, KeepState::Yes);
-    PersistWindow(store, "Preview Window", windows.preview, KeepState::Yes);
-    PersistWindow(store, "Setup Window", windows.codeLink, KeepState::No);
-    PersistWindow(store, "Error Window", windows.errors, KeepState::No);
+    PersistIfGiven(store, "Main Window", windows.mainWindow, KeepState::Yes);
+    PersistIfGiven(store, "Preview Window", windows.preview, KeepState::Yes);
+    PersistIfGiven(store, "Setup Window", windows.codeLink, KeepState::No);
+    PersistIfGiven(store, "Error Window", windows.errors, KeepState::No);
     PersistCheckBox(store, "Welcome Window", windows.welcome);
     PersistCheckBox(store, "Disclaimer Window", windows.disclaimer);
     PersistCheckBox(store, "Startup Disclaimer Window", windows.startDisclaimer);
@@ -71,10 +71,10 @@ void clsRegPersist::Persist(const SettingsWindows& windows) {
 void clsRegPersist::Retrieve(const SettingsWindows& windows) {
     platform::BusyPointer busy;
     const QSettings store = OpenStore();
-    RetrieveWindow(store, "Main Window", windows.mainWindow, KeepState::Yes);
-    RetrieveWindow(store, "Error Window", windows.errors, KeepState::No);
-    RetrieveWindow(store, "Setup Window", windows.codeLink, KeepState::No);
-    RetrieveWindow(store, "Preview Window", windows.preview, KeepState::Yes);
+    RetrieveIfGiven(store, "Main Window", windows.mainWindow, KeepState::Yes);
+    RetrieveIfGiven(store, "Error Window", windows.errors, KeepState::No);
+    RetrieveIfGiven(store, "Setup Window", windows.codeLink, KeepState::No);
+    RetrieveIfGiven(store, "Preview Window", windows.preview, KeepState::Yes);
     RetrieveCheckBox(store, "Welcome Window", windows.welcome);
     RetrieveCheckBox(store, "Disclaimer Window", windows.disclaimer);
     RetrieveCheckBox(store, "Startup Disclaimer Window", windows.startDisclaimer);
