@@ -1,7 +1,6 @@
 #pragma once
-// The pictures on the buttons and row arrows of the error list and the print preview, drawn
-// once in code. The program-wide picture holder takes their place once the main window has
-// one; until then these are the windows' own.
+// The pictures on the buttons and row arrows of the error list and the print preview: those of
+// the program-wide picture holder (CLibPicture).
 
 #include <QPixmap>
 
