@@ -2,14 +2,28 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace Quorvan {
+
+namespace {
+
+// Sections fill the view edge to edge, so Qt may paint only them and never the view itself:
+// a paint anywhere inside the view counts.
+bool InsideView(QObject* watched) {
+    if (!watched->isWidgetType()) return false;
+    for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget())
+        if (widget->objectName() == "aView") return true;
+    return false;
+}
+
+}  // namespace
 
 FirstPaintQuit::FirstPaintQuit() { qApp->installEventFilter(this); }
 
 bool FirstPaintQuit::eventFilter(QObject* watched, QEvent* event) {
-    // The view's children paint in the same pass, after it; leaving the loop waits for them.
-    if (!painted_ && event->type() == QEvent::Paint && watched->objectName() == "aView") {
+    // The rest of the view paints in the same pass; leaving the loop waits for it.
+    if (!painted_ && event->type() == QEvent::Paint && InsideView(watched)) {
         painted_ = true;
         QCoreApplication::quit();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // For measuring the program's start: watches every widget of the application for the first
-// paint of the statement's view (the control named "aView"), so that the program can end
-// there.
+// paint of the statement's view (the control named "aView", or anything inside it), so that
+// the program can end there.
 
 #include <QObject>
 

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,15 @@ void ProgramStartBench(benchmark::State& state) {
 }
 void BareWindowBench(benchmark::State& state) { Measure(state, {BARE_WINDOW_PROGRAM}); }
 
+// A returning user's settings, the start-up notices ticked off: a modal notice would hold the
+// statement back, and the user's own settings must neither alter the figure nor be altered.
+void WriteReturningUserSettings(const fs::path& configFolder) {
+    fs::create_directories(configFolder / "Brenmoor");
+    std::ofstream ini(configFolder / "Brenmoor" / "Brenmoor Quorvan.ini");
+    for (const char* box : {"Welcome%20Window", "Startup%20Disclaimer%20Window"})
+        ini << "[" << box << "]\nDo%20not%20show%20again=1\n";
+}
+
 void Repeated(benchmark::internal::Benchmark* b) {
     bench::Repeated(b, benchmark::kMillisecond);
     b->Iterations(1);
@@ -78,6 +88,8 @@ int main(int argc, char** argv) {
     fs::copy(fs::path(QUORVAN_EXAMPLES_DIR) / "Setup", g_home / "Setup");
     setenv("QUORVAN_HOME", g_home.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", g_home.c_str(), 1);  // a lock of its own, beside any running copy
+    WriteReturningUserSettings(g_home / "config");
+    setenv("XDG_CONFIG_HOME", (g_home / "config").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QUORVAN_QUIT_AFTER_FIRST_PAINT", "1", 1);
 

@@ -1,5 +1,6 @@
 // The main program: the Qt application, the platform's Qt services, then start-up.
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,6 +16,12 @@
 
 namespace {
 
+// Qt's raster engine shares larger fills out to its global thread pool, and every pool thread
+// starts with an event dispatcher of its own. On a machine with many cores the first paint of a
+// statement started a thread per core, which cost the start more than the shared fills of a
+// form this size save.
+constexpr int kPaintThreads = 2;
+
 // The program's arguments as the one command line they were typed as.
 std::string CommandLine(int argc, char** argv) {
     std::string line;
@@ -29,6 +36,7 @@ std::string CommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(kPaintThreads);
     platform::InstallQtServices();
     QApplication::setWindowIcon(Quorvan::ProgramIcon());
     // Measuring the start: the program ends once the statement is first painted.

@@ -5,7 +5,10 @@
 
 namespace platform {
 
-QtPrinterService::QtPrinterService() : default_(QPrinterInfo::defaultPrinterName().toStdString()) {}
+std::string QtPrinterService::DefaultPrinter() const {
+    if (!default_) default_ = QPrinterInfo::defaultPrinterName().toStdString();
+    return *default_;
+}
 
 std::vector<std::string> QtPrinterService::PrinterNames() const {
     std::vector<std::string> names;

@@ -1,6 +1,9 @@
 #pragma once
 // The printers Qt knows of (CUPS). The program's default printer starts as the system's
-// default and changes only inside the program.
+// default and changes only inside the program. The system is asked on first use, not at
+// start: loading the print support costs the start-up a noticeable moment.
+
+#include <optional>
 
 #include "platform/PrinterService.h"
 
@@ -8,13 +11,12 @@ namespace platform {
 
 class QtPrinterService : public PrinterService {
 public:
-    QtPrinterService();
     std::vector<std::string> PrinterNames() const override;
-    std::string DefaultPrinter() const override { return default_; }
+    std::string DefaultPrinter() const override;
     bool SetDefaultPrinter(const std::string& name) override;
 
 private:
-    std::string default_;
+    mutable std::optional<std::string> default_;
 };
 
 }  // namespace platform

@@ -97,6 +97,9 @@ void StatementView::Build(const ViewControl& item) {
     if (const auto* panel = std::get_if<PagePanel>(&item.control)) {
         auto* back = new Widgora93::BASBack(container);
         back->BackColor(static_cast<std::uint32_t>(panel->backColor));
+        // Pages start hidden and ViewPage shows one: showing the view would otherwise show
+        // and lay out every page's controls, which costs the program's start a good part.
+        back->hide();
         control = back;
         place = panel->place;
     } else if (const auto* placed = SectionOf(item)) {
