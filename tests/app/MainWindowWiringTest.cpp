@@ -1,22 +1,54 @@
 // The program's wiring on the real main window: the commands reach the error list, the print
-// preview and the file commands, and the window settings reach the notices.
+// preview and the file commands, the window settings reach the notices and the link dialog,
+// and a link made through a cell's button on the statement changes the cell on screen.
 #include "data/cells/CErrors.h"
 #include "data/model/CCompany.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "app/MainWindowWiring.h"
 #include "app/errorlist/frmErrors.h"
+#include "app/links/CodeGridModel.h"
+#include "app/links/CodeGridRows.h"
+#include "app/links/frmCode.h"
 #include "app/preview/frmPreview.h"
+#include "controls/BASField93.h"
+#include "controls/Tag.h"
 #include "tests/app/MainWindowTest.h"
 #include "tests/app/WindowTestStatement.h"
 #include "tests/support/ScriptedFileDialogs.h"
+#include "views/contracts/IView.h"
 
 namespace apptest {
 namespace {
 
 using platform::MsgAnswer;
+
+// The shown Setup button of the cell on the view (an element of the section's button array).
+QAbstractButton* ShownSetupButton(Quorvan::frmMain& window, const std::string& cell) {
+    for (auto* button : window.View()->Object()->findChildren<QAbstractButton*>())
+        if (button->objectName().startsWith("cmdSetups(") && Widgora93::Tag(*button) == cell &&
+            button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// The text the shown field of the cell shows.
+std::string ShownText(Quorvan::frmMain& window, const std::string& cell) {
+    for (auto* field : window.View()->Object()->findChildren<Widgora93::BASField93*>())
+        if (field->Cell() == cell && field->isVisible())
+            return field->findChild<QLineEdit*>()->text().toStdString();
+    return "(no field)";
+}
 
 void MoveSettingsStore(const std::filesystem::path& folder) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
@@ -32,6 +64,8 @@ protected:
         QSettings store(QSettings::IniFormat, QSettings::UserScope, "Brenmoor", "Brenmoor Quorvan");
         for (const char* box : {"Welcome Window", "Disclaimer Window", "Startup Disclaimer Window"})
             store.setValue(QString(box) + "/Do not show again", "1");
+        store.setValue("Setup Window/Width", "0.5");
+        store.setValue("Setup Window/Height", "0.25");
         store.sync();
         window = std::make_unique<Quorvan::frmMain>(wiring.Hooks(dialogs));
         window->show();
@@ -86,6 +120,44 @@ TEST_F(MainWindowWiringTest, BackupThenRestoreThroughTheMenu) {
     EXPECT_EQ(window->Data()->Company()->CompanyName(), "Wattlebrook Joinery Pty Ltd");
     // The restored statement's findings, not the old one's, are the error list's.
     EXPECT_EQ(wiring.Errors()->Rows().Count(), window->Data()->Errors()->Count());
+}
+
+TEST_F(MainWindowWiringTest, TheLinkDialogTakesItsStoredSize) {
+    auto* dialog = window->findChild<Quorvan::frmCode*>();
+    ASSERT_NE(dialog, nullptr);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(dialog->size(), QSize(screen.width() / 2, screen.height() / 4));
+}
+
+// The whole path on screen: the cell's Setup button on the statement opens the link dialog,
+// a press there unlinks the GST-free code, OK keeps it, and the worksheet's G3 shows the change.
+TEST_F(MainWindowWiringTest, ALinkMadeThroughTheCellsButtonChangesTheCellOnScreen) {
+    window->SetData(Read(ExampleFile()));
+    ASSERT_TRUE(window->ShowsData());
+    auto* setup = ShownSetupButton(*window, "G3");
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(ShownText(*window, "G3"), "8,800");
+
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Quorvan::frmCode*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto& grid = dialog->Grid();
+        for (int row = 1; row < grid.Rows(); ++row) {
+            if (grid.TextMatrix(row, Quorvan::kColUniversalCode) != "FRE0") continue;
+            EXPECT_EQ(grid.TextMatrix(row, Quorvan::kColMark), "X");
+            dialog->lstCode_MouseDown(Qt::LeftButton, row);
+            pressed = true;
+            break;
+        }
+        dialog->cmdOk_Click();
+    });
+    setup->click();
+
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(window->Data()->Links()->Item("G3")->Exists("FRE0", "D0"));
+    // Nothing is left at G3, and a cell with nothing in it is left blank on the form.
+    EXPECT_EQ(ShownText(*window, "G3"), "");
 }
 
 }  // namespace
