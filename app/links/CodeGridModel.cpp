@@ -94,8 +94,31 @@ void CodeGridModel::EndFill() {
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
 }
 
+CodeGridModel::ChangeRun::ChangeRun(CodeGridModel& model) : model_(model) {
+    model_.inChangeRun_ = true;
+    model_.changedRows_.clear();
+}
+
+CodeGridModel::ChangeRun::~ChangeRun() { model_.EndChangeRun(); }
+
+// One change over the rows between the first and last changed, then the merged rows' spans.
+void CodeGridModel::EndChangeRun() {
+    inChangeRun_ = false;
+    const auto rows = std::move(changedRows_);
+    changedRows_.clear();
+    if (rows.empty()) return;
+    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
+    Q_EMIT dataChanged(index(*first - 1, 0), index(*last - 1, kColumns - 1), {Qt::DisplayRole});
+    for (int row : rows)
+        if (MergeRow(row)) Q_EMIT RowMergeChanged(row);
+}
+
 void CodeGridModel::TextChanged(int row, int column) {
     if (filling_) return;
+    if (inChangeRun_ && row > 0) {
+        if (changedRows_.empty() || changedRows_.back() != row) changedRows_.push_back(row);
+        return;
+    }
     if (row == 0) {
         Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
     } else {

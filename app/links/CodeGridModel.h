@@ -47,6 +47,19 @@ public:
     void BeginFill(int rows);
     void EndFill();
 
+    // A run of text changes over many rows (All, None): the view hears of them once, when the
+    // run ends, rather than once a cell.
+    class ChangeRun {
+    public:
+        explicit ChangeRun(CodeGridModel& model);
+        ~ChangeRun();
+        ChangeRun(const ChangeRun&) = delete;
+        ChangeRun& operator=(const ChangeRun&) = delete;
+
+    private:
+        CodeGridModel& model_;
+    };
+
     // Qt's side: the data rows, the heading row as the horizontal heading.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -66,10 +79,14 @@ private:
     };
 
     void TextChanged(int row, int column);
+    void EndChangeRun();
 
     std::vector<Row> rows_;
     std::array<Qt::Alignment, kColumns> columnAlignments_{};
     bool filling_ = false;
+    // Inside a change run: the data rows it changed, in the order changed.
+    bool inChangeRun_ = false;
+    std::vector<int> changedRows_;
 };
 
 }  // namespace Quorvan

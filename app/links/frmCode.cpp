@@ -34,6 +34,7 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCode.h"
 #include "data/records/CWTaxCodes.h"
+#include "data/records/LinkRun.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
@@ -357,6 +358,10 @@ void frmCode::SetAllRows(bool select) {
     if (mClicking || !mLinkList) return;
     platform::BusyPointer busy;
     platform::ScopedFlag clicking(mClicking);
+    // Thousands of rows may change: the cell is recalculated and checked once, at the end,
+    // and the grid redrawn once.
+    CodeGridModel::ChangeRun redraw(*grid_);
+    Quorvan93::LinkRun run(*mLinkList);
     for (int row = 1; row < grid_->Rows(); ++row) {
         const std::string section = platform::Trim(grid_->TextMatrix(row, kColSection));
         const std::string code = platform::Trim(grid_->TextMatrix(row, kColUniversalCode));
@@ -367,6 +372,7 @@ void frmCode::SetAllRows(bool select) {
         else if (!select && marked)
             mLinkList->Remove(cell_, code, section);
     }
+    run.Finish();
 }
 
 bool frmCode::ConfirmTotal(double total) {

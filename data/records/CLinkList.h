@@ -59,6 +59,12 @@ public:
     void Copy(const CLinkList& Source);
     // Announces every link again, and once more the fuel tax credit cell.
     void Refresh();
+    // A run of changes to this list (the link dialog's All and None): each change still runs
+    // the rules and is announced, but the list's cell takes its show-zero flag, value and
+    // finding once, when the run ends, instead of recalculating after every link. Held by
+    // LinkRun; runs do not nest.
+    void BeginRun();
+    void EndRun();
 
     // Totals over the linked records.
     double IncAmount() const;
@@ -101,6 +107,8 @@ private:
     void ApplyLinkChange(const std::string& cell, const std::string& code,
                          const std::string& Section, bool selected);
     void UpdateAllowZero(const std::string& cell);
+    // What one change, or the end of a run, sets of the list's cell: its value and finding.
+    void SettleCell(bool agrees);
     CData& Statement() const;
     CLinks& Links() const;
     // The statement's cell of this list, and the cell of that name (the list's own is kept).
@@ -119,6 +127,9 @@ private:
     bool noEvents_ = false;
     bool isLinkOnly_ = false;
     bool isSetup_ = false;
+    // Inside a run, and the cells whose links the run changed.
+    bool inRun_ = false;
+    std::vector<std::string> runCells_;
     // What TotalAmount keeps of its sum between calls, and where Find finds each link.
     mutable AccountLinksTotal accountTotal_;
     mutable LinkPositions positions_;

@@ -116,7 +116,12 @@ TEST_F(LinkDialogTest, ALinkOnlyCellKeepsOneAccountAndMovesTheMark) {
 
 TEST_F(LinkDialogTest, AllAndNoneLinkAndUnlinkEveryListedRecord) {
     Open("T1");
+    // The grid hears of a whole run of marks as one change.
+    int gridChanges = 0;
+    QObject::connect(&dialog.Grid(), &QAbstractItemModel::dataChanged,
+                     [&gridChanges] { ++gridChanges; });
     QTest::mouseClick(dialog.cmdSelectAll, Qt::LeftButton);
+    EXPECT_EQ(gridChanges, 1);
     EXPECT_EQ(Links("T1"), "4-1000,4-9000,8-1000,8-9000");
     for (const char* account : {"4-1000", "8-1000", "4-9000", "8-9000"})
         EXPECT_TRUE(Marked(account)) << account;
