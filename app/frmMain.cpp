@@ -188,6 +188,8 @@ void frmMain::SetData(std::shared_ptr<Quorvan93::CData> data) {
         CreateView(false);
         mDataShown = false;
         setWindowTitle(kCaption);
+        // The error list lets go of the findings of a statement that is gone.
+        if (mHooks.logErrors) mHooks.logErrors(nullptr);
         // The tabs of a statement that is gone would lead nowhere.
         for (Widgora93::BASTab* tab : TabSheet) {
             tab->InactiveColor(kTabInactive);

@@ -45,7 +45,9 @@ protected:
         };
         hooks.showWelcome = [this] { ++welcomes; };
         hooks.persistSettings = [this] { ++persists; };
-        hooks.logErrors = [this](const std::shared_ptr<Quorvan93::CData>&) { ++errorLogs; };
+        hooks.logErrors = [this](const std::shared_ptr<Quorvan93::CData>& data) {
+            if (data) ++errorLogs;
+        };
         hooks.backupData = [this] { return backupResult; };
         return hooks;
     }

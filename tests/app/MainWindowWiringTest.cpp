@@ -102,6 +102,15 @@ TEST_F(MainWindowWiringTest, CheckShowsTheFindingsAndPrintFormOpensThePreview) {
     EXPECT_GT(wiring.Preview()->PageCount(), 0);
 }
 
+TEST_F(MainWindowWiringTest, TheErrorListEmptiesWhenTheStatementGoes) {
+    WindowTestStatement statement("reports/wholesale-many-unlinked.txt");
+    ASSERT_NE(statement.data(), nullptr);
+    window->SetData(statement.data());
+    ASSERT_GT(wiring.Errors()->Rows().Count(), 0);
+    window->SetData(nullptr);
+    EXPECT_EQ(wiring.Errors()->Rows().Count(), 0);
+}
+
 TEST_F(MainWindowWiringTest, BackupThenRestoreThroughTheMenu) {
     window->SetData(Read(ExampleFile()));
     const auto before = window->Data();
