@@ -18,6 +18,11 @@ const CLibPicture& Pictures() {
 
 const QPixmap& HelpPicture() { return Pictures().HelpPicture(); }
 const QPixmap& PrintPicture() { return Pictures().PrintPicture(); }
+const QPixmap& CheckPicture() { return Pictures().CheckPicture(); }
+const QPixmap& PreviewPicture() { return Pictures().PreviewPicture(); }
+const QPixmap& TransPicture() { return Pictures().TransPicture(); }
+const QPixmap& SelectAllPicture() { return Pictures().SelectAllPicture(); }
+const QPixmap& SelectNonePicture() { return Pictures().SelectNonePicture(); }
 const QPixmap& WhiteArrow() { return Pictures().WhiteArrow(); }
 const QPixmap& BlackArrow() { return Pictures().BlackArrow(); }
 

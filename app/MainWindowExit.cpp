@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/frmMain.h"
+#include "app/notices/CLibPicture.h"
 #include "data/model/CData.h"
 #include "platform/ErrorBox.h"
 #include "platform/Ui.h"
@@ -89,6 +90,7 @@ void frmMain::Form_Unload() {
     if (mHooks.unloadChildWindows) mHooks.unloadChildWindows();
     CreateView(false);
     mData.reset();
+    LibPicture().reset();
 }
 
 }  // namespace Quorvan

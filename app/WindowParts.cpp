@@ -28,12 +28,16 @@ QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& 
     auto* button = new QToolButton(&parent);
     button->setObjectName(name);
     button->setText(caption);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ShowPicture(*button, picture);
     button->setFocusPolicy(Qt::StrongFocus);
     platform::Place(*button, place);
     return button;
+}
+
+void ShowPicture(QToolButton& button, const QPixmap& picture) {
+    button.setIcon(QIcon(picture));
+    button.setIconSize(picture.size());
+    button.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
 
 namespace {

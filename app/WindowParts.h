@@ -22,6 +22,9 @@ QFont WindowFont(double points = 8);
 // Fills the widget's background with the colour (Windows format, system colours included).
 void FillWith(QWidget& widget, std::uint32_t colour);
 
+// Shows the picture above the button's caption, at the picture's own size.
+void ShowPicture(QToolButton& button, const QPixmap& picture);
+
 // A named button at its place, with the picture above its caption ("&" marks the access key).
 QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& caption,
                               const QPixmap& picture, const platform::TwipRect& place);

@@ -10,7 +10,9 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "app/ButtonPictures.h"
 #include "app/MainLayout.h"
+#include "app/WindowParts.h"
 #include "controls/BASBack.h"
 #include "controls/BASTab.h"
 #include "data/cells/CValue.h"
@@ -42,13 +44,15 @@ struct ButtonDesign {
     const char* name;
     const char* caption;
     TwipRect place;
+    // The picture from the program-wide holder; none for the plain Exit button.
+    const QPixmap& (*picture)();
 };
 constexpr ButtonDesign kButtons[] = {
-    {"cmdHelpOverview", "Help", MainDesign::kHelp},
-    {"cmdCheck", "Chec&k", MainDesign::kCheck},
-    {"cmdPrint", "&Print", MainDesign::kPrint},
-    {"cmdJournal", "&Transaction", MainDesign::kJournal},
-    {"cmdExit", "E&xit", MainDesign::kExit},
+    {"cmdHelpOverview", "Help", MainDesign::kHelp, &HelpPicture},
+    {"cmdCheck", "Chec&k", MainDesign::kCheck, &CheckPicture},
+    {"cmdPrint", "&Print", MainDesign::kPrint, &PreviewPicture},
+    {"cmdJournal", "&Transaction", MainDesign::kJournal, &TransPicture},
+    {"cmdExit", "E&xit", MainDesign::kExit, nullptr},
 };
 
 void FillBackground(QWidget& widget, std::uint32_t colour) {
@@ -172,6 +176,8 @@ void frmMain::Form_Load() {
     fraSheet->setVisible(true);
     if (mHooks.retrieveSettings) mHooks.retrieveSettings();
     SetData(nullptr);
+    for (const ButtonDesign& design : kButtons)
+        if (design.picture) ShowPicture(*Button(design.name), design.picture());
 }
 
 QToolButton* frmMain::Button(const char* name) const {

@@ -7,6 +7,7 @@
 #include "app/InstanceLock.h"
 #include "app/UpgradeSetup.h"
 #include "app/frmMain.h"
+#include "app/notices/CLibPicture.h"
 #include "data/model/CData.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
@@ -54,6 +55,8 @@ StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks
     platform::CurrentUi().SetPointer(platform::kPointerHourglass);
     try {
         auto data = std::make_shared<Quorvan93::CData>();
+        // Every window takes its button pictures from the one holder, made before any shows.
+        LibPicture() = std::make_shared<const CLibPicture>();
         if (instance.AnotherRuns()) {
             platform::DefaultPointer arrow;
             platform::ShowMessage(kSecondCopy);

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/ButtonPictures.h"
+#include "app/WindowParts.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
 #include "app/links/DialogControls.h"
@@ -49,7 +51,6 @@ using Quorvan93::CellSet;
 
 // The client area that holds the designed controls with twelve grid rows.
 constexpr QSize kDesignSize{8655, 4945};
-constexpr std::uint32_t kDesktopColour = 0x80000001;
 constexpr std::uint32_t kButtonFace = 0x8000000F;
 constexpr std::uint32_t kOkCancelColour = 0x00E0E0E0;
 constexpr double kLabelPoints = 9.75;
@@ -159,6 +160,9 @@ frmCode::frmCode(QWidget* parent)
     resize(platform::TwipsToPixels(kDesignSize));
 
     connect(lstCode, &CodeGridView::Pressed, this, &frmCode::lstCode_MouseDown);
+    ShowPicture(*cmdHelp, HelpPicture());
+    ShowPicture(*cmdSelectAll, SelectAllPicture());
+    ShowPicture(*cmdSelectNone, SelectNonePicture());
     connect(cmdSelectAll, &QToolButton::clicked, this, &frmCode::cmdSelectAll_Click);
     connect(cmdSelectNone, &QToolButton::clicked, this, &frmCode::cmdSelectNone_Click);
     connect(cmdHelp, &QToolButton::clicked, this, &frmCode::cmdHelp_Click);
@@ -167,12 +171,6 @@ frmCode::frmCode(QWidget* parent)
 }
 
 frmCode::~frmCode() = default;
-
-void frmCode::ButtonPictures(const QPixmap& help, const QPixmap& all, const QPixmap& none) {
-    cmdHelp->setIcon(help);
-    cmdSelectAll->setIcon(all);
-    cmdSelectNone->setIcon(none);
-}
 
 void frmCode::ShowFor(const std::string& cell, std::shared_ptr<Quorvan93::CData> data,
                       LinkDialogHost& host) {

@@ -57,9 +57,6 @@ public:
     const CodeGridModel& Grid() const { return *grid_; }
     frmReselect& ChoiceBox() const { return *mChoiceBox; }
 
-    // Pictures of the three graphical buttons, as the main window's picture holder gives them.
-    void ButtonPictures(const QPixmap& help, const QPixmap& all, const QPixmap& none);
-
     // The user's actions.
     void lstCode_MouseDown(Qt::MouseButton button, int row);
     void cmdSelectAll_Click() { SetAllRows(true); }

@@ -1,10 +1,13 @@
 // Start-up: the command line's file read and attached, a missing file offered for browsing,
 // a second instance refused, a failure during start-up ending the program.
+#include <QToolButton>
 #include <fstream>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/InstanceLock.h"
 #include "app/modMain.h"
+#include "app/notices/CLibPicture.h"
 #include "data/model/CCompany.h"
 #include "tests/app/MainWindowTest.h"
 
@@ -60,6 +63,27 @@ TEST_F(StartupTest, AnEmptyCommandLineOpensTheWindowWithoutData) {
     EXPECT_TRUE(ui().boxes.empty());
     EXPECT_EQ(disclaimers, 1);
     EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+}
+
+// The one picture holder is made at start, the window's picture buttons show its pictures, and
+// the window's unload lets it go.
+TEST_F(StartupTest, ThePictureHolderLivesFromStartToUnload) {
+    auto outcome = Start("");
+    ASSERT_NE(outcome.window, nullptr);
+    const auto holder = Quorvan::LibPicture();
+    ASSERT_NE(holder, nullptr);
+    const std::pair<const char*, const QPixmap*> buttons[] = {
+        {"cmdHelpOverview", &holder->HelpPicture()},
+        {"cmdCheck", &holder->CheckPicture()},
+        {"cmdPrint", &holder->PreviewPicture()},
+        {"cmdJournal", &holder->TransPicture()},
+    };
+    for (const auto& [name, picture] : buttons) {
+        const QToolButton& button = *outcome.window->Button(name);
+        EXPECT_EQ(button.icon().pixmap(picture->size()).toImage(), picture->toImage()) << name;
+    }
+    outcome.window->Unload();
+    EXPECT_EQ(Quorvan::LibPicture(), nullptr);
 }
 
 TEST_F(StartupTest, TheNamedFileIsReadAndAttached) {

@@ -156,6 +156,8 @@ TEST_F(LinkDialogTest, TitleTotalAndButtonsFollowTheCell) {
     // 67350.75 is cut to whole dollars.
     EXPECT_EQ(dialog.lblCalcValue->text().toStdString(), "67,350");
     EXPECT_TRUE(dialog.cmdSelectAll->isVisible());
+    for (const QToolButton* button : {dialog.cmdHelp, dialog.cmdSelectAll, dialog.cmdSelectNone})
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
     Open("G1");
     EXPECT_FALSE(dialog.cmdSelectAll->isVisible());
     EXPECT_FALSE(dialog.cmdSelectNone->isVisible());
