@@ -136,6 +136,9 @@ void frmMain::BuildControls() {
     Place(*HScroll, MainDesign::kHScroll);
     for (QScrollBar* bar : {VScroll, HScroll}) {
         bar->setRange(0, 0);
+        // A click gives a bar the focus (and the window help topic 0); Tab keeps going from
+        // the statement to the buttons, and the paging keys scroll without a bar.
+        bar->setFocusPolicy(Qt::ClickFocus);
         bar->installEventFilter(this);
     }
     connect(VScroll, &QScrollBar::valueChanged, this, [this] { ScrollSheetY(); });

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "app/ButtonPictures.h"
 #include "app/WindowParts.h"
@@ -356,10 +357,16 @@ void frmCode::SetAllRows(bool select) {
     if (mClicking || !mLinkList) return;
     platform::BusyPointer busy;
     platform::ScopedFlag clicking(mClicking);
-    // Thousands of rows may change: the cell is recalculated and checked once, at the end,
-    // and the grid redrawn once.
-    CodeGridModel::ChangeRun redraw(*grid_);
-    Quorvan93::LinkRun run(*mLinkList);
+    // Accounts have no link rules, so no question can come up part-way through them: their
+    // thousands of rows change as one run, the cell recalculated and checked once at the end
+    // and the grid redrawn once. Codes and categories go one by one, so that the marks and
+    // the total behind each question are those of the rows done so far.
+    std::optional<CodeGridModel::ChangeRun> redraw;
+    std::optional<Quorvan93::LinkRun> run;
+    if (IsAccountGroup(group_)) {
+        redraw.emplace(*grid_);
+        run.emplace(*mLinkList);
+    }
     for (int row = 1; row < grid_->Rows(); ++row) {
         const std::string section = platform::Trim(grid_->TextMatrix(row, kColSection));
         const std::string code = platform::Trim(grid_->TextMatrix(row, kColUniversalCode));
@@ -370,7 +377,7 @@ void frmCode::SetAllRows(bool select) {
         else if (!select && marked)
             mLinkList->Remove(cell_, code, section);
     }
-    run.Finish();
+    if (run) run->Finish();
 }
 
 bool frmCode::ConfirmTotal(double total) {

@@ -24,21 +24,23 @@ QSize ScreenSize(const QWidget& window) {
 }
 
 // The stored fraction of the screen, or the window's present one when nothing usable is stored.
-int OuterLength(const QSettings& store, const char* section, const char* key, int screenLength,
-                int presentLength) {
+int StoredLength(const QSettings& store, const char* section, const char* key, int screenLength,
+                 int presentLength) {
     const auto fraction = StoredNumber(store, section, key);
     if (!fraction || *fraction <= 0 || *fraction > kLargestFraction) return presentLength;
     return static_cast<int>(std::lround(*fraction * screenLength));
 }
 
+// The sizes stored and restored are the window's own, without the desktop's frame: a window
+// not yet shown has no frame to measure, so an outer size restored then would give the frame's
+// room to the window, which would grow by its frame at every start.
 void SizeAndCentre(const QSettings& store, const char* section, QWidget& window) {
     const QSize screen = ScreenSize(window);
     if (screen.isEmpty()) return;
-    const QSize outer = window.frameGeometry().size();
-    const QSize frame = outer - window.size();
-    const int width = OuterLength(store, section, "Width", screen.width(), outer.width());
-    const int height = OuterLength(store, section, "Height", screen.height(), outer.height());
-    window.resize(width - frame.width(), height - frame.height());
+    const QSize present = window.size();
+    const int width = StoredLength(store, section, "Width", screen.width(), present.width());
+    const int height = StoredLength(store, section, "Height", screen.height(), present.height());
+    window.resize(width, height);
     window.move((screen.width() - width) / 2, (screen.height() - height - kTaskBarAllowance) / 2);
 }
 
@@ -57,10 +59,10 @@ void PersistWindow(QSettings& store, const char* section, const QWidget& window,
     if (keep == KeepState::No || !maximised) {
         const QSize screen = ScreenSize(window);
         if (!screen.isEmpty()) {
-            const QSize outer = window.frameGeometry().size();
-            StoreText(store, section, "Width", SingleText(double(outer.width()) / screen.width()));
+            const QSize size = window.size();
+            StoreText(store, section, "Width", SingleText(double(size.width()) / screen.width()));
             StoreText(store, section, "Height",
-                      SingleText(double(outer.height()) / screen.height()));
+                      SingleText(double(size.height()) / screen.height()));
         }
     }
     if (keep == KeepState::Yes)

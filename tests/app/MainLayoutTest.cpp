@@ -69,6 +69,18 @@ TEST_F(MainWindowScrollTest, TheBarsMoveTheViewAndFollowTheFocusedField) {
     EXPECT_GT(bar.value() * 15 + platform::PixelsToTwips(bar.height()), 12300);
 }
 
+TEST_F(MainWindowScrollTest, AClickedBarTakesTheFocusAndHelpTopicZero) {
+    auto window = Window();
+    window->SetData(Read(ExampleFile()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->HelpContextID(57);
+    QScrollBar& bar = *window->VerticalBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() / 2));
+    EXPECT_TRUE(bar.hasFocus());
+    EXPECT_EQ(window->HelpContextID(), 0);
+}
+
 TEST_F(MainWindowScrollTest, PageKeysMoveTheSheetByALargeStepWithinItsRange) {
     auto window = Window();
     window->SetData(Read(ExampleFile()));
