@@ -15,6 +15,8 @@ namespace Quorvan {
 
 // The background of the main program's small windows: the system's desktop colour.
 inline constexpr std::uint32_t kDesktopColour = 0x80000001;
+// The system's button face, behind the small windows' title and total bands.
+inline constexpr std::uint32_t kButtonFace = 0x8000000F;
 
 // The system's dialog face (MS Sans Serif) as its installed stand-in.
 QFont WindowFont(double points = 8);

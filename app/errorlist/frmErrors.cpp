@@ -32,7 +32,6 @@ constexpr TwipRect kHelp{120, 3225, 975, 855};
 constexpr TwipRect kDisplay{5160, 3240, 2055, 375};
 constexpr TwipRect kClose{5160, 3720, 2055, 360};
 
-constexpr std::uint32_t kButtonFace = 0x8000000F;
 constexpr int kRowHeight = 240;
 constexpr int kArrowWidth = 300;
 

@@ -52,7 +52,6 @@ using Quorvan93::CellSet;
 
 // The client area that holds the designed controls with twelve grid rows.
 constexpr QSize kDesignSize{8655, 4945};
-constexpr std::uint32_t kButtonFace = 0x8000000F;
 constexpr std::uint32_t kOkCancelColour = 0x00E0E0E0;
 constexpr double kLabelPoints = 9.75;
 // The gap between the parts the layout stacks.
