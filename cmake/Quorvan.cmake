@@ -42,4 +42,13 @@ function(quorvan_test name)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${script} "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  # The suites that need a real display (named "...OnX11", see tests/support/X11.h) run once
+  # more on a virtual X server with a window manager.
+  if(ARG_QT)
+    add_test(NAME ${name}_x11
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/x11/run-on-x11 $<TARGET_FILE:${name}>
+              --gtest_filter=*OnX11*)
+    list(FILTER env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+    set_tests_properties(${name}_x11 PROPERTIES LABELS "${ARG_LABEL};x11" ENVIRONMENT "${env}")
+  endif()
 endfunction()
