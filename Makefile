@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_JOBS    ?= 1
 CXX_FILES  = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' | grep -v '^build/')
 
-.PHONY: deps build test format format-check bench fuzz clean
+.PHONY: deps build build-program test format format-check bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,11 @@ deps:
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# The main program alone, with the libraries it loads: what `make run` starts.
+build-program: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target Quorvan
 
 test: deps format-check
 	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON
@@ -48,7 +53,7 @@ clean:
 RUN_DIR := build/run
 FILE ?= examples/wattlebrook-joinery.txt
 .PHONY: run
-run: build
+run: build-program
 	@mkdir -p $(RUN_DIR)/Setup $(RUN_DIR)/Data $(RUN_DIR)/Help
 	@for f in examples/Setup/*.bas; do \
 	  [ -e "$(RUN_DIR)/Setup/$$(basename "$$f")" ] || cp "$$f" "$(RUN_DIR)/Setup/"; done
