@@ -79,7 +79,6 @@ private:
     Quorvan93::CData* data_ = nullptr;
     platform::DateTime start_;
     bool detailed_ = false;
-    float pageHeight_ = 0;
     std::string currentField_;
     bool pageFresh_ = false;
     bool fieldUnderWay_ = false;
