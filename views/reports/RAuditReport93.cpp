@@ -98,7 +98,7 @@ void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links
     // The gap starts no page itself: the room check below does, so that a page started before
     // a section's first field carries no continued title.
     canvas_->Line(GetLine() + kBeforeField);
-    if (CheckRoom(first ? kRoomForSection : kRoomForField)) {
+    if (CheckRoom(first ? RoomForSection(field) : kRoomForField)) {
         currentField_.clear();
         NextPage(GetPage() + 1);
         if (!first) {
@@ -118,6 +118,13 @@ void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links
     pageFresh_ = false;
     fieldUnderWay_ = false;
     first = false;
+}
+
+float RAuditReport93::RoomForSection(const std::string& field) const {
+    const auto settings = static_cast<float>(SectionSettingLines(*data_, field).size());
+    const float block = kAfterTitle + settings * kSettingLineStep + kAfterSettings +
+                        kAfterHeadings + kAfterCaption + kAfterRow;
+    return std::max(kRoomForSection, block);
 }
 
 void RAuditReport93::PrintSectionTitle(const std::string& field, bool continued) {

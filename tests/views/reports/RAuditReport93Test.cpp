@@ -235,7 +235,7 @@ TEST_F(AuditReportTest, ABreakAmongAFieldsRowsRepeatsTheTitleAndHeadings) {
     const float title = TextOn(page, "PAYG Instalments - Cont'd").asked.Top;
     EXPECT_NEAR(TextOn(page, "A/C No").asked.Top, title + 0.7f, 1e-4);
     // Rows reach down to the bottom margin and no further.
-    for (const auto* text : TextsOf(page)) EXPECT_LE(text->asked.Top, 29.5f - 0.5f + 0.4f);
+    EXPECT_EQ(DrawnBelow(PrintedPages(), 28.7f - 0.5f), std::vector<std::string>{});
 }
 
 TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {
@@ -249,7 +249,8 @@ TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {
         data->Links()->Item("T1")->Add("T1", "4-2" + std::to_string(100 + i), "D3");
     const std::vector<std::string> titles{"Goods and Services Tax", "PAYG Withholding",
                                           "PAYG Instalments", "Summary Sheet"};
-    for (int height = 12; height <= 29; height += 2) {
+    // Printable heights a quarter centimetre apart bring every block to the foot of a page.
+    for (float height = 12; height <= 29; height += 0.25f) {
         SCOPED_TRACE(height);
         PrintableHeightCm(height);
         Print(*data, false);
@@ -269,6 +270,7 @@ TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {
         }
         EXPECT_EQ(DrawnBelow(PrintedPages(), height - 0.5f), std::vector<std::string>{});
         EXPECT_EQ(ContinuedTooEarly(PrintedPages()), std::vector<std::string>{});
+        EXPECT_EQ(EndingWithHeadings(PrintedPages()), std::vector<size_t>{});
     }
 }
 

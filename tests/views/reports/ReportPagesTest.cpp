@@ -132,6 +132,7 @@ protected:
                 for (size_t i = 0; i < pages.size(); ++i)
                     EXPECT_FALSE(OnlyStamped(pages[i])) << "page " << i + 1;
                 EXPECT_EQ(ContinuedTooEarly(pages), std::vector<std::string>{});
+                EXPECT_EQ(EndingWithHeadings(pages), std::vector<size_t>{});
             }
         }
     }

@@ -208,14 +208,30 @@ std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages) {
     return early;
 }
 
-bool OnlyStamped(const Page& page) {
-    for (const auto* record : TextsOf(page)) {
-        const std::string& text = record->text;
-        if (text.rfind("Session ", 0) != 0 && text.rfind("Document identification", 0) != 0 &&
-            text.rfind("Page ", 0) != 0)
-            return false;
+namespace {
+
+bool IsStampText(const std::string& text) {
+    return text.rfind("Session ", 0) == 0 || text.rfind("Document identification", 0) == 0 ||
+           text.rfind("Page ", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages) {
+    constexpr std::uint32_t kNavy = 0x02800000;
+    std::vector<size_t> ending;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const auto texts = TextsOf(pages[i]);
+        if (!texts.empty() && texts.back()->colour == kNavy && !IsStampText(texts.back()->text))
+            ending.push_back(i + 1);
     }
-    return true;
+    return ending;
+}
+
+bool OnlyStamped(const Page& page) {
+    const auto texts = TextsOf(page);
+    return std::all_of(texts.begin(), texts.end(),
+                       [](const CanvasRecord* record) { return IsStampText(record->text); });
 }
 
 }  // namespace reporttest

@@ -82,6 +82,9 @@ std::vector<std::string> DrawnBelow(const std::vector<Page>& pages, float foot);
 // The titles with " - Cont'd" that stand where their section does not go on from an earlier
 // page, each with its page number.
 std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages);
+// The pages whose last text is a column heading (navy, as the stamp is), by number: a title
+// and its headings left at the foot of a page without a line of their list.
+std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages);
 // Whether the page holds nothing but its stamp.
 bool OnlyStamped(const Page& page);
 
