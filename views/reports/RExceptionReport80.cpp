@@ -185,7 +185,9 @@ void RExceptionReport80::StartPage() {
 }
 
 void RExceptionReport80::MakeRoom(float height) {
-    if (NeedsNextPage(*canvas_, height, !pageFresh_)) StartPage();
+    // A page that holds nothing yet takes whatever comes, so that a page too short for it
+    // still ends.
+    if (!pageFresh_ && LacksRoom(*canvas_, height)) StartPage();
     pageFresh_ = false;
 }
 

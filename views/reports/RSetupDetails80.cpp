@@ -90,7 +90,6 @@ void RSetupDetails80::PrintSetupPage(const Quorvan93::CData& data) {
     canvas.PrintText(kLeft, canvas.Line(), "Form Type : " + FormTypeDescription(data.Style()),
                      AlignLeft, AlignTop);
     canvas.Line(canvas.Line() + 1.0f);
-    pageHoldsAny_ = true;
 
     for (const auto& block : kSettingsBlocks)
         if (data.IsUsedSection(block.section)) PrintBlock(block.title, block.lines(data));
@@ -100,13 +99,12 @@ void RSetupDetails80::PrintSetupPage(const Quorvan93::CData& data) {
 
 void RSetupDetails80::MakeRoom(float height) {
     Canvora93::clsCanvas& canvas = *canvas_;
-    if (NeedsNextPage(canvas, height, pageHoldsAny_)) {
-        canvas.NewPage();
-        canvas.Page(canvas.Page() + 1);
-        canvas.Line(kTopOfPage);
-        PrintPageStamp(canvas, *data_, start_.time, start_.date);
-    }
-    pageHoldsAny_ = true;
+    // What does not fit under the stamp of a new page either is drawn there all the same.
+    if (!LacksRoom(canvas, height)) return;
+    canvas.NewPage();
+    canvas.Page(canvas.Page() + 1);
+    canvas.Line(kTopOfPage);
+    PrintPageStamp(canvas, *data_, start_.time, start_.date);
 }
 
 void RSetupDetails80::PrintBlock(const std::string& title, const std::vector<std::string>& lines) {

@@ -1,8 +1,8 @@
 #pragma once
 // The setup details report: a portrait page telling how the statement is set up (its form
-// type and the settings of each section in use), followed by a fixed disclaimer. A view
-// creates one report per print or preview job, calls Printout and takes the drawn page through
-// Canvas.
+// type and the settings of each section in use), followed by a fixed disclaimer; what outgrows
+// the page goes on under the stamp of the next. A view creates one report per print or preview
+// job, calls Printout and takes the drawn pages through Canvas.
 
 #include <memory>
 #include <string>
@@ -39,7 +39,6 @@ private:
     std::shared_ptr<Canvora93::clsCanvas> canvas_;
     const Quorvan93::CData* data_ = nullptr;
     platform::DateTime start_;
-    bool pageHoldsAny_ = false;
 };
 
 }  // namespace Panora93

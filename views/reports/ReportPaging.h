@@ -28,13 +28,6 @@ inline bool LacksRoom(const Canvora93::clsCanvas& canvas, float height) {
     return canvas.Line() > PrintableFoot(canvas) - height;
 }
 
-// Whether something `height` cm high goes to the next page: it lacks room, and the page
-// already holds something below its stamp and headings. An empty page takes whatever comes, so
-// that a page too short for it still ends.
-inline bool NeedsNextPage(const Canvora93::clsCanvas& canvas, float height, bool pageHoldsAny) {
-    return pageHoldsAny && LacksRoom(canvas, height);
-}
-
 // Marks a page as being started for the life of a scope (and puts back what was marked
 // before). While a page is being started, moving the writing position starts no further page,
 // so that a printable area too short for its own stamp and headings still ends: every row then
