@@ -10,7 +10,6 @@ inline const Canvora93::CanvasFont kHeadingFont{"Arial", 9, true};
 inline const Canvora93::CanvasFont kBodyFont{"Arial", 9};
 
 inline constexpr float kTopOfPage = 2;
-inline constexpr float kBottomMargin = 0.5f;
 // Room asked for before the first field of a section and before any other field.
 inline constexpr float kRoomForSection = 4;
 inline constexpr float kRoomForField = 2;

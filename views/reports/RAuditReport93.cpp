@@ -1,5 +1,7 @@
 #include "views/reports/RAuditReport93.h"
 
+#include <algorithm>
+
 #include "data/model/CData.h"
 #include "data/records/CLinks.h"
 #include "platform/SystemClock.h"
@@ -31,13 +33,11 @@ void RAuditReport93::SetLine(float value) {
 
 std::int32_t RAuditReport93::GetPage() const { return canvas_->Page(); }
 
-bool RAuditReport93::CheckRoom(float room) const {
-    const float limit = pageHeight_ - kBottomMargin - room;
-    return GetLine() > limit;
-}
+bool RAuditReport93::CheckRoom(float room) const { return LacksRoom(*canvas_, room); }
 
 void RAuditReport93::CheckPageOverflow(const std::string& field) {
-    if (startingPage_ || !CheckRoom(0)) return;
+    // Every move is followed by a row at most, or by a field's gap and its own room check.
+    if (startingPage_ || !CheckRoom(kAfterRow)) return;
     PageStartScope starting(startingPage_);
     NextPage(GetPage() + 1);
     if (!field.empty()) PrintColumnHeadings(field, false);
@@ -63,7 +63,6 @@ bool RAuditReport93::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/, boo
     // The linked records of each field are listed in the order of their lists.
     Data.Links()->Sort();
     return RunReportJob(canvas, {bolPreview, bolDetailed ? 2 : 1, 0.35f, true}, [&] {
-        pageHeight_ = static_cast<float>(canvas.NormalHeight() * HeightProportion(canvas));
         {
             PageStartScope starting(startingPage_);
             SetLine(kTopOfPage);
@@ -82,9 +81,13 @@ void RAuditReport93::PrintSections() {
         bool first = true;
         for (const auto& field : section) PrintCell(field.cell, first, field.links);
     }
-    if (!pageFresh_) NextPage(GetPage() + 1);
+    const auto summary = AuditSummaryFields(*data_);
+    // Forms whose summary uses no field end without a page for it.
+    const bool summaryUsed = std::ranges::any_of(
+        summary, [&](const AuditField& field) { return data_->IsUsedCell(field.cell); });
+    if (!pageFresh_ && summaryUsed) NextPage(GetPage() + 1);
     bool first = true;
-    for (const auto& field : AuditSummaryFields(*data_)) PrintCell(field.cell, first, field.links);
+    for (const auto& field : summary) PrintCell(field.cell, first, field.links);
 }
 
 void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links) {
@@ -92,8 +95,10 @@ void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links
     if (!data_->IsUsedCell(field)) return;
     fieldUnderWay_ = true;
     pageFresh_ = false;
-    Advance(kBeforeField);
-    if (CheckRoom(first ? kRoomForSection : kRoomForField)) {
+    // The gap starts no page itself: the room check below does, so that a page started before
+    // a section's first field carries no continued title.
+    canvas_->Line(GetLine() + kBeforeField);
+    if (CheckRoom(first ? RoomForSection(field) : kRoomForField)) {
         currentField_.clear();
         NextPage(GetPage() + 1);
         if (!first) {
@@ -113,6 +118,13 @@ void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links
     pageFresh_ = false;
     fieldUnderWay_ = false;
     first = false;
+}
+
+float RAuditReport93::RoomForSection(const std::string& field) const {
+    const auto settings = static_cast<float>(SectionSettingLines(*data_, field).size());
+    const float block = kAfterTitle + settings * kSettingLineStep + kAfterSettings +
+                        kAfterHeadings + kAfterCaption + kAfterRow;
+    return std::max(kRoomForSection, block);
 }
 
 void RAuditReport93::PrintSectionTitle(const std::string& field, bool continued) {

@@ -55,6 +55,9 @@ private:
     // One field's block: title, settings and headings for the first used field of a section,
     // then caption, linked rows and value row. Clears first after a used field.
     void PrintCell(const std::string& field, bool& first, bool links);
+    // What a section's first field needs below its gap: at least the usual room, and enough to
+    // keep the title, settings and headings with the field's first line.
+    float RoomForSection(const std::string& field) const;
     void PrintSectionTitle(const std::string& field, bool continued);
     void PrintSectionDetails(const std::string& field);
     void PrintColumnHeadings(const std::string& field, bool links);
@@ -79,7 +82,6 @@ private:
     Quorvan93::CData* data_ = nullptr;
     platform::DateTime start_;
     bool detailed_ = false;
-    float pageHeight_ = 0;
     std::string currentField_;
     bool pageFresh_ = false;
     bool fieldUnderWay_ = false;

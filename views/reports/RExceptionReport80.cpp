@@ -139,6 +139,7 @@ void RExceptionReport80::Page(std::int32_t value) {
     line(kTopOfPage);
     canvas_->Page(value);
     PrintPageStamp(*canvas_, *data_, start_.time, start_.date);
+    pageFresh_ = true;
 }
 
 bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/, bool bolPreview) {
@@ -153,6 +154,7 @@ bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/,
             PrintReportHeading(canvas, Data, "Exception Report");
             PrintPageStamp(canvas, Data, start_.time, start_.date);
         }
+        pageFresh_ = true;
         PRINT_UNUSED_CODES();
     });
 }
@@ -171,35 +173,38 @@ void RExceptionReport80::PRINT_UNUSED_CODES() {
     if (data.IsUsedCell("7D")) PrintFuelTaxCreditSection();
 }
 
-float RExceptionReport80::PageLimit() const {
-    return static_cast<float>(canvas_->NormalHeight() * HeightProportion(*canvas_));
+void RExceptionReport80::CheckPageOverflow() {
+    if (startingPage_ || !LacksRoom(*canvas_, 0)) return;
+    StartPage();
 }
 
-void RExceptionReport80::CheckPageOverflow() {
-    if (startingPage_ || line() <= PageLimit()) return;
+void RExceptionReport80::StartPage() {
     PageStartScope starting(startingPage_);
     Page(Page() + 1);
     PrintColumnHeadings();
 }
 
-void RExceptionReport80::StartPageIfDue() {
-    const std::string sectionCode = std::exchange(sectionCode_, "");
-    CheckPageOverflow();
-    sectionCode_ = sectionCode;
+void RExceptionReport80::MakeRoom(float height) {
+    // A page that holds nothing yet takes whatever comes, so that a page too short for it
+    // still ends.
+    if (!pageFresh_ && LacksRoom(*canvas_, height)) StartPage();
+    pageFresh_ = false;
 }
 
-void RExceptionReport80::PrintSectionTitle(const std::string& title) {
-    StartPageIfDue();
-    // A page started by the title's own advance carries no column headings: the section's
-    // follow at once.
+void RExceptionReport80::PrintSectionTitle(const std::string& title, bool subHeading) {
+    // A section's code is set after its title: a page started for the title carries no column
+    // headings, the section's own follow at once. The title keeps its headings, its
+    // sub-heading and its first row with it.
     sectionCode_.clear();
+    MakeRoom(kAfterTitle + kAfterColumnHeadings + (subHeading ? kAfterSubHeading : 0) + kAfterRow);
     canvas_->Font(kTitleFont);
     canvas_->PrintText(kCodeColumn, line(), title, AlignLeft, AlignTop);
     Advance(kAfterTitle);
 }
 
 void RExceptionReport80::PrintSubHeading(const std::string& text) {
-    StartPageIfDue();
+    // Kept with the list's first row; a list that starts a page goes under its headings.
+    MakeRoom(kAfterSubHeading + kAfterRow);
     canvas_->Font(kBodyFont);
     canvas_->ForeColor(kReportBlack);
     canvas_->PrintText(kCodeColumn, line(), text, AlignLeft, AlignTop);
@@ -224,9 +229,13 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
     const std::string sectionCode = std::exchange(sectionCode_, "");
     canvas_->Font(kBodyFont);
     if (totals.count <= 0) {
+        MakeRoom(kAfterRow);
         canvas_->PrintText(kTotalTextColumn, line(), "No exceptions", AlignRight, AlignTop);
     } else {
-        Advance(kBeforeTotal);
+        // A total that starts a page stands at its top, without the gap.
+        const std::int32_t page = Page();
+        MakeRoom(kBeforeTotal + kAfterRow);
+        if (Page() == page) Advance(kBeforeTotal);
         canvas_->PrintText(kTotalTextColumn, line(), text, AlignRight, AlignTop);
         canvas_->PrintLine(kAmountTotalRule.left, line(), kAmountTotalRule.width, 0, kReportBlack);
         canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(totals.amount), AlignRight,
@@ -237,13 +246,15 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
                                AlignTop);
         }
     }
-    // Moved without the page check: see StartPageIfDue.
+    // Moved without the page check: the next title starts the page where it needs one, so that
+    // the report never ends on a page that holds nothing but its stamp.
     canvas_->Line(line() + kAfterTotal);
     sectionCode_ = sectionCode;
 }
 
 void RExceptionReport80::PrintTaxCodeColumns(const std::string& code,
                                              const std::string& description, double rate) {
+    MakeRoom(kAfterRow);
     canvas_->Font(kBodyFont);
     canvas_->PrintText(kCodeColumn, line(), code, AlignLeft, AlignTop);
     canvas_->PrintText(kDescriptionColumn, line(), description, AlignLeft, AlignTop);
@@ -277,6 +288,7 @@ void RExceptionReport80::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& cod
 
 void RExceptionReport80::PrintPayrollRow(const Quorvan93::CPayroll& payroll, ListTotals& totals) {
     const double amount = payroll.Amount().ToDouble();
+    MakeRoom(kAfterRow);
     canvas_->Font(kBodyFont);
     canvas_->PrintText(kCodeColumn, line(), payroll.CategoryName(), AlignLeft, AlignTop);
     canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
@@ -286,6 +298,7 @@ void RExceptionReport80::PrintPayrollRow(const Quorvan93::CPayroll& payroll, Lis
 
 void RExceptionReport80::PrintAccountRow(const std::string& number, const std::string& name,
                                          double netActivity, ListTotals& totals) {
+    MakeRoom(kAfterRow);
     canvas_->Font(kBodyFont);
     canvas_->PrintText(kCodeColumn, line(), number, AlignLeft, AlignTop);
     canvas_->PrintText(kDescriptionColumn, line(), name, AlignLeft, AlignTop);
@@ -296,7 +309,7 @@ void RExceptionReport80::PrintAccountRow(const std::string& number, const std::s
 }
 
 void RExceptionReport80::PrintGSTSection() {
-    PrintSectionTitle("Goods and Services Tax - Unselected tax codes");
+    PrintSectionTitle("Goods and Services Tax - Unselected tax codes", true);
     sectionCode_ = "H2";
     PrintColumnHeadings();
     PrintSubHeading("G1 to G9 - Supply side");
@@ -320,7 +333,7 @@ void RExceptionReport80::PrintGSTList(const std::string& rowCell, const std::str
 
 void RExceptionReport80::PrintWithholdingSection() {
     const CData& data = *data_;
-    PrintSectionTitle("PAYG Withholding - Unselected tax codes and payroll categories");
+    PrintSectionTitle("PAYG Withholding - Unselected tax codes and payroll categories", true);
     sectionCode_ = "H3";
     PrintColumnHeadings();
     PrintSubHeading("Withholdings section");
@@ -340,7 +353,7 @@ void RExceptionReport80::PrintWithholdingSection() {
 }
 
 void RExceptionReport80::PrintInstalmentSection() {
-    PrintSectionTitle("PAYG Instalments - Unselected accounts");
+    PrintSectionTitle("PAYG Instalments - Unselected accounts", true);
     sectionCode_ = "H4";
     PrintColumnHeadings();
     PrintSubHeading("Instalments section");
@@ -349,7 +362,7 @@ void RExceptionReport80::PrintInstalmentSection() {
 
 void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const std::string& cell,
                                                  const std::string& totalText) {
-    PrintSectionTitle(title);
+    PrintSectionTitle(title, false);
     sectionCode_ = "H7";
     PrintColumnHeadings();
     ListTotals totals;
@@ -362,7 +375,7 @@ void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const
 }
 
 void RExceptionReport80::PrintFuelTaxCreditSection() {
-    PrintSectionTitle("Fuel Tax Credit - Unselected Accounts");
+    PrintSectionTitle("Fuel Tax Credit - Unselected Accounts", false);
     sectionCode_ = "H4";
     PrintColumnHeadings();
     PrintAccountList(*data_->FTCCodes(), "7D", "Total for Fuel Tax Credit");

@@ -54,14 +54,15 @@ private:
     };
 
     void CheckPageOverflow();
-    // The gap after a total starts no page of its own: the page starts, without column
-    // headings, when the next title or sub-heading is drawn, so that the report never ends on
-    // a page that holds nothing but its stamp.
-    void StartPageIfDue();
-    float PageLimit() const;
+    // The next page, stamped and headed by the current list's column headings.
+    void StartPage();
+    // Starts the next page unless `height` cm fit above the printable foot; called before a
+    // title, a sub-heading, a row or a total is drawn.
+    void MakeRoom(float height);
     void Advance(float step) { line(line() + step); }
 
-    void PrintSectionTitle(const std::string& title);
+    // subHeading: a sub-heading follows the section's column headings.
+    void PrintSectionTitle(const std::string& title, bool subHeading);
     void PrintSubHeading(const std::string& text);
     void PrintColumnHeadings();
     void PrintSectionTotal(const ListTotals& totals, const std::string& text);
@@ -100,6 +101,8 @@ private:
     // While a page is being started, moving the writing position starts no further page, so
     // that a page too short for its own stamp and headings still ends.
     bool startingPage_ = false;
+    // Nothing has been drawn on the page below its stamp and column headings.
+    bool pageFresh_ = false;
 };
 
 }  // namespace Panora93

@@ -1,10 +1,13 @@
 #include "views/reports/RSetupDetails80.h"
 
+#include <iterator>
+
 #include "data/model/CData.h"
 #include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportJob.h"
+#include "views/reports/ReportPaging.h"
 #include "views/reports/SetupDetailLines.h"
 #include "views/reports/modReport.h"
 
@@ -24,6 +27,7 @@ constexpr float kLeft = 2;
 constexpr float kTopOfPage = 2;
 // The step between the lines of a block, and the gap after it.
 constexpr float kLineStep = 0.5f;
+constexpr float kBeforeDisclaimer = 1.0f;
 
 struct DisclaimerLine {
     const char* text;
@@ -63,7 +67,11 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 bool RSetupDetails80::Printout(Quorvan93::CData& Data, bool bolPreview) {
     canvas_ = std::make_shared<Canvora93::clsCanvas>();
     Canvora93::clsCanvas& canvas = *canvas_;
-    return RunReportJob(canvas, {bolPreview, 1, kLineStep, false}, [&] { PrintSetupPage(Data); });
+    data_ = &Data;
+    const bool drawn =
+        RunReportJob(canvas, {bolPreview, 1, kLineStep, false}, [&] { PrintSetupPage(Data); });
+    data_ = nullptr;
+    return drawn;
 }
 
 void RSetupDetails80::PrintSetupPage(const Quorvan93::CData& data) {
@@ -71,8 +79,8 @@ void RSetupDetails80::PrintSetupPage(const Quorvan93::CData& data) {
     canvas.Line(kTopOfPage);
     canvas.Page(1);
     PrintReportHeading(canvas, data, "Setup Details");
-    const auto start = platform::ClockNow();
-    PrintPageStamp(canvas, data, start.time, start.date);
+    start_ = platform::ClockNow();
+    PrintPageStamp(canvas, data, start_.time, start_.date);
 
     canvas.ForeColor(kReportBlack);
     canvas.Font(kBoldFont);
@@ -86,17 +94,23 @@ void RSetupDetails80::PrintSetupPage(const Quorvan93::CData& data) {
     for (const auto& block : kSettingsBlocks)
         if (data.IsUsedSection(block.section)) PrintBlock(block.title, block.lines(data));
     PrintBlock("", FBTSetupLines(data));
+    PrintDisclaimer();
+}
 
-    canvas.Line(canvas.Line() + 1.0f);
-    canvas.Font(kDisclaimerFont);
-    for (const auto& line : kDisclaimer) {
-        canvas.PrintText(kLeft, canvas.Line(), line.text, AlignLeft, AlignTop);
-        canvas.Line(canvas.Line() + line.advance);
-    }
+void RSetupDetails80::MakeRoom(float height) {
+    Canvora93::clsCanvas& canvas = *canvas_;
+    // What does not fit under the stamp of a new page either is drawn there all the same.
+    if (!LacksRoom(canvas, height)) return;
+    canvas.NewPage();
+    canvas.Page(canvas.Page() + 1);
+    canvas.Line(kTopOfPage);
+    PrintPageStamp(canvas, *data_, start_.time, start_.date);
 }
 
 void RSetupDetails80::PrintBlock(const std::string& title, const std::vector<std::string>& lines) {
     Canvora93::clsCanvas& canvas = *canvas_;
+    // A block stays whole: its title and lines on one page.
+    MakeRoom(kLineStep * static_cast<float>(lines.size() + (title.empty() ? 0 : 1)));
     if (!title.empty()) {
         canvas.Font(kBoldFont);
         canvas.PrintText(kLeft, canvas.Line(), title, AlignLeft, AlignTop);
@@ -106,6 +120,23 @@ void RSetupDetails80::PrintBlock(const std::string& title, const std::vector<std
     // One text: the canvas spaces its lines by the line step.
     canvas.PrintText(kLeft, canvas.Line(), JoinLines(lines), AlignLeft, AlignTop);
     canvas.Line(canvas.Line() + kLineStep * static_cast<float>(lines.size()) + kLineStep);
+}
+
+void RSetupDetails80::PrintDisclaimer() {
+    Canvora93::clsCanvas& canvas = *canvas_;
+    float height = 0;
+    for (const auto& line : kDisclaimer) height += line.advance;
+    // Its last line takes one line step, not the advance after it.
+    height += kLineStep - kDisclaimer[std::size(kDisclaimer) - 1].advance;
+    const std::int32_t page = canvas.Page();
+    MakeRoom(kBeforeDisclaimer + height);
+    // On a page of its own it stands at the top.
+    if (canvas.Page() == page) canvas.Line(canvas.Line() + kBeforeDisclaimer);
+    canvas.Font(kDisclaimerFont);
+    for (const auto& line : kDisclaimer) {
+        canvas.PrintText(kLeft, canvas.Line(), line.text, AlignLeft, AlignTop);
+        canvas.Line(canvas.Line() + line.advance);
+    }
 }
 
 }  // namespace Panora93

@@ -12,6 +12,22 @@ inline double HeightProportion(const Canvora93::clsCanvas& canvas) {
     return proportion == 0 ? 1 : proportion;
 }
 
+// The reports keep this margin above the foot of the printable page: a printer's own margin
+// varies, and with no printer the page would otherwise run to the paper's edge.
+inline constexpr float kBottomMargin = 0.5f;
+
+// The lowest a report draws on its pages, in cm from the top.
+inline float PrintableFoot(const Canvora93::clsCanvas& canvas) {
+    return static_cast<float>(canvas.NormalHeight() * HeightProportion(canvas)) - kBottomMargin;
+}
+
+// Whether something `height` cm high, drawn at the writing position, would reach below the
+// printable foot. Whatever lacks room goes whole to the next page: nothing is drawn where it
+// would be cut.
+inline bool LacksRoom(const Canvora93::clsCanvas& canvas, float height) {
+    return canvas.Line() > PrintableFoot(canvas) - height;
+}
+
 // Marks a page as being started for the life of a scope (and puts back what was marked
 // before). While a page is being started, moving the writing position starts no further page,
 // so that a printable area too short for its own stamp and headings still ends: every row then

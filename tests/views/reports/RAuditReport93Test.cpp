@@ -235,7 +235,7 @@ TEST_F(AuditReportTest, ABreakAmongAFieldsRowsRepeatsTheTitleAndHeadings) {
     const float title = TextOn(page, "PAYG Instalments - Cont'd").asked.Top;
     EXPECT_NEAR(TextOn(page, "A/C No").asked.Top, title + 0.7f, 1e-4);
     // Rows reach down to the bottom margin and no further.
-    for (const auto* text : TextsOf(page)) EXPECT_LE(text->asked.Top, 29.5f - 0.5f + 0.4f);
+    EXPECT_EQ(DrawnBelow(PrintedPages(), 28.7f - 0.5f), std::vector<std::string>{});
 }
 
 TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {
@@ -249,7 +249,9 @@ TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {
         data->Links()->Item("T1")->Add("T1", "4-2" + std::to_string(100 + i), "D3");
     const std::vector<std::string> titles{"Goods and Services Tax", "PAYG Withholding",
                                           "PAYG Instalments", "Summary Sheet"};
-    for (int height = 12; height <= 29; height += 2) {
+    // Printable heights a quarter centimetre apart bring every block to the foot of a page.
+    for (float height = 12; height <= 29; height += 0.25f) {
+        SCOPED_TRACE(height);
         PrintableHeightCm(height);
         Print(*data, false);
         for (const auto& page : PrintedPages()) {
@@ -257,14 +259,18 @@ TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {
                 const bool title =
                     std::find(titles.begin(), titles.end(), text->text) != titles.end();
                 // A section starts only with 4 cm of room below the field's gap.
-                if (title) EXPECT_LE(text->asked.Top, height - 0.5f - 4 + 1e-4) << height;
+                if (title) {
+                    EXPECT_LE(text->asked.Top, height - 0.5f - 4 + 1e-4);
+                }
                 // A continued title stands right under the stamp.
-                if (text->text.ends_with(" - Cont'd"))
-                    EXPECT_FLOAT_EQ(text->asked.Top, 2 + 1.85f) << height;
-                // Nothing is drawn lower than a row started just above the margin.
-                EXPECT_LE(text->asked.Top, height - 0.5f + 0.4f + 1e-4) << text->text;
+                if (text->text.ends_with(" - Cont'd")) {
+                    EXPECT_FLOAT_EQ(text->asked.Top, 2 + 1.85f);
+                }
             }
         }
+        EXPECT_EQ(DrawnBelow(PrintedPages(), height - 0.5f), std::vector<std::string>{});
+        EXPECT_EQ(ContinuedTooEarly(PrintedPages()), std::vector<std::string>{});
+        EXPECT_EQ(EndingWithHeadings(PrintedPages()), std::vector<size_t>{});
     }
 }
 

@@ -151,9 +151,9 @@ std::vector<std::string> StampOf(const Page& page) {
     return texts;
 }
 
-TEST_F(ExceptionReportTest, RowsGoOnBelowTheStampAndTheHeadingsOfANewPage) {
+TEST_F(ExceptionReportTest, WhatDoesNotFitAboveTheFootGoesWholeToANewPage) {
     const auto data = Read(IncomeAccountLines(40));
-    PrintableHeightCm(15);
+    PrintableHeightCm(15);  // the foot at 14.5 cm
     Print(*data);
     const auto& pages = PrintedPages();
     ASSERT_EQ(pages.size(), 4u);
@@ -164,16 +164,19 @@ TEST_F(ExceptionReportTest, RowsGoOnBelowTheStampAndTheHeadingsOfANewPage) {
         EXPECT_EQ(StampOf(pages[i]), StampOf(pages[0]));
         EXPECT_EQ(TextOn(pages[i], "Page " + std::to_string(i + 1)).asked.Left, 19);
     }
-    // The row that crossed the limit stays on its page; the next one starts the list again
-    // under the column headings.
-    EXPECT_FLOAT_EQ(TextsOf(pages[1]).back()->asked.Top, 14.95f);
-    EXPECT_EQ(TextsOf(pages[1]).back()->text, "$100.00");
-    EXPECT_FLOAT_EQ(TextOn(pages[2], "Acct #").asked.Top, 3.85f);
-    EXPECT_FLOAT_EQ(TextOn(pages[2], "4-1010").asked.Top, 5.1f);
-    // The gap after the GST totals crossed the limit: the next section starts the page, with
-    // no headings of the list before it.
-    EXPECT_EQ(TextsOf(pages[1])[4]->text, kWithholdingTitle);
-    EXPECT_FLOAT_EQ(TextsOf(pages[1])[4]->asked.Top, 3.85f);
+    // The second GST list has no room for its first line: it goes on under the repeated
+    // column headings.
+    EXPECT_EQ(TextsFrom(pages[1], "Page 2").at(1), "Code");
+    EXPECT_FLOAT_EQ(TextOn(pages[1], "Code").asked.Top, 3.85f);
+    EXPECT_FLOAT_EQ(TextOn(pages[1], "G10 to G20 - Acquisition side").asked.Top, 5.1f);
+    // A title without room for its headings, sub-heading and first row starts the next page.
+    EXPECT_FALSE(HasText(pages[1], kInstalmentTitle));
+    EXPECT_FLOAT_EQ(TextOn(pages[2], kInstalmentTitle).asked.Top, 3.85f);
+    // The last row of a full page ends above the foot; the next starts under the headings.
+    EXPECT_EQ(TextsOf(pages[2]).back()->text, "$100.00");
+    EXPECT_NEAR(TextsOf(pages[2]).back()->asked.Top, 13.8f, 1e-4);
+    EXPECT_FLOAT_EQ(TextOn(pages[3], "Acct #").asked.Top, 3.85f);
+    EXPECT_FLOAT_EQ(TextOn(pages[3], "4-1019").asked.Top, 5.1f);
 }
 
 TEST_F(ExceptionReportTest, APreviewRecordsTheSamePagesAsPictures) {
@@ -183,8 +186,7 @@ TEST_F(ExceptionReportTest, APreviewRecordsTheSamePagesAsPictures) {
     ASSERT_TRUE(report.Printout(*data, data->Style(), true));
     EXPECT_EQ(report.Canvas()->PageCount(), 4);
     EXPECT_EQ(FirstOutput().job, Canvora93::RecordingCanvasOutput::Job::None);
-    const auto& third = FirstOutput().Pictures()[2]->Records();
-    EXPECT_FLOAT_EQ(TextOn(third, "4-1010").asked.Top, 5.1f);
+    EXPECT_FLOAT_EQ(TextOn(FirstOutput().Pictures()[3]->Records(), "4-1019").asked.Top, 5.1f);
 }
 
 TEST_F(ExceptionReportTest, ANewPageBeforePrintoutFailsInsteadOfStampingNothing) {
@@ -194,21 +196,21 @@ TEST_F(ExceptionReportTest, ANewPageBeforePrintoutFailsInsteadOfStampingNothing)
 }
 
 TEST_F(ExceptionReportTest, APageStartedByATotalHasNoColumnHeadings) {
-    const auto data = Read(IncomeAccountLines(34));
+    const auto data = Read(IncomeAccountLines(41));
     PrintableHeightCm(15);
     Print(*data);
     const Page& last = PrintedPages().back();
-    EXPECT_EQ(TextsFrom(last, "Page 4"),
-              (std::vector<std::string>{"Page 4", "Total for instalments", "$3,400.00"}));
+    EXPECT_EQ(TextsFrom(last, "Page 5"),
+              (std::vector<std::string>{"Page 5", "Total for instalments", "$4,100.00"}));
     EXPECT_FLOAT_EQ(TextOn(last, "Total for instalments").asked.Top, 3.85f);
 }
 
 TEST_F(ExceptionReportTest, TheGapAfterTheLastTotalStartsNoPage) {
-    const auto data = Read(IncomeAccountLines(33));
+    const auto data = Read(IncomeAccountLines(40));
     PrintableHeightCm(15);
     Print(*data);
-    ASSERT_EQ(PrintedPages().size(), 3u);
-    EXPECT_EQ(TextsOf(PrintedPages().back()).back()->text, "$3,300.00");
+    ASSERT_EQ(PrintedPages().size(), 4u);
+    EXPECT_EQ(TextsOf(PrintedPages().back()).back()->text, "$4,000.00");
 }
 
 TEST_F(ExceptionReportTest, APageTooShortForItsStampStillEnds) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
@@ -145,6 +146,32 @@ TEST_F(SetupDetailsTest, FBTLinesBelongToTheFormTypesWithFBTInstalments) {
 
     const auto a = Read(QuarterlyBasLines());
     EXPECT_TRUE(FBTSetupLines(*a).empty());
+}
+
+TEST_F(SetupDetailsTest, SettingsThatOutgrowThePageGoOnUnderTheStampOfTheNext) {
+    // A monthly BAS with every setting that adds a line, under a five-line address.
+    const auto data = ReadFixture("bas-g-monthly/input.txt");
+    data->Company()->Address(
+        "Unit 4\r\nLevel 2\r\n118 Lorimer Street\r\nPort Melbourne\r\nVIC 3207\r\n");
+    data->Header_GST()->SimplifiedAccounting(true);
+    data->Header_Instalments()->InstalmentOption(1);
+    ASSERT_EQ(GSTSetupLines(*data).size(), 8u);
+    RSetupDetails80 report;
+    ASSERT_TRUE(report.Printout(*data, false));
+    const auto& pages = PrintedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(DrawnBelow(pages, 28.7f - 0.5f), std::vector<std::string>{});
+    // The disclaimer goes whole to the top of the second page, below the first page's stamp.
+    const std::string& date = TextsOf(pages[1])[0]->text;
+    EXPECT_EQ(date.rfind("Session Date", 0), 0u);
+    EXPECT_TRUE(HasText(pages[0], date));
+    EXPECT_TRUE(HasText(pages[1], "Page 2"));
+    const auto& disclaimer =
+        TextOn(pages[1],
+               "Quorvan has been designed as a calculation tool to help you complete activity "
+               "statements.");
+    EXPECT_FLOAT_EQ(disclaimer.asked.Top, 2 + 1.85f);
+    EXPECT_TRUE(HasText(pages[1], "or tax agent before lodging it."));
 }
 
 TEST_F(SetupDetailsTest, FormTypeDescriptions) {

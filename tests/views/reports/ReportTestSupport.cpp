@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/model/CData.h"
@@ -101,6 +102,12 @@ void ReportTest::PrintableHeightCm(double cm) {
     Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
 }
 
+void ReportTest::NoPrinter() {
+    Canvora93::RecordedPrinter printer;
+    printer.installed = false;
+    Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
+}
+
 void ReportTest::FailDrawing(int primitive) {
     if (primitive > 0) {
         Install(std::make_unique<FailingOutputFactory>(primitive));
@@ -124,6 +131,12 @@ Canvora93::RecordingCanvasOutput& ReportTest::FirstOutput() const {
 }
 
 const std::vector<Page>& ReportTest::PrintedPages() const { return FirstOutput().PrintedPages(); }
+
+std::vector<Page> ReportTest::PreviewPages() const {
+    std::vector<Page> pages;
+    for (const auto& picture : FirstOutput().Pictures()) pages.push_back(picture->Records());
+    return pages;
+}
 
 std::vector<const CanvasRecord*> TextsOf(const Page& page) {
     std::vector<const CanvasRecord*> texts;
@@ -151,6 +164,74 @@ std::vector<std::string> TextsFrom(const Page& page, const std::string& from) {
     for (const auto* record : TextsOf(page))
         if (!texts.empty() || record->text == from) texts.push_back(record->text);
     return texts;
+}
+
+float LineHeightCm(const Canvora93::CanvasFont& font) {
+    constexpr double kCmPerPoint = 2.54 / 72;
+    return static_cast<float>(font.Size * 1.15 * kCmPerPoint);
+}
+
+std::vector<std::string> DrawnBelow(const std::vector<Page>& pages, float foot) {
+    constexpr std::uint32_t kWhite = 0x02FFFFFF;
+    constexpr float kTolerance = 1e-4f;
+    std::vector<std::string> below;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        for (const auto& record : pages[i]) {
+            float bottom = record.drawn.Top + record.drawn.Height;
+            if (record.kind == CanvasRecord::Text)
+                bottom = record.drawn.Top + LineHeightCm(record.font);
+            else if (record.kind == CanvasRecord::Box && record.colour == kWhite &&
+                     record.fill == kWhite)
+                continue;
+            if (bottom > foot + kTolerance)
+                below.push_back("page " + std::to_string(i + 1) + ": \"" + record.text +
+                                "\" ends at " + std::to_string(bottom));
+        }
+    }
+    return below;
+}
+
+std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages) {
+    const std::string continued = " - Cont'd";
+    std::vector<std::string> early;
+    std::vector<std::string> earlier;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        for (const auto* text : TextsOf(pages[i])) {
+            if (!text->text.ends_with(continued)) continue;
+            const auto title = text->text.substr(0, text->text.size() - continued.size());
+            if (std::find(earlier.begin(), earlier.end(), title) == earlier.end() ||
+                HasText(pages[i], title))
+                early.push_back(text->text + " on page " + std::to_string(i + 1));
+        }
+        for (const auto* text : TextsOf(pages[i])) earlier.push_back(text->text);
+    }
+    return early;
+}
+
+namespace {
+
+bool IsStampText(const std::string& text) {
+    return text.rfind("Session ", 0) == 0 || text.rfind("Document identification", 0) == 0 ||
+           text.rfind("Page ", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages) {
+    constexpr std::uint32_t kNavy = 0x02800000;
+    std::vector<size_t> ending;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const auto texts = TextsOf(pages[i]);
+        if (!texts.empty() && texts.back()->colour == kNavy && !IsStampText(texts.back()->text))
+            ending.push_back(i + 1);
+    }
+    return ending;
+}
+
+bool OnlyStamped(const Page& page) {
+    const auto texts = TextsOf(page);
+    return std::all_of(texts.begin(), texts.end(),
+                       [](const CanvasRecord* record) { return IsStampText(record->text); });
 }
 
 }  // namespace reporttest

@@ -45,9 +45,13 @@ protected:
     // (primitives 0) or fails at the given drawing primitive (counted from 1, the test
     // print's included).
     void FailDrawing(int primitive);
+    // Every canvas created from now on has no printer: a preview then fills the normal page.
+    void NoPrinter();
     // The pages printed on the printer of the first canvas created.
     const std::vector<Page>& PrintedPages() const;
     Canvora93::RecordingCanvasOutput& FirstOutput() const;
+    // The preview pages of the first canvas created.
+    std::vector<Page> PreviewPages() const;
 
 private:
     void Install(std::unique_ptr<Canvora93::RecordingOutputFactory> factory);
@@ -68,5 +72,20 @@ const Canvora93::CanvasRecord& TextOn(const Page& page, const std::string& text)
 bool HasText(const Page& page, const std::string& text);
 // The texts of the page from the first one equal to `from` on, in the order drawn.
 std::vector<std::string> TextsFrom(const Page& page, const std::string& from);
+
+// The height of one line of text in its font, in cm: the line spacing of Arial and of the
+// faces that stand in for it is 1.15 times the size.
+float LineHeightCm(const Canvora93::CanvasFont& font);
+// What the pages draw lower than `foot` cm (texts by the height of their font, rules, and
+// boxes but the white ones that only hide), one description each for a failure message.
+std::vector<std::string> DrawnBelow(const std::vector<Page>& pages, float foot);
+// The titles with " - Cont'd" that stand where their section does not go on from an earlier
+// page, each with its page number.
+std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages);
+// The pages whose last text is a column heading (navy, as the stamp is), by number: a title
+// and its headings left at the foot of a page without a line of their list.
+std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages);
+// Whether the page holds nothing but its stamp.
+bool OnlyStamped(const Page& page);
 
 }  // namespace reporttest
