@@ -1,8 +1,8 @@
 // The PAYG income tax instalment section of the printed form: its heading, option 1 (pay the
 // instalment amount) and option 2 (instalment income times rate). An option's box shows its
-// mark and amounts only when it is the statement's option. Form B prints each option's first
-// amount on the front and the rest on its back page (part 1), under a bar with the option's
-// short title.
+// mark and amounts only when it is the statement's option and the period has the section. Form B
+// prints each option's first amount on the front and the rest on its back page (part 1), under a
+// bar with the option's short title.
 
 #include <vector>
 
@@ -199,7 +199,9 @@ void RPrintout80::PrintInstalmentOption(float left, float top, std::int32_t part
                                         std::int32_t option, const std::string& markCaption,
                                         const std::string& backPageTitle,
                                         const InstalmentOptionLayout& layout) {
-    const bool chosen = mStatement->Header_Instalments()->InstalmentOption() == option;
+    // As on screen: an option is in force only in a period that has the instalment section.
+    const bool chosen = mStatement->Header_Instalments()->InstalmentOption() == option &&
+                        mStatement->IsUsedSection("H4");
     if (layout.boxHeight > 0)
         mCanvas->PrintSquare(left, top, 9, layout.boxHeight, mForeColor, mBackColor);
     if (part == 0)
