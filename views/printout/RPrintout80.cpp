@@ -1,9 +1,12 @@
 #include "views/printout/RPrintout80.h"
 
+#include "views/printout/FittedText.h"
+
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "platform/Ui.h"
 #include "tools/clsCanvas.h"
+#include "views/printout/FittedText.h"
 #include "views/printout/FormComposition.h"
 #include "views/printout/FormItems.h"
 #include "views/printout/Watermark.h"
@@ -150,10 +153,17 @@ void RPrintout80::PrintPlaced(const PlacedSection& placed) {
 }
 
 void RPrintout80::PrintTextIn(const CanvasFont& font, std::uint32_t colour, float left, float top,
-                              const std::string& text, eAlign hAlign, enumVAlign vAlign) {
+                              const std::string& text, eAlign hAlign, enumVAlign vAlign,
+                              float room) {
     mCanvas->Font(font);
     mCanvas->ForeColor(colour);
-    mCanvas->PrintText(left, top, text, hAlign, vAlign);
+    mCanvas->PrintText(left, top, room > 0 ? FittedText(*mCanvas, text, room) : text, hAlign,
+                       vAlign);
+}
+
+float RPrintout80::TextWidthIn(const CanvasFont& font, const std::string& text) {
+    mCanvas->Font(font);
+    return static_cast<float>(mCanvas->TextWidth(text) / mCanvas->WidthProp());
 }
 
 void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>& items) {
@@ -165,7 +175,8 @@ void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>&
                 mCanvas->PrintSquare(x, y, item.width, item.height, item.colour, item.fill);
                 break;
             case FormItem::Text:
-                PrintTextIn(*item.font, item.colour, x, y, item.text, item.hAlign, item.vAlign);
+                PrintTextIn(*item.font, item.colour, x, y, item.text, item.hAlign, item.vAlign,
+                            item.width);
                 break;
             case FormItem::Rule:
                 mCanvas->PrintLine(x, y, item.width, 0, item.colour);

@@ -100,8 +100,10 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
             TextItem(14.75f, 5.05f, "Amount paid", AlignRight, AlignMiddle, mFontNarrowBold,
                      kBlack),
             TextItem(2.5f, 2.75f, title, AlignLeft, AlignTop, mFontLetter, kBlack),
-            TextItem(2.5f, 3.75f, company.CompanyName(), AlignLeft, AlignTop, mFontNarrowLarge,
-                     kBlack),
+            // The name ends a quarter centimetre before the number's label.
+            Within(TextItem(2.5f, 3.75f, company.CompanyName(), AlignLeft, AlignTop,
+                            mFontNarrowLarge, kBlack),
+                   14.75f - 0.25f - 2.5f - TextWidthIn(mFontNarrowBold, numberLabel)),
         };
         items.insert(items.end(), std::begin(tearOff), std::end(tearOff));
     }

@@ -6,16 +6,17 @@
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
-#include "data/cells/CellGroups.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayroll.h"
 #include "data/records/CPayrolls.h"
 #include "platform/Regional.h"
 #include "tools/clsCanvas.h"
+#include "views/printout/FittedText.h"
 #include "views/reports/RRecordTransation80.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportFormats.h"
@@ -197,8 +198,10 @@ void RRecordTransation80::PrintAllocationLine(const std::string& account, const 
     Canvora93::clsCanvas& canvas = *canvas_;
     for (const auto& column : kAllocationColumns)
         canvas.PrintSquare(column[0], GetLine(), column[1], kRowHeight, kReportBlack, kBoxWhite);
-    canvas.PrintText(kAccountTextLeft, GetLine(), account, AlignLeft, AlignTop);
-    canvas.PrintText(kNameTextLeft, GetLine(), name, AlignLeft, AlignTop);
+    canvas.PrintText(kAccountTextLeft, GetLine(), FittedText(canvas, account, kAccountTextRoom),
+                     AlignLeft, AlignTop);
+    canvas.PrintText(kNameTextLeft, GetLine(), FittedText(canvas, name, kNameTextRoom), AlignLeft,
+                     AlignTop);
     canvas.PrintText(kAmountTextEnd, GetLine(), amount, AlignRight, AlignTop);
     for (const float left : kDashLefts)
         canvas.PrintLine(left, GetLine() + kRowHeight / 2, kDashWidth, 0, 0);

@@ -158,10 +158,9 @@ TEST_F(VoucherTest, TheAllocationAddsUpToTheAmountThroughTheRoundingLine) {
     // allocated to its label, with the sign it has in the refund.
     PrintableHeightCm(28.7);
     Print(*Refund());
-    EXPECT_EQ(Allocation(),
-              (std::vector<std::string>{"Adj - 1B - GST paid", "$10,000.00",
-                                        "Adj - 5A - PAYG Instalment", "-$3,030.00",
-                                        "Total Allocated", "$6,970.00", "Tax :", "$0.00"}));
+    EXPECT_EQ(Allocation(), (std::vector<std::string>{
+                                "Adj - 1B - GST paid", "$10,000.00", "Adj - 5A - PAYG Instalment",
+                                "-$3,030.00", "Total Allocated", "$6,970.00", "Tax :", "$0.00"}));
 }
 
 TEST_F(VoucherTest, TheContraAccountGathersTheTaxWithheldAccountsIntoOneClearingLine) {
