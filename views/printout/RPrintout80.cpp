@@ -6,6 +6,7 @@
 #include "data/model/CHeaderGST.h"
 #include "platform/Ui.h"
 #include "tools/clsCanvas.h"
+#include "tools/clsParser.h"
 #include "views/printout/FittedText.h"
 #include "views/printout/FormComposition.h"
 #include "views/printout/FormItems.h"
@@ -159,6 +160,26 @@ void RPrintout80::PrintTextIn(const CanvasFont& font, std::uint32_t colour, floa
     mCanvas->ForeColor(colour);
     mCanvas->PrintText(left, top, room > 0 ? FittedText(*mCanvas, text, room) : text, hAlign,
                        vAlign);
+}
+
+CanvasFont RPrintout80::FontToFit(CanvasFont font, const std::string& text, float width,
+                                  float height) {
+    constexpr float kStep = 0.25f;
+    constexpr float kSmallestShare = 0.7f;
+    const float designed = font.Size;
+    Canvora93::clsParser lines;
+    const std::int32_t count = lines.Initialize(text, "\r\n");
+    auto fits = [&] {
+        mCanvas->Font(font);
+        const double widthProp = mCanvas->WidthProp();
+        for (std::int32_t i = 1; i <= count; ++i)
+            if (mCanvas->TextWidth(lines.GetString(i)) / widthProp > width) return false;
+        // The canvas steps lines by 0.85 of a line's height.
+        const double line = mCanvas->TextHeight("a") / mCanvas->HeightProp();
+        return line * (1 + 0.85 * (count - 1)) <= height;
+    };
+    while (!fits() && font.Size - kStep >= designed * kSmallestShare) font.Size -= kStep;
+    return font;
 }
 
 float RPrintout80::TextWidthIn(const CanvasFont& font, const std::string& text) {

@@ -66,7 +66,8 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
                  fore),
         TextItem(17.35f, 0, "HRS", AlignCenter, AlignTop, small, fore),
         TextItem(18.35f, 0, "MINS", AlignCenter, AlignTop, small, fore),
-        TextItem(16.25f, 0.65f,
+        // Under the hours and minutes boxes, which reach to 0.75.
+        TextItem(16.25f, 0.8f,
                  "Please estimate the time taken to\r\ncomplete this form. Include the "
                  "time\r\ntaken to collect any information.",
                  AlignLeft, AlignTop, mFontNarrowTiny, fore),
