@@ -122,8 +122,7 @@ int main(int argc, char** argv) {
         const Timing large = TimePreview(*single, report.draw);
         const double growth = large.msPerPage / small.msPerPage;
         const double againstForm = large.msPerPage / form.msPerPage;
-        const bool ok =
-            growth <= report.growthTarget && (!report.againstForm || againstForm <= 3);
+        const bool ok = growth <= report.growthTarget && (!report.againstForm || againstForm <= 3);
         met = met && ok;
         std::printf("%-24s %8d %12.2f %8d %12.2f %9.2f %10.2f %s\n", report.name, small.pages,
                     small.msPerPage, large.pages, large.msPerPage, growth, againstForm,
