@@ -36,11 +36,13 @@ struct Timing {
     int pages = 0;
 };
 
-// The fastest of three previews, per page.
+// The fastest of at least three previews, per page; a quick report (the voucher) is drawn again
+// until 200 ms have passed, so that a slow run on a shared machine does not decide its figure.
 Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
     Timing timing;
     double best = 1e300;
-    for (int run = 0; run < 3; ++run) {
+    double spent = 0;
+    for (int run = 0; run < 3 || (spent < 200 && run < 200); ++run) {
         const auto start = std::chrono::steady_clock::now();
         const auto canvas = draw(data);
         const double ms =
@@ -52,6 +54,7 @@ Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
         }
         timing.pages = canvas->PageCount();
         best = std::min(best, ms);
+        spent += ms;
     }
     timing.msPerPage = best / timing.pages;
     return timing;
