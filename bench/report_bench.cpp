@@ -1,8 +1,9 @@
 // How long the audit report and the voucher take per page on the large statement, drawn as a
 // preview on the Qt canvas, whether the audit report's time per page holds when the statement
 // doubles (no page-count or speed cliff), and how it compares with the printed form's time per
-// page on the same statement (at most 3 times). Prints the figures and whether each meets its
-// target.
+// page on the same statement (at most 3 times); and whether the voucher's time at most doubles
+// with the statement (it is one page whatever the size, so its time is the whole voucher).
+// Prints the figures and whether each meets its target.
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -35,11 +36,13 @@ struct Timing {
     int pages = 0;
 };
 
-// The fastest of three previews, per page.
+// The fastest of at least three previews, per page; a quick report (the voucher) is drawn again
+// until 200 ms have passed, so that a slow run on a shared machine does not decide its figure.
 Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
     Timing timing;
     double best = 1e300;
-    for (int run = 0; run < 3; ++run) {
+    double spent = 0;
+    for (int run = 0; run < 3 || (spent < 200 && run < 200); ++run) {
         const auto start = std::chrono::steady_clock::now();
         const auto canvas = draw(data);
         const double ms =
@@ -51,6 +54,7 @@ Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
         }
         timing.pages = canvas->PageCount();
         best = std::min(best, ms);
+        spent += ms;
     }
     timing.msPerPage = best / timing.pages;
     return timing;
@@ -78,24 +82,26 @@ int main(int argc, char** argv) {
     platform::ScopedService<Canvora93::CanvasOutputFactory> output(
         std::make_unique<Canvora93::PdfFileOutputFactory>(folder / "out.pdf"));
 
-    // judged: whether the time per page is held to the target (the voucher is one page whatever
-    // the size: its figure is the whole voucher, shown for information).
+    // growthTarget: the most the time per page may grow when the statement doubles (the
+    // voucher's pages do not grow with it: its time may double, as the read's);
+    // againstForm: whether the time per page is held to 3 times the printed form's.
     const struct {
         const char* name;
-        bool judged;
+        double growthTarget;
+        bool againstForm;
         Draw draw;
     } reports[] = {
-        {"audit summary", true,
+        {"audit summary", 1.5, true,
          [](Quorvan93::CData& data) {
              Panora93::RAuditReport93 report;
              return report.Printout(data, data.Style(), false, true) ? report.Canvas() : nullptr;
          }},
-        {"audit detail", true,
+        {"audit detail", 1.5, true,
          [](Quorvan93::CData& data) {
              Panora93::RAuditReport93 report;
              return report.Printout(data, data.Style(), true, true) ? report.Canvas() : nullptr;
          }},
-        {"voucher, contra account", false,
+        {"voucher, contra account", 2.2, false,
          [](Quorvan93::CData& data) {
              Panora93::RRecordTransation80 voucher;
              return voucher.Printout(data, data.Style(), true, true) ? voucher.Canvas() : nullptr;
@@ -117,18 +123,13 @@ int main(int argc, char** argv) {
     for (const auto& report : reports) {
         const Timing small = TimePreview(*half, report.draw);
         const Timing large = TimePreview(*single, report.draw);
-        // Per page, the large statement may cost at most half as much again as the half-size
-        // one.
         const double growth = large.msPerPage / small.msPerPage;
-        // And at most three times the printed form's time per page.
         const double againstForm = large.msPerPage / form.msPerPage;
-        const bool ok = growth <= 1.5 && againstForm <= 3;
-        if (report.judged) met = met && ok;
+        const bool ok = growth <= report.growthTarget && (!report.againstForm || againstForm <= 3);
+        met = met && ok;
         std::printf("%-24s %8d %12.2f %8d %12.2f %9.2f %10.2f %s\n", report.name, small.pages,
                     small.msPerPage, large.pages, large.msPerPage, growth, againstForm,
-                    !report.judged ? ""
-                    : ok           ? "met"
-                                   : "MISSED");
+                    ok ? "met" : "MISSED");
     }
     std::error_code ec;
     fs::remove_all(folder, ec);

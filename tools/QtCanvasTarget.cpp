@@ -50,8 +50,9 @@ QImage AsDarkening(const QImage& picture) {
 QtCanvasTarget::QtCanvasTarget(const QPaintDevice& device, std::function<QPainter&()> painter)
     : device_(device), painter_(std::move(painter)) {}
 
-QFont QtCanvasTarget::QtFont() const {
-    const CanvasFont& font = Font();
+QFont QtCanvasTarget::QtFont() const { return QtFontOf(Font()); }
+
+QFont QtFontOf(const CanvasFont& font) {
     QFont qtFont;
     if (!font.Name.empty())
         qtFont.setFamily(QString::fromStdString(platform::InstalledFace(font.Name)));

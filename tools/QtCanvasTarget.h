@@ -13,6 +13,9 @@
 
 namespace Canvora93 {
 
+// A canvas font as Qt draws it: the installed stand-in of its face.
+QFont QtFontOf(const CanvasFont& font);
+
 class QtCanvasTarget : public CanvasTarget {
 public:
     // `painter` hands out the painter to draw with, starting the output when it has not

@@ -2,18 +2,46 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
+#include <QImage>
+
 #include "platform/Utf8.h"
+#include "tools/QtCanvasTarget.h"
 
 namespace Canvora93 {
 
+namespace {
+
+// Text measured in the installed faces on a device of this resolution.
+constexpr double kMeasuringDpi = 1200;
+
+QFontMetricsF MetricsOf(const CanvasFont& font) {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(static_cast<int>(kMeasuringDpi / 0.0254));
+        image.setDotsPerMeterY(static_cast<int>(kMeasuringDpi / 0.0254));
+        return image;
+    }();
+    return QFontMetricsF(QtFontOf(font), &device);
+}
+
+double PixelsToCm(double pixels) { return pixels / kMeasuringDpi * 2.54; }
+
+}  // namespace
+
 double RecordingTarget::TextWidth(const std::string& text) const {
+    if (measure_.withFonts)
+        return PixelsToCm(MetricsOf(Font()).horizontalAdvance(QString::fromStdString(text))) *
+               UnitsPerCmX();
     return static_cast<double>(platform::CharacterCount(text)) * measure_.characterWidthCm *
            UnitsPerCmX();
 }
 
 double RecordingTarget::TextHeight(const std::string& text) const {
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-    return static_cast<double>(lines) * measure_.lineHeightCm * UnitsPerCmY();
+    const double lineCm =
+        measure_.withFonts ? PixelsToCm(MetricsOf(Font()).lineSpacing()) : measure_.lineHeightCm;
+    return static_cast<double>(lines) * lineCm * UnitsPerCmY();
 }
 
 void RecordingTarget::Record(CanvasRecord record) {

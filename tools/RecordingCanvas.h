@@ -31,10 +31,12 @@ struct CanvasRecord {
     std::optional<std::uint32_t> fill;
 };
 
-// Text is measured by a fixed rule: each character is as wide, each line as high, as set.
+// Text is measured by a fixed rule: each character is as wide, each line as high, as set; or,
+// with the fonts, as the printer measures it in the installed faces.
 struct TextMeasure {
     double characterWidthCm = 0.2;
     double lineHeightCm = 0.5;
+    bool withFonts = false;
 };
 
 class RecordingTarget : public CanvasTarget {

@@ -8,6 +8,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
+#include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/LinkRecords.h"
@@ -121,24 +122,45 @@ bool CLinks::ExistsEx(bool bolOR, const IData& WorkData,
     return result;
 }
 
-double CLinks::AccountAmount(const std::string& AccountNumber) const {
-    platform::BusyPointer busy;
+std::vector<CLinks::AccountCell> CLinks::AccountCells() const {
     if (!parent_) throw platform::Error(platform::kErrObjectRequired);
-    auto sum = [&](std::initializer_list<const char*> cells) {
-        double total = 0;
-        for (const char* cell : cells) total += ListOf(cell).AccountAmount(AccountNumber);
-        return total;
-    };
-    double added = sum({"G1", "1C", "1E", "W2", "W3", "W4"});
+    std::vector<AccountCell> cells;
+    for (const char* cell : {"G1", "1C", "1E", "W2", "W3", "W4"}) cells.push_back({cell, 1});
     // 1A holds the GST of the statement itself only where the GST instalment is paid.
     const auto style = parent_->Style();
     if (parent_->Header_GST()->GSTOption() == 3 && style != enS30_Z && style != enS30_P)
-        added += sum({"1A"});
-    added += sum({"5A", "6A", "7", "7A", "7C", "G13", "G14", "G15"});
-    const double taken = sum({"G10", "G11", "G2", "G3", "G4", "1D", "1F", "1H", "5B", "6B", "7Z"});
+        cells.push_back({"1A", 1});
+    for (const char* cell : {"5A", "6A", "7", "7A", "7C", "G13", "G14", "G15"})
+        cells.push_back({cell, 1});
+    for (const char* cell : {"G10", "G11", "G2", "G3", "G4", "1D", "1F", "1H", "5B", "6B", "7Z"})
+        cells.push_back({cell, -1});
+    return cells;
+}
+
+double CLinks::AccountAmount(const std::string& AccountNumber) const {
+    platform::BusyPointer busy;
+    double added = 0;
+    double taken = 0;
+    for (const auto& [cell, sign] : AccountCells())
+        (sign > 0 ? added : taken) += ListOf(cell).AccountAmount(AccountNumber);
     double result = added - taken;
     if (platform::TextToDouble(parent_->Values()->Item("9")->Value()) < 0) result = -result;
     return result;
+}
+
+std::optional<std::unordered_set<std::string>> CLinks::AccountsCarried() const {
+    std::unordered_set<std::string> accounts;
+    for (const auto& [cell, sign] : AccountCells()) {
+        const CLinkList& list = ListOf(cell);
+        for (std::int32_t i = 1; i <= list.Count(); ++i) {
+            const auto& record = list.Item(i)->Data();
+            if (!record) continue;
+            const std::string section = record->Section();
+            if (!list.IsLinkOnly() && (section == "D3" || section == "D6")) return std::nullopt;
+            accounts.insert(record->LinkedAccount(cell));
+        }
+    }
+    return accounts;
 }
 
 double CLinks::Rounding(const std::string& AccountNumber) const {

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/cells/CellIds.h"
@@ -74,6 +76,17 @@ public:
                   const std::vector<std::string>& strCells) const;
     // What an account contributes over the statement, and its rounding.
     double AccountAmount(const std::string& AccountNumber) const;
+    // The cells AccountAmount adds up on this statement, each with the sign it counts with
+    // (before the sign of a refund), in the order it adds them.
+    struct AccountCell {
+        const char* cell;
+        int sign;
+    };
+    std::vector<AccountCell> AccountCells() const;
+    // The account numbers that AccountAmount can answer other than 0 for, from the records
+    // linked at those cells; nothing when it can for any account (an account record linked
+    // at a cell that is not link-only is linked to them all).
+    std::optional<std::unordered_set<std::string>> AccountsCarried() const;
     double Rounding(const std::string& AccountNumber) const;
     // The link rules, run after every link change; a change made while they run (from one of
     // their events) does not run them again.

@@ -15,7 +15,7 @@ struct FormItem {
     Kind kind = Text;
     float x = 0;
     float y = 0;
-    float width = 0;  // a box's size, a rule's length
+    float width = 0;  // a box's size, a rule's length, a text's room (0: as wide as it is)
     float height = 0;
     std::string text;
     Canvora93::eAlign hAlign = Canvora93::AlignLeft;
@@ -34,6 +34,12 @@ inline FormItem TextItem(float x, float y, std::string text, Canvora93::eAlign h
                          Canvora93::enumVAlign vAlign, const Canvora93::CanvasFont& font,
                          std::uint32_t colour) {
     return {FormItem::Text, x, y, 0, 0, std::move(text), hAlign, vAlign, &font, colour, 0};
+}
+
+// The text item cut, with an ellipsis, to the room it has before the next column or box.
+inline FormItem Within(FormItem item, float room) {
+    item.width = room;
+    return item;
 }
 
 inline FormItem RuleItem(float x, float y, float width, std::uint32_t colour) {

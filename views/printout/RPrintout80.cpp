@@ -1,9 +1,13 @@
 #include "views/printout/RPrintout80.h"
 
+#include "views/printout/FittedText.h"
+
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "platform/Ui.h"
 #include "tools/clsCanvas.h"
+#include "tools/clsParser.h"
+#include "views/printout/FittedText.h"
 #include "views/printout/FormComposition.h"
 #include "views/printout/FormItems.h"
 #include "views/printout/Watermark.h"
@@ -150,10 +154,37 @@ void RPrintout80::PrintPlaced(const PlacedSection& placed) {
 }
 
 void RPrintout80::PrintTextIn(const CanvasFont& font, std::uint32_t colour, float left, float top,
-                              const std::string& text, eAlign hAlign, enumVAlign vAlign) {
+                              const std::string& text, eAlign hAlign, enumVAlign vAlign,
+                              float room) {
     mCanvas->Font(font);
     mCanvas->ForeColor(colour);
-    mCanvas->PrintText(left, top, text, hAlign, vAlign);
+    mCanvas->PrintText(left, top, room > 0 ? FittedText(*mCanvas, text, room) : text, hAlign,
+                       vAlign);
+}
+
+CanvasFont RPrintout80::FontToFit(CanvasFont font, const std::string& text, float width,
+                                  float height) {
+    constexpr float kStep = 0.25f;
+    constexpr float kSmallestShare = 0.7f;
+    const float designed = font.Size;
+    Canvora93::clsParser lines;
+    const std::int32_t count = lines.Initialize(text, "\r\n");
+    auto fits = [&] {
+        mCanvas->Font(font);
+        const double widthProp = mCanvas->WidthProp();
+        for (std::int32_t i = 1; i <= count; ++i)
+            if (mCanvas->TextWidth(lines.GetString(i)) / widthProp > width) return false;
+        // The canvas steps lines by 0.85 of a line's height.
+        const double line = mCanvas->TextHeight("a") / mCanvas->HeightProp();
+        return line * (1 + 0.85 * (count - 1)) <= height;
+    };
+    while (!fits() && font.Size - kStep >= designed * kSmallestShare) font.Size -= kStep;
+    return font;
+}
+
+float RPrintout80::TextWidthIn(const CanvasFont& font, const std::string& text) {
+    mCanvas->Font(font);
+    return static_cast<float>(mCanvas->TextWidth(text) / mCanvas->WidthProp());
 }
 
 void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>& items) {
@@ -165,7 +196,8 @@ void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>&
                 mCanvas->PrintSquare(x, y, item.width, item.height, item.colour, item.fill);
                 break;
             case FormItem::Text:
-                PrintTextIn(*item.font, item.colour, x, y, item.text, item.hAlign, item.vAlign);
+                PrintTextIn(*item.font, item.colour, x, y, item.text, item.hAlign, item.vAlign,
+                            item.width);
                 break;
             case FormItem::Rule:
                 mCanvas->PrintLine(x, y, item.width, 0, item.colour);

@@ -80,7 +80,14 @@ private:
     // A text in a font and colour: the step every section repeats.
     void PrintTextIn(const Canvora93::CanvasFont& font, std::uint32_t colour, float left, float top,
                      const std::string& text, Canvora93::eAlign hAlign,
-                     Canvora93::enumVAlign vAlign = Canvora93::AlignTop);
+                     Canvora93::enumVAlign vAlign = Canvora93::AlignTop, float room = 0);
+    // The font, or the largest smaller size of it, in which every line of the text fits the
+    // room (cm on the normal page; the lines stepped as the canvas steps them): the stand-in
+    // faces are wider than the designed ones.
+    Canvora93::CanvasFont FontToFit(Canvora93::CanvasFont font, const std::string& text,
+                                    float width, float height);
+    // The width of the text in that font (which the canvas keeps), in cm on the normal page.
+    float TextWidthIn(const Canvora93::CanvasFont& font, const std::string& text);
     // The items of a fixed layout (FormItems.h) at their offsets from (left, top), in order.
     void PrintItems(float left, float top, const std::vector<FormItem>& items);
 

@@ -126,15 +126,17 @@ void RPrintout80::PrintFrontHeading(float left, float top) {
                 mStyle == enS30_N ? kInstructionsN : kInstructions, AlignLeft);
 
     // A label ends a quarter centimetre left of its value, both centred on the row; a boxed
-    // value stands a quarter centimetre inside its box.
+    // value stands a quarter centimetre inside its box and is cut to keep that margin.
+    constexpr float kBoxWidth = 4.75f;
     const float labelX = left + 13.75f;
     const float valueX = left + 14;
     auto detail = [&](float middle, const DetailRow& row) {
         PrintTextIn(mFontNarrowSmall, mForeColor, labelX, middle, row.label, AlignRight,
                     AlignMiddle);
-        if (row.boxed) mCanvas->PrintSquare(valueX, middle - 0.3f, 4.75f, 0.6f, mForeColor, kWhite);
+        if (row.boxed)
+            mCanvas->PrintSquare(valueX, middle - 0.3f, kBoxWidth, 0.6f, mForeColor, kWhite);
         PrintTextIn(mFontNarrowBold, kBlack, row.boxed ? valueX + 0.25f : valueX, middle, row.value,
-                    AlignLeft, AlignMiddle);
+                    AlignLeft, AlignMiddle, row.boxed ? kBoxWidth - 0.5f : 0);
     };
     detail(top + 3.15f, {"Document ID", document.DocumentID()});
     const bool bas = company.FormType() == enFTBAS;

@@ -1,9 +1,10 @@
 // The PAYG income tax instalment section of the printed form: its heading, option 1 (pay the
 // instalment amount) and option 2 (instalment income times rate). An option's box shows its
-// mark and amounts only when it is the statement's option. Form B prints each option's first
-// amount on the front and the rest on its back page (part 1), under a bar with the option's
-// short title.
+// mark and amounts only when it is the statement's option and the period has the section. Form B
+// prints each option's first amount on the front and the rest on its back page (part 1), under a
+// bar with the option's short title.
 
+#include <algorithm>
 #include <vector>
 
 #include "data/model/CData.h"
@@ -39,6 +40,12 @@ struct InstalmentOptionLayout {
 };
 
 namespace {
+
+constexpr float kOptionWidth = 9;
+// A note keeps this far from the box's edges.
+constexpr float kNoteMargin = 0.1f;
+// How far below its top an option printed without a box may reach.
+constexpr float kNoBoxDepth = 5;
 
 const char* UnitOf(const std::string& cell) {
     if (cell == "T2" || cell == "T3") return "%";
@@ -131,7 +138,8 @@ InstalmentOptionLayout Option1Layout(enumStyle30 style, std::int32_t part) {
             break;
         case Layout::Front:
             layout.fields = {{"T7", 0.75f}};
-            layout.texts = {{0.1f, 1.25f, notes.first}};
+            // Under the T7 box, which reaches to 1.35.
+            layout.texts = {{0.1f, 1.35f, notes.first}};
             // Form B's front carries the amount alone; its variation is on the back page.
             if (style != enS30_B) {
                 layout.fields.insert(layout.fields.end(), {{"T8", 2}, {"T9", 2.8f}, {"T4", 4.2f}});
@@ -199,7 +207,9 @@ void RPrintout80::PrintInstalmentOption(float left, float top, std::int32_t part
                                         std::int32_t option, const std::string& markCaption,
                                         const std::string& backPageTitle,
                                         const InstalmentOptionLayout& layout) {
-    const bool chosen = mStatement->Header_Instalments()->InstalmentOption() == option;
+    // As on screen: an option is in force only in a period that has the instalment section.
+    const bool chosen = mStatement->Header_Instalments()->InstalmentOption() == option &&
+                        mStatement->IsUsedSection("H4");
     if (layout.boxHeight > 0)
         mCanvas->PrintSquare(left, top, 9, layout.boxHeight, mForeColor, mBackColor);
     if (part == 0)
@@ -208,11 +218,25 @@ void RPrintout80::PrintInstalmentOption(float left, float top, std::int32_t part
         PrintTitleBar(left, top, 9, 0, backPageTitle);
     for (const InstalmentField& field : layout.fields)
         PrintCellField(left, top + field.y, field.cell, UnitOf(field.cell), chosen);
+    // A note keeps inside the box and above the next field, in a smaller font where the
+    // stand-in face needs it.
+    const float boxBottom = layout.boxHeight > 0 ? layout.boxHeight : kNoBoxDepth;
+    std::vector<CanvasFont> fonts;
+    fonts.reserve(layout.texts.size());
     std::vector<FormItem> texts;
-    for (const InstalmentText& text : layout.texts)
-        if (*text.text)
-            texts.push_back(TextItem(text.x, text.y, text.text, text.align, AlignTop,
-                                     text.small ? mFontNarrowSmall : mFontNarrowBold, mForeColor));
+    for (const InstalmentText& text : layout.texts) {
+        if (!*text.text) continue;
+        float below = boxBottom;
+        // The small "OR" stands between two rows by design, left of their boxes.
+        for (const InstalmentField& field : layout.fields)
+            if (field.y > text.y && !text.small) below = std::min(below, field.y);
+        const float width =
+            text.align == AlignRight ? text.x - kNoteMargin : kOptionWidth - kNoteMargin - text.x;
+        fonts.push_back(FontToFit(text.small ? mFontNarrowSmall : mFontNarrowBold, text.text, width,
+                                  below - text.y));
+        texts.push_back(
+            TextItem(text.x, text.y, text.text, text.align, AlignTop, fonts.back(), mForeColor));
+    }
     PrintItems(left, top, texts);
 }
 

@@ -66,7 +66,8 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
                  fore),
         TextItem(17.35f, 0, "HRS", AlignCenter, AlignTop, small, fore),
         TextItem(18.35f, 0, "MINS", AlignCenter, AlignTop, small, fore),
-        TextItem(16.25f, 0.65f,
+        // Under the hours and minutes boxes, which reach to 0.75.
+        TextItem(16.25f, 0.8f,
                  "Please estimate the time taken to\r\ncomplete this form. Include the "
                  "time\r\ntaken to collect any information.",
                  AlignLeft, AlignTop, mFontNarrowTiny, fore),
@@ -100,8 +101,10 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
             TextItem(14.75f, 5.05f, "Amount paid", AlignRight, AlignMiddle, mFontNarrowBold,
                      kBlack),
             TextItem(2.5f, 2.75f, title, AlignLeft, AlignTop, mFontLetter, kBlack),
-            TextItem(2.5f, 3.75f, company.CompanyName(), AlignLeft, AlignTop, mFontNarrowLarge,
-                     kBlack),
+            // The name ends a quarter centimetre before the number's label.
+            Within(TextItem(2.5f, 3.75f, company.CompanyName(), AlignLeft, AlignTop,
+                            mFontNarrowLarge, kBlack),
+                   14.75f - 0.25f - 2.5f - TextWidthIn(mFontNarrowBold, numberLabel)),
         };
         items.insert(items.end(), std::begin(tearOff), std::end(tearOff));
     }

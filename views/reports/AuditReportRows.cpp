@@ -13,6 +13,7 @@
 #include "platform/Regional.h"
 #include "platform/Utf8.h"
 #include "tools/clsCanvas.h"
+#include "views/printout/FittedText.h"
 #include "views/reports/AuditReportLayout.h"
 #include "views/reports/AuditSectionText.h"
 #include "views/reports/AuditValueRow.h"
@@ -124,7 +125,13 @@ void RAuditReport93::PrintAccountRow(const std::string& number, const std::strin
                                      double netActivity) {
     canvas_->Font(kBodyFont);
     canvas_->PrintText(kLeft, GetLine(), number, AlignLeft, AlignTop);
-    canvas_->PrintText(kDescriptionLeft, GetLine(), name, AlignLeft, AlignTop);
+    // The name ends a quarter centimetre before the amount, however long it is.
+    const RowColumns& columns = detailed_ ? kDetailedRowColumns : kSummaryRowColumns;
+    const double amountWidth =
+        canvas_->TextWidth(FormatReportAmount(netActivity)) / canvas_->WidthProp();
+    const double room = columns.amount - amountWidth - 0.25 - kDescriptionLeft;
+    canvas_->PrintText(kDescriptionLeft, GetLine(), FittedText(*canvas_, name, room), AlignLeft,
+                       AlignTop);
     PrintRowAmounts(netActivity, nullptr);
 }
 

@@ -110,7 +110,7 @@ std::string RRecordTransation80::MemoText() const {
 std::string RRecordTransation80::AmountInWords() const {
     const double amount = PaymentAmount();
     const std::string words = Sysmora93::clsGlobalFunc::NumberToString(amount) + kCentsText;
-    if (canvas_->TextWidth(words) <= kWordsWidth) return words;
+    if (canvas_->TextWidth(words) <= kWordsWidth * canvas_->WidthProp()) return words;
     return Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(amount)) + kCentsText;
 }
 

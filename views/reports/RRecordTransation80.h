@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "data/records/CLinks.h"
 #include "platform/Date.h"
 
 namespace Canvora93 {
@@ -55,14 +58,19 @@ private:
     // The allocation table and its totals row.
     void PrintAllocation();
     void PrintAllocationHeading();
-    void PrintAccountAllocation(const Quorvan93::CAccount& account);
+    // The account's line, or its share of the PAYG clearing line.
+    void PrintAccountAllocation(const Quorvan93::CAccount& account, double amount);
     // An account that a tax withheld payroll category linked at W2 posts to (with the contra
     // account only).
     bool IsPAYGClearingAccount(const std::string& AccountNumber) const;
     void FindPAYGClearingAccounts();
+    // Whether the label is on the form and so in its net amount (8A, 8B and 9 add it up).
+    bool EntersNetAmount(const std::string& label) const;
+    // What links carry to the account at the labels that enter the net amount, with the sign
+    // of the payment or refund; each part is kept under its label too.
+    double CarriedAmount(const Quorvan93::CAccount& account,
+                         const std::vector<Quorvan93::CLinks::AccountCell>& cells);
     void PrintLabelAdjustments();
-    // The net activity of the fuel tax credit accounts linked at 7D.
-    double FuelTaxCreditSum() const;
     void PrintAllocationLine(const std::string& account, const std::string& name,
                              const std::string& amount);
     void PrintTotals();
@@ -75,6 +83,8 @@ private:
     double paygClearingTotal_ = 0;
     bool startingPage_ = false;
     std::unordered_set<std::string> paygClearingAccounts_;
+    // By label: what the account lines carry of it.
+    std::unordered_map<std::string, double> labelCarried_;
 };
 
 }  // namespace Panora93

@@ -1,21 +1,22 @@
 // The voucher's allocation table: one line per account that links carry to the statement, one
 // per statement label whose adjustment is not 0, the PAYG clearing and rounding lines, and the
 // totals row.
+#include <algorithm>
 #include <cmath>
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
-#include "data/records/CFTCCode.h"
-#include "data/records/CFTCCodes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayroll.h"
 #include "data/records/CPayrolls.h"
 #include "platform/Regional.h"
 #include "tools/clsCanvas.h"
+#include "views/printout/FittedText.h"
 #include "views/reports/RRecordTransation80.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportFormats.h"
@@ -31,38 +32,45 @@ using Canvora93::AlignTop;
 
 namespace {
 
-// Which side of the payment a label's adjustment stands on: a payment negates the credits, a
-// refund the payables.
-enum class Side { Payable, Credit, Neither };
-// Where a label's adjustment comes from: the cell's manual adjustment, or its value where no
-// linked account carries it into the table already.
-enum class Source { ManualAdjustment, UnlinkedValue };
+// Which side of the net amount a label stands on: a payment negates the credits, a refund the
+// payables, so that every label enters the table as it enters the amount paid or refunded.
+enum class Side { Payable, Credit };
 
 struct LabelAdjustment {
     const char* cell;
     const char* text;
-    Source source;
     Side side;
+    // The cells whose values are the label's share of the net amount (W2 to W4 make 4, which
+    // some forms leave out).
+    Quorvan93::CellSet netCells;
 };
 
 const LabelAdjustment kLabelAdjustments[] = {
-    {"1A", "Adj - 1A - GST payable", Source::ManualAdjustment, Side::Payable},
-    {"1B", "Adj - 1B - GST paid", Source::ManualAdjustment, Side::Credit},
-    {"1C", "Adj - 1C - Wine equalisation tax payable", Source::ManualAdjustment, Side::Payable},
-    {"1D", "Adj - 1D - Wine equalisation tax refund", Source::ManualAdjustment, Side::Credit},
-    {"1E", "Adj - 1E - Luxury car tax payable", Source::ManualAdjustment, Side::Payable},
-    {"1F", "Adj - 1F - Luxury car tax refundable", Source::UnlinkedValue, Side::Credit},
-    {"1H", "Adj - 1H - GST Instalments", Source::UnlinkedValue, Side::Neither},
-    {"4", "Adj - 4 - PAYG Withholding", Source::ManualAdjustment, Side::Payable},
-    {"5A", "Adj - 5A - PAYG Instalment", Source::UnlinkedValue, Side::Payable},
-    {"5B", "Adj - 5B - PAYG Instalment Credit", Source::UnlinkedValue, Side::Credit},
-    {"6A", "Adj - 6A - FBT Instalment", Source::UnlinkedValue, Side::Payable},
-    {"6B", "Adj - 6B - FBT Instalment Credit", Source::UnlinkedValue, Side::Credit},
-    {"7", "Adj - 7", Source::UnlinkedValue, Side::Payable},
-    {"7A", "Adj - 7A", Source::UnlinkedValue, Side::Payable},
-    {"7C", "Adj - 7C - Fuel tax credit over claim", Source::UnlinkedValue, Side::Payable},
-    {"7Z", "Adj - 7D - Fuel tax credit", Source::UnlinkedValue, Side::Credit},
+    {"1A", "Adj - 1A - GST payable", Side::Payable, {"1A"}},
+    {"1B", "Adj - 1B - GST paid", Side::Credit, {"1B"}},
+    {"1C", "Adj - 1C - Wine equalisation tax payable", Side::Payable, {"1C"}},
+    {"1D", "Adj - 1D - Wine equalisation tax refund", Side::Credit, {"1D"}},
+    {"1E", "Adj - 1E - Luxury car tax payable", Side::Payable, {"1E"}},
+    {"1F", "Adj - 1F - Luxury car tax refundable", Side::Credit, {"1F"}},
+    {"1H", "Adj - 1H - GST Instalments", Side::Credit, {"1H"}},
+    {"4", "Adj - 4 - PAYG Withholding", Side::Payable, {"W2", "W3", "W4"}},
+    {"5A", "Adj - 5A - PAYG Instalment", Side::Payable, {"5A"}},
+    {"5B", "Adj - 5B - PAYG Instalment Credit", Side::Credit, {"5B"}},
+    {"6A", "Adj - 6A - FBT Instalment", Side::Payable, {"6A"}},
+    {"6B", "Adj - 6B - FBT Instalment Credit", Side::Credit, {"6B"}},
+    {"7", "Adj - 7", Side::Payable, {"7"}},
+    {"7A", "Adj - 7A", Side::Payable, {"7A"}},
+    {"7C", "Adj - 7C - Fuel tax credit over claim", Side::Payable, {"7C"}},
+    {"7Z", "Adj - 7D - Fuel tax credit", Side::Credit, {"7D"}},
 };
+
+// The label under which an amount that links at a cell carry to an account is allocated.
+std::string LabelOf(const std::string& cell) {
+    if (Quorvan93::CellSet{"G1", "G2", "G3", "G4", "1A"}.Has(cell)) return "1A";
+    if (Quorvan93::CellSet{"G10", "G11", "G13", "G14", "G15"}.Has(cell)) return "1B";
+    if (Quorvan93::CellSet{"W2", "W3", "W4"}.Has(cell)) return "4";
+    return cell;
+}
 
 const std::vector<std::string> kTaxWithheldCells{"W2"};
 
@@ -72,11 +80,20 @@ double NumberOf(const Quorvan93::CValue& value) { return value.Number().value_or
 
 void RRecordTransation80::PrintAllocation() {
     if (contraAccount_) FindPAYGClearingAccounts();
+    labelCarried_.clear();
     PrintAllocationHeading();
+    // Only the accounts that links can carry an amount to are asked for it: asking every
+    // account would cost accounts x links.
+    const Quorvan93::CLinks& links = *data_->Links();
+    const auto carried = links.AccountsCarried();
+    const auto cells = links.AccountCells();
     const Quorvan93::CAccounts& accounts = *data_->Accounts();
     const std::int32_t count = accounts.Count();
-    for (std::int32_t i = 1; i <= count; ++i)
-        if (const auto account = accounts.Item(i)) PrintAccountAllocation(*account);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const auto account = accounts.Item(i);
+        if (!account || (carried && !carried->contains(account->AccountNumber()))) continue;
+        PrintAccountAllocation(*account, CarriedAmount(*account, cells));
+    }
     PrintLabelAdjustments();
     const double rounding = PaymentAmount() - allocatedTotal_;
     if (paygClearingTotal_ != 0 && contraAccount_)
@@ -84,6 +101,30 @@ void RRecordTransation80::PrintAllocation() {
     if (rounding != 0)
         PrintAllocationLine("", "Rounding, various Adjustments and data entry error",
                             FormatReportAmount(rounding));
+}
+
+bool RRecordTransation80::EntersNetAmount(const std::string& label) const {
+    for (const auto& adjustment : kLabelAdjustments)
+        if (label == adjustment.cell)
+            return std::ranges::any_of(adjustment.netCells.Names(),
+                                       [&](const auto& cell) { return data_->IsUsedCell(cell); });
+    return false;
+}
+
+double RRecordTransation80::CarriedAmount(
+    const Quorvan93::CAccount& account, const std::vector<Quorvan93::CLinks::AccountCell>& cells) {
+    const double sign = IsRefund() ? -1 : 1;
+    const Quorvan93::CLinks& links = *data_->Links();
+    double total = 0;
+    for (const auto& [cell, cellSign] : cells) {
+        const std::string label = LabelOf(cell);
+        if (!EntersNetAmount(label)) continue;
+        if (const double amount = links.Item(cell)->AccountAmount(account.AccountNumber())) {
+            labelCarried_[label] += sign * cellSign * amount;
+            total += sign * cellSign * amount;
+        }
+    }
+    return total;
 }
 
 void RRecordTransation80::PrintAllocationHeading() {
@@ -100,8 +141,8 @@ void RRecordTransation80::PrintAllocationHeading() {
     Advance(kRowHeight);
 }
 
-void RRecordTransation80::PrintAccountAllocation(const Quorvan93::CAccount& account) {
-    const double amount = account.AllocatedAcountAmount();
+void RRecordTransation80::PrintAccountAllocation(const Quorvan93::CAccount& account,
+                                                 double amount) {
     if (amount == 0) return;
     allocatedTotal_ += amount;
     if (IsPAYGClearingAccount(account.AccountNumber())) {
@@ -133,34 +174,23 @@ void RRecordTransation80::FindPAYGClearingAccounts() {
 
 void RRecordTransation80::PrintLabelAdjustments() {
     const Quorvan93::CData& data = *data_;
-    const bool refund = IsRefund();
+    const double payment = IsRefund() ? -1 : 1;
     for (const auto& label : kLabelAdjustments) {
-        const Quorvan93::CValue& value = *data.Values()->Item(label.cell);
-        double amount = 0;
-        if (label.source == Source::ManualAdjustment) {
-            amount = value.ManualAdjustment();
-        } else if (data.Links()->Item(label.cell)->Count() == 0) {
-            amount = NumberOf(value);
-            if (std::string_view(label.cell) == "7Z") amount = FuelTaxCreditSum();
-        }
-        if ((label.side == Side::Credit && !refund) || (label.side == Side::Payable && refund))
-            amount = -amount;
-        if (!data.IsUsedCell(label.cell)) continue;
+        if (!EntersNetAmount(label.cell)) continue;
+        // What the label adds to the net amount, less what the account lines carry of it
+        // already: the part whose accounts are not in the data or that was entered by hand.
+        double share = 0;
+        for (const auto& cell : label.netCells.Names())
+            if (data.IsUsedCell(cell)) share += NumberOf(*data.Values()->Item(cell));
+        share *= payment * (label.side == Side::Credit ? -1 : 1);
+        const auto carried = labelCarried_.find(label.cell);
+        // The statement's figures are whole dollars; the cents the accounts carry beyond them
+        // are left to the rounding line.
+        const double amount =
+            std::round(share - (carried == labelCarried_.end() ? 0 : carried->second));
         allocatedTotal_ += amount;
         if (amount != 0) PrintAllocationLine("", label.text, FormatReportAmount(amount));
     }
-}
-
-double RRecordTransation80::FuelTaxCreditSum() const {
-    const Quorvan93::CFTCCodes& codes = *data_->FTCCodes();
-    const Quorvan93::CLinkList& links = *data_->Links()->Item("7D");
-    double sum = 0;
-    const std::int32_t count = codes.Count();
-    for (std::int32_t i = 1; i <= count; ++i) {
-        const auto code = codes.Item(i);
-        if (code && links.Exists(code->AccountNumber(), "D6")) sum += code->NetActivity();
-    }
-    return sum;
 }
 
 void RRecordTransation80::PrintAllocationLine(const std::string& account, const std::string& name,
@@ -168,8 +198,10 @@ void RRecordTransation80::PrintAllocationLine(const std::string& account, const 
     Canvora93::clsCanvas& canvas = *canvas_;
     for (const auto& column : kAllocationColumns)
         canvas.PrintSquare(column[0], GetLine(), column[1], kRowHeight, kReportBlack, kBoxWhite);
-    canvas.PrintText(kAccountTextLeft, GetLine(), account, AlignLeft, AlignTop);
-    canvas.PrintText(kNameTextLeft, GetLine(), name, AlignLeft, AlignTop);
+    canvas.PrintText(kAccountTextLeft, GetLine(), FittedText(canvas, account, kAccountTextRoom),
+                     AlignLeft, AlignTop);
+    canvas.PrintText(kNameTextLeft, GetLine(), FittedText(canvas, name, kNameTextRoom), AlignLeft,
+                     AlignTop);
     canvas.PrintText(kAmountTextEnd, GetLine(), amount, AlignRight, AlignTop);
     for (const float left : kDashLefts)
         canvas.PrintLine(left, GetLine() + kRowHeight / 2, kDashWidth, 0, 0);

@@ -25,11 +25,14 @@ inline constexpr std::uint32_t kTotalsGrey = 0x00808080;
 inline constexpr std::uint32_t kBoxWhite = 0x02FFFFFF;
 inline constexpr std::uint32_t kMemoWhite = 0x00FFFFFF;
 
-// The amount in words goes over to figures when its words are wider than this.
-inline constexpr double kWordsWidth = 21 - 6;
+// The amount in words goes over to figures when its words would not end a quarter
+// centimetre inside the voucher's frame (the table's right edge).
 inline constexpr const char* kCentsText = " Dollars and 0 Cents";
 inline constexpr float kCompanyLeft = 13;
 inline constexpr float kCompanyWidth = 5;
+
+inline constexpr float kWordsLeft = 5.5f;
+inline constexpr double kWordsWidth = kTableLeft + kTableWidth - 0.25f - kWordsLeft;
 
 struct VoucherBox {
     float left = 0;
@@ -100,14 +103,17 @@ inline constexpr VoucherRow kSpendMoneyRows[] = {
      {{kRightValueLeft, VoucherValue::Amount}},
      false,
      0.5f},
-    {{}, {}, {{5.5f, VoucherValue::Words}}, false, 0.75f},
+    {{}, {}, {{kWordsLeft, VoucherValue::Words}}, false, 0.75f},
     {{kMemoBox}, {{kLabelEnd, "Memo : "}}, {{kValueLeft, VoucherValue::Memo}}, true, 1.0f},
 };
 
-// The allocation table: its columns (left, width) and where their texts stand.
+// The allocation table: its columns (left, width) and where their texts stand; the account
+// and name texts keep a quarter centimetre inside their boxes.
 inline constexpr float kAllocationColumns[][2] = {{2, 2}, {4, 8}, {12, 3}, {15, 2}, {17, 2}};
 inline constexpr float kAccountTextLeft = 2.25f;
+inline constexpr float kAccountTextRoom = 2 - 0.5f;
 inline constexpr float kNameTextLeft = 4.25f;
+inline constexpr float kNameTextRoom = 8 - 0.5f;
 inline constexpr float kAmountTextEnd = 14.75f;
 // The dashes in the job and tax columns.
 inline constexpr float kDashLefts[] = {15.5f, 17.5f};

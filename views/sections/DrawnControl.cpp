@@ -4,6 +4,7 @@
 
 #include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
+#include "views/sections/LabelFit.h"
 #include "views/sections/Line.h"
 #include "views/sections/Shape.h"
 
@@ -32,6 +33,7 @@ QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, colour);
             label->setPalette(palette);
+            KeepLabelFitted(*label);
             return label;
         }
         case ControlKind::Shape: {

@@ -1,9 +1,7 @@
 #include "views/sections/Header93.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <utility>
@@ -220,22 +218,6 @@ std::string WithoutBlanks(const std::string& text) {
     return parser.GetExclusive();
 }
 
-// The stand-in for the title's face is wider than the face it stands in for: a line that would
-// not fit the label is drawn smaller rather than broken again or cut.
-void FitTitle(QLabel& title) {
-    QFont font = title.font();
-    font.setPointSizeF(kTitleFont.points);
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& line : title.text().split('\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const qreal room = title.width() - 2;
-    // Whole pixels: a size between two is drawn at the nearer one.
-    if (widest > room)
-        font.setPixelSize(static_cast<int>(QFontInfo(font).pixelSize() * room / widest));
-    title.setFont(font);
-}
-
 // A stored text longer than the box allows is shown whole: only typing is limited.
 void ShowWhole(QLineEdit& box, const std::string& text, int maxLength) {
     box.setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
@@ -266,7 +248,6 @@ void Header93::LayOut(enumStyle30 style) {
     const Heading* heading = HeadingOf(style);
     if (!heading) return;
     SetCaption(*Control("lblTitle"), heading->title);
-    FitTitle(*ControlAs<QLabel>("lblTitle"));
     SetCaption(*Control("lblInfoCaption"), heading->kind);
     Control("txtBranch")->setVisible(heading->branch);
     ArrangeHeaderRows(heading->formDue, heading->paymentDue, heading->gstAccountingMethod,

@@ -21,6 +21,7 @@
 #include "platform/qt/QtColour.h"
 #include "views/contracts/IViewer.h"
 #include "views/sections/DrawnControl.h"
+#include "views/sections/LabelFit.h"
 #include "views/sections/Line.h"
 #include "views/sections/Placement.h"
 #include "views/sections/ReasonCombo.h"
@@ -386,9 +387,10 @@ void Section::CaptionsFromData() {
 void Section::SetCaption(QWidget& control, std::string_view text) {
     QString caption = ToQ(text);
     caption.replace("\r\n", "\n");
-    if (auto* label = qobject_cast<QLabel*>(&control))
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
         label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        FitLabelToBox(*label);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setText(caption);
     else if (auto* box = qobject_cast<QLineEdit*>(&control))
         box->setText(caption);

@@ -9,6 +9,7 @@
 #include "data/model/CHeaderDocument.h"
 #include "platform/qt/QtColour.h"
 #include "views/sections/DrawnControl.h"
+#include "views/sections/LabelFit.h"
 #include "views/sections/Placement.h"
 #include "views/sections/Section.h"
 #include "views/statements/SectionMaker.h"
@@ -37,6 +38,7 @@ void SetLabelText(QWidget* control, std::string_view text) {
     label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                        .replace("\r\n", "\n")
                        .replace("&&", "&"));
+    FitLabelToBox(*label);
 }
 
 void SetTextColour(QWidget& label, std::int32_t colour) {

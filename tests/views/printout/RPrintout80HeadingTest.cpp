@@ -203,4 +203,45 @@ TEST(PrintFrontHeadingTest, TheNumberOfABASCarriesItsBranchThatOfAnIASDoesNot) {
     }
 }
 
+float RightEnd(const Canvora93::CanvasRecord& record) {
+    return record.drawn.Left + record.drawn.Width;
+}
+
+const Canvora93::CanvasRecord* TextStartingWith(const Records& records, const std::string& start) {
+    for (const auto& record : records)
+        if (record.kind == Canvora93::CanvasRecord::Text && record.text.rfind(start, 0) == 0)
+            return &record;
+    ADD_FAILURE() << "no text starting \"" << start << "\"";
+    return nullptr;
+}
+
+// Names of any length from the data file stay inside the room they have: the contact person in
+// its box on the heading, the company on the payment advice before the number's label.
+TEST(PrintFrontHeadingTest, LongNamesAreCutToTheirRoom) {
+    PrintoutProbe probe;
+    probe.ReadStatement("e2e/bas-a-quarterly/input.txt");
+    const std::string longName(90, 'W');
+    probe.data->Header_Document()->ContactName("Contact " + longName);
+    probe.data->Company()->CompanyName("Company " + longName);
+
+    const Records heading = probe.Draw(enS30_A, Access::PrintFrontHeading, 1.0f, 2.0f);
+    const auto* contact = TextStartingWith(heading, "Contact W");
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->text.substr(contact->text.size() - 3), "\xE2\x80\xA6");
+    // The box is the last one drawn before the contact name.
+    const Canvora93::CanvasRecord* box = nullptr;
+    for (const auto& record : heading) {
+        if (&record == contact) break;
+        if (record.kind == Canvora93::CanvasRecord::Box) box = &record;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(RightEnd(*contact), RightEnd(*box) - 0.2f);
+
+    const Records advice = probe.Draw(enS30_A, Access::PrintPaymentAdvice, 1.0f, 23.0f);
+    const auto* company = TextStartingWith(advice, "Company W");
+    const auto* label = FindText(advice, "ABN");
+    ASSERT_TRUE(company && label);
+    EXPECT_LE(RightEnd(*company), label->drawn.Left - 0.2f);
+}
+
 }  // namespace

@@ -55,7 +55,10 @@ TEST(PrintWithholdingTest, LastRowAndNotePerFormType) {
 const char* const kOption1 = "Option 1: PAY a PAYG instalment amount";
 const char* const kOption2 = "Option 2: Calculate PAYG instalment using income x rate";
 
+// A quarterly statement at the end of an instalment quarter, so the section is in the period.
 void FillInstalments(PrintoutProbe& probe, int option) {
+    probe.ReadStatement("e2e/bas-a-quarterly/input.txt");
+    ASSERT_TRUE(probe.data->IsUsedSection("H4"));
     probe.data->Header_Instalments()->InstalmentOption(option);
     for (const char* cell : {"T1", "T5", "T6", "T7", "T8", "T9", "T11"})
         probe.data->Values()->Item(cell)->Value("4000");
@@ -85,6 +88,18 @@ TEST(PrintInstalmentTest, OptionsShowTheirValuesOnlyWhenChosen) {
         EXPECT_EQ(FindText(two, "%")->asked.Left, 11 + 5.25f + 2 + 0.2f);
         EXPECT_EQ(FindText(two, "OR")->font, (CanvasFont{"Arial Narrow", 8}));
     }
+}
+
+// A monthly form V in August: the instalment option stays 1, but the quarter's section is not
+// in the period, so the option prints as on a blank form, as the screen shows it.
+TEST(PrintInstalmentTest, AnOptionOutsideAnInstalmentPeriodPrintsBlank) {
+    PrintoutProbe probe;
+    probe.ReadStatement("e2e/bas-v-monthly-fuel/input.txt");
+    ASSERT_EQ(probe.data->Header_Instalments()->InstalmentOption(), 1);
+    ASSERT_FALSE(probe.data->IsUsedSection("H4"));
+    const Records one = probe.Draw(enS30_V, Access::PrintInstalmentOption1, 11.0f, 3.5f, 0);
+    EXPECT_THAT(Crossed(one), IsEmpty());
+    for (const auto& field : Fields(one)) EXPECT_EQ(field.value, "") << field.cell;
 }
 
 TEST(PrintInstalmentTest, AnnualFormN) {

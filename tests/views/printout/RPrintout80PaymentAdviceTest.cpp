@@ -62,7 +62,7 @@ TEST(PrintPaymentAdviceTest, AQuarterlyBASPaysTheAmountOf9) {
         {CanvasRecord::Text, 19.35f, 23.35f, "0", small},
         {CanvasRecord::Text,
          17.25f,
-         23.65f,
+         23.8f,
          "Please estimate the time taken to",
          {"Arial Narrow", 6}},
         {CanvasRecord::Text, 14.25f, 24.5f, document.DocumentID(), bold},

@@ -154,13 +154,13 @@ TEST_F(VoucherTest, TheAllocationAddsUpToTheAmountThroughTheRoundingLine) {
               (std::vector<std::string>{"2-1310", "GST collected", "$5,000.00",
                                         "Adj - 5A - PAYG Instalment", "$3,030.00",
                                         "Total Allocated", "$8,030.00", "Tax :", "$0.00"}));
-    // A refund negates the payable 5A; the GST paid, whose account is not in the data, comes
-    // back through the rounding line.
+    // A refund negates the payable 5A; the GST paid, whose account is not in the data, is
+    // allocated to its label, with the sign it has in the refund.
     PrintableHeightCm(28.7);
     Print(*Refund());
-    EXPECT_EQ(Allocation(), (std::vector<std::string>{"Adj - 5A - PAYG Instalment", "-$3,030.00",
-                                                      kRounding, "$10,000.00", "Total Allocated",
-                                                      "$6,970.00", "Tax :", "$0.00"}));
+    EXPECT_EQ(Allocation(), (std::vector<std::string>{
+                                "Adj - 1B - GST paid", "$10,000.00", "Adj - 5A - PAYG Instalment",
+                                "-$3,030.00", "Total Allocated", "$6,970.00", "Tax :", "$0.00"}));
 }
 
 TEST_F(VoucherTest, TheContraAccountGathersTheTaxWithheldAccountsIntoOneClearingLine) {

@@ -1,0 +1,95 @@
+// The voucher on every end-to-end statement: its allocation lines add up to the payment or
+// refund, leaving the rounding line no more than cents.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "data/model/CData.h"
+#include "data/records/CAccount.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CLinks.h"
+#include "platform/Regional.h"
+#include "tests/views/reports/ReportTestSupport.h"
+#include "tests/views/sections/FixtureStatement.h"
+#include "views/reports/RRecordTransation80.h"
+
+namespace {
+
+using namespace reporttest;
+
+const std::string kRounding = "Rounding, various Adjustments and data entry error";
+
+struct Allocation {
+    double lines = 0;     // the account, label and clearing lines
+    double rounding = 0;  // the rounding line
+    double total = 0;     // the totals row
+};
+
+// Adds up the amounts drawn in the amount column between the heading and the totals row.
+Allocation AllocationOf(const std::vector<Page>& pages) {
+    Allocation allocation;
+    bool inTable = false, rounding = false, total = false;
+    for (const auto& page : pages)
+        for (const auto* text : TextsOf(page)) {
+            if (text->text == "Allocation Account") inTable = true;
+            if (!inTable) continue;
+            if (text->text == kRounding) rounding = true;
+            if (text->text == "Total Allocated") total = true;
+            if (text->asked.Left != 14.75f) continue;
+            const double amount = platform::TextToDouble(text->text);
+            if (total) return allocation.total = amount, allocation;
+            (rounding ? allocation.rounding : allocation.lines) += amount;
+        }
+    return allocation;
+}
+
+TEST_F(ReportTest, OnEveryFixtureTheVoucherAllocatesThePaymentToTheCent) {
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::FixturePath("e2e"))) {
+        const std::string name = entry.path().filename();
+        viewstest::FixtureStatement statement(name);
+        Quorvan93::CData& data = *statement.data();
+        for (bool contra : {false, true}) {
+            SCOPED_TRACE(name + (contra ? " with the contra account" : ""));
+            PrintableHeightCm(28.7);
+            Panora93::RRecordTransation80 voucher;
+            ASSERT_TRUE(voucher.Printout(data, data.Style(), contra, false));
+            const Allocation allocation = AllocationOf(PrintedPages());
+            EXPECT_LT(std::fabs(allocation.rounding), 1);
+            EXPECT_NEAR(allocation.lines + allocation.rounding, allocation.total, 0.005);
+        }
+    }
+}
+
+TEST_F(ReportTest, GSTInstalmentsPaidAreACreditOfThePayment) {
+    viewstest::FixtureStatement statement("annual-p-gst-instalments");
+    Panora93::RRecordTransation80 voucher;
+    ASSERT_TRUE(voucher.Printout(*statement.data(), statement.data()->Style(), false, false));
+    const auto texts = TextsFrom(PrintedPages().front(), "Adj - 1H - GST Instalments");
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "-$14,400.00");
+    EXPECT_FALSE(HasText(PrintedPages().front(), kRounding));
+}
+
+// The voucher asks only the accounts that links can carry an amount to: every other account
+// must carry nothing.
+TEST_F(ReportTest, OnEveryFixtureOnlyTheAccountsCarriedHoldAnAmount) {
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::FixturePath("e2e"))) {
+        const std::string name = entry.path().filename();
+        SCOPED_TRACE(name);
+        viewstest::FixtureStatement statement(name);
+        const Quorvan93::CData& data = *statement.data();
+        const auto carried = data.Links()->AccountsCarried();
+        if (!carried) continue;
+        const auto& accounts = *data.Accounts();
+        for (std::int32_t i = 1; i <= accounts.Count(); ++i) {
+            const auto account = accounts.Item(i);
+            if (account->AllocatedAcountAmount() != 0) {
+                EXPECT_TRUE(carried->contains(account->AccountNumber()))
+                    << account->AccountNumber();
+            }
+        }
+    }
+}
+
+}  // namespace
