@@ -49,12 +49,13 @@ TEST(LineFile, WritesCrLfInTheCodePageAndReadsEveryLineEnd) {
     ASSERT_TRUE(writer.Commit());
     EXPECT_EQ(ReadBytes(file), "H0\tCaf\xE9\r\n\r\nend");
 
-    std::ofstream(folder.path() / "mixed.txt", std::ios::binary) << "a\r\nb\nc\rd";
+    std::ofstream(folder.path() / "mixed.txt", std::ios::binary) << "a\r\nb\nc\rd\xE9\r";
     LineReader reader;
     ASSERT_TRUE(reader.Open(folder.path() / "mixed.txt"));
     std::vector<std::string> lines;
     while (auto line = reader.ReadLine()) lines.push_back(*line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "dé"}));
+    EXPECT_EQ(reader.Damage(), LineReader::Fault::None);
     EXPECT_FALSE(reader.Open(folder.path() / "missing.txt"));
     EXPECT_FALSE(reader.Open(folder.path()));
 }
