@@ -176,10 +176,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (damage == platform::LineReader::Fault::None && BackupOnly && m_IsBackup &&
             !endsWithValues)
             damage = platform::LineReader::Fault::CutShort;
-        if (damage != platform::LineReader::Fault::None) {
-            boxes.Forget();
-            return ShowDamaged(strFileName, damage);
-        }
+        if (damage != platform::LineReader::Fault::None) return ShowDamaged(strFileName, damage);
         file.Close();
 
         if (!m_Product->IsCorrectFile()) {
@@ -250,7 +247,12 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         result = true;
     });
     boxes.EndLines();
-    boxes.ShowSummary();
+    // A file refused whole has said why in a message of its own; the lines it held back are
+    // not summed up after it, so that one damaged file stays within three boxes.
+    if (result)
+        boxes.ShowSummary();
+    else
+        boxes.Forget();
     if (result) {
         m_Errors->Clear();
         m_Errors->LogError();

@@ -117,6 +117,8 @@ TEST_F(CommandsTest, ARestoreThatFailsKeepsTheStatementShown) {
         {"cancelled", "", kOfferBackup},
         {"missing file", (Home() / "missing.bak").string(), "The file doesn't exist."},
         {"a data file, not a backup", ModelFixture("quarterly-bas.txt").string(), nullptr},
+        {"a backup cut inside its links",
+         testsupport::FixturePath("damaged/backup-cut-in-links.bak").string(), nullptr},
     };
     for (const Case& c : cases) {
         host.data = current;

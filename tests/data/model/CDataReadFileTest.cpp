@@ -110,17 +110,15 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
 
 TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
     // Every line is read; the statement date that did not read refuses the file at the end,
-    // said once. The first two bad lines show their box, the third is summed up.
+    // said once. The first two bad lines show their box; the third is not summed up after the
+    // refusal.
     EXPECT_FALSE(data->ReadFile(Fixture("bad-lines.txt")));
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
                   ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
                   ErrorBoxText(13, "Type mismatch", "CCompany:Load"),
                   "The file " + Fixture("bad-lines.txt") +
-                      " has no statement date that can be read, and has not been read.",
-                  "1 more line could not be read. The errors of the first 2 lines that could not "
-                  "be read were shown; these came up again:\r\n\r\nType mismatch "
-                  "(clsParser:GetNumber): 1 more line"}));
+                      " has no statement date that can be read, and has not been read."}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);

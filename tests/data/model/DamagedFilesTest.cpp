@@ -203,3 +203,93 @@ TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
     const double large = merge(40000);
     EXPECT_LT(large, 3 * small) << small << " s for 20,000 lines, " << large << " for 40,000";
 }
+
+// However many of its lines are bad, a damaged file gives at most three boxes, and a single bad
+// line one: the first two bad lines show theirs, the rest are summed up in one message, or the
+// file is refused with one message of its own.
+TEST_F(DamagedFilesTest, NoDamagedFileShowsMoreThanThreeBoxes) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    const fs::path backup = Home() / "bad-values.bak";
+    ASSERT_TRUE(data->WriteFile(backup.string()));
+    // Every cell's value in the backup made unreadable.
+    std::string lines = Contents(backup);
+    int badValues = 0;
+    for (auto at = lines.find("\nV0\t"); at != std::string::npos; at = lines.find("\nV0\t", at)) {
+        at = lines.find('\t', at + 4) + 1;
+        lines.insert(at, "x");
+        ++badValues;
+    }
+    fs::permissions(backup, fs::perms::owner_write, fs::perm_options::add);
+    std::ofstream(backup, std::ios::binary) << lines;
+    ASSERT_GT(badValues, 3);
+
+    struct Case {
+        std::string file;
+        bool backupOnly;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {Damaged("bad-number-in-d0.txt"), false, 1},
+        {Damaged("bad-date.txt"), false, 2},  // the company line's box and the refusal
+        {testsupport::FixturePath("model/bad-lines.txt").string(), false, 3},
+        {backup.string(), true, 3},
+    };
+    for (const auto& c : cases) {
+        ui().boxes.clear();
+        std::make_shared<CData>()->ReadFile(c.file, c.backupOnly);
+        EXPECT_EQ(ui().boxes.size(), c.boxes) << c.file;
+        if (ui().boxes.size() != c.boxes)
+            for (const auto& text : ui().Texts()) ADD_FAILURE() << text;
+    }
+}
+
+TEST_F(DamagedFilesTest, AMissingStatementDateIsSaidOnceInPlainWords) {
+    const std::string name = Damaged("bad-date.txt");
+    EXPECT_FALSE(data->ReadFile(name));
+    ASSERT_FALSE(ui().Texts().empty());
+    EXPECT_EQ(
+        ui().Texts().back(),
+        "The file " + name + " has no statement date that can be read, and has not been read.");
+}
+
+// A Setup folder that is not a folder: the box names it and says what is wrong with it.
+TEST_F(DamagedFilesTest, ASetupFolderThatIsNoFolderIsNamed) {
+    const fs::path folder = Home() / "Setup";
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a file", [](const fs::path& at) { std::ofstream(at) << "not a folder"; },
+         "is a file, not a folder"},
+        {"a link that leads nowhere", [](const fs::path& at) { fs::create_symlink("gone", at); },
+         "is a link to gone, which is not a folder"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        c.make(folder);
+        ui().boxes.clear();
+        EXPECT_FALSE(std::make_shared<CData>()->ReadFile(Example())) << c.what;
+        ASSERT_EQ(ui().boxes.size(), 1u) << c.what;
+        EXPECT_NE(ui().Texts()[0].find("the folder " + folder.string() + " " + c.why),
+                  std::string::npos)
+            << ui().Texts()[0];
+    }
+}
+
+// A folder where the setup file should be is named; one failure shows one box even though two
+// setups are written.
+TEST_F(DamagedFilesTest, AFolderInTheWayOfTheSetupIsNamedOnce) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    const std::string setup = Contents(Setup());
+    const fs::path chosen = Home() / "Mine.bas";
+    fs::create_directories(chosen);
+    ui().boxes.clear();
+    EXPECT_FALSE(data->WriteFileSetups(chosen.string()));
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_NE(ui().Texts()[0].find("a folder is in the way of the file " + chosen.string()),
+              std::string::npos)
+        << ui().Texts()[0];
+    EXPECT_EQ(Contents(Setup()), setup);
+}
