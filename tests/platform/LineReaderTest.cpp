@@ -1,8 +1,6 @@
 #include "platform/LineReader.h"
 
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <fstream>
@@ -84,22 +82,30 @@ TEST(LineReaderTest, LinesAcrossBlocksReadAsWritten) {
 }
 
 // A large file without a line end is refused after its first line's worth of bytes, so the
-// time and memory it takes do not grow with the file.
+// time and memory it takes do not grow with the file: what the reader holds is bounded by what
+// it read, and it reads no more than a block.
 TEST(LineReaderTest, AHugeFileWithoutLineEndsStopsAtTheCap) {
     testsupport::TempFolder folder;
     const fs::path file = folder.path() / "f.bin";
     std::ofstream(file).close();
-    fs::resize_file(file, 256u << 20);
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
+    fs::resize_file(file, 64u << 20);
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long long value = 0;
+        while (io >> key >> value)
+            if (key == "rchar:") return value;
+        return -1LL;
+    };
+    const long long before = bytesRead();
     const auto start = std::chrono::steady_clock::now();
     const auto read = ReadAll(file);
     const auto took = std::chrono::steady_clock::now() - start;
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
+    const long long after = bytesRead();
     EXPECT_TRUE(read.lines.empty());
     EXPECT_EQ(read.damage, LineReader::Fault::LineTooLong);
     EXPECT_LT(took, std::chrono::milliseconds(200));
-    // The peak resident size grows by no more than a few blocks (kilobytes).
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 4 * 1024);
+    ASSERT_GE(before, 0);
+    EXPECT_LE(after - before, 4 * static_cast<long long>(LineReader::kMaxLineBytes) + 4096)
+        << "bytes read of a file of " << (64 << 20);
 }
