@@ -199,9 +199,11 @@ TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
                   std::to_string(count / 2));
         return took.count();
     };
-    const double small = merge(20000);
+    // Four times the lines: a search through the list for each line would take sixteen times
+    // as long; the bound leaves room for a busy machine.
+    const double small = merge(10000);
     const double large = merge(40000);
-    EXPECT_LT(large, 3 * small) << small << " s for 20,000 lines, " << large << " for 40,000";
+    EXPECT_LT(large, 8 * small) << small << " s for 10,000 lines, " << large << " for 40,000";
 }
 
 // However many of its lines are bad, a damaged file gives at most three boxes, and a single bad
