@@ -20,7 +20,6 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
-#include "platform/Regional.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
