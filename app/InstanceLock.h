@@ -10,15 +10,26 @@ namespace Quorvan {
 
 class InstanceLock {
 public:
+    enum class Outcome {
+        Taken,        // this program holds the lock for its life
+        AnotherRuns,  // another running program holds it
+        CannotLock,   // the lock file cannot be made (Problem says why)
+    };
+
     // The user's own lock, in the session's runtime folder.
     InstanceLock();
     explicit InstanceLock(const QString& path);
 
-    // True when another running program holds the lock; otherwise this one takes it and keeps
-    // it for its life.
-    bool AnotherRuns();
+    // Takes the lock unless another running program holds it. Taking it again is harmless.
+    Outcome Take();
+    // Why the lock file could not be made, naming it; empty otherwise.
+    QString Problem() const;
+
+    // True when another running program holds the lock; otherwise this one takes it.
+    bool AnotherRuns() { return Take() == Outcome::AnotherRuns; }
 
 private:
+    QString path_;
     std::unique_ptr<QLockFile> lock_;
 };
 

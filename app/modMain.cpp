@@ -57,9 +57,12 @@ StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks
         auto data = std::make_shared<Quorvan93::CData>();
         // Every window takes its button pictures from the one holder, made before any shows.
         LibPicture() = std::make_shared<const CLibPicture>();
-        if (instance.AnotherRuns()) {
+        const auto lock = instance.Take();
+        if (lock != InstanceLock::Outcome::Taken) {
             platform::DefaultPointer arrow;
-            platform::ShowMessage(kSecondCopy);
+            platform::ShowMessage(lock == InstanceLock::Outcome::AnotherRuns
+                                      ? std::string(kSecondCopy)
+                                      : instance.Problem().toStdString());
             return {};
         }
         // Help pages are looked up in the program folder's Help folder.

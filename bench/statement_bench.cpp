@@ -1,21 +1,27 @@
 // How long a large statement takes to read, set up, compute and check, against the floor of
-// reading its lines and splitting them at TAB; how that grows with the file; how long one link
-// change takes on it; and how much memory it holds. Prints the ratios and whether each meets
-// its target at the end.
+// reading its files in large blocks and splitting every line at TAB into strings (with the
+// bare limit of finding the line ends and TABs alone beside it); how that grows with the file;
+// how long one link change takes on it; and how much memory it holds. Prints the ratios and
+// whether each meets its target at the end.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "bench/LargeStatement.h"
@@ -24,9 +30,7 @@
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
-#include "platform/LineFile.h"
 #include "platform/Service.h"
-#include "tools/clsParser.h"
 
 namespace {
 
@@ -106,23 +110,96 @@ void ReadFileBench(benchmark::State& state, Source source, bool single) {
     state.counters["hourglass"] = static_cast<double>(pointerChanges);
 }
 
-// The floor: every line of the files ReadFile reads, read and split at TAB, nothing more.
-void BarePassBench(benchmark::State& state, Source source, bool single) {
+// The paths ReadFile reads: the data file, and the setup it merges.
+std::vector<fs::path> PathsRead(Source source, bool single) {
     const auto& files = FilesOf(single);
     std::vector<fs::path> paths = {DataFileOf(files, source)};
     if (source == Source::SetupMerge) paths.push_back(files.setup);
-    long fields = 0;
-    for (auto _ : state) {
-        fields = 0;
-        for (const auto& path : paths) {
-            platform::LineReader file;
-            if (!file.Open(path)) throw std::runtime_error("cannot read " + path.string());
-            Canvora93::clsParser parser;
-            while (const auto line = file.ReadLine()) fields += parser.Initialize(*line, "\t");
-        }
-        benchmark::DoNotOptimize(fields);
+    return paths;
+}
+
+// Hands each block of the file, read as large as the reader of a big file would, to `take`.
+template <class Take>
+void ForEachBlock(const fs::path& path, std::vector<char>& block, Take&& take) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot read " + path.string());
+    for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;)
+        take(std::string_view(block.data(), static_cast<std::size_t>(got)));
+    ::close(fd);
+}
+
+constexpr std::size_t kFloorBlockBytes = 1 << 20;
+
+// Splits one line (without its LF) at TAB into strings of their own, as any reader that keeps
+// its fields must; answers how many.
+long SplitIntoStrings(std::string_view line, std::vector<std::string>& fields) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::size_t count = 0;
+    for (std::size_t from = 0;; ++count) {
+        const std::size_t tab = line.find('\t', from);
+        if (count == fields.size()) fields.emplace_back();
+        fields[count].assign(line.substr(from, tab - from));
+        if (tab == std::string_view::npos) return static_cast<long>(count + 1);
+        from = tab + 1;
     }
-    state.counters["fields"] = static_cast<double>(fields);
+}
+
+// The floor: the files ReadFile reads, read in large blocks, every line split at TAB into
+// strings, nothing more. Taken with a second thread in the process, as the program always has.
+void BlockSplitBench(benchmark::State& state, Source source, bool single) {
+    const auto paths = PathsRead(source, single);
+    std::vector<char> block(kFloorBlockBytes);
+    std::vector<std::string> fields;
+    std::string carried;  // a line begun at the end of the last block
+    long count = 0;
+    for (auto _ : state) {
+        count = 0;
+        for (const auto& path : paths) {
+            carried.clear();
+            ForEachBlock(path, block, [&](std::string_view bytes) {
+                for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;) {
+                    if (carried.empty()) {
+                        count += SplitIntoStrings(bytes.substr(0, end), fields);
+                    } else {
+                        carried.append(bytes.substr(0, end));
+                        count += SplitIntoStrings(carried, fields);
+                        carried.clear();
+                    }
+                    bytes.remove_prefix(end + 1);
+                }
+                carried.append(bytes);
+            });
+        }
+        benchmark::DoNotOptimize(count);
+    }
+    state.counters["fields"] = static_cast<double>(count);
+}
+
+// For information, the bare limit: the same blocks, every line end and TAB found with memchr,
+// nothing copied.
+void BareLimitBench(benchmark::State& state, Source source, bool single) {
+    const auto paths = PathsRead(source, single);
+    std::vector<char> block(kFloorBlockBytes);
+    long found = 0;
+    auto countAll = [&](std::string_view bytes, char c) {
+        for (const char* at = bytes.data(); const char* end = bytes.data() + bytes.size();) {
+            at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+            if (!at) return;
+            ++found;
+            ++at;
+        }
+    };
+    for (auto _ : state) {
+        found = 0;
+        for (const auto& path : paths) {
+            ForEachBlock(path, block, [&](std::string_view bytes) {
+                countAll(bytes, '\n');
+                countAll(bytes, '\t');
+            });
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
 }
 
 void LinkAddRemoveBench(benchmark::State& state) {
@@ -162,12 +239,17 @@ bool ReportRatios(const RatioReporter& runs) {
     std::printf("\nRatios (this machine; processor time, fastest of the repetitions):\n");
     for (const char* source : {"setup", "linked"}) {
         const std::string read = std::string("ReadFile/") + source + "/";
-        const std::string floor = std::string("BarePass/") + source + "/";
+        const std::string floor = std::string("BlockSplit/") + source + "/";
+        const std::string bare = std::string("BareLimit/") + source + "/";
         const std::string label = std::string(source) == "setup" ? " (data file + setup merge)"
                                                                  : " (data file holding its links)";
         if (time(read + "single") > 0 && time(floor + "single") > 0)
-            met &= Report(("(a) ReadFile / (b) bare pass" + label).c_str(),
+            met &= Report(("(a) ReadFile / (b) block read split into strings" + label).c_str(),
                           time(read + "single") / time(floor + "single"), 3);
+        if (time(read + "single") > 0 && time(bare + "single") > 0)
+            std::printf("  %-58s %.2f (for information)\n",
+                        ("(a) ReadFile / bare limit, memchr only" + label).c_str(),
+                        time(read + "single") / time(bare + "single"));
         if (time(read + "single") > 0 && time(read + "half") > 0)
             met &= Report(("(a) single / (a) half" + label).c_str(),
                           time(read + "single") / time(read + "half"), 2.2);
@@ -211,16 +293,26 @@ int main(int argc, char** argv) {
             repeated(benchmark::RegisterBenchmark(("ReadFile/" + name + size).c_str(),
                                                   ReadFileBench, source, single),
                      benchmark::kMillisecond);
-            repeated(benchmark::RegisterBenchmark(("BarePass/" + name + size).c_str(),
-                                                  BarePassBench, source, single),
+            repeated(benchmark::RegisterBenchmark(("BlockSplit/" + name + size).c_str(),
+                                                  BlockSplitBench, source, single),
+                     benchmark::kMillisecond);
+            repeated(benchmark::RegisterBenchmark(("BareLimit/" + name + size).c_str(),
+                                                  BareLimitBench, source, single),
                      benchmark::kMillisecond);
         }
     }
     repeated(benchmark::RegisterBenchmark("LinkAddRemove/T1/single", LinkAddRemoveBench),
              benchmark::kMicrosecond);
 
+    // The program always runs with more threads than its own (Qt starts them), and a second
+    // thread changes what some library calls cost; so every run here has one, idle.
+    std::promise<void> finished;
+    std::thread second([done = finished.get_future()] { done.wait(); });
+
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    finished.set_value();
+    second.join();
     const bool met = ReportRatios(reporter);
     benchmark::Shutdown();
     std::error_code ec;

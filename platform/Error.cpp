@@ -39,6 +39,8 @@ std::string Error::StandardDescription(long number) {
             return "Input past end of file";
         case kErrPermissionDenied:
             return "Permission denied";
+        case kErrPathFileAccess:
+            return "Path/File access error";
         case kErrPathNotFound:
             return "Path not found";
         case kErrObjectNotSet:

@@ -22,6 +22,7 @@ enum ErrNo : long {
     kErrDiskFull = 61,          // "Disk full"
     kErrInputPastEnd = 62,      // "Input past end of file"
     kErrPermissionDenied = 70,  // "Permission denied"
+    kErrPathFileAccess = 75,    // "Path/File access error"
     kErrPathNotFound = 76,      // "Path not found"
     kErrObjectNotSet = 91,      // "Object variable or With block variable not set"
     kErrObjectRequired = 424,   // "Object required"

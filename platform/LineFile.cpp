@@ -1,47 +1,19 @@
 #include "platform/LineFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/Cp1252.h"
 
 namespace platform {
-
-LineReader::~LineReader() { Close(); }
-
-bool LineReader::Open(const std::filesystem::path& path) {
-    Close();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    file_ = std::fopen(path.c_str(), "rb");
-    return file_ != nullptr;
-}
-
-std::optional<std::string> LineReader::ReadLine() {
-    if (!file_) return std::nullopt;
-    std::string bytes;
-    int c = std::fgetc(file_);
-    if (c == EOF) return std::nullopt;
-    for (; c != EOF; c = std::fgetc(file_)) {
-        if (c == '\n') break;
-        if (c == '\r') {
-            int next = std::fgetc(file_);
-            if (next != '\n' && next != EOF) std::ungetc(next, file_);
-            break;
-        }
-        bytes += static_cast<char>(c);
-    }
-    return Cp1252ToUtf8(bytes);
-}
-
-void LineReader::Close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
-}
 
 namespace {
 
@@ -76,6 +48,55 @@ bool TakeOverAttributes(int fd, const std::filesystem::path& target) {
     return ::fchmod(fd, 0666 & ~mask) == 0;
 }
 
+// The temporary file of a write to `target`: a hidden name made of the target's and six
+// characters of mkstemp's.
+std::string TemporaryPattern(const std::filesystem::path& target) {
+    return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+}
+
+// Whether a name is one of our temporaries: of a write to `target`, or of a setup or backup
+// (the files written into the folders this program writes to).
+bool IsTemporaryName(std::string_view name, std::string_view target) {
+    constexpr std::size_t kSuffix = 7;  // "." and mkstemp's six characters
+    if (name.size() <= 1 + kSuffix || name.front() != '.' || name[name.size() - kSuffix] != '.')
+        return false;
+    const auto random = name.substr(name.size() - kSuffix + 1);
+    if (!std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return false;
+    const auto written = name.substr(1, name.size() - 1 - kSuffix);
+    return written == target || written.ends_with(".bas") || written.ends_with(".bak");
+}
+
+// A write holds a lock on its temporary file for as long as it runs, so a temporary nobody
+// holds was left by a write that never finished (a program killed half-way): it is removed.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryName(name, target)) continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry.path().c_str());
+        ::close(fd);
+    }
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// After a rename the folder itself is synced, so that a power cut keeps the new name.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // A file system that cannot sync a folder keeps the file all the same; nothing to report.
+    [[maybe_unused]] const int synced = ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 LineWriter::~LineWriter() { Discard(); }
@@ -94,14 +115,15 @@ bool LineWriter::Open(const std::filesystem::path& target) {
         Fail();
         return false;
     }
-    std::string pattern =
-        (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+    std::string pattern = TemporaryPattern(target_);
     int fd = mkstemp(pattern.data());
     if (fd < 0) {
         Fail();
         return false;
     }
     temporary_ = pattern;
+    ::flock(fd, LOCK_EX);
+    RemoveStaleTemporaries(FolderOf(target_), target_.filename().string());
     file_ = fdopen(fd, "wb");
     if (!file_) {
         Fail();
@@ -136,6 +158,7 @@ bool LineWriter::Commit() {
         return false;
     }
     temporary_.clear();
+    SyncFolder(FolderOf(target_));
     return true;
 }
 

@@ -1,34 +1,18 @@
 #pragma once
-// Text files read and written a line at a time, in Windows-1252 with CR LF line ends.
-// A writer writes into a temporary file beside its target and puts it in place only when the
-// whole file is written, so a failure never leaves a half-written file behind. The new file
-// keeps the old one's permission bits, and a target that is a symbolic link has the file it
-// points to replaced, the link staying as it was.
+// Text files read and written a line at a time, in Windows-1252 with CR LF line ends (the
+// reader is in LineReader.h). A writer writes into a temporary file beside its target and puts
+// it in place only when the whole file is written, so a failure never leaves a half-written file
+// behind. The new file keeps the old one's permission bits, and a target that is a symbolic link
+// has the file it points to replaced, the link staying as it was.
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "platform/LineReader.h"
+
 namespace platform {
-
-class LineReader {
-public:
-    LineReader() = default;
-    ~LineReader();
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
-
-    // False when the file cannot be opened for reading.
-    bool Open(const std::filesystem::path& path);
-    bool IsOpen() const { return file_ != nullptr; }
-    // The next line as UTF-8 without its line end (CR LF, CR or LF); empty at the end.
-    std::optional<std::string> ReadLine();
-    void Close();
-
-private:
-    std::FILE* file_ = nullptr;
-};
 
 class LineWriter {
 public:

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/Error.h"
+
 namespace platform {
 
 std::filesystem::path ProgramFolder() {
@@ -17,6 +19,27 @@ std::filesystem::path ProgramSubFolder(const std::string& name) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;
+}
+
+void MakeFolder(const std::filesystem::path& named) {
+    namespace fs = std::filesystem;
+    // A folder may be named with a separator at its end.
+    const fs::path folder = named.has_filename() ? named : named.parent_path();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return;
+    const auto status = fs::symlink_status(folder, ec);
+    std::string why;
+    if (fs::is_symlink(status)) {
+        why = "is a link to " + fs::read_symlink(folder, ec).string() + ", which is not a folder";
+    } else if (fs::exists(status)) {
+        why = "is a file, not a folder";
+    } else {
+        fs::create_directories(folder, ec);
+        if (!ec) return;
+        why = "cannot be made: " + ec.message();
+    }
+    throw Error(kErrPathNotFound, Error::StandardDescription(kErrPathNotFound) + ": the folder " +
+                                      folder.string() + " " + why);
 }
 
 }  // namespace platform

@@ -16,12 +16,9 @@ namespace {
 using LineNumber = std::uint64_t;
 
 struct Kind {
-    std::string tag;
+    std::string procedure;
     std::string description;  // of its first line held back
-    int linesShown = 0;
-    LineNumber lastShownLine = 0;
     std::int64_t linesHeldBack = 0;
-    LineNumber lastHeldBackLine = 0;
 };
 
 std::string Lines(std::int64_t count) {
@@ -29,56 +26,46 @@ std::string Lines(std::int64_t count) {
            (count == 1 ? " more line" : " more lines");
 }
 
-// A tag may name a cell on a second line ("CValue:Value" CR LF "For value G1").
-std::string OneLine(std::string text) {
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.replace(at, 2, " ");
-    return text;
-}
+// The member that raised a box: a tag may name a cell or record on a second line
+// ("CValue:Value" CR LF "For value G1"), which does not make another kind of error.
+std::string ProcedureOf(const std::string& tag) { return tag.substr(0, tag.find("\r\n")); }
 
 }  // namespace
 
 struct ReadErrorBoxes::Tally {
     LineNumber lines = 0;
     LineNumber line = 0;
+    int linesShown = 0;
+    LineNumber lastBoxLine = 0;  // the last line that raised a box
     std::map<std::pair<std::string, long>, size_t> kindIndex;
     std::vector<Kind> kinds;  // in the order first met
     std::int64_t linesHeldBack = 0;
-    LineNumber lastHeldBackLine = 0;
 
     bool Admit(const Error& error, const std::string& tag) {
         if (line == 0) return true;
-        const auto [found, added] = kindIndex.try_emplace({tag, error.Number()}, kinds.size());
-        if (added) kinds.push_back(Kind{tag, "", 0, 0, 0, 0});
-        Kind& kind = kinds[found->second];
-        // Every box of a line that shows its boxes is shown, not only its first.
-        if (kind.lastShownLine == line) return true;
-        if (kind.linesShown < kLinesShownPerKind) {
-            ++kind.linesShown;
-            kind.lastShownLine = line;
+        // A line's first box stands for the line.
+        if (lastBoxLine == line) return false;
+        lastBoxLine = line;
+        if (linesShown < kLinesShown) {
+            ++linesShown;
             return true;
         }
-        if (kind.lastHeldBackLine != line) {
-            if (kind.linesHeldBack == 0) kind.description = error.Description();
-            ++kind.linesHeldBack;
-            kind.lastHeldBackLine = line;
-        }
-        if (lastHeldBackLine != line) {
-            ++linesHeldBack;
-            lastHeldBackLine = line;
-        }
+        std::string procedure = ProcedureOf(tag);
+        const auto [found, added] =
+            kindIndex.try_emplace({procedure, error.Number()}, kinds.size());
+        if (added) kinds.push_back(Kind{std::move(procedure), error.Description(), 0});
+        ++kinds[found->second].linesHeldBack;
+        ++linesHeldBack;
         return false;
     }
 
     std::string Summary() const {
-        std::string text =
-            Lines(linesHeldBack) + " could not be read. Each error was shown for its first " +
-            std::to_string(kLinesShownPerKind) + " lines only; these came up again:\r\n";
-        for (const Kind& kind : kinds) {
-            if (kind.linesHeldBack == 0) continue;
-            text += "\r\n" + kind.description + " (" + OneLine(kind.tag) +
+        std::string text = Lines(linesHeldBack) + " could not be read. The errors of the first " +
+                           std::to_string(kLinesShown) +
+                           " lines that could not be read were shown; these came up again:\r\n";
+        for (const Kind& kind : kinds)
+            text += "\r\n" + kind.description + " (" + kind.procedure +
                     "): " + Lines(kind.linesHeldBack);
-        }
         return text;
     }
 };
@@ -100,6 +87,10 @@ ReadErrorBoxes::~ReadErrorBoxes() {
 void ReadErrorBoxes::StartLine() { tally_->line = ++tally_->lines; }
 
 void ReadErrorBoxes::EndLines() { tally_->line = 0; }
+
+void ReadErrorBoxes::Forget() {
+    if (own_) *own_ = Tally();
+}
 
 void ReadErrorBoxes::ShowSummary() {
     if (!own_ || own_->linesHeldBack == 0) return;

@@ -1,11 +1,12 @@
 #pragma once
 // Keeps a damaged file from burying the user in error boxes. While a reader holds one of these,
-// the error boxes raised by its lines are grouped by kind (the member's tag and the error
-// number): the boxes of the first few lines of each kind are shown as ever, later lines of that
-// kind are only counted, and ShowSummary then says in one message how many more lines could
-// not be read and why. Boxes raised outside a line (the checks after the read) are never held
-// back. A read inside a read (the setup merge of a data file) counts into the outer one, whose
-// summary covers both.
+// a bad line shows one box, its first (the other records made from the same line meet the same
+// fault); the first few bad lines of a read show theirs as ever, later ones are only counted
+// by kind (the error number and the member that raised it, whatever cell or record it was
+// about), and ShowSummary then says in one message how many more lines could not be read and
+// why. Boxes raised outside a line (the checks after the read) are never held back. A read
+// inside a read (the setup merge of a data file) counts into the outer one, whose summary
+// covers both.
 
 #include <memory>
 #include <string>
@@ -16,8 +17,9 @@ namespace platform {
 
 class ReadErrorBoxes {
 public:
-    // How many lines of one kind show their boxes.
-    static constexpr int kLinesShownPerKind = 3;
+    // How many bad lines of one read show their box; with the summary, a damaged file shows
+    // three boxes at most.
+    static constexpr int kLinesShown = 2;
 
     ReadErrorBoxes();
     ~ReadErrorBoxes();
@@ -31,6 +33,8 @@ public:
     // Shows the message about the lines that were only counted, if there were any, and starts
     // counting afresh. Does nothing for a read inside another one.
     void ShowSummary();
+    // Drops what was counted, for a file refused whole with a message of its own.
+    void Forget();
 
     // For the error box: whether the box is to be shown; when not, it has been counted.
     static bool Admit(const Error& error, const std::string& tag);

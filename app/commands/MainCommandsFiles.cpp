@@ -77,7 +77,7 @@ std::string MainCommands::GetFileName(const FileNameRequest& request) {
 }
 
 std::string MainCommands::AskForFile(const FileNameRequest& request) {
-    std::filesystem::create_directories(request.strFolder);
+    platform::MakeFolder(request.strFolder);
     platform::FileDialogRequest dialog;
     dialog.kind = request.bolSave ? platform::FileDialogRequest::Kind::Save
                                   : platform::FileDialogRequest::Kind::Open;

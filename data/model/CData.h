@@ -146,6 +146,8 @@ private:
     void Update1H();
 
 private:
+    // The setup's lines written to the file; a failure is thrown, for the caller to report.
+    void WriteSetupLines(const std::string& strFileName);
     // Derived once per accepted data file, in this order.
     void SetStyle();
     void SetUsedSection();

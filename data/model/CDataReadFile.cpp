@@ -15,6 +15,7 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/FileChecks.h"
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/UpdatesOff.h"
@@ -26,9 +27,10 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
-#include "platform/LineFile.h"
+#include "platform/LineReader.h"
 #include "platform/ReadErrorBoxes.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
@@ -60,54 +62,62 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 
 // Hands one line to the owner of its record code. Until a product line of the right version
 // has been read, only product lines are taken. Answers whether it was a document header.
-// `fields` is the reader's parser, into which the line is split once; the record lists read
-// their fields from this split.
-bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fields,
-                  bool BackupOnly) {
-    SplitFields(line, fields);
-    const std::string trimmed = platform::Trim(fields.GetString(1));
-    const std::string_view code = trimmed;
-    if (code == "H0") {
-        Internal::Load(*data.Product(), line);
+// The code is compared in the reader's own view of the line; only a line that is taken is
+// copied into `text` and split once into `fields` (both the reader's, reused for every line), from
+// which the record lists read their fields.
+bool DispatchLine(CData& data, std::string_view line, std::string& text,
+                  Canvora93::clsParser& fields, bool BackupOnly) {
+    const std::string_view code = TrimmedCode(line);
+    const bool isProduct = code == "H0";
+    if (!isProduct && !data.Product()->IsCorrectFile()) return false;
+    text.assign(line);
+    if (isProduct) {
+        Internal::Load(*data.Product(), text);
         return false;
     }
-    if (!data.Product()->IsCorrectFile()) return false;
     // The accounts and links, which most lines are, first; the record codes all differ, so the
     // order of the tests decides nothing else.
     if (code == "D3") {
+        SplitFields(text, fields);
         Internal::Load(*data.Accounts(), fields);
     } else if (code == "L0") {
+        SplitFields(text, fields);
         Internal::Load(*data.Links(), fields);
     } else if (code == "D0") {
+        SplitFields(text, fields);
         records::TaxCodeLineReading reading(fields);
         Internal::Load(*data.GSTTaxCodes(), reading);
         Internal::Load(*data.FBTTaxCodes(), reading);
     } else if (code == "D5") {
+        SplitFields(text, fields);
         records::TaxCodeLineReading reading(fields);
         Internal::Load(*data.GSTTaxCodes(), reading);
         Internal::Load(*data.FBTTaxCodes(), reading);
         Internal::Load(*data.WithholdingTaxCodes(), fields);
     } else if (code == "D1") {
+        SplitFields(text, fields);
         Internal::Load(*data.WithholdingTaxCodes(), fields);
     } else if (code == "D2") {
+        SplitFields(text, fields);
         Internal::Load(*data.Payrolls(), fields);
     } else if (code == "D6") {
+        SplitFields(text, fields);
         Internal::Load(*data.FTCCodes(), fields);
     } else if (code == data.Company()->Section()) {
-        Internal::Load(*data.Company(), line);
+        Internal::Load(*data.Company(), text);
     } else if (code == data.Header_GST()->Section()) {
-        Internal::Load(*data.Header_GST(), line);
+        Internal::Load(*data.Header_GST(), text);
     } else if (code == data.Header_Withholdings()->Section()) {
-        Internal::Load(*data.Header_Withholdings(), line);
+        Internal::Load(*data.Header_Withholdings(), text);
     } else if (code == data.Header_Instalments()->Section()) {
-        Internal::Load(*data.Header_Instalments(), line);
+        Internal::Load(*data.Header_Instalments(), text);
     } else if (code == data.Header_FBT()->Section()) {
-        Internal::Load(*data.Header_FBT(), line);
+        Internal::Load(*data.Header_FBT(), text);
     } else if (code == data.Header_Document()->Section()) {
-        Internal::Load(*data.Header_Document(), line);
+        Internal::Load(*data.Header_Document(), text);
         return true;
     } else if (code == data.Values()->Section() && BackupOnly) {
-        Internal::Load(*data.Values(), line);
+        Internal::Load(*data.Values(), text);
     }
     return false;
 }
@@ -133,12 +143,16 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
     platform::Guarded("CData:ReadFile", [&] {
         platform::LineReader file;
         if (!file.Open(strFileName)) throw CannotOpen(strFileName);
-        auto line = file.ReadLine();
-        if (!line) {
+        auto line = file.NextLine();
+        if (!line && file.Damage() == platform::LineReader::Fault::None) {
             throw platform::Error(platform::kErrInputPastEnd,
                                   platform::Error::StandardDescription(platform::kErrInputPastEnd) +
                                       ": " + strFileName);
         }
+        // A file that is not text, or not text of this program, is told so at its first line
+        // rather than read to its end.
+        if (!line) return ShowDamaged(strFileName, file.Damage());
+        if (!BeginsRecordLines(*line)) return ShowNotADataFile(strFileName);
 
         UpdatesOff updatesOff(*this);
         m_Links->Clear();
@@ -146,12 +160,23 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         m_Links->Linked(false);
         m_Values->ReadValues(false);
         m_IsBackup = false;
+        std::string text;
         Canvora93::clsParser fields;
-        for (; line; line = file.ReadLine()) {
+        bool endsWithValues = false;
+        for (; line; line = file.NextLine()) {
             boxes.StartLine();
-            if (DispatchLine(*this, *line, fields, BackupOnly)) m_IsBackup = true;
+            if (DispatchLine(*this, *line, text, fields, BackupOnly)) m_IsBackup = true;
+            endsWithValues = TrimmedCode(*line) == m_Values->Section();
         }
         boxes.EndLines();
+        // A file that stops short is refused whole: what was read of it is not the statement.
+        // A backup ends with its cells' values, so one that ends before them was cut short
+        // too, even at a line end.
+        auto damage = file.Damage();
+        if (damage == platform::LineReader::Fault::None && BackupOnly && m_IsBackup &&
+            !endsWithValues)
+            damage = platform::LineReader::Fault::CutShort;
+        if (damage != platform::LineReader::Fault::None) return ShowDamaged(strFileName, damage);
         file.Close();
 
         if (!m_Product->IsCorrectFile()) {
@@ -160,6 +185,15 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
                 " is of a format unrecognised by Brenmoor Quorvan.\r\n\r\nBrenmoor Quorvan "
                 "requires Quorvan version " +
                 std::to_string(kLibraryMajorVersion) + " formatted files.");
+            return;
+        }
+
+        // Every period of the form is placed by the statement date: without one, the form
+        // cannot be made.
+        if (!platform::ParseDate(m_Company->Month())) {
+            ShowMessageWithDefaultPointer("The file " + strFileName +
+                                          " has no statement date that can be read, and has not "
+                                          "been read.");
             return;
         }
 
@@ -177,8 +211,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             return;
         }
         if (BackupOnly && !m_IsBackup) {
-            ShowMessageWithDefaultPointer("The file " + strFileName +
-                                          " is not a proper Brenmoor Quorvan data file.");
+            ShowNotADataFile(strFileName);
             return;
         }
 
@@ -214,7 +247,12 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         result = true;
     });
     boxes.EndLines();
-    boxes.ShowSummary();
+    // A file refused whole has said why in a message of its own; the lines it held back are
+    // not summed up after it, so that one damaged file stays within three boxes.
+    if (result)
+        boxes.ShowSummary();
+    else
+        boxes.Forget();
     if (result) {
         m_Errors->Clear();
         m_Errors->LogError();

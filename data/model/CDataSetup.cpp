@@ -1,6 +1,8 @@
 // Choosing, merging and writing setups, and writing backups.
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
@@ -34,36 +36,55 @@ bool IsAccessDenied(int error) { return error == EACCES || error == EPERM || err
 
 bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 
-void ShowWriteProtected() {
-    platform::DefaultPointer pointer;
-    platform::ShowMessage("Could not write to write-protected file.");
-}
-
-// A write that failed with the system's error number: False, after telling the user, when
-// access is denied; a full disk, or any other failure (`otherwise`), is an error.
-bool WriteFailed(int error, long otherwise) {
-    if (IsAccessDenied(error)) {
-        ShowWriteProtected();
-        return false;
-    }
-    throw platform::Error(IsDiskFull(error) ? platform::kErrDiskFull : otherwise);
+// A write to `path` that failed with the system's error number `error`: access denied, a full
+// disk, a folder in the way of the file, or any other failure (`otherwise`).
+[[noreturn]] void WriteFailed(int error, long otherwise, const std::filesystem::path& path) {
+    using platform::Error;
+    if (IsAccessDenied(error)) throw Error(platform::kErrPermissionDenied);
+    if (IsDiskFull(error)) throw Error(platform::kErrDiskFull);
+    if (error == EISDIR)
+        throw Error(platform::kErrPathFileAccess,
+                    Error::StandardDescription(platform::kErrPathFileAccess) +
+                        ": a folder is in the way of the file " + path.string());
+    throw Error(otherwise);
 }
 
 // A file the system writes goes to a temporary file first and takes the place of the old one
 // only when it is complete.
-bool OpenForWriting(platform::LineWriter& file, const std::filesystem::path& path) {
-    return file.Open(path) || WriteFailed(file.ErrorNumber(), platform::kErrPathNotFound);
+void OpenForWriting(platform::LineWriter& file, const std::filesystem::path& path) {
+    if (!file.Open(path)) WriteFailed(file.ErrorNumber(), platform::kErrPathNotFound, path);
 }
 
-bool FinishWriting(platform::LineWriter& file) {
-    return file.Commit() || WriteFailed(file.ErrorNumber(), platform::kErrDeviceIO);
+void FinishWriting(platform::LineWriter& file, const std::filesystem::path& path) {
+    if (!file.Commit()) WriteFailed(file.ErrorNumber(), platform::kErrDeviceIO, path);
 }
 
-bool CreateFolders(const std::filesystem::path& path) {
-    if (!path.has_parent_path()) return true;
+// Runs a write; answers its failure, if any.
+template <class Body>
+std::optional<platform::Error> TryWrite(Body&& body) {
+    try {
+        std::forward<Body>(body)();
+        return std::nullopt;
+    } catch (...) {
+        return platform::ToError(std::current_exception());
+    }
+}
+
+// Access denied is the write-protected message; any other failure the error box with `tag`.
+void ReportWriteFailure(const platform::Error& failure, const char* tag) {
+    if (failure.Number() != platform::kErrPermissionDenied) {
+        platform::ShowErrorBox(failure, tag);
+        return;
+    }
+    platform::DefaultPointer pointer;
+    platform::ShowMessage("Could not write to write-protected file.");
+}
+
+void CreateFolders(const std::filesystem::path& path) {
+    if (!path.has_parent_path()) return;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return !ec || WriteFailed(ec.value(), platform::kErrPathNotFound);
+    if (ec) WriteFailed(ec.value(), platform::kErrPathNotFound, path);
 }
 
 void MakeReadOnly(const std::filesystem::path& path) {
@@ -91,12 +112,12 @@ void CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
 
 bool CData::WriteFile(const std::string& strFileName) {
     platform::BusyPointer busy;
-    return platform::Guarded("CData:WriteFile", false, [&] {
+    const auto failure = TryWrite([&] {
         const std::filesystem::path path = strFileName;
         std::error_code ec;
         const bool existed = std::filesystem::exists(path, ec);
         platform::LineWriter file;
-        if (!OpenForWriting(file, path)) return false;
+        OpenForWriting(file, path);
         Internal::Output(*m_Product, file);
         Internal::Output(*m_Company, file);
         Internal::Output(*m_Header_GST, file);
@@ -112,38 +133,42 @@ bool CData::WriteFile(const std::string& strFileName) {
         Internal::Output(*m_FBTTaxCodes, file, false);
         Internal::Output(*m_Links, file);
         Internal::Output(*m_Values, file);
-        if (!FinishWriting(file)) return false;
+        FinishWriting(file, path);
         // A backup written over an earlier one is kept from being changed by hand.
         if (existed) MakeReadOnly(path);
-        return true;
     });
+    if (failure) ReportWriteFailure(*failure, "CData:WriteFile");
+    return !failure;
+}
+
+void CData::WriteSetupLines(const std::string& strFileName) {
+    const std::filesystem::path path = strFileName;
+    CreateFolders(path);
+    platform::LineWriter file;
+    OpenForWriting(file, path);
+    Internal::Output(*m_Product, file);
+    Internal::Output(*m_Header_GST, file);
+    Internal::Output(*m_Header_Withholdings, file);
+    Internal::Output(*m_Header_Instalments, file);
+    Internal::Output(*m_Header_FBT, file);
+    Internal::Output(*m_GSTTaxCodes, file, true);
+    Internal::Output(*m_WithholdingTaxCodes, file, true);
+    Internal::Output(*m_Payrolls, file, true);
+    Internal::Output(*m_Accounts, file, true);
+    Internal::Output(*m_FTCCodes, file, true);
+    Internal::Output(*m_FBTTaxCodes, file, true);
+    Internal::Output(*m_Links, file);
+    Internal::Output(*m_Persists, file);
+    FinishWriting(file, path);
+    MakeReadOnly(path);
+    platform::CurrentUi().Yield();
 }
 
 bool CData::WriteFileSetup(const std::string& strFileName) {
     platform::BusyPointer busy;
-    return platform::Guarded("CData:WriteFileSetup", false, [&] {
-        const std::filesystem::path path = strFileName;
-        if (!CreateFolders(path)) return false;
-        platform::LineWriter file;
-        if (!OpenForWriting(file, path)) return false;
-        Internal::Output(*m_Product, file);
-        Internal::Output(*m_Header_GST, file);
-        Internal::Output(*m_Header_Withholdings, file);
-        Internal::Output(*m_Header_Instalments, file);
-        Internal::Output(*m_Header_FBT, file);
-        Internal::Output(*m_GSTTaxCodes, file, true);
-        Internal::Output(*m_WithholdingTaxCodes, file, true);
-        Internal::Output(*m_Payrolls, file, true);
-        Internal::Output(*m_Accounts, file, true);
-        Internal::Output(*m_FTCCodes, file, true);
-        Internal::Output(*m_FBTTaxCodes, file, true);
-        Internal::Output(*m_Links, file);
-        Internal::Output(*m_Persists, file);
-        if (!FinishWriting(file)) return false;
-        MakeReadOnly(path);
-        platform::CurrentUi().Yield();
-        return true;
-    });
+    const auto failure = TryWrite([&] { WriteSetupLines(strFileName); });
+    if (failure) ReportWriteFailure(*failure, "CData:WriteFileSetup");
+    return !failure;
 }
 
 bool CData::WriteFileSetups(const std::string& strFileName) {
@@ -152,10 +177,16 @@ bool CData::WriteFileSetups(const std::string& strFileName) {
     const std::filesystem::path first =
         strFileName.empty() ? BusinessSetupFile(folder, m_Company->ABN(), m_Company->ABNBranch())
                             : std::filesystem::path(strFileName);
-    // The last setup saved is kept whatever became of the first write.
-    const bool wroteFirst = WriteFileSetup(first.string());
-    const bool wroteDefault = WriteFileSetup(DefaultSetupFile(folder).string());
-    return wroteFirst && wroteDefault;
+    // The last setup saved is kept whatever became of the first write. Both files go to the
+    // same folder, so where both fail alike (a folder that is write-protected, a full disk)
+    // the user is told once.
+    const auto firstFailure = TryWrite([&] { WriteSetupLines(first.string()); });
+    const auto defaultFailure =
+        TryWrite([&] { WriteSetupLines(DefaultSetupFile(folder).string()); });
+    if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");
+    if (defaultFailure && !(firstFailure && firstFailure->Number() == defaultFailure->Number()))
+        ReportWriteFailure(*defaultFailure, "CData:WriteFileSetup");
+    return !firstFailure && !defaultFailure;
 }
 
 }  // namespace Quorvan93

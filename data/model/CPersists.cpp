@@ -51,6 +51,12 @@ void CPersists::Add1H(const std::shared_ptr<CPersist1H>& aPersist) {
     auto entry = std::make_shared<CPersist1H>();
     entry->Copy(*aPersist);
     items_.push_back(entry);
+    positionsByDate_[entry->StatementDate().Serial()].insert(Count1H());
+}
+
+void CPersists::Clear1H() {
+    items_.clear();
+    positionsByDate_.clear();
 }
 
 std::shared_ptr<CPersist1H> CPersists::Item1H(std::int32_t index) const {
@@ -62,14 +68,29 @@ std::int32_t CPersists::Find1H(const std::string& strDate) const {
     if (items_.empty()) return -1;
     const auto date = platform::ParseDate(strDate);
     if (!date) return -1;
-    for (std::int32_t i = 1; i <= Count1H(); ++i)
-        if (items_[static_cast<size_t>(i - 1)]->StatementDate() == *date) return i;
-    return -1;
+    return Find1H(*date);
+}
+
+std::int32_t CPersists::Find1H(const platform::Date& date) const {
+    const auto found = positionsByDate_.find(date.Serial());
+    return found == positionsByDate_.end() ? -1 : *found->second.begin();
 }
 
 void CPersists::Remove1H(std::int32_t index) {
     if (index < 1 || index > Count1H()) return;
-    items_[static_cast<size_t>(index - 1)] = items_.back();
+    auto forget = [&](std::int32_t position) {
+        const auto found = positionsByDate_.find(
+            items_[static_cast<size_t>(position - 1)]->StatementDate().Serial());
+        found->second.erase(position);
+        if (found->second.empty()) positionsByDate_.erase(found);
+    };
+    const std::int32_t last = Count1H();
+    forget(index);
+    if (index != last) {
+        forget(last);
+        items_[static_cast<size_t>(index - 1)] = items_.back();
+        positionsByDate_[items_.back()->StatementDate().Serial()].insert(index);
+    }
     items_.pop_back();
 }
 

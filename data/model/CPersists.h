@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Date.h"
@@ -38,17 +40,21 @@ private:
 };
 
 // The list is not limited to 16-bit counts and positions: it holds whatever the setup brings.
+// The positions of each date are indexed, so that finding and replacing the amount of a date
+// takes the same time however long the list; the index follows the list's own members (an
+// entry's date changed in place through Item1H is not seen by it).
 class CPersists {
 public:
     // Appends a copy; entries are not sorted and dates may repeat.
     void Add1H(const std::shared_ptr<CPersist1H>& aPersist);
-    void Clear1H() { items_.clear(); }
+    void Clear1H();
     std::int32_t Count1H() const { return static_cast<std::int32_t>(items_.size()); }
     // The entry at a 1-based position; empty outside 1 to the count.
     std::shared_ptr<CPersist1H> Item1H(std::int32_t index) const;
     // The position of the first entry of that date; -1 when there is none or the text is not
     // a date.
     std::int32_t Find1H(const std::string& strDate) const;
+    std::int32_t Find1H(const platform::Date& date) const;
     // Moves the last entry into the gap; a position outside 1 to the count is ignored.
     void Remove1H(std::int32_t index);
     // The sum of the amounts dated from 366 days before the date up to the date itself; 0 when
@@ -66,6 +72,8 @@ private:
     void Output(platform::LineWriter& file) const;
 
     std::vector<std::shared_ptr<CPersist1H>> items_;
+    // By the date's serial number, the 1-based positions of its entries.
+    std::unordered_map<long, std::set<std::int32_t>> positionsByDate_;
 };
 
 }  // namespace Quorvan93

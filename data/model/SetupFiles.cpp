@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kNoAbnSetup = "NoAbn.bas";
 constexpr const char* kDefaultSetup = "Default.bas";
+// Far more than an ABN of eleven digits and a branch take.
+constexpr std::size_t kMaxBusinessNameLength = 64;
 
 bool IsFile(const std::filesystem::path& path) {
     std::error_code ec;
@@ -26,10 +28,8 @@ bool IsSafeCharacter(char c) {
 }  // namespace
 
 std::filesystem::path SetupFolder() {
-    auto folder = platform::ProgramSubFolder("Setup");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        throw platform::Error(platform::kErrPathNotFound);
+    auto folder = platform::ProgramFolder() / "Setup";
+    platform::MakeFolder(folder);
     return folder;
 }
 
@@ -41,6 +41,9 @@ std::string BusinessSetupName(const std::string& abn, const std::string& branch)
     std::string name = abn;
     std::erase(name, ' ');
     name += branch;
+    // An ABN and branch run far past their length in a damaged file would make a name the
+    // file system refuses, and every save fail.
+    if (name.size() > kMaxBusinessNameLength) name.resize(kMaxBusinessNameLength);
     std::replace_if(
         name.begin(), name.end(), [](char c) { return !IsSafeCharacter(c); }, '_');
     return name + ".bas";

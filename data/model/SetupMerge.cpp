@@ -8,9 +8,11 @@
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/model/FileChecks.h"
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
+#include "data/model/modInternalData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
@@ -33,6 +35,22 @@
 namespace Quorvan93 {
 
 namespace {
+
+void ShowNotASetup(const std::string& fileName) {
+    platform::DefaultPointer pointer;
+    platform::ShowMessage("The file " + fileName +
+                          " is not a Brenmoor Quorvan setup file and has not been imported.");
+}
+
+// The product line ("H0", exactly as the merge compares codes) of a file format version this
+// program knows; which version it is decides only whether the settings are compared.
+bool IsProductLine(std::string_view line) {
+    constexpr std::string_view kCode = "H0\t";
+    if (!line.starts_with(kCode)) return false;
+    const auto version = line.substr(kCode.size());
+    return modInternalData::VersionFromText(std::string(version.substr(0, version.find('\t')))) !=
+           enVUnknown;
+}
 
 // Records are compared by their universal code: the code and rate of a tax code, the name of
 // a payroll category, the number of an account. The setup's lists hold records (the
@@ -126,6 +144,9 @@ void SetupMerge::Run(const std::string& strFileName) {
     SetupFolder();
     std::error_code ec;
     if (std::filesystem::is_regular_file(strFileName, ec)) {
+        // A file that is not a whole setup is refused before anything of the statement is
+        // cleared, and the statement stays as it was.
+        if (!IsWholeSetup(strFileName)) return;
         ReadFile(strFileName);
         CompareSettings();
         RemoveVanishedLinks();
@@ -140,18 +161,44 @@ void SetupMerge::Run(const std::string& strFileName) {
         data_.Values()->Item(cell)->Refresh();
 }
 
+// A setup begins with its product line, as every setup this program writes does, and every
+// line of it ends.
+bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
+    platform::LineReader file;
+    if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
+    const auto first = file.NextLine();
+    if (!first) {
+        if (file.Damage() == platform::LineReader::Fault::None)
+            ShowNotASetup(strFileName);
+        else
+            ShowDamaged(strFileName, file.Damage());
+        return false;
+    }
+    if (!BeginsRecordLines(*first) || !IsProductLine(*first)) {
+        ShowNotASetup(strFileName);
+        return false;
+    }
+    while (file.NextLine()) {
+    }
+    if (file.Damage() == platform::LineReader::Fault::None) return true;
+    ShowDamaged(strFileName, file.Damage());
+    return false;
+}
+
 void SetupMerge::ReadFile(const std::string& strFileName) {
     platform::LineReader file;
     if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
     data_.Values()->Clear();
     data_.Links()->Clear();
+    std::string text;
     Canvora93::clsParser fields;
     // Inside the read of a data file, that read sums up the lines held back; an import of a
     // setup sums them up here.
     platform::ReadErrorBoxes boxes;
-    while (const auto line = file.ReadLine()) {
+    while (const auto line = file.NextLine()) {
         boxes.StartLine();
-        Dispatch(*line, fields);
+        text.assign(*line);
+        Dispatch(text, fields);
     }
     boxes.EndLines();
     boxes.ShowSummary();
@@ -215,7 +262,7 @@ void SetupMerge::StoreAmounts(const std::string& line) {
     auto& stored = *data_.Persists();
     for (std::int32_t i = 1; i <= incoming.Count1H(); ++i) {
         const auto amount = incoming.Item1H(i);
-        const auto date = platform::FormatShortDate(amount->StatementDate());
+        const auto date = amount->StatementDate();
         for (auto at = stored.Find1H(date); at != -1; at = stored.Find1H(date)) stored.Remove1H(at);
         stored.Add1H(amount);
     }

@@ -53,6 +53,8 @@ public:
     void Run(const std::string& strFileName);
 
 private:
+    // Reads the file through once; false, after saying why, when it is not a whole setup.
+    static bool IsWholeSetup(const std::string& strFileName);
     void ReadFile(const std::string& strFileName);
     void Dispatch(const std::string& line, Canvora93::clsParser& parser);
     void StoreAmounts(const std::string& line);

@@ -138,6 +138,25 @@ TEST_F(StartupTest, ASecondInstanceIsRefused) {
     EXPECT_EQ(disclaimers, 0);
 }
 
+// A lock that cannot be made is no second copy: the message says why, and where.
+TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
+    const auto notAFolder = Scratch() / "runtime";
+    std::ofstream(notAFolder) << "a file where the folder should be";
+    const QString path = QString::fromStdString((notAFolder / "Quorvan.lock").string());
+    Quorvan::InstanceLock locked{path};
+    auto outcome = Quorvan::Main(ExampleFile().string(), hooks, locked);
+    EXPECT_EQ(outcome.window, nullptr);
+    EXPECT_EQ(OnlyBoxText(), "Quorvan cannot start: its lock file " + path.toStdString() +
+                                 " could not be made, because " + notAFolder.string() +
+                                 " is not a folder.\r\nThe lock folder is the one XDG_RUNTIME_DIR "
+                                 "names, or TMPDIR when that is not set.");
+    EXPECT_EQ(disclaimers, 0);
+
+    Quorvan::InstanceLock missing{QString::fromStdString((Scratch() / "none" / "q.lock").string())};
+    EXPECT_EQ(missing.Take(), Quorvan::InstanceLock::Outcome::CannotLock);
+    EXPECT_NE(missing.Problem().toStdString().find("does not exist"), std::string::npos);
+}
+
 TEST_F(StartupTest, AFailureDuringStartUpEndsTheProgramWithTheCriticalMessage) {
     hooks.createView = [](const std::string&, QWidget*) -> Panora93::IView* {
         throw std::runtime_error("no view");

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -49,12 +52,13 @@ TEST(LineFile, WritesCrLfInTheCodePageAndReadsEveryLineEnd) {
     ASSERT_TRUE(writer.Commit());
     EXPECT_EQ(ReadBytes(file), "H0\tCaf\xE9\r\n\r\nend");
 
-    std::ofstream(folder.path() / "mixed.txt", std::ios::binary) << "a\r\nb\nc\rd";
+    std::ofstream(folder.path() / "mixed.txt", std::ios::binary) << "a\r\nb\nc\rd\xE9\r";
     LineReader reader;
     ASSERT_TRUE(reader.Open(folder.path() / "mixed.txt"));
     std::vector<std::string> lines;
     while (auto line = reader.ReadLine()) lines.push_back(*line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "dé"}));
+    EXPECT_EQ(reader.Damage(), LineReader::Fault::None);
     EXPECT_FALSE(reader.Open(folder.path() / "missing.txt"));
     EXPECT_FALSE(reader.Open(folder.path()));
 }
@@ -174,4 +178,26 @@ TEST(ProgramFolder, ComesFromTheEnvironmentAndCreatesItsFolders) {
     else
         unsetenv("QUORVAN_HOME");
     EXPECT_TRUE(fs::is_directory(ProgramFolder()));
+}
+
+// A write killed half-way leaves its hidden temporary behind; the next write into the folder
+// removes those nobody is writing any more, and nothing else.
+TEST(LineFile, AWriteRemovesTheTemporariesThatKilledWritesLeftBehind) {
+    testsupport::TempFolder folder;
+    const std::vector<std::string> stale = {".Business.bas.Ab12Cd", ".Statement.bak.x9Y8z7",
+                                            ".setup.bas.000000"};
+    const std::vector<std::string> kept = {".profile.ab12cd", ".Business.bas.short",
+                                           "Business.bas.Ab12Cd", ".Other.bas.InUse1"};
+    for (const auto& name : stale) std::ofstream(folder.path() / name) << "half";
+    for (const auto& name : kept) std::ofstream(folder.path() / name) << "keep";
+    // A write in progress holds a lock on its temporary.
+    const int inUse = ::open((folder.path() / ".Other.bas.InUse1").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteOneLine(folder.path() / "setup.bas", "new"));
+    ::close(inUse);
+
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+    EXPECT_EQ(ReadBytes(folder.path() / "setup.bas"), "new\r\n");
 }

@@ -20,63 +20,65 @@ protected:
     }
 };
 
-TEST_F(ReadErrorBoxesTest, TheFirstLinesOfEachKindShowTheRestAreSummedUp) {
+TEST_F(ReadErrorBoxesTest, ABadLineShowsOneBoxTheFirstLinesShowTheirsTheRestAreSummedUp) {
     {
         ReadErrorBoxes boxes;
         for (int line = 1; line <= 5; ++line) {
             boxes.StartLine();
             Box("CAccounts:Load");
-            // A second box of the same kind on a line that shows its boxes shows too.
-            if (line == 2) Box("CAccounts:Load");
+            // Other records made from the same line meet the same fault: one box stands for it.
+            if (line == 1) Box("CFTaxCodes:Load");
             if (line == 4) Box("CLinks:Load", kErrTypeMismatch);
         }
-        boxes.StartLine();
-        Box("CValue:Value\r\nFor value G1", kErrTypeMismatch);
+        // The cell a tag names does not make another kind of error.
+        for (const char* tag : {"CValue:Value\r\nFor value G1", "CValue:Value\r\nFor value G2"}) {
+            boxes.StartLine();
+            Box(tag, kErrTypeMismatch);
+        }
         boxes.EndLines();
         // Outside a line nothing is held back.
-        for (int i = 0; i < 4; ++i) Box("CData:IsUsedPeriod", kErrTypeMismatch);
+        for (int i = 0; i < 2; ++i) Box("CData:IsUsedPeriod", kErrTypeMismatch);
         boxes.ShowSummary();
     }
     const std::string overflow = ErrorBoxText(6, "Overflow", "CAccounts:Load");
     const std::string mismatch = ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod");
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
-                  overflow, overflow, overflow, overflow,
-                  ErrorBoxText(13, "Type mismatch", "CLinks:Load"),
-                  ErrorBoxText(13, "Type mismatch", "CValue:Value\r\nFor value G1"), mismatch,
-                  mismatch, mismatch, mismatch,
-                  "2 more lines could not be read. Each error was shown for its first 3 lines "
-                  "only; these came up again:\r\n\r\nOverflow (CAccounts:Load): 2 more lines"}));
+                  overflow, overflow, mismatch, mismatch,
+                  "5 more lines could not be read. The errors of the first 2 lines that could "
+                  "not be read were shown; these came up again:\r\n\r\n"
+                  "Overflow (CAccounts:Load): 3 more lines\r\n"
+                  "Type mismatch (CValue:Value): 2 more lines"}));
     EXPECT_EQ(ui().boxes.back().request.title, "Brenmoor Quorvan");
 }
 
 TEST_F(ReadErrorBoxesTest, AReadInsideAReadCountsIntoTheOuterOne) {
     {
         ReadErrorBoxes outer;
-        for (int line = 0; line < 4; ++line) {
+        for (int line = 0; line < 3; ++line) {
             outer.StartLine();
             Box("CAccounts:Load");
         }
         outer.EndLines();
         {
             ReadErrorBoxes inner;
-            for (int line = 0; line < 5; ++line) {
+            for (int line = 0; line < 2; ++line) {
                 inner.StartLine();
                 Box("CLinks:Load", kErrTypeMismatch);
             }
             inner.EndLines();
             inner.ShowSummary();  // not its own to show
         }
-        EXPECT_EQ(ui().boxes.size(), 6u);
+        EXPECT_EQ(ui().boxes.size(), 2u);
         outer.ShowSummary();
     }
     EXPECT_EQ(ui().Texts().back(),
-              "3 more lines could not be read. Each error was shown for its first 3 lines only; "
-              "these came up again:\r\n\r\nOverflow (CAccounts:Load): 1 more line\r\n"
-              "Type mismatch (CLinks:Load): 2 more lines");
+              "3 more lines could not be read. The errors of the first 2 lines that could not be "
+              "read were shown; these came up again:\r\n\r\nOverflow (CAccounts:Load): 1 more "
+              "line\r\nType mismatch (CLinks:Load): 2 more lines");
 
-    // Once the read is over every box shows again, and a read that held nothing back says
-    // nothing.
+    // Once the read is over every box shows again; a read that held nothing back says nothing,
+    // and neither does one whose file was refused whole.
     Box("CAccounts:Load");
     {
         ReadErrorBoxes boxes;
@@ -84,7 +86,16 @@ TEST_F(ReadErrorBoxesTest, AReadInsideAReadCountsIntoTheOuterOne) {
         Box("CAccounts:Load");
         boxes.ShowSummary();
     }
-    EXPECT_EQ(ui().boxes.size(), 9u);
+    {
+        ReadErrorBoxes boxes;
+        for (int line = 0; line < 3; ++line) {
+            boxes.StartLine();
+            Box("CAccounts:Load");
+        }
+        boxes.Forget();
+        boxes.ShowSummary();
+    }
+    EXPECT_EQ(ui().boxes.size(), 7u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/commands/DefaultFileNames.h"
 #include "data/model/CCompany.h"
 #include "data/records/CLinks.h"
@@ -12,6 +14,7 @@ namespace {
 
 using platform::MsgAnswer;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr const char* kOfferBackup = "Do you wish to backup your activity statement data now?";
@@ -117,6 +120,8 @@ TEST_F(CommandsTest, ARestoreThatFailsKeepsTheStatementShown) {
         {"cancelled", "", kOfferBackup},
         {"missing file", (Home() / "missing.bak").string(), "The file doesn't exist."},
         {"a data file, not a backup", ModelFixture("quarterly-bas.txt").string(), nullptr},
+        {"a backup cut inside its links",
+         testsupport::FixturePath("damaged/backup-cut-in-links.bak").string(), nullptr},
     };
     for (const Case& c : cases) {
         host.data = current;
@@ -133,6 +138,17 @@ TEST_F(CommandsTest, ARestoreThatFailsKeepsTheStatementShown) {
         else
             EXPECT_GE(texts.size(), 2u) << c.what;
     }
+}
+
+// A Data folder that a file stands in place of: the box names the folder and what is wrong.
+TEST_F(CommandsTest, ADataFolderThatIsAFileIsNamed) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    std::ofstream(DataFolder()) << "not a folder";
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_THAT(host.dialogs.requests, IsEmpty());
+    ASSERT_FALSE(ui().Texts().empty());
+    EXPECT_THAT(ui().Texts().front(),
+                HasSubstr("the folder " + DataFolder().string() + " is a file, not a folder"));
 }
 
 TEST_F(CommandsTest, ABackupDeclinedInTheOfferAbandonsTheRestore) {

@@ -29,6 +29,8 @@ TEST(SetupFileName, IsTheABNWithoutBlanksAndTheBranchInSafeCharacters) {
     EXPECT_EQ(BusinessSetupName("", "002"), "002.bas");
     EXPECT_EQ(BusinessSetupName("../../etc", "/x"), "______etc_x.bas");
     EXPECT_EQ(BusinessSetupName("12 345", "0\\1:"), "123450_1_.bas");
+    // A number run far past an ABN's length still makes a name the file system takes.
+    EXPECT_EQ(BusinessSetupName(std::string(300, '7'), "001"), std::string(64, '7') + ".bas");
     testsupport::TempFolder folder;
     EXPECT_EQ(BusinessSetupFile(folder.path(), " ", ""), folder.path() / "NoAbn.bas");
     EXPECT_EQ(BusinessSetupFile(folder.path(), "..", "/"), folder.path() / "___.bas");

@@ -158,7 +158,7 @@ TEST_F(SetupMergeTest, CodesTheSetupDoesNotKnowAreMarkedAndReported) {
 
 // A bad number field of a setup record shows its box as the statement's lists show it: once for
 // each record made from the line (six for a tax code line); the record still counts.
-TEST_F(SetupMergeTest, ABadFieldOfASetupRecordShowsItsBoxForEachRecordMadeFromIt) {
+TEST_F(SetupMergeTest, ABadLineOfASetupShowsOneBoxHoweverManyRecordsAreMadeFromIt) {
     data->AllowUpdates(false);
     Internal::UseRecords(*data->Links(), std::make_shared<StatementLinkRecords>(*data));
     Internal::Load(*data->GSTTaxCodes(),
@@ -173,8 +173,14 @@ TEST_F(SetupMergeTest, ABadFieldOfASetupRecordShowsItsBoxForEachRecordMadeFromIt
           "D3\t400\t\tnone\t\r\n"
           "L0\tT1\t400\tD3\r\n");
 
+    // Three bad lines: the first two show one box each, the third is summed up.
     const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>(8, box));
+    EXPECT_EQ(ui().Texts(),
+              (std::vector<std::string>{
+                  box, box,
+                  "1 more line could not be read. The errors of the first 2 lines that could not "
+                  "be read were shown; these came up again:\r\n\r\nType mismatch "
+                  "(clsParser:GetNumber): 1 more line"}));
     EXPECT_EQ(AllLinks(*data), "T1 400/D3\n");
     EXPECT_FALSE(data->GSTTaxCodes()->Item("GST10")->IsNew());
     EXPECT_FALSE(data->Payrolls()->Item("WAGES")->IsNew());

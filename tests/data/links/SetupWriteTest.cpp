@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -128,6 +131,43 @@ TEST_F(SetupWriteTest, AWriteToAFullDiskSaysTheDiskIsFull) {
     EXPECT_EQ(*status, 0);
 }
 
+// Nothing in the folder can be made or changed while it lives, whoever runs the test: the
+// folder is made immutable. Whether that took is Held().
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::filesystem::path& folder)
+        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        held_ = fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &saved_) == 0 && [&] {
+            int flags = saved_ | FS_IMMUTABLE_FL;
+            return ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }();
+    }
+    ~ImmutableFolder() {
+        if (held_) ioctl(fd_, FS_IOC_SETFLAGS, &saved_);
+        if (fd_ >= 0) close(fd_);
+    }
+    bool Held() const { return held_; }
+
+private:
+    int fd_;
+    int saved_ = 0;
+    bool held_ = false;
+};
+
+// Both setups go to the write-protected folder and fail alike: the user is told once.
+TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
+    LinkSome(*data);
+    std::filesystem::create_directories(SetupFolder());
+    bool wrote = true;
+    {
+        ImmutableFolder folder(SetupFolder());
+        if (!folder.Held()) GTEST_SKIP() << "this file system keeps no folder from being written";
+        wrote = data->WriteFileSetups();
+    }
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{"Could not write to write-protected file."});
+}
+
 TEST_F(SetupWriteTest, ASetupGoesToTheBusinessFileAndToTheLastSaved) {
     LinkSome(*data);
 
@@ -204,9 +244,9 @@ TEST_F(SetupWriteTest, AFailedWriteLeavesThePreviousFileAndSaysSo) {
     const auto box = [](const char* tag) {
         return testsupport::ErrorBoxText(57, "Device I/O error", tag);
     };
+    // The two setups failed alike: the user is told once.
     EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{box("CData:WriteFile"), box("CData:WriteFileSetup"),
-                                        box("CData:WriteFileSetup")}));
+              (std::vector<std::string>{box("CData:WriteFile"), box("CData:WriteFileSetup")}));
     // No temporary file is left beside them.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home()), {}), 3);
 }

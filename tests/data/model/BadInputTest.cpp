@@ -87,13 +87,14 @@ TEST_F(BadInputTest, AListPastItsLimitShowsItsFirstBoxesAndSumsUpTheRest) {
 
     const std::int32_t refused = accountsInBase + added - CAccounts::kMaxCount;
     const std::string overflow = ErrorBoxText(6, "Overflow", "CAccounts:Load");
-    const std::string more = std::to_string(refused - 3);
+    const std::string more = std::to_string(refused - 2);
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
-                  overflow, overflow, overflow,
+                  overflow, overflow,
                   more +
-                      " more lines could not be read. Each error was shown for its first 3 "
-                      "lines only; these came up again:\r\n\r\nOverflow (CAccounts:Load): " +
+                      " more lines could not be read. The errors of the first 2 lines that could "
+                      "not be read were shown; these came up again:\r\n\r\nOverflow "
+                      "(CAccounts:Load): " +
                       more + " more lines"}));
     EXPECT_EQ(ui().boxes.back().pointerWhileShown, platform::kPointerDefault);
     EXPECT_EQ(data->Accounts()->Count(), CAccounts::kMaxCount);

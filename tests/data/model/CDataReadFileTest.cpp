@@ -61,11 +61,14 @@ TEST_F(CDataReadFileTest, ReadsAQuarterlyDataFile) {
 }
 
 TEST_F(CDataReadFileTest, LinesBeforeTheProductLineAreSkipped) {
-    // The company line came too early, so the statement has no date and no due date can be
-    // worked out: the file is refused.
-    EXPECT_FALSE(data->ReadFile(Fixture("lines-before-h0.txt")));
-    ASSERT_FALSE(ui().boxes.empty());
-    EXPECT_EQ(ui().boxes.back().request.text, ErrorBoxText(13, "Type mismatch", "CData:ReadFile"));
+    // The company line came too early, so the statement has no date: the file is refused, and
+    // the user is told so once.
+    const std::string name = Fixture("lines-before-h0.txt");
+    EXPECT_FALSE(data->ReadFile(name));
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{"The file " + name +
+                                       " has no statement date that can be read, and has not "
+                                       "been read."});
     EXPECT_EQ(data->Company()->CompanyName(), "");
     EXPECT_EQ(data->Header_GST()->ReportingPeriod(), enRPQuarterly);
 }
@@ -106,17 +109,16 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
 }
 
 TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
-    // Every line is read; the statement date that did not read refuses the file at the end.
+    // Every line is read; the statement date that did not read refuses the file at the end,
+    // said once. The first two bad lines show their box; the third is not summed up after the
+    // refusal.
     EXPECT_FALSE(data->ReadFile(Fixture("bad-lines.txt")));
     EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
-                                        ErrorBoxText(13, "Type mismatch", "CCompany:Load"),
-                                        ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"),
-                                        // Without a statement date no quarter can be placed.
-                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
-                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
-                                        ErrorBoxText(13, "Type mismatch", "CData:IsUsedPeriod"),
-                                        ErrorBoxText(13, "Type mismatch", "CData:ReadFile")}));
+              (std::vector<std::string>{
+                  ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
+                  ErrorBoxText(13, "Type mismatch", "CCompany:Load"),
+                  "The file " + Fixture("bad-lines.txt") +
+                      " has no statement date that can be read, and has not been read."}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);

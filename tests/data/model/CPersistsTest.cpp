@@ -63,6 +63,16 @@ TEST_F(CPersistsTest, RemoveMovesTheLastEntryIntoTheGap) {
     EXPECT_EQ(list.Item1H(2)->Value(), "3");
     EXPECT_EQ(list.Item1H(0), nullptr);
     EXPECT_EQ(list.Item1H(3), nullptr);
+    // Finding by date follows the moves, and a date that comes twice is found at its first
+    // place until that one is gone.
+    EXPECT_EQ(list.Find1H("30/06/2026"), -1);
+    EXPECT_EQ(list.Find1H("30/09/2026"), 2);
+    list.Add1H(Entry("31/03/2026", "4"));
+    EXPECT_EQ(list.Find1H("31/03/2026"), 1);
+    list.Remove1H(1);
+    EXPECT_EQ(list.Find1H("31/03/2026"), 1);
+    EXPECT_EQ(list.Item1H(1)->Value(), "4");
+    EXPECT_EQ(list.Find1H("30/09/2026"), 2);
 }
 
 TEST_F(CPersistsTest, EntriesAreCopiesOfWhatIsGiven) {

@@ -1,0 +1,58 @@
+#include "data/model/FileChecks.h"
+
+#include "platform/Ui.h"
+
+namespace Quorvan93 {
+
+namespace {
+
+// The byte-order marks as they read in the code page, once converted to UTF-8: the UTF-8 mark
+// EF BB BF, the UTF-16 marks FF FE and FE FF.
+constexpr std::string_view kByteOrderMarks[] = {"\xC3\xAF\xC2\xBB\xC2\xBF", "\xC3\xBF\xC3\xBE",
+                                                "\xC3\xBE\xC3\xBF"};
+
+void ShowWithDefaultPointer(const std::string& text) {
+    platform::DefaultPointer pointer;
+    platform::ShowMessage(text);
+}
+
+}  // namespace
+
+bool BeginsRecordLines(std::string_view firstLine) {
+    if (firstLine.find('\0') != std::string_view::npos) return false;
+    for (const auto mark : kByteOrderMarks)
+        if (firstLine.starts_with(mark)) return false;
+    return true;
+}
+
+std::string_view TrimmedCode(std::string_view line) {
+    std::string_view code = line.substr(0, line.find('\t'));
+    while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    return code;
+}
+
+void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault) {
+    using Fault = platform::LineReader::Fault;
+    std::string why;
+    switch (fault) {
+        case Fault::CutShort:
+            why = "Its last line stops without a line end: the file was cut short.";
+            break;
+        case Fault::LineTooLong:
+            why = "It holds a line longer than any record of a Brenmoor Quorvan file.";
+            break;
+        case Fault::ReadFailed:
+        case Fault::None:
+            why = "It could not be read to its end.";
+            break;
+    }
+    ShowWithDefaultPointer("The file " + fileName + " is damaged and has not been read.\r\n\r\n" +
+                           why);
+}
+
+void ShowNotADataFile(const std::string& fileName) {
+    ShowWithDefaultPointer("The file " + fileName + " is not a proper Brenmoor Quorvan data file.");
+}
+
+}  // namespace Quorvan93

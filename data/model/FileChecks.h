@@ -1,0 +1,26 @@
+#pragma once
+// What the readers of the data, backup and setup files say about a file that is not one of
+// them or is damaged, before any of it is taken into the statement.
+
+#include <string>
+#include <string_view>
+
+#include "platform/LineReader.h"
+
+namespace Quorvan93 {
+
+// Whether the first line of a file can begin a file of record lines: text in the code page,
+// without a NUL and without the byte-order mark of a UTF-8 or UTF-16 file.
+bool BeginsRecordLines(std::string_view firstLine);
+
+// The record code of a line as the reader compares it: field 1 with blanks trimmed.
+std::string_view TrimmedCode(std::string_view line);
+
+// The message for a file that stopped short of its end (a last line cut off, a line longer
+// than any record, a read that failed), naming the file.
+void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault);
+
+// The message for a file that is not a file of this program at all.
+void ShowNotADataFile(const std::string& fileName);
+
+}  // namespace Quorvan93

@@ -1,0 +1,116 @@
+#include "platform/LineReader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Cp1252.h"
+
+namespace platform {
+
+namespace {
+
+// Large enough for the longest line allowed and its line end, with room to spare, so that a
+// block always holds a whole line.
+constexpr std::size_t kBlockBytes = 4 * LineReader::kMaxLineBytes;
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+LineReader::~LineReader() { Close(); }
+
+bool LineReader::Open(const std::filesystem::path& path) {
+    Close();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    block_.resize(kBlockBytes);
+    return true;
+}
+
+void LineReader::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    begin_ = end_ = 0;
+    endOfFile_ = false;
+    fault_ = Fault::None;
+    block_.clear();
+    block_.shrink_to_fit();
+    converted_.clear();
+}
+
+bool LineReader::Fill() {
+    if (begin_ > 0) {
+        std::memmove(block_.data(), block_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd_, block_.data() + end_, block_.size() - end_);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) endOfFile_ = true;
+        end_ += static_cast<std::size_t>(got);
+        return true;
+    }
+}
+
+std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
+    const std::string_view bytes(block_.data() + begin_, length);
+    begin_ += consumed;
+    if (IsAscii(bytes)) return bytes;
+    converted_ = Cp1252ToUtf8(bytes);
+    return converted_;
+}
+
+std::optional<std::string_view> LineReader::NextLine() {
+    if (fd_ < 0 || fault_ != Fault::None) return std::nullopt;
+    // Bytes after begin_ already known to hold no line end.
+    std::size_t searched = 0;
+    for (;;) {
+        const char* start = block_.data() + begin_;
+        const std::size_t unread = end_ - begin_;
+        const auto* lf =
+            static_cast<const char*>(std::memchr(start + searched, '\n', unread - searched));
+        const std::size_t upTo = lf ? static_cast<std::size_t>(lf - start) : unread;
+        const auto* cr =
+            static_cast<const char*>(std::memchr(start + searched, '\r', upTo - searched));
+        const std::size_t length = cr ? static_cast<std::size_t>(cr - start) : upTo;
+        if (length > kMaxLineBytes) {
+            fault_ = Fault::LineTooLong;
+            return std::nullopt;
+        }
+        if (cr && (length + 1 < unread || endOfFile_)) {
+            // CR LF or a lone CR.
+            const bool crLf = length + 1 < unread && start[length + 1] == '\n';
+            return Take(length, length + (crLf ? 2 : 1));
+        }
+        if (!cr && lf) return Take(length, length + 1);
+        if (endOfFile_) {
+            if (unread > 0) fault_ = Fault::CutShort;
+            return std::nullopt;
+        }
+        // A CR at the end of what was read waits for the byte after it.
+        searched = cr ? length : unread;
+        if (!Fill()) {
+            fault_ = Fault::ReadFailed;
+            return std::nullopt;
+        }
+    }
+}
+
+std::optional<std::string> LineReader::ReadLine() {
+    const auto line = NextLine();
+    if (!line) return std::nullopt;
+    return std::string(*line);
+}
+
+}  // namespace platform

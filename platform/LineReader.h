@@ -1,0 +1,59 @@
+#pragma once
+// Text files read a line at a time, in Windows-1252 with CR LF line ends (a lone CR or LF ends
+// a line too). The file is read in large blocks and a line is handed out as a view into the
+// block, converted to UTF-8 only when it holds a character outside ASCII, so a reader pays
+// nothing per byte beyond finding the line ends.
+//
+// A file is damaged, and reading stops short of the damage, when its last line has no line
+// end (the file was cut short) or a line is longer than any record line can be (a file that is
+// not text, or a gigabyte without a line end): memory stays bounded by one block and one line.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class LineReader {
+public:
+    // Why reading stopped before the end of the file.
+    enum class Fault { None, CutShort, LineTooLong, ReadFailed };
+
+    // No record line comes near this: a few dozen fields of at most a few hundred characters.
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // False when the file cannot be opened for reading.
+    bool Open(const std::filesystem::path& path);
+    bool IsOpen() const { return fd_ >= 0; }
+    // The next line as UTF-8 without its line end, valid until the next call; nothing at the
+    // end of the file or where the file is damaged (Damage says which).
+    std::optional<std::string_view> NextLine();
+    // The same as a string of its own.
+    std::optional<std::string> ReadLine();
+    // What stopped the reading short; None while nothing has, and at a clean end.
+    Fault Damage() const { return fault_; }
+    void Close();
+
+private:
+    // Moves the unread bytes to the front and reads more behind them; false on a read error.
+    bool Fill();
+    std::string_view Take(std::size_t length, std::size_t consumed);
+
+    int fd_ = -1;
+    std::vector<char> block_;
+    std::size_t begin_ = 0;  // the first unread byte
+    std::size_t end_ = 0;    // just past the last byte read
+    bool endOfFile_ = false;
+    Fault fault_ = Fault::None;
+    std::string converted_;
+};
+
+}  // namespace platform

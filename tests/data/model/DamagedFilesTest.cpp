@@ -1,0 +1,296 @@
+// Damaged and wrong files: each is refused with one message that names it, and nothing of the
+// statement or of the business's setup on disk is lost to it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/model/CPersists.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
+#include "platform/Date.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBusinessSetup = "53004085260001.bas";
+
+std::string Contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Damaged(const std::string& name) {
+    return testsupport::FixturePath("damaged/" + name).string();
+}
+
+std::string Example() {
+    return (fs::path(testsupport::FixturePath("")).parent_path().parent_path().parent_path() /
+            "examples/wattlebrook-joinery.txt")
+        .string();
+}
+
+std::string DamagedMessage(const std::string& file, const std::string& why) {
+    return "The file " + file + " is damaged and has not been read.\r\n\r\n" + why;
+}
+
+const char* const kCutShort = "Its last line stops without a line end: the file was cut short.";
+
+// The links of every cell, one cell a line.
+std::string AllLinks(CData& statement) {
+    std::string all;
+    for (const auto& cell : CLinks::CellNames()) {
+        auto& list = *statement.Links()->Item(cell);
+        for (int i = 1; i <= list.Count(); ++i) all += cell + " " + list.Item(i)->code() + "\n";
+    }
+    return all;
+}
+
+// The example business in a program folder of its own, its setup in place.
+class DamagedFilesTest : public testsupport::UiTest {
+protected:
+    DamagedFilesTest() {
+        if (const char* home = std::getenv("QUORVAN_HOME")) savedHome_ = home;
+        setenv("QUORVAN_HOME", home_.path().c_str(), 1);
+        fs::create_directories(home_.path() / "Setup");
+        fs::copy_file(Example().substr(0, Example().rfind('/')) + "/Setup/" + kBusinessSetup,
+                      Setup());
+    }
+    ~DamagedFilesTest() override {
+        if (savedHome_)
+            setenv("QUORVAN_HOME", savedHome_->c_str(), 1);
+        else
+            unsetenv("QUORVAN_HOME");
+    }
+
+    fs::path Setup() const { return home_.path() / "Setup" / kBusinessSetup; }
+    fs::path Home() const { return home_.path(); }
+
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+
+private:
+    testsupport::TempFolder home_;
+    std::optional<std::string> savedHome_;
+};
+
+}  // namespace
+
+TEST_F(DamagedFilesTest, EveryFileShippedEndsItsLastLine) {
+    std::vector<fs::path> files = {Example()};
+    for (const auto& entry : fs::recursive_directory_iterator(testsupport::FixturePath("")))
+        if (entry.is_regular_file() &&
+            (entry.path().extension() == ".txt" || entry.path().extension() == ".bas" ||
+             entry.path().extension() == ".bak"))
+            files.push_back(entry.path());
+    for (const auto& file : files) {
+        const std::string text = Contents(file);
+        if (text.empty() || file.parent_path().filename() == "damaged" ||
+            file.filename() == "expected.txt")
+            continue;
+        EXPECT_EQ(text.back(), '\n') << file;
+    }
+}
+
+TEST_F(DamagedFilesTest, AFileCutShortIsRefusedAndTheSetupIsUntouched) {
+    const std::string setup = Contents(Setup());
+    for (const char* name : {"cut-in-d0.txt", "cut-in-h1.txt"}) {
+        ui().boxes.clear();
+        auto statement = std::make_shared<CData>();
+        EXPECT_FALSE(statement->ReadFile(Damaged(name))) << name;
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{DamagedMessage(Damaged(name), kCutShort)});
+        EXPECT_EQ(Contents(Setup()), setup);
+    }
+}
+
+TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefused) {
+    auto restored = std::make_shared<CData>();
+    restored->Clear();
+    const std::string name = Damaged("backup-cut-in-links.bak");
+    EXPECT_FALSE(restored->ReadFile(name, true));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{DamagedMessage(name, kCutShort)});
+    // The same lines read as a data file are a data file like any other.
+    ui().boxes.clear();
+    EXPECT_TRUE(std::make_shared<CData>()->ReadFile(name, false));
+}
+
+TEST_F(DamagedFilesTest, AFileThatIsNotTextOfThisProgramIsToldSoAtItsFirstLine) {
+    for (const char* name : {"utf16.txt", "utf8-bom.txt", "nul-in-h0.txt"}) {
+        ui().boxes.clear();
+        EXPECT_FALSE(data->ReadFile(Damaged(name))) << name;
+        EXPECT_EQ(ui().Texts(),
+                  std::vector<std::string>{"The file " + Damaged(name) +
+                                           " is not a proper Brenmoor Quorvan data file."});
+    }
+}
+
+// A large file without line ends stops at the first line's cap: one message, quickly, with
+// memory bounded by the cap (the reader's own test measures that).
+TEST_F(DamagedFilesTest, AFileWithoutLineEndsIsRefusedAtItsFirstLine) {
+    const fs::path file = Home() / "f.bin";
+    std::ofstream(file).close();
+    fs::resize_file(file, 64u << 20);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(data->ReadFile(file.string()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(
+        ui().Texts(),
+        std::vector<std::string>{DamagedMessage(
+            file.string(), "It holds a line longer than any record of a Brenmoor Quorvan file.")});
+}
+
+TEST_F(DamagedFilesTest, AnImportThatIsNotASetupLeavesTheStatementAndItsSetupAsTheyWere) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    ASSERT_TRUE(data->WriteFileSetups());
+    const std::string setup = Contents(Setup());
+    const std::string links = AllLinks(*data);
+    const std::string g2 = data->Values()->Item("G2")->Value();
+    ASSERT_NE(links, "");
+
+    const std::string cut = (Home() / "cut.bas").string();
+    { std::ofstream(cut, std::ios::binary) << setup.substr(0, setup.size() / 2); }
+    for (const std::string& name : {Damaged("random.bas"), cut}) {
+        ui().boxes.clear();
+        data->ReadFileSetups(name, true);
+        data->Refresh();
+        EXPECT_EQ(ui().boxes.size(), 1u) << name;
+        EXPECT_EQ(AllLinks(*data), links) << name;
+        EXPECT_EQ(data->Values()->Item("G2")->Value(), g2) << name;
+    }
+    ASSERT_TRUE(data->WriteFileSetups());
+    EXPECT_EQ(Contents(Setup()), setup);
+}
+
+// Each amount takes the place of the one stored under its date: the merge looks the date up
+// in an index, so a long list of amounts merges in time that grows with the list.
+TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    auto merge = [&](int count) {
+        std::string lines = Contents(Setup());
+        platform::Date date{1900, 1, 1};
+        for (int i = 0; i < count; ++i)
+            lines += "P0\t" + platform::FormatShortDate(date.AddDays(i % (count / 2))) + "\t" +
+                     std::to_string(i) + "\t\r\n";
+        const fs::path file = Home() / ("amounts-" + std::to_string(count) + ".bas");
+        std::ofstream(file, std::ios::binary) << lines;
+        data->Persists()->Clear();
+        const auto start = std::chrono::steady_clock::now();
+        data->ReadFileSetups(file.string(), true);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        // Every date came twice: the second amount took the place of the first.
+        EXPECT_EQ(data->Persists()->Count1H(), count / 2);
+        EXPECT_EQ(data->Persists()->Item1H(data->Persists()->Find1H(date))->Value(),
+                  std::to_string(count / 2));
+        return took.count();
+    };
+    // Four times the lines: a search through the list for each line would take sixteen times
+    // as long; the bound leaves room for a busy machine.
+    const double small = merge(10000);
+    const double large = merge(40000);
+    EXPECT_LT(large, 8 * small) << small << " s for 10,000 lines, " << large << " for 40,000";
+}
+
+// However many of its lines are bad, a damaged file gives at most three boxes, and a single bad
+// line one: the first two bad lines show theirs, the rest are summed up in one message, or the
+// file is refused with one message of its own.
+TEST_F(DamagedFilesTest, NoDamagedFileShowsMoreThanThreeBoxes) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    const fs::path backup = Home() / "bad-values.bak";
+    ASSERT_TRUE(data->WriteFile(backup.string()));
+    // Every cell's value in the backup made unreadable.
+    std::string lines = Contents(backup);
+    int badValues = 0;
+    for (auto at = lines.find("\nV0\t"); at != std::string::npos; at = lines.find("\nV0\t", at)) {
+        at = lines.find('\t', at + 4) + 1;
+        lines.insert(at, "x");
+        ++badValues;
+    }
+    fs::permissions(backup, fs::perms::owner_write, fs::perm_options::add);
+    std::ofstream(backup, std::ios::binary) << lines;
+    ASSERT_GT(badValues, 3);
+
+    struct Case {
+        std::string file;
+        bool backupOnly;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {Damaged("bad-number-in-d0.txt"), false, 1},
+        {Damaged("bad-date.txt"), false, 2},  // the company line's box and the refusal
+        {testsupport::FixturePath("model/bad-lines.txt").string(), false, 3},
+        {backup.string(), true, 3},
+    };
+    for (const auto& c : cases) {
+        ui().boxes.clear();
+        std::make_shared<CData>()->ReadFile(c.file, c.backupOnly);
+        EXPECT_EQ(ui().boxes.size(), c.boxes) << c.file;
+        if (ui().boxes.size() != c.boxes)
+            for (const auto& text : ui().Texts()) ADD_FAILURE() << text;
+    }
+}
+
+TEST_F(DamagedFilesTest, AMissingStatementDateIsSaidOnceInPlainWords) {
+    const std::string name = Damaged("bad-date.txt");
+    EXPECT_FALSE(data->ReadFile(name));
+    ASSERT_FALSE(ui().Texts().empty());
+    EXPECT_EQ(
+        ui().Texts().back(),
+        "The file " + name + " has no statement date that can be read, and has not been read.");
+}
+
+// A Setup folder that is not a folder: the box names it and says what is wrong with it.
+TEST_F(DamagedFilesTest, ASetupFolderThatIsNoFolderIsNamed) {
+    const fs::path folder = Home() / "Setup";
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a file", [](const fs::path& at) { std::ofstream(at) << "not a folder"; },
+         "is a file, not a folder"},
+        {"a link that leads nowhere", [](const fs::path& at) { fs::create_symlink("gone", at); },
+         "is a link to gone, which is not a folder"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        c.make(folder);
+        ui().boxes.clear();
+        EXPECT_FALSE(std::make_shared<CData>()->ReadFile(Example())) << c.what;
+        ASSERT_EQ(ui().boxes.size(), 1u) << c.what;
+        EXPECT_NE(ui().Texts()[0].find("the folder " + folder.string() + " " + c.why),
+                  std::string::npos)
+            << ui().Texts()[0];
+    }
+}
+
+// A folder where the setup file should be is named; one failure shows one box even though two
+// setups are written.
+TEST_F(DamagedFilesTest, AFolderInTheWayOfTheSetupIsNamedOnce) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    const std::string setup = Contents(Setup());
+    const fs::path chosen = Home() / "Mine.bas";
+    fs::create_directories(chosen);
+    ui().boxes.clear();
+    EXPECT_FALSE(data->WriteFileSetups(chosen.string()));
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_NE(ui().Texts()[0].find("a folder is in the way of the file " + chosen.string()),
+              std::string::npos)
+        << ui().Texts()[0];
+    EXPECT_EQ(Contents(Setup()), setup);
+}

@@ -1,0 +1,111 @@
+#include "platform/LineReader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/UiTest.h"
+
+using platform::LineReader;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Read {
+    std::vector<std::string> lines;
+    LineReader::Fault damage;
+};
+
+Read ReadAll(const fs::path& file) {
+    LineReader reader;
+    EXPECT_TRUE(reader.Open(file));
+    Read read;
+    while (const auto line = reader.NextLine()) read.lines.emplace_back(*line);
+    read.damage = reader.Damage();
+    return read;
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "file.txt";
+    using Fault = LineReader::Fault;
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+        Fault damage;
+    };
+    const std::string longest(LineReader::kMaxLineBytes, 'x');
+    const Case cases[] = {
+        {"", {}, Fault::None},
+        {"H0\r\nH1\r\n", {"H0", "H1"}, Fault::None},
+        // Cut inside the second line: what was read of it is not handed out.
+        {"H0\r\nH1\tWattle", {"H0"}, Fault::CutShort},
+        {"H1\tWattle", {}, Fault::CutShort},
+        // A lone CR at the very end ends its line.
+        {"H0\r", {"H0"}, Fault::None},
+        {longest + "\r\n", {longest}, Fault::None},
+        {"H0\r\n" + longest + "x\r\nH1\r\n", {"H0"}, Fault::LineTooLong},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(file, c.bytes);
+        const auto read = ReadAll(file);
+        EXPECT_EQ(read.lines, c.lines) << c.bytes.substr(0, 40);
+        EXPECT_EQ(read.damage, c.damage) << c.bytes.substr(0, 40);
+    }
+}
+
+TEST(LineReaderTest, LinesAcrossBlocksReadAsWritten) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "many.txt";
+    // Line lengths that put every kind of line end, and the CR of a CR LF, on a block's edge.
+    std::string bytes;
+    std::vector<std::string> lines;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string line = "D3\t" + std::string(static_cast<size_t>(i % 97), 'a') + "\xE9";
+        bytes += line + ends[i % 3];
+        lines.push_back("D3\t" + std::string(static_cast<size_t>(i % 97), 'a') + "é");
+    }
+    WriteBytes(file, bytes);
+    const auto read = ReadAll(file);
+    EXPECT_EQ(read.damage, LineReader::Fault::None);
+    EXPECT_EQ(read.lines, lines);
+}
+
+// A large file without a line end is refused after its first line's worth of bytes, so the
+// time and memory it takes do not grow with the file: what the reader holds is bounded by what
+// it read, and it reads no more than a block.
+TEST(LineReaderTest, AHugeFileWithoutLineEndsStopsAtTheCap) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "f.bin";
+    std::ofstream(file).close();
+    fs::resize_file(file, 64u << 20);
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long long value = 0;
+        while (io >> key >> value)
+            if (key == "rchar:") return value;
+        return -1LL;
+    };
+    const long long before = bytesRead();
+    const auto start = std::chrono::steady_clock::now();
+    const auto read = ReadAll(file);
+    const auto took = std::chrono::steady_clock::now() - start;
+    const long long after = bytesRead();
+    EXPECT_TRUE(read.lines.empty());
+    EXPECT_EQ(read.damage, LineReader::Fault::LineTooLong);
+    EXPECT_LT(took, std::chrono::milliseconds(200));
+    ASSERT_GE(before, 0);
+    EXPECT_LE(after - before, 4 * static_cast<long long>(LineReader::kMaxLineBytes) + 4096)
+        << "bytes read of a file of " << (64 << 20);
+}
