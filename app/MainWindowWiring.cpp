@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "app/WindowParts.h"
 #include "app/commands/MainCommands.h"
 #include "app/errorlist/frmErrors.h"
 #include "app/frmMain.h"
@@ -160,10 +161,9 @@ void MainWindowWiring::SelectCell(std::string& cell) {
     if (window_) window_->SelectCell(cell);
 }
 
+// The window takes back its own focus, the field the user was last in, not the focus itself.
 void MainWindowWiring::SetFocus() {
-    if (!window_) return;
-    window_->activateWindow();
-    window_->setFocus();
+    if (window_) BringForward(*window_);
 }
 
 Panora93::IView* MainWindowWiring::View() { return window_ ? window_->View() : nullptr; }

@@ -1,9 +1,12 @@
 #include "app/WindowParts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEventLoop>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
@@ -42,6 +45,9 @@ void ShowPicture(QToolButton& button, const QPixmap& picture) {
 
 namespace {
 
+// How long a window waits for the window system to make it the active one.
+constexpr int kActivationWaitMs = 1000;
+
 void CentreOn(QWidget& window, const QRect& area) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(area.center());
@@ -61,6 +67,21 @@ void CentreOnOwner(QWidget& window) {
         CentreOn(window, owner->frameGeometry());
     else
         CentreOnScreen(window);
+}
+
+void BringForward(QWidget& window) {
+    if (!window.isVisible()) return;
+    window.raise();
+    if (window.isActiveWindow()) return;
+    window.activateWindow();
+    // The window system answers in its own time; input waits meanwhile, as while the program
+    // yields.
+    QEventLoop waiting;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &waiting, [&] {
+        if (window.isActiveWindow()) waiting.quit();
+    });
+    QTimer::singleShot(kActivationWaitMs, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace Quorvan

@@ -36,4 +36,9 @@ void CentreOnScreen(QWidget& window);
 // Centres a top-level window on its owner, or on the screen without one.
 void CentreOnOwner(QWidget& window);
 
+// Raises a shown top-level window and makes it the active one, waiting a moment for the window
+// system to grant that: only a control of the active window takes the caret and hears that it
+// did.
+void BringForward(QWidget& window);
+
 }  // namespace Quorvan

@@ -12,6 +12,7 @@
 
 #include "app/ButtonPictures.h"
 #include "app/MainLayout.h"
+#include "app/PaintingHeld.h"
 #include "app/WindowParts.h"
 #include "controls/BASBack.h"
 #include "controls/BASTab.h"
@@ -294,11 +295,13 @@ void frmMain::TabSheet_Click(int index) {
 
 void frmMain::SelectCell(std::string cell) {
     if (!mView) return;
-    setUpdatesEnabled(false);
+    // The error list or a dialog is the active window when this is asked: the window comes
+    // forward first, so that the field takes the caret and its section scrolls it into sight.
+    BringForward(*this);
+    PaintingHeld painting(*this);
     ShowPage(mView->PageOfCell(cell));
     LayoutWindow();
     mView->SelectCell(cell);
-    setUpdatesEnabled(true);
 }
 
 std::string frmMain::SelectFile() { return mHooks.selectFile ? mHooks.selectFile() : ""; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <QPicture>
 
@@ -42,6 +43,8 @@ public:
     // At least one printer is installed. Without one, printing writes a PDF file of the normal
     // page and the canvas maps nothing.
     virtual bool HasPrinter() const = 0;
+    // The PDF file a print job goes into because no printer is installed; empty otherwise.
+    virtual std::string PrintFile() const { return {}; }
     // The font the printer starts with.
     virtual CanvasFont PrinterFont() const = 0;
     // 1 portrait, 2 landscape.

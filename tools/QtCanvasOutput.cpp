@@ -40,7 +40,8 @@ QtCanvasOutput::QtCanvasOutput() : target_(printer_, [this]() -> QPainter& { ret
     auto& printers = platform::CurrentPrinters();
     const auto names = printers.PrinterNames();
     if (names.empty()) {
-        PrintToPdf(NewPdfFile());
+        printFile_ = NewPdfFile().string();
+        PrintToPdf(printFile_);
         return;
     }
     const std::string name =

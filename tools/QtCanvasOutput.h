@@ -22,6 +22,7 @@ public:
     explicit QtCanvasOutput(const std::filesystem::path& pdfFile);
 
     bool HasPrinter() const override { return hasPrinter_; }
+    std::string PrintFile() const override { return printFile_; }
     CanvasFont PrinterFont() const override;
     std::int32_t PrinterOrientation() const override;
     void PrinterOrientation(std::int32_t value) override;
@@ -43,6 +44,7 @@ private:
     QPainter painter_;
     QtCanvasTarget target_;
     bool hasPrinter_ = false;
+    std::string printFile_;
 };
 
 // Every new canvas prints into the one PDF file, as when no printer is installed (for the

@@ -93,6 +93,8 @@ struct RecordedPrinter {
     // Every drawing on the printer fails.
     bool failing = false;
     TextMeasure measure;
+    // Not installed: the file the print job goes into.
+    std::string printFile;
 };
 
 class RecordingCanvasOutput : public CanvasOutput {
@@ -102,6 +104,7 @@ public:
     explicit RecordingCanvasOutput(RecordedPrinter printer = {});
 
     bool HasPrinter() const override { return setup.installed; }
+    std::string PrintFile() const override { return setup.installed ? "" : setup.printFile; }
     CanvasFont PrinterFont() const override { return setup.font; }
     std::int32_t PrinterOrientation() const override { return setup.orientation; }
     void PrinterOrientation(std::int32_t value) override { setup.orientation = value; }

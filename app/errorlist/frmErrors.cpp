@@ -65,6 +65,10 @@ ErrorRow RowOf(const Quorvan93::CError& error) {
 
 frmErrors::frmErrors(QWidget* mainWindow)
     : ChildWindow(mainWindow, "frmErrors", "Error List", kClient, FirstPlace::CentredOnScreen) {
+    // Owned by the main window, the list stays in front of it while the user works there
+    // after Display; X11 keeps a window in front of its owner only as a dialog.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     CreateControls();
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/ButtonPictures.h"
+#include "app/PaintingHeld.h"
 #include "app/WindowParts.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
@@ -109,18 +110,6 @@ QLabel* MakeLabel(QWidget& parent, const ControlLayout& layout, Qt::Alignment al
     label->setFont(DialogFont(kLabelPoints));
     return label;
 }
-
-// Holds back the dialog's painting while a press changes the marks, so they change at once.
-class PaintingHeld {
-public:
-    explicit PaintingHeld(QWidget& widget) : widget_(widget) { widget_.setUpdatesEnabled(false); }
-    ~PaintingHeld() { widget_.setUpdatesEnabled(true); }
-    PaintingHeld(const PaintingHeld&) = delete;
-    PaintingHeld& operator=(const PaintingHeld&) = delete;
-
-private:
-    QWidget& widget_;
-};
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "app/notices/NoticeLayout.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/WindowParts.h"
 #include "platform/FontFace.h"
 
 namespace Quorvan {
@@ -38,6 +40,24 @@ QWidget* CreateControl(QDialog& box, const NoticeControl& control) {
     return nullptr;
 }
 
+// Keeps a shown box centred on its owner when the owner changes size: a main window that
+// starts maximised is maximised by the window manager only after the start-up disclaimer was
+// placed on it.
+class CentredOnOwner : public QObject {
+public:
+    explicit CentredOnOwner(QDialog& box) : QObject(&box), box_(box) {
+        if (QWidget* owner = box.parentWidget()) owner->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*owner*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize && box_.isVisible()) CentreOnOwner(box_);
+        return false;
+    }
+
+private:
+    QDialog& box_;
+};
+
 }  // namespace
 
 void SetUpNoticeWindow(QDialog& box, const char* caption, int clientWidthTwips,
@@ -49,6 +69,7 @@ void SetUpNoticeWindow(QDialog& box, const char* caption, int clientWidthTwips,
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     box.setFixedSize(platform::TwipsToPixels(QSize(clientWidthTwips, clientHeightTwips)));
     box.setModal(true);
+    new CentredOnOwner(box);
 }
 
 void BuildNoticeControls(QDialog& box, std::span<const NoticeControl> controls) {

@@ -20,8 +20,9 @@ struct NoticeControl {
     platform::TwipRect place;
 };
 
-// A fixed dialog window of that inner size, centred on its owner, without minimise and
-// maximise buttons and not in the task bar. Closing it only hides it.
+// A fixed dialog window of that inner size, centred on its owner (also when the owner changes
+// size while it is shown), without minimise and maximise buttons and not in the task bar.
+// Closing it only hides it.
 void SetUpNoticeWindow(QDialog& box, const char* caption, int clientWidthTwips,
                        int clientHeightTwips);
 

@@ -181,7 +181,10 @@ bool frmPreview::RunPrintout(const char* tag, ReportType type, int helpTopic, bo
         // A printout the view could not draw was not printed: that is no success.
         if (!bolPreview && !canvas) throw Canvora93::PrinterError();
     });
-    if (!bolPreview) return drawn;
+    if (!bolPreview) {
+        if (drawn) SayWherePrinted(*canvas);
+        return drawn;
+    }
     if (!drawn) {
         mReportType = kNoReport;
         return false;
@@ -192,6 +195,15 @@ bool frmPreview::RunPrintout(const char* tag, ReportType type, int helpTopic, bo
     raise();
     activateWindow();
     return mPageCount > 0;
+}
+
+// Without a printer the printout becomes a PDF file; the user is told where to find it.
+void frmPreview::SayWherePrinted(const Canvora93::clsCanvas& canvas) {
+    const std::string file = canvas.PrintFile();
+    if (file.empty()) return;
+    platform::ShowMessage(
+        "No printer is installed. The printout was written to the file:\r\n" + file,
+        platform::MsgButtons::Ok, platform::MsgIcon::Information);
 }
 
 void frmPreview::LoadPages(const std::shared_ptr<Canvora93::clsCanvas>& canvas) {

@@ -90,6 +90,7 @@ private:
     // The five entry points: the tag names the entry point in the error box.
     bool RunPrintout(const char* tag, ReportType type, int helpTopic, bool bolPreview,
                      const Request& request);
+    void SayWherePrinted(const Canvora93::clsCanvas& canvas);
     // The print dialog; the chosen printer becomes the program's printer.
     bool SelectPrinter(const std::string& title);
     bool PrintAgain();

@@ -9,44 +9,13 @@
 #include <QUrl>
 
 #include "platform/ProgramFolder.h"
+#include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrinterService.h"
 #include "platform/qt/QtRegistryStore.h"
 
 namespace platform {
 
 namespace {
-
-QMessageBox::StandardButtons ToButtons(MsgButtons buttons) {
-    switch (buttons) {
-        case MsgButtons::OkCancel:
-            return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgButtons::YesNo:
-            return QMessageBox::Yes | QMessageBox::No;
-        case MsgButtons::YesNoCancel:
-            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MsgButtons::RetryCancel:
-            return QMessageBox::Retry | QMessageBox::Cancel;
-        case MsgButtons::AbortRetryIgnore:
-            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-        default:
-            return QMessageBox::Ok;
-    }
-}
-
-QMessageBox::Icon ToIcon(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::Critical:
-            return QMessageBox::Critical;
-        case MsgIcon::Question:
-            return QMessageBox::Question;
-        case MsgIcon::Exclamation:
-            return QMessageBox::Warning;
-        case MsgIcon::Information:
-            return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
 
 MsgAnswer FromButton(int button) {
     switch (button) {
@@ -72,11 +41,8 @@ MsgAnswer FromButton(int button) {
 MsgAnswer QtUi::ShowMessage(const MessageRequest& request) {
     // The Help button opens help and leaves the box open, as the user expects.
     while (true) {
-        QMessageBox box(ToIcon(request.icon), QString::fromStdString(request.title),
-                        QString::fromStdString(request.text), ToButtons(request.buttons),
-                        QApplication::activeWindow());
-        if (request.helpTopic != 0) box.addButton(QMessageBox::Help);
-        const int button = box.exec();
+        const auto box = NewMessageBox(request, QApplication::activeWindow());
+        const int button = box->exec();
         if (button != QMessageBox::Help) return FromButton(button);
         ShowHelp(request.helpTopic);
     }

@@ -11,11 +11,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
-#include "app/MainWindowWiring.h"
 #include "app/errorlist/frmErrors.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridRows.h"
@@ -23,9 +20,8 @@
 #include "app/preview/frmPreview.h"
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
-#include "tests/app/MainWindowTest.h"
 #include "tests/app/WindowTestStatement.h"
-#include "tests/support/ScriptedFileDialogs.h"
+#include "tests/app/WiredMainWindowTest.h"
 #include "views/contracts/IView.h"
 
 namespace apptest {
@@ -49,38 +45,6 @@ std::string ShownText(Quorvan::frmMain& window, const std::string& cell) {
             return field->findChild<QLineEdit*>()->text().toStdString();
     return "(no field)";
 }
-
-void MoveSettingsStore(const std::filesystem::path& folder) {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.string()));
-}
-
-class MainWindowWiringTest : public MainWindowTest {
-protected:
-    MainWindowWiringTest() {
-        MoveSettingsStore(Scratch() / "settings");
-        // The notices are ticked off in the store, so none stops the test modally; their
-        // staying away shows the stored settings reached them.
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Brenmoor", "Brenmoor Quorvan");
-        for (const char* box : {"Welcome Window", "Disclaimer Window", "Startup Disclaimer Window"})
-            store.setValue(QString(box) + "/Do not show again", "1");
-        store.setValue("Setup Window/Width", "0.5");
-        store.setValue("Setup Window/Height", "0.25");
-        store.sync();
-        window = std::make_unique<Quorvan::frmMain>(wiring.Hooks(dialogs));
-        window->show();
-    }
-    ~MainWindowWiringTest() override {
-        window.reset();
-        MoveSettingsStore(
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
-    }
-
-    Quorvan::MainWindowWiring wiring;
-    std::shared_ptr<testsupport::ScriptedFileDialogs> dialogs =
-        std::make_shared<testsupport::ScriptedFileDialogs>();
-    std::unique_ptr<Quorvan::frmMain> window;
-};
 
 TEST_F(MainWindowWiringTest, CheckShowsTheFindingsAndPrintFormOpensThePreview) {
     WindowTestStatement statement("reports/wholesale-many-unlinked.txt");

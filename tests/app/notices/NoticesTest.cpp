@@ -131,6 +131,17 @@ TEST_F(NoticesTest, TheDisclaimerCentresItsOkButton) {
     EXPECT_EQ(ok.y(), platform::TwipsToPixels(2160));
 }
 
+// The main window may be maximised only after the start-up disclaimer was placed on it.
+TEST_F(NoticesTest, TheDisclaimerStaysCentredOnAnOwnerThatChangesSize) {
+    QWidget owner;
+    owner.setGeometry(40, 60, 400, 300);
+    owner.show();
+    Quorvan::frmDisclaimer disclaimer(&owner);
+    disclaimer.show();
+    owner.setGeometry(0, 0, 1200, 900);
+    EXPECT_EQ(disclaimer.frameGeometry().center(), owner.frameGeometry().center());
+}
+
 TEST_F(NoticesTest, ThePicturesHaveTheirSizesAndAreTheSameOnEveryCall) {
     const Quorvan::CLibPicture pictures;
     using Get = const QPixmap& (Quorvan::CLibPicture::*)() const;

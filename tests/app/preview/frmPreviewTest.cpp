@@ -258,6 +258,26 @@ TEST_F(PreviewTest, PrintsToTheChosenPdfPrinterAndPutsTheProgramsPrinterBack) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
+// Without a printer the print becomes a PDF file, and the user learns where it is.
+TEST_F(PreviewTest, APrintWithoutAPrinterSaysWhereItsFileIs) {
+    Canvora93::RecordedPrinter noPrinter;
+    noPrinter.installed = false;
+    noPrinter.printFile = (folder.path() / "Quorvan 2026-12-14 10-00-00.pdf").string();
+    platform::ScopedService<platform::PrinterService> none{
+        std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{}, "")};
+    platform::ScopedService<Canvora93::CanvasOutputFactory> pdf{
+        std::make_unique<Canvora93::RecordingOutputFactory>(noPrinter)};
+    choice().answer = "";  // the PDF file the dialog offers
+
+    Window().PrintBASForm(true);
+    EXPECT_TRUE(ui().boxes.empty()) << "a preview writes no file";
+    Window().PrintCommand();
+
+    EXPECT_EQ(OnlyBoxText(), "No printer is installed. The printout was written to the file:\r\n" +
+                                 noPrinter.printFile);
+    EXPECT_FALSE(Window().isVisible());
+}
+
 TEST_F(PreviewTest, CancelOrAFailedDialogPrintsNothingAndKeepsThePreview) {
     Window().PrintBASForm(true);
     Window().PrintCommand();  // cancelled

@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/Error.h"
+#include "platform/PrinterService.h"
 #include "tests/support/UiTest.h"
 #include "tools/QtCanvasOutput.h"
 #include "tools/QtPagePicture.h"
@@ -157,6 +159,33 @@ TEST(QtCanvas, PrintsToAPdfFileWithoutAPrinter) {
     const std::string text = FileText(pdf);
     EXPECT_EQ(text.rfind("%PDF", 0), 0u);
     EXPECT_NE(text.find("/Count 2"), std::string::npos) << "two pages";
+}
+
+// The PDF file that stands in for a missing printer is named, so that the user can be told;
+// a printer has none.
+TEST(QtCanvas, TheOutputNamesTheFileItPrintsIntoWithoutAPrinter) {
+    testsupport::TempFolder home;
+    // The home folder, and no documents folder named in the user's settings.
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        setenv(name, home.path().c_str(), 1);
+    }
+    {
+        platform::ScopedService<platform::PrinterService> none{
+            std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{}, "")};
+        const std::filesystem::path file = QtCanvasOutput().PrintFile();
+        EXPECT_EQ(file.parent_path(), home.path());
+        EXPECT_EQ(file.extension(), ".pdf");
+        EXPECT_EQ(file.filename().string().rfind("Quorvan ", 0), 0u);
+    }
+    for (const auto& [name, value] : saved)
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    platform::ScopedService<platform::PrinterService> one{
+        std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{"Laser"},
+                                                        "Laser")};
+    EXPECT_EQ(QtCanvasOutput().PrintFile(), "");
 }
 
 TEST(QtCanvas, APrintJobThatCannotStartFailsTheTestPrint) {

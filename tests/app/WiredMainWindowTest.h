@@ -1,0 +1,49 @@
+#pragma once
+// The real main window as the program wires it (error list, preview, link dialog, commands),
+// with a settings store of the test's own in which the notices are ticked off and the link
+// dialog has a stored size.
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <filesystem>
+#include <memory>
+
+#include "app/MainWindowWiring.h"
+#include "tests/app/MainWindowTest.h"
+#include "tests/support/ScriptedFileDialogs.h"
+
+namespace apptest {
+
+inline void MoveSettingsStore(const std::filesystem::path& folder) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.string()));
+}
+
+class MainWindowWiringTest : public MainWindowTest {
+protected:
+    MainWindowWiringTest() {
+        MoveSettingsStore(Scratch() / "settings");
+        // The notices are ticked off in the store, so none stops the test modally; their
+        // staying away shows the stored settings reached them.
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Brenmoor", "Brenmoor Quorvan");
+        for (const char* box : {"Welcome Window", "Disclaimer Window", "Startup Disclaimer Window"})
+            store.setValue(QString(box) + "/Do not show again", "1");
+        store.setValue("Setup Window/Width", "0.5");
+        store.setValue("Setup Window/Height", "0.25");
+        store.sync();
+        window = std::make_unique<Quorvan::frmMain>(wiring.Hooks(dialogs));
+        window->show();
+    }
+    ~MainWindowWiringTest() override {
+        window.reset();
+        MoveSettingsStore(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+    }
+
+    Quorvan::MainWindowWiring wiring;
+    std::shared_ptr<testsupport::ScriptedFileDialogs> dialogs =
+        std::make_shared<testsupport::ScriptedFileDialogs>();
+    std::unique_ptr<Quorvan::frmMain> window;
+};
+
+}  // namespace apptest
