@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/FieldKeys.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
@@ -380,9 +381,9 @@ bool Header93::eventFilter(QObject* watched, QEvent* event) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
             const bool digitsOnly = box == &txtDocID || box == &txtPhone;
-            const bool focusKey = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-            if (digitsOnly && !focusKey && !key.text().isEmpty()) {
-                auto character = static_cast<std::int16_t>(key.text().at(0).unicode());
+            // Keys that type no character (Tab, arrows, Delete) are the box's own.
+            if (const int typed = Widgora93::KeyAscii(key); digitsOnly && typed != 0) {
+                auto character = static_cast<std::int16_t>(typed);
                 DigitsOnlyKeyPress(character, *box, "");
                 if (character == 0) return true;
             }
