@@ -85,6 +85,8 @@ void BASField93::ApplyLockedColor() {
 }
 
 void BASField93::AttachData(const std::shared_ptr<Quorvan93::CData>& newData) {
+    // Nothing of another statement stays shown until the new one announces the cell.
+    if (newData != mdata) ClearText();
     mdata = newData;
     updated_ = mdata ? mdata->events.Updated.Connect([this](std::string& cell) { OnUpdated(cell); })
                      : platform::Connection();
@@ -93,6 +95,13 @@ void BASField93::AttachData(const std::shared_ptr<Quorvan93::CData>& newData) {
 void BASField93::DetachData() {
     updated_.Disconnect();
     mdata.reset();
+    ClearText();
+}
+
+// The field's own assignment: nothing is written into any statement.
+void BASField93::ClearText() {
+    QScopedValueRollback updating(mUpdating, true);
+    SetText("");
 }
 
 bool BASField93::TabStop() const { return txtbasfield->focusPolicy() == Qt::StrongFocus; }

@@ -44,7 +44,7 @@ public:
     void LockedColor(std::uint32_t value);
 
     // The statement whose cell the field edits; nothing shows until its first announcement
-    // for the cell (the program calls CData::Refresh after attaching).
+    // for the cell (the program calls CData::Refresh after attaching), nor after detaching.
     void AttachData(const std::shared_ptr<Quorvan93::CData>& newData);
     void DetachData();
 
@@ -88,6 +88,7 @@ private:
     // The cell's display text (the pseudo-cells': the header's text), the maximum length
     // fitted to it.
     void ShowFormatedValue();
+    void ClearText();
     void ShowHeaderText();
     void ApplyLockedColor();
     FieldKind Kind() const { return KindOfField(Cell()); }
