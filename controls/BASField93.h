@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/CaretLeave.h"
 #include "controls/FieldKind.h"
 #include "platform/Event.h"
 
@@ -67,6 +68,8 @@ private:
     bool KeyGoesOn(const QKeyEvent& event);
     void TextBoxFocusIn();
     void TextBoxFocusOut(Qt::FocusReason reason);
+    // The field lost the caret for good: exit, once for each entry.
+    void Left();
     void OnTextChanged();
 
     void OnUpdated(const std::string& cell);
@@ -123,7 +126,7 @@ private:
     bool mKeyPressing = false;
     // Entered by the focus and not yet left: focus lost to a menu or another window and
     // regained is no new entry.
-    bool entered_ = false;
+    CaretLeave leave_;
 };
 
 }  // namespace Widgora93

@@ -250,7 +250,9 @@ Header93::Header93(QWidget* parent)
               StoreStyle::BeforeLayout),
       txtDocID(Box("txtDocID")),
       txtPhone(Box("txtPhone")),
-      txtContactName(Box("txtContactName")) {
+      txtContactName(Box("txtContactName")),
+      docIdLeave_(txtDocID, [this] { LeftBox(txtDocID); }),
+      phoneLeave_(txtPhone, [this] { LeftBox(txtPhone); }) {
     for (std::string_view name : kReadOnlyBoxes) ControlAs<QLineEdit>(name)->setReadOnly(true);
     txtDocID.setMaxLength(kDocumentIDLength);
     Box("txtABN").setMaxLength(kABNLength);
@@ -343,6 +345,8 @@ void Header93::ContactChanged() {
 void Header93::GotFocus(QWidget& control) {
     auto* box = qobject_cast<QLineEdit*>(&control);
     if (!box) return;
+    if (box == &txtDocID) docIdLeave_.Enter();
+    if (box == &txtPhone) phoneLeave_.Enter();
     CData* data = Data();
     // The document ID and the phone number are edited as bare digits.
     if (box == &txtDocID && data) {
@@ -389,8 +393,8 @@ bool Header93::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                LeftBox(*box);
+            if (box == &txtDocID) docIdLeave_.FocusOut(reason);
+            if (box == &txtPhone) phoneLeave_.FocusOut(reason);
         }
     }
     return Section::eventFilter(watched, event);

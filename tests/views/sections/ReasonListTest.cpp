@@ -153,9 +153,11 @@ TEST_F(ReasonListOnX11, OnlyADeliberateChoiceWritesTheCode) {
             EXPECT_EQ(value->Value(), list.itemText(c.shownAfter).left(2).toStdString()) << where;
             EXPECT_EQ(list.view()->isVisible(), c.open) << where;
             EXPECT_EQ(ShownSection::HasFocus(&list), c.listFocused) << where;
-            // Shift+Tab goes back past the list's field to the row's help button.
-            if (c.act == Act::ShiftTabOnOpen) EXPECT_TRUE(ShownSection::HasFocus(help)) << where;
-            if (c.act == Act::WheelUnfocused) EXPECT_TRUE(ShownSection::HasFocus(help)) << where;
+            // Shift+Tab goes back past the list's field to the row's help button; the wheel
+            // leaves the focus where it was.
+            if (c.act == Act::ShiftTabOnOpen || c.act == Act::WheelUnfocused) {
+                EXPECT_TRUE(ShownSection::HasFocus(help)) << where;
+            }
             list.hidePopup();
         }
     }
