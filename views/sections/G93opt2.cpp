@@ -66,12 +66,7 @@ void G93opt2::FirstControl() { FocusQuietly(RowControl("cmdHelp", "G1")); }
 
 // The answer stands after the G1 row in the Tab order, so Shift+Tab enters there while it can be
 // given.
-void G93opt2::LastControl() {
-    if (No().isEnabled())
-        FocusQuietly(&No());
-    else
-        FocusQuietly(RowControl("cmdHelp", "G1"));
-}
+void G93opt2::LastControl() { FocusRowEnd("G1", &No()); }
 
 void G93opt2::Resized(int width, int height) {
     FrameBorder(width, height);

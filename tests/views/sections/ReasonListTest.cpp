@@ -83,7 +83,11 @@ const Case kCases[] = {
     {Act::DownOnClosed, 1, false, true, true},
 };
 
-void Press(Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); }
+// To the window that has the keyboard, once the window system has given it back to one.
+void Press(Qt::Key key) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
+    QTest::keyClick(QGuiApplication::focusWindow(), key);
+}
 
 void RollWheel(QWidget& widget) {
     const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
@@ -148,6 +152,13 @@ TEST_F(ReasonListOnX11, OnlyADeliberateChoiceWritesTheCode) {
                     }
             }
 
+            // The window system gives the keyboard to a list that opens, and back to the window
+            // when it closes, in its own time.
+            if (!QApplication::activePopupWidget()) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(section.get())) << where;
+            }
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }))
+                << where;
             EXPECT_EQ(list.currentIndex(), c.shownAfter) << where;
             EXPECT_EQ(writes > 0, c.written) << where;
             EXPECT_EQ(value->Value(), list.itemText(c.shownAfter).left(2).toStdString()) << where;

@@ -153,7 +153,9 @@ protected:
         from.setFocus(Qt::MouseFocusReason);
         std::vector<std::string> reached;
         while (reached.size() <= most) {
+            Settle();
             QTest::keyClick(QGuiApplication::focusWindow(), key);
+            Settle();
             QWidget* control = ControlOf(QApplication::focusWidget());
             if (!control) break;
             reached.push_back(Name(control));
@@ -162,6 +164,14 @@ protected:
     }
 
     void WalkEveryView();
+    // The window system gives the keyboard to a list that opens, and back to the window when it
+    // closes, in its own time.
+    void Settle() {
+        if (!QApplication::activePopupWidget()) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    }
 
     viewstest::RecordingViewer viewer_;
     std::unique_ptr<viewstest::FixtureStatement> statement_;
