@@ -44,7 +44,10 @@ QString WithoutSpaces(const QString& text) {
 
 }  // namespace
 
-BASField93::BASField93(QWidget* parent) : QWidget(parent), txtbasfield(new FieldTextBox(*this)) {
+BASField93::BASField93(QWidget* parent)
+    : QWidget(parent),
+      txtbasfield(new FieldTextBox(*this)),
+      leave_(*txtbasfield, [this] { Left(); }) {
     txtbasfield->setObjectName("txtbasfield");
     txtbasfield->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font(ToQ(platform::InstalledFace("Arial")));
@@ -60,7 +63,12 @@ BASField93::BASField93(QWidget* parent) : QWidget(parent), txtbasfield(new Field
     resize(platform::TwipsToPixels(kDesignSize));
 }
 
-BASField93::~BASField93() = default;
+// The text box goes first and unheard: a focused box losing the focus as its parent goes would
+// call into a field that is half gone.
+BASField93::~BASField93() {
+    leave_.Stop();
+    delete txtbasfield;
+}
 
 std::string BASField93::Cell() const { return Tag(*txtbasfield); }
 
@@ -85,6 +93,8 @@ void BASField93::ApplyLockedColor() {
 }
 
 void BASField93::AttachData(const std::shared_ptr<Quorvan93::CData>& newData) {
+    // Nothing of another statement stays shown until the new one announces the cell.
+    if (newData != mdata) ClearText();
     mdata = newData;
     updated_ = mdata ? mdata->events.Updated.Connect([this](std::string& cell) { OnUpdated(cell); })
                      : platform::Connection();
@@ -93,6 +103,13 @@ void BASField93::AttachData(const std::shared_ptr<Quorvan93::CData>& newData) {
 void BASField93::DetachData() {
     updated_.Disconnect();
     mdata.reset();
+    ClearText();
+}
+
+// The field's own assignment: nothing is written into any statement.
+void BASField93::ClearText() {
+    QScopedValueRollback updating(mUpdating, true);
+    SetText("");
 }
 
 bool BASField93::TabStop() const { return txtbasfield->focusPolicy() == Qt::StrongFocus; }
@@ -131,15 +148,14 @@ QWidget* BASField93::ActiveControl() const {
 }
 
 void BASField93::TextBoxFocusIn() {
-    if (entered_) return;
-    entered_ = true;
+    if (!leave_.Enter()) return;
     platform::Guarded("BASField93:txtbasfield_GotFocus", [&] { Entry(); });
     Q_EMIT GotFocus();
 }
 
-void BASField93::TextBoxFocusOut(Qt::FocusReason reason) {
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
-    entered_ = false;
+void BASField93::TextBoxFocusOut(Qt::FocusReason reason) { leave_.FocusOut(reason); }
+
+void BASField93::Left() {
     platform::Guarded("BASField93:txtbasfield_LostFocus", [&] { Exit(); });
     Q_EMIT LostFocus();
 }

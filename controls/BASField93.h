@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/CaretLeave.h"
 #include "controls/FieldKind.h"
 #include "platform/Event.h"
 
@@ -44,7 +45,7 @@ public:
     void LockedColor(std::uint32_t value);
 
     // The statement whose cell the field edits; nothing shows until its first announcement
-    // for the cell (the program calls CData::Refresh after attaching).
+    // for the cell (the program calls CData::Refresh after attaching), nor after detaching.
     void AttachData(const std::shared_ptr<Quorvan93::CData>& newData);
     void DetachData();
 
@@ -67,6 +68,8 @@ private:
     bool KeyGoesOn(const QKeyEvent& event);
     void TextBoxFocusIn();
     void TextBoxFocusOut(Qt::FocusReason reason);
+    // The field lost the caret for good: exit, once for each entry.
+    void Left();
     void OnTextChanged();
 
     void OnUpdated(const std::string& cell);
@@ -88,6 +91,7 @@ private:
     // The cell's display text (the pseudo-cells': the header's text), the maximum length
     // fitted to it.
     void ShowFormatedValue();
+    void ClearText();
     void ShowHeaderText();
     void ApplyLockedColor();
     FieldKind Kind() const { return KindOfField(Cell()); }
@@ -122,7 +126,7 @@ private:
     bool mKeyPressing = false;
     // Entered by the focus and not yet left: focus lost to a menu or another window and
     // regained is no new entry.
-    bool entered_ = false;
+    CaretLeave leave_;
 };
 
 }  // namespace Widgora93

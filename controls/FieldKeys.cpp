@@ -1,10 +1,19 @@
 #include "controls/FieldKeys.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "controls/Tag.h"
 
 namespace Widgora93 {
+
+int KeyAscii(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return 0;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return kCharReturn;
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().unicode() == kCharDelete) return 0;
+    return text.front().unicode();
+}
 
 bool IsFieldControl(const QWidget* control, const std::string& name, const std::string& tag) {
     return control && control->objectName().toStdString() == name && Tag(*control) == tag;

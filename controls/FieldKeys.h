@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -14,6 +15,12 @@ namespace Widgora93 {
 inline constexpr int kCharBackspace = 8;
 inline constexpr int kCharLineFeed = 10;
 inline constexpr int kCharReturn = 13;
+inline constexpr int kCharDelete = 127;
+
+// The character code a key press carries for the key-press rules: 0 for a key that types
+// nothing (arrows, Tab and Shift+Tab, which move the focus, and Delete, which X11 sends with the
+// text U+007F); control characters as their codes (Backspace 8, Enter 13, Ctrl+V 22).
+int KeyAscii(const QKeyEvent& event);
 
 // The widget is set and carries this object name and this tag (both with their letter case).
 bool IsFieldControl(const QWidget* control, const std::string& name, const std::string& tag);

@@ -183,6 +183,10 @@ CalcSheet93::CalcSheet93(QWidget* parent)
         box->setReadOnly(true);
         SetTabStop(*box, false);
     }
+    // Tab enters the worksheet at G1's right-hand help button, so G1's left-hand one comes
+    // next, and no button is left behind.
+    const std::string_view first = std::begin(kRows)->cell;
+    setTabOrder(RowControl("cmdHelp", first), RowControl("cmdHelpLeft", first));
 }
 
 void CalcSheet93::DataAttached() {

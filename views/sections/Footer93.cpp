@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "controls/FieldKeys.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
@@ -218,12 +219,10 @@ void Footer93::GotFocus(QWidget& control) {
 bool Footer93::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == &txtHrs || watched == &txtMins)) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
-            return Section::eventFilter(watched, event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
-        const QString text = key.text();
-        if (!text.isEmpty() && text != "\b" &&
-            !(text.size() == 1 && text[0] >= '0' && text[0] <= '9'))
+        // Keys that type no character (Tab, arrows, Delete) are the box's own.
+        const int typed = Widgora93::KeyAscii(key);
+        if (typed != 0 && typed != Widgora93::kCharBackspace && !(typed >= '0' && typed <= '9'))
             return true;
     }
     return Section::eventFilter(watched, event);

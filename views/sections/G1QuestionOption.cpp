@@ -12,7 +12,10 @@ namespace Panora93 {
 
 G1QuestionOption::G1QuestionOption(QWidget* parent, const SectionDesign& design)
     : OptionSection(parent, design) {
-    // Tab reaches the answer right after the G1 row, as it stands on the form.
+    // The answer is the user's to give: Tab reaches it right after the G1 row, as it stands on
+    // the form.
+    Yes().setFocusPolicy(Qt::StrongFocus);
+    No().setFocusPolicy(Qt::StrongFocus);
     setTabOrder(RowControl("cmdHelp", "G1"), &Yes());
     setTabOrder(&Yes(), &No());
 }

@@ -38,7 +38,6 @@ protected:
     // Yes and No take the help topic of G1 and raise no focus event.
     void GotFocus(QWidget& control) override;
 
-private:
     QCheckBox& Yes() const;
     QCheckBox& No() const;
 };

@@ -1,5 +1,7 @@
 #include "views/sections/G93opt2.h"
 
+#include <QCheckBox>
+
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 
@@ -62,7 +64,9 @@ ISelectable* G93opt2::Selectable(const std::string& cell) { return cell == "G1" 
 
 void G93opt2::FirstControl() { FocusQuietly(RowControl("cmdHelp", "G1")); }
 
-void G93opt2::LastControl() { FocusQuietly(RowControl("cmdHelp", "G1")); }
+// The answer stands after the G1 row in the Tab order, so Shift+Tab enters there while it can be
+// given.
+void G93opt2::LastControl() { FocusRowEnd("G1", &No()); }
 
 void G93opt2::Resized(int width, int height) {
     FrameBorder(width, height);

@@ -88,7 +88,7 @@ ISelectable* G93opt3::Selectable(const std::string& cell) {
 void G93opt3::FirstControl() { FocusQuietly(RowControl("cmdHelp", "G21")); }
 
 // The G24 field hands the focus on to the reason list when it is not locked.
-void G93opt3::LastControl() { FocusFieldOrHelp("G24"); }
+void G93opt3::LastControl() { FocusRowEnd("G24"); }
 
 void G93opt3::Resized(int width, int height) { FrameBorder(width, height); }
 

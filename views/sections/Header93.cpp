@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/FieldKeys.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
@@ -231,7 +232,9 @@ Header93::Header93(QWidget* parent)
               StoreStyle::BeforeLayout),
       txtDocID(Box("txtDocID")),
       txtPhone(Box("txtPhone")),
-      txtContactName(Box("txtContactName")) {
+      txtContactName(Box("txtContactName")),
+      docIdLeave_(txtDocID, [this] { LeftBox(txtDocID); }),
+      phoneLeave_(txtPhone, [this] { LeftBox(txtPhone); }) {
     for (std::string_view name : kReadOnlyBoxes) ControlAs<QLineEdit>(name)->setReadOnly(true);
     txtDocID.setMaxLength(kDocumentIDLength);
     Box("txtABN").setMaxLength(kABNLength);
@@ -323,6 +326,8 @@ void Header93::ContactChanged() {
 void Header93::GotFocus(QWidget& control) {
     auto* box = qobject_cast<QLineEdit*>(&control);
     if (!box) return;
+    if (box == &txtDocID) docIdLeave_.Enter();
+    if (box == &txtPhone) phoneLeave_.Enter();
     CData* data = Data();
     // The document ID and the phone number are edited as bare digits.
     if (box == &txtDocID && data) {
@@ -361,16 +366,16 @@ bool Header93::eventFilter(QObject* watched, QEvent* event) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
             const bool digitsOnly = box == &txtDocID || box == &txtPhone;
-            const bool focusKey = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-            if (digitsOnly && !focusKey && !key.text().isEmpty()) {
-                auto character = static_cast<std::int16_t>(key.text().at(0).unicode());
+            // Keys that type no character (Tab, arrows, Delete) are the box's own.
+            if (const int typed = Widgora93::KeyAscii(key); digitsOnly && typed != 0) {
+                auto character = static_cast<std::int16_t>(typed);
                 DigitsOnlyKeyPress(character, *box, "");
                 if (character == 0) return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                LeftBox(*box);
+            if (box == &txtDocID) docIdLeave_.FocusOut(reason);
+            if (box == &txtPhone) phoneLeave_.FocusOut(reason);
         }
     }
     return Section::eventFilter(watched, event);

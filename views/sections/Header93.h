@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "controls/CaretLeave.h"
 #include "views/sections/Section.h"
 
 class QLineEdit;
@@ -47,6 +48,9 @@ private:
     QLineEdit& txtDocID;
     QLineEdit& txtPhone;
     QLineEdit& txtContactName;
+    // The document ID and the phone number take their stored form when left for good.
+    Widgora93::CaretLeave docIdLeave_;
+    Widgora93::CaretLeave phoneLeave_;
 };
 
 }  // namespace Panora93

@@ -120,9 +120,9 @@ void InstalmentOption::DataAttached() {
         data.Header_Instalments()->InstalmentOption() == option_ && data.IsUsedSection("H4");
     ShowInForce(checkBox_, inForce,
                 [&](const std::string& cell) { return data.IsTotalCell(cell); });
-    FillReasonList();
     // An option not in force leaves its reason locked with its fields.
     ReasonList()->setEnabled(inForce && data.IsUsedCell("T4"));
+    FillReasonList();
 }
 
 void InstalmentOption::Resized(int width, int height) {

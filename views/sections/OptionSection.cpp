@@ -22,12 +22,6 @@ void OptionSection::ShowInForce(std::string_view checkBox, bool inForce,
     CaptionsFromData();
 }
 
-void OptionSection::FocusFieldOrHelp(std::string_view cell) {
-    auto* field = static_cast<BASField93*>(RowControl("txtBasField", cell));
-    FocusQuietly(field && !field->locked() ? static_cast<QWidget*>(field)
-                                           : RowControl("cmdHelp", cell));
-}
-
 void OptionSection::FrameBorder(int width, int height) {
     SetPlace(*Control("shpBorder"), {0, 0, width, height});
 }

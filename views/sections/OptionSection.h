@@ -27,8 +27,6 @@ protected:
     // when it is not. Then every row label takes the statement's caption.
     void ShowInForce(std::string_view checkBox, bool inForce,
                      const std::function<bool(const std::string& cell)>& locked);
-    // The row's field when it can be edited, else its help button.
-    void FocusFieldOrHelp(std::string_view cell);
     // The border stands around the whole section.
     void FrameBorder(int width, int height);
     // The control keeps its left and top and takes the width less a margin as wide as its left

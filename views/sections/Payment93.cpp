@@ -307,10 +307,8 @@ void Payment93::SelectCell(const std::string& cell) {
 
 void Payment93::FirstControl() { FocusQuietly(RowControl("cmdHelp", PaymentCell())); }
 
-void Payment93::LastControl() {
-    BASField93& field = *Fields().front();
-    FocusQuietly(field.locked() ? RowControl("cmdHelp", PaymentCell())
-                                : static_cast<QWidget*>(&field));
-}
+// The Link button of 5A stands after its field in the Tab order, so Shift+Tab enters there
+// while it takes the focus.
+void Payment93::LastControl() { FocusRowEnd(PaymentCell(), RowControl("cmdLinks", PaymentCell())); }
 
 }  // namespace Panora93

@@ -126,6 +126,8 @@ QWidget* Section::Create(const ControlDesign& item) {
         }
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(this);
+            // Most boxes only show a state: Tab passes them by, a click still reaches them.
+            box->setFocusPolicy(Qt::ClickFocus);
             box->setFont(FontOf(item.font));
             PaintText(*box, item.colour);
             connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClicked(*box); });
@@ -416,6 +418,17 @@ void Section::FocusQuietly(QWidget* control) {
         control->setFocus(Qt::OtherFocusReason);
 }
 
+void Section::FocusRowEnd(std::string_view cell, QWidget* after) const {
+    if (after && after->isEnabled() && after->isVisibleTo(window()) &&
+        (after->focusPolicy() & Qt::TabFocus)) {
+        FocusQuietly(after);
+        return;
+    }
+    auto* field = static_cast<BASField93*>(RowControl("txtBasField", cell));
+    FocusQuietly(field && !field->locked() ? static_cast<QWidget*>(field)
+                                           : RowControl("cmdHelp", cell));
+}
+
 bool Section::NamesLetterAndNumber(const std::string& cell, char letter, int low, int high) {
     if (cell.size() < 2 || cell.front() != letter) return false;
     std::int16_t number = 0;
@@ -493,6 +506,13 @@ void Section::SetupClicked(const QWidget& button) {
     if (viewer_) viewer_->TriggerSetup(Widgora93::Tag(button));
 }
 
+void Section::UseReasonList(std::string cell) {
+    reasonCell_ = std::move(cell);
+    QWidget* field = RowControl("txtBasField", reasonCell_);
+    if (field && ReasonList())
+        setTabOrder(field->focusProxy() ? field->focusProxy() : field, ReasonList());
+}
+
 ReasonCombo* Section::ReasonList() const {
     return reasonCell_.empty() ? nullptr : ControlAs<ReasonCombo>("cbo" + reasonCell_);
 }
@@ -509,11 +529,32 @@ void Section::FillReasonList() {
         list->addItem(text);
     }
     list->WantedWidth(widest + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    ShowStoredReason();
+    Listen(mData->events.Updated.Connect([this](std::string& cell) {
+        if (cell == reasonCell_) ShowStoredReason();
+    }));
 }
 
+int Section::StoredReasonIndex() const {
+    const auto cell = mData ? mData->Values()->Item(reasonCell_) : nullptr;
+    const QString code = cell ? QString::fromStdString(cell->FormatedValue()).trimmed() : "";
+    if (code.isEmpty()) return 0;
+    const ReasonCombo& list = *ReasonList();
+    for (int i = 1; i < list.count(); ++i)
+        if (list.itemText(i).left(2) == code) return i;
+    return -1;
+}
+
+// A disabled list belongs to an option not in force, whose fields show nothing either.
+void Section::ShowStoredReason() {
+    ReasonCombo& list = *ReasonList();
+    list.setCurrentIndex(list.isEnabled() ? StoredReasonIndex() : 0);
+}
+
+// Enter on the code already chosen, as on the desktop, chooses nothing new.
 void Section::ReasonChosen() {
     ReasonCombo* list = ReasonList();
-    if (!mData || !list) return;
+    if (!mData || !list || list->currentIndex() == StoredReasonIndex()) return;
     if (const auto cell = mData->Values()->Item(reasonCell_))
         cell->Value(list->currentText().left(2).toStdString());
 }

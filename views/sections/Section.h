@@ -151,12 +151,14 @@ protected:
     // Every row label takes the statement's caption of its cell.
     void CaptionsFromData();
 
-    // The reason list ("cbo" and the cell) that lies over the reason cell's field: choosing a
+    // The reason list ("cbo" and the cell) that lies over the reason cell's field and takes its
+    // place in the Tab order: an enabled list shows the code the cell holds, choosing another
     // code writes its first two characters into the cell, the list opens when it takes the
     // focus, and its field stays out of the Tab order while the list has the focus.
-    void UseReasonList(std::string cell) { reasonCell_ = std::move(cell); }
+    void UseReasonList(std::string cell);
     ReasonCombo* ReasonList() const;
-    // A blank entry, then the statement's reasons; the open list's width fits the longest.
+    // A blank entry, then the statement's reasons (the open list's width fits the longest); the
+    // list shows the cell's code from then on. Enable or disable the list first.
     void FillReasonList();
 
     // The title band and the period frame take the full width (the frame at the given top),
@@ -170,6 +172,10 @@ protected:
     static void SetLocked(BASField93& field, bool locked, std::int32_t lockedColor);
     // Focus on the control when it can take it; a failure changes nothing.
     static void FocusQuietly(QWidget* control);
+    // Focus on the last control of a row that Tab reaches, where Shift+Tab enters the section:
+    // the button after its field (`after`: a Setup or Link button, an answer) when it takes the
+    // focus, else the field, or the help button when the field is locked.
+    void FocusRowEnd(std::string_view cell, QWidget* after = nullptr) const;
     // The cell is the letter followed by a whole number from low to high.
     static bool NamesLetterAndNumber(const std::string& cell, char letter, int low, int high);
 
@@ -193,6 +199,10 @@ private:
     void HelpClicked();
     void SetupClicked(const QWidget& button);
     void ReasonChosen();
+    // The entry of the code the cell holds: the blank one for none, -1 for a code the list
+    // lacks.
+    int StoredReasonIndex() const;
+    void ShowStoredReason();
     void ReasonListFocused(bool focused);
 
     void resizeEvent(QResizeEvent* event) override;

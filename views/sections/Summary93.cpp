@@ -278,12 +278,19 @@ void Summary93::FirstControl() {
         FocusQuietly(RowControl("cmdHelp", form->firstRow));
 }
 
+// The last row's Setup or Link button stands after its field in the Tab order, so Shift+Tab
+// enters there while it takes the focus.
 void Summary93::LastControl() {
     const SummaryForm* form = SummaryFormOf(Style());
     if (!form) return;
-    auto* field = static_cast<BASField93*>(RowControl("txtBasField", form->lastRow));
-    FocusQuietly(field && !field->locked() ? static_cast<QWidget*>(field)
-                                           : RowControl("cmdHelp", form->lastRow));
+    const auto rows = SummaryRows();
+    const auto last = std::find_if(
+        rows.begin(), rows.end(), [&](const SummaryRow& row) { return row.cell == form->lastRow; });
+    QWidget* button = nullptr;
+    if (last != rows.end())
+        button = last->link.empty() ? RowControl("cmdSetups", last->cell)
+                                    : RowControl("cmdLinks", last->link);
+    FocusRowEnd(form->lastRow, button);
 }
 
 // The link cell 7Z has no help topic of its own: its Link button belongs to row 7D.

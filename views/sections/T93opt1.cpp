@@ -148,8 +148,6 @@ void T93opt1::FirstControl() {
 }
 
 // The T4 field hands the focus on to the reason list when it is not locked.
-void T93opt1::LastControl() {
-    FocusFieldOrHelp(Style() == enS30_B && StyleEx() == 0 ? "T7" : "T4");
-}
+void T93opt1::LastControl() { FocusRowEnd(Style() == enS30_B && StyleEx() == 0 ? "T7" : "T4"); }
 
 }  // namespace Panora93

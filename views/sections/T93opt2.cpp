@@ -37,10 +37,11 @@ constexpr FormRow kRows[] = {
      .caption = "Commissioner's rate", .fieldWidth = 765, .signText = "%", .signLeft = 4125},
     {.cell = "T3", .index = 2, .fieldIndex = 2, .label = {75, 1650, 2190, 345}, .top = 1650,
      .caption = "New varied rate", .fieldWidth = 765, .signText = "%", .signLeft = 4125},
-    {.cell = "T4", .index = 3, .fieldIndex = 3, .label = {75, 3150, 2190, 345}, .top = 3075,
-     .caption = "Reason code for variation", .fieldWidth = 540, .sign = false},
+    // T11 stands above T4 on every form type, so Tab reaches it first.
     {.cell = "T11", .index = 4, .fieldIndex = 4, .label = {75, 2250, 2190, 345}, .top = 2175,
      .caption = "T1 x T2 (or x T3)"},
+    {.cell = "T4", .index = 3, .fieldIndex = 3, .label = {75, 3150, 2190, 345}, .top = 3075,
+     .caption = "Reason code for variation", .fieldWidth = 540, .sign = false},
 };
 
 constexpr ControlDesign kOverRows[] = {
@@ -150,9 +151,7 @@ void T93opt2::FirstControl() {
 
 // The T4 field hands the focus on to the reason list when it is not locked.
 void T93opt2::LastControl() {
-    FocusFieldOrHelp(Style() == enS30_N                     ? "T11"
-                     : Style() == enS30_B && StyleEx() == 0 ? "T2"
-                                                            : "T4");
+    FocusRowEnd(Style() == enS30_N ? "T11" : Style() == enS30_B && StyleEx() == 0 ? "T2" : "T4");
 }
 
 }  // namespace Panora93

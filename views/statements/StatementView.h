@@ -77,6 +77,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Given the focus itself (the host does after turning the page), the view hands it on to the
+    // page's first control, as the desktop gives a composite control the focus.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void Build(const ViewControl& item);

@@ -39,6 +39,15 @@ void StatementView::FocusSection(std::string_view name) {
     throw platform::Error(platform::kErrInvalidCall);
 }
 
+void StatementView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    try {
+        FirstControl();
+    } catch (const std::exception&) {
+        // A page with nothing to focus leaves the focus on the view.
+    }
+}
+
 void StatementView::WatchFocus() {
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -269,7 +269,9 @@ TEST_F(GSTOptionsTest, FirstLastAndSelectedControls) {
         {one, "bas-a-quarterly", enS30_A, 1, Move::Last, "", "cmdHelp(4)"},
         {one, "bas-a-quarterly", enS30_A, 1, Move::Select, "G10", "txtBasField(3)"},
         {two, "bas-f-derived", enS30_F, 2, Move::First, "", "cmdHelp(0)"},
-        {two, "bas-f-derived", enS30_F, 2, Move::Last, "", "cmdHelp(0)"},
+        // The answer under G1 comes last, so Shift+Tab enters there while it can be given.
+        {two, "bas-f-derived", enS30_F, 2, Move::Last, "", "chkNo"},
+        {two, "bas-f-derived", enS30_F, 1, Move::Last, "", "cmdHelp(0)"},
         {two, "bas-f-derived", enS30_F, 2, Move::Select, "G1", "txtBasField(0)"},
         {three, "bas-d-gst-option3", enS30_D, 3, Move::First, "", "cmdHelp(0)"},
         // The G24 field hands the focus on to the reason list.

@@ -253,9 +253,11 @@ TEST_F(Payment93Test, TheAnnualFormShowsTheTotalPaymentAndItsAccount) {
     section.SelectCell("5A");
     EXPECT_EQ(QApplication::focusWidget(), Named(section, "cmdLinks(0)"));
     EXPECT_EQ(viewer.topic, 101);
-    section.LastControl();
-    EXPECT_EQ(QApplication::focusWidget(), Named(section, "cmdHelp(0)"));
+    // The Link button comes after the locked field, so Shift+Tab enters there.
+    Named(section, "cmdHelp(0)")->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(viewer.topic, 50);
+    section.LastControl();
+    EXPECT_EQ(QApplication::focusWidget(), Named(section, "cmdLinks(0)"));
 
     statement.data()->Links()->Item("5A")->Remove("5A", "2-1500", "D3");
     EXPECT_EQ(Text(section, "lblLink(0)"), "");

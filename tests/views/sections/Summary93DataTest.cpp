@@ -171,19 +171,21 @@ TEST_F(Summary93DataTest, SelectCellFocusesSetupButtonsButNotRow7Ds) {
     EXPECT_EQ(QApplication::focusWidget(), Row(section, "cmdSetups", "1C"));
 }
 
-// Tab enters at the help button of the form's first row; Shift+Tab ends on the last row's
-// help button, its field being a locked total.
+// Tab enters at the help button of the form's first row; Shift+Tab at the last row's Link
+// button where it has one (5B on form B), else at its field, or its help button when the field
+// is a locked total.
 TEST_F(Summary93DataTest, FocusEntersAtTheFormsFirstAndLastRows) {
     struct Case {
         const char* fixture;
         enumStyle30 style;
         const char* first;
         const char* last;
+        const char* lastLink;
     };
     const Case cases[] = {
-        {"ias-j-withholding-instalments-fbt", enS30_J, "4", "8B"},
-        {"ias-b-instalment-income", enS30_B, "5A", "5B"},
-        {"annual-p-gst-instalments", enS30_P, "1A", "2B"},
+        {"ias-j-withholding-instalments-fbt", enS30_J, "4", "8B", nullptr},
+        {"ias-b-instalment-income", enS30_B, "5A", "5B", "5B"},
+        {"annual-p-gst-instalments", enS30_P, "1A", "2B", nullptr},
     };
     for (const Case& c : cases) {
         viewstest::FixtureStatement statement(c.fixture);
@@ -194,7 +196,9 @@ TEST_F(Summary93DataTest, FocusEntersAtTheFormsFirstAndLastRows) {
         EXPECT_EQ(QApplication::focusWidget(), Row(section, "cmdHelp", c.first)) << c.fixture;
         section.LastControl();
         const BASField93& last = FieldOf(section, c.last);
-        if (last.locked())
+        if (c.lastLink)
+            EXPECT_EQ(QApplication::focusWidget(), Row(section, "cmdLinks", c.lastLink));
+        else if (last.locked())
             EXPECT_EQ(QApplication::focusWidget(), Row(section, "cmdHelp", c.last)) << c.fixture;
         else
             EXPECT_TRUE(last.isAncestorOf(QApplication::focusWidget())) << c.fixture;

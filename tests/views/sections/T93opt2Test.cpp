@@ -273,4 +273,35 @@ TEST_F(T93opt2Test, FocusSelectionHelpAndSetup) {
     EXPECT_EQ(shown.viewer.helps, 1);
 }
 
+// After another statement is attached, no field or list shows a value of the one before: a
+// field the option no longer binds shows nothing, one bound again nothing until the new
+// statement announces its cell.
+TEST_F(T93opt2Test, NothingOfAStatementThatIsGoneStaysShown) {
+    viewstest::FixtureStatement first("ias-j-withholding-instalments-fbt");
+    first.data()->Header_Instalments()->InstalmentOption(2);
+    T93opt2 section;
+    first.ShowIn(section, enS30_J);
+    first.data()->Values()->Item("T1")->Value("1234");
+    first.data()->Values()->Item("T4")->Value(List(section).itemText(1).left(2).toStdString());
+    ASSERT_EQ(Field(section, 0).Cell(), "T1");
+    ASSERT_EQ(Text(section, "txtBasField(0)"), "1,234");
+    ASSERT_EQ(List(section).currentIndex(), 1);
+
+    for (const int option : {2, 1}) {
+        viewstest::FixtureStatement next("ias-j-withholding-instalments-fbt");
+        next.data()->Header_Instalments()->InstalmentOption(option);
+        section.AttachData(next.data());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Text(section, QString("txtBasField(%1)").arg(i)), "")
+                << "option " << option << " field " << i;
+        EXPECT_EQ(List(section).currentIndex(), 0) << "option " << option;
+        next.data()->Refresh();
+        EXPECT_EQ(Text(section, "txtBasField(0)") == "",
+                  option != 2 || next.data()->Values()->Item("T1")->FormatedValue().empty())
+            << "option " << option;
+        section.AttachData(first.data());
+        first.data()->Refresh();
+    }
+}
+
 }  // namespace

@@ -101,13 +101,14 @@ TEST_F(W93Test, FieldsNotBoundAgainLetGoOfTheEarlierStatement) {
     viewstest::FixtureStatement second("bas-u-fuel-option3");
     W93 section;
     first.ShowIn(section, enS30_A);
-    const QString shown = Text(section, "txtBasField(0)");
-    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_FALSE(Text(section, "txtBasField(0)").isEmpty());
 
+    // It shows nothing of the earlier statement and no longer follows it.
     section.AttachData(second.data());
+    EXPECT_EQ(Text(section, "txtBasField(0)"), "");
     first.data()->Values()->Item("W1")->Value("123456");
     first.data()->Refresh();
-    EXPECT_EQ(Text(section, "txtBasField(0)"), shown);
+    EXPECT_EQ(Text(section, "txtBasField(0)"), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/Tag.h"
 #include "data/model/CData.h"
@@ -264,6 +265,22 @@ TEST_F(StatementViewTest, ShiftTabIntoTheFrontSheetGoesToTheLastGSTOption) {
     after_->setFocus();
     QTest::keyClick(after_, Qt::Key_Backtab);
     EXPECT_EQ(FocusedSection(), "mGopt3");
+}
+
+// The host gives the view the focus after a click on a page tab: it lands on the page's first
+// control, not on the view itself.
+TEST_F(StatementViewTest, TheFocusGivenToTheViewGoesToThePagesFirstControl) {
+    Open("Panora93.BASView93A", "bas-a-quarterly");
+    for (const auto& [page, section, control] :
+         {std::tuple{1, "mHeader", "txtDocID"}, std::tuple{2, "mWithholding", "cmdHelp(0)"},
+          std::tuple{0, kWorksheet, "cmdHelp(0)"}}) {
+        view_->ViewPage(static_cast<std::int16_t>(page));
+        before_->setFocus(Qt::MouseFocusReason);
+        view_->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(FocusedSection(), section) << page;
+        ASSERT_NE(FocusedControl(), nullptr) << page;
+        EXPECT_EQ(FocusedControl()->objectName(), control) << page;
+    }
 }
 
 // On C the back sheet starts with the first instalment option, not with what lies above it.

@@ -1,0 +1,41 @@
+#include "controls/CaretLeave.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <utility>
+
+namespace Widgora93 {
+
+CaretLeave::CaretLeave(QWidget& box, std::function<void()> left)
+    : box_(box), left_(std::move(left)) {}
+
+CaretLeave::~CaretLeave() { Stop(); }
+
+bool CaretLeave::Enter() {
+    if (entered_) return false;
+    entered_ = true;
+    if (QWindow* handle = box_.window()->windowHandle())
+        windowFocus_ =
+            QObject::connect(handle, &QWindow::focusObjectChanged, &box_, [this](QObject* now) {
+                if (now != &box_) Leave();
+            });
+    return true;
+}
+
+void CaretLeave::FocusOut(Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    Leave();
+}
+
+void CaretLeave::Stop() {
+    entered_ = false;
+    QObject::disconnect(windowFocus_);
+}
+
+void CaretLeave::Leave() {
+    if (!entered_) return;
+    Stop();
+    left_();
+}
+
+}  // namespace Widgora93
