@@ -26,6 +26,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "data/records/LinkLoadRun.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -61,9 +62,9 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 // Hands one line to the owner of its record code. Until a product line of the right version
 // has been read, only product lines are taken. Answers whether it was a document header.
 // `fields` is the reader's parser, into which the line is split once; the record lists read
-// their fields from this split.
+// their fields from this split. `loads` holds the links' show-zero flags back.
 bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fields,
-                  bool BackupOnly) {
+                  bool BackupOnly, LinkLoadRun& loads) {
     SplitFields(line, fields);
     const std::string trimmed = platform::Trim(fields.GetString(1));
     const std::string_view code = trimmed;
@@ -107,6 +108,7 @@ bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fi
         Internal::Load(*data.Header_Document(), line);
         return true;
     } else if (code == data.Values()->Section() && BackupOnly) {
+        loads.Settle();
         Internal::Load(*data.Values(), line);
     }
     return false;
@@ -147,9 +149,12 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         m_Values->ReadValues(false);
         m_IsBackup = false;
         Canvora93::clsParser fields;
-        for (; line; line = file.ReadLine()) {
-            boxes.StartLine();
-            if (DispatchLine(*this, *line, fields, BackupOnly)) m_IsBackup = true;
+        {
+            LinkLoadRun loads(*m_Links);
+            for (; line; line = file.ReadLine()) {
+                boxes.StartLine();
+                if (DispatchLine(*this, *line, fields, BackupOnly, loads)) m_IsBackup = true;
+            }
         }
         boxes.EndLines();
         file.Close();

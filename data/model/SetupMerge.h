@@ -24,6 +24,7 @@ class clsParser;
 namespace Quorvan93 {
 
 class CData;
+class LinkLoadRun;
 
 class SetupMerge {
 public:
@@ -54,7 +55,7 @@ public:
 
 private:
     void ReadFile(const std::string& strFileName);
-    void Dispatch(const std::string& line, Canvora93::clsParser& parser);
+    void Dispatch(const std::string& line, Canvora93::clsParser& parser, LinkLoadRun& loads);
     void StoreAmounts(const std::string& line);
     void CompareSettings();
     void Flag(int index, bool differs);

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/records/AccountLinksTotal.h"
 #include "data/records/LinkPositions.h"
+#include "data/records/LoadedShowZero.h"
 
 namespace platform {
 class LineWriter;
@@ -85,8 +87,11 @@ private:
     friend struct Internal;
     void SetCell(const std::string& cell);
     void SetLinkOnly(bool flag) { isLinkOnly_ = flag; }
-    // Appends the link of an "L0" line whose record the link set has found.
+    // Appends the link of an "L0" line whose record the link set has found. While the link set
+    // holds its loads back, the cell's show-zero flag waits for SettleLoads.
     void Load(const std::string& cell, std::shared_ptr<IData> record);
+    // Writes the show-zero flag that the links loaded since the last call leave.
+    void SettleLoads();
     void Output(platform::LineWriter& file) const;
     // Sets the cell's value to the whole dollars of its linked total.
     void SetValueFromLinks() const;
@@ -107,6 +112,8 @@ private:
     void ApplyLinkChange(const std::string& cell, const std::string& code,
                          const std::string& Section, bool selected);
     void UpdateAllowZero(const std::string& cell);
+    // The show-zero flag a change of the links gives the cell: nothing when it keeps its flag.
+    std::optional<bool> AllowZeroAfterChange(const CValue& value) const;
     // What one change, or the end of a run, sets of the list's cell: its value and finding.
     void SettleCell(bool agrees);
     CData& Statement() const;
@@ -133,6 +140,7 @@ private:
     // What TotalAmount keeps of its sum between calls, and where Find finds each link.
     mutable AccountLinksTotal accountTotal_;
     mutable LinkPositions positions_;
+    LoadedShowZero loadedShowZero_;
     // The statement makes its cells once and keeps them as long as itself: the list's cell,
     // once found, stays right until the list is given another cell or link set.
     mutable std::shared_ptr<CValue> value_;

@@ -183,9 +183,27 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         if (!record) return;
         const int found = PositionOf(cell);
         if (found == kNoList) throw platform::Error(platform::kErrSubscript);
-        Internal::Load(*lists_[static_cast<std::size_t>(found)], cell, std::move(record));
+        auto& list = *lists_[static_cast<std::size_t>(found)];
+        Internal::Load(list, cell, std::move(record));
         linked_ = true;
+        if (!holdingLoads_) return;
+        if (loadOrder_.empty() || loadOrder_.back() != &list) {
+            std::erase(loadOrder_, &list);
+            loadOrder_.push_back(&list);
+        }
     });
+}
+
+void CLinks::SettleLoads() {
+    // A handler of the announcements might load further links: the order is taken over first.
+    const auto order = std::move(loadOrder_);
+    loadOrder_.clear();
+    for (CLinkList* list : order) Internal::SettleLoads(*list);
+}
+
+void CLinks::EndLoads() {
+    SettleLoads();
+    holdingLoads_ = false;
 }
 
 void CLinks::Output(platform::LineWriter& file) const {

@@ -90,6 +90,13 @@ private:
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file) const;
+    // While a file's links are read (LinkLoadRun), each list holds its cell's show-zero flag
+    // back; SettleLoads writes the held flags, the lists in the order of the last link each was
+    // given, as their links came in.
+    void HoldLoads() { holdingLoads_ = true; }
+    bool LoadsHeld() const { return holdingLoads_; }
+    void SettleLoads();
+    void EndLoads();
     // Where the links find their records: the statement's lists unless replaced.
     const LinkRecords& Records() const;
     void UseRecords(std::shared_ptr<const LinkRecords> records);
@@ -114,6 +121,9 @@ private:
     int PositionOf(const std::string& cell) const;
     bool linked_ = false;
     bool noEvents_ = false;
+    bool holdingLoads_ = false;
+    // The lists that hold loads back, the one given a link last at the end.
+    std::vector<CLinkList*> loadOrder_;
     // True while the link rules run.
     bool verifying_ = false;
     std::unique_ptr<CLinkManager> linkManager_;
