@@ -293,12 +293,12 @@ void CLinkList::Copy(const CLinkList& Source) {
     for (const auto& link : links) Add(link->cell(), link->code(), link->Section(), -1);
 }
 
+// The list is announced as a whole, once, rather than link by link: what listens to a refresh
+// shows the cell again, whichever record it is told of, and a list of 20,000 accounts made the
+// start of the program wait on 20,000 announcements. Naming no record, it runs no link rules.
 void CLinkList::Refresh() {
-    // Handlers of the announcements may change this very list: each link present when the
-    // walk starts is announced once.
-    const auto links = links_;
     auto& manager = Internal::LinkManager(Links());
-    for (const auto& link : links) manager.Update(cell_, link->code(), link->Section());
+    if (!links_.empty()) manager.Update(cell_, "", "");
     manager.Update("7Z", "", "D3");
 }
 

@@ -59,7 +59,8 @@ public:
     bool IsSetup() const { return isSetup_; }
     // Links the source's records again, by code, in this list's own statement.
     void Copy(const CLinkList& Source);
-    // Announces every link again, and once more the fuel tax credit cell.
+    // Announces the list's cell once when it holds links (naming no record), then the fuel tax
+    // credit cell.
     void Refresh();
     // A run of changes to this list (the link dialog's All and None): each change still runs
     // the rules and is announced, but the list's cell takes its show-zero flag, value and

@@ -64,7 +64,7 @@ public:
     void Clear();
     // Takes every link to that record out of every list, with each list's change effects.
     void RemoveAll(const std::string& code, const std::string& Section);
-    // Announces every link again.
+    // Announces every list that holds links again, once each.
     void Refresh();
     void Sort();
     // Whether the cell is one of the 32 linkable cells.
