@@ -69,7 +69,7 @@ public:
     std::string UniversalCode() const override { return CodeKey(); }
     // UniversalCode, kept until the identity changes, so that lookups compare it without
     // writing the rate's text each time.
-    const std::string& CodeKey() const {
+    const std::string& CodeKey() const final {
         return universalCodeKnown_ ? universalCode_ : WorkOutCodeKey();
     }
 
