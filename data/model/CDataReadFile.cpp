@@ -66,7 +66,7 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 bool DispatchLine(CData& data, const std::string& line, Canvora93::clsParser& fields,
                   bool BackupOnly, LinkLoadRun& loads) {
     SplitFields(line, fields);
-    const std::string trimmed = platform::Trim(fields.GetString(1));
+    const std::string trimmed = platform::Trim(fields.FieldView(1));
     const std::string_view code = trimmed;
     if (code == "H0") {
         Internal::Load(*data.Product(), line);

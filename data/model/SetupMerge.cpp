@@ -166,8 +166,7 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
 void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser,
                           LinkLoadRun& loads) {
     SplitFields(line, parser);
-    const std::string firstField = parser.GetString(1);
-    const std::string_view code = firstField;
+    const std::string_view code = parser.FieldView(1);
     // Links and accounts, which most lines are, first; the record codes all differ, so the order
     // of the tests decides nothing else.
     if (code == "L0") {
