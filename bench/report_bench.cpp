@@ -1,15 +1,16 @@
 // How long the audit report and the voucher take per page on the large statement, drawn as a
 // preview on the Qt canvas, whether the audit report's time per page holds when the statement
 // doubles (no page-count or speed cliff), and how it compares with the printed form's time per
-// page on the same statement (at most 3 times); and whether the voucher's time at most doubles
-// with the statement (it is one page whatever the size, so its time is the whole voucher).
-// Prints the figures and whether each meets its target.
+// page on the same statement (at most 3 times); whether the voucher's time at most doubles with
+// the statement (it is one page whatever the size, so its time is the whole voucher); and how
+// long the print preview window takes to show the audit summary against drawing it alone (at
+// most 1.2 times). Prints the figures and whether each meets its target.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@
 #include "views/reports/RAuditReport93.h"
 #include "views/reports/RRecordTransation80.h"
 
+#include "app/preview/PreviewHost.h"
+#include "app/preview/frmPreview.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,6 +40,31 @@ struct Timing {
     int pages = 0;
 };
 
+std::shared_ptr<Canvora93::clsCanvas> Drawn(Quorvan93::CData& data, const Draw& draw) {
+    auto canvas = draw(data);
+    if (!canvas) {
+        std::fprintf(stderr, "report_bench: nothing drawn\n");
+        std::exit(1);
+    }
+    return canvas;
+}
+
+// The processor time of one run of `run`, in milliseconds.
+double ProcessorMs(const std::function<void()>& run) {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    run();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+// The fastest of three runs of `run`, in milliseconds of processor time.
+double FastestMs(const std::function<void()>& run) {
+    double best = 1e300;
+    for (int again = 0; again < 3; ++again) best = std::min(best, ProcessorMs(run));
+    return best;
+}
+
 // The fastest of at least three previews, per page; a quick report (the voucher) is drawn again
 // until 200 ms have passed, so that a slow run on a shared machine does not decide its figure.
 Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
@@ -43,21 +72,37 @@ Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
     double best = 1e300;
     double spent = 0;
     for (int run = 0; run < 3 || (spent < 200 && run < 200); ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto canvas = draw(data);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        if (!canvas) {
-            std::fprintf(stderr, "report_bench: nothing drawn\n");
-            std::exit(1);
-        }
-        timing.pages = canvas->PageCount();
+        const double ms = ProcessorMs([&] { timing.pages = Drawn(data, draw)->PageCount(); });
         best = std::min(best, ms);
         spent += ms;
     }
     timing.msPerPage = best / timing.pages;
     return timing;
+}
+
+// The print preview window asks no view here: the bench hands it the pages itself.
+class NoViewHost : public Quorvan::PreviewHost {
+public:
+    Panora93::IView* View() override { return nullptr; }
+};
+
+// The report drawn and shown in the print preview (its pages copied into the window's, the
+// canvas let go, the window shown and painted once), against the report drawn alone.
+double PreviewAgainstDrawing(Quorvan93::CData& data, const Draw& draw) {
+    NoViewHost host;
+    Quorvan::frmPreview preview(nullptr, host);
+    const double drawing = FastestMs([&] { Drawn(data, draw); });
+    const double shown = FastestMs([&] {
+        auto canvas = Drawn(data, draw);
+        preview.LoadPages(canvas);
+        canvas.reset();
+        preview.show();
+        QApplication::processEvents();
+    });
+    preview.Close();
+    std::printf("%-24s %8.0f ms drawn, %8.0f ms drawn and shown in the preview\n", "audit summary",
+                drawing, shown);
+    return shown / drawing;
 }
 
 std::shared_ptr<Quorvan93::CData> Load(const bench::LargeStatementFiles& files) {
@@ -74,7 +119,7 @@ std::shared_ptr<Quorvan93::CData> Load(const bench::LargeStatementFiles& files) 
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     std::string pattern = (fs::temp_directory_path() / "quorvan-report-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
     const fs::path folder = pattern;
@@ -131,7 +176,13 @@ int main(int argc, char** argv) {
                     small.msPerPage, large.pages, large.msPerPage, growth, againstForm,
                     ok ? "met" : "MISSED");
     }
+    std::printf("\n");
+    const double preview = PreviewAgainstDrawing(*single, reports[0].draw);
+    const bool previewMet = preview <= 1.2;
+    std::printf("  %-58s %8.3g  (target at most 1.2)  %s\n",
+                "print preview of the audit summary / drawing it alone", preview,
+                previewMet ? "met" : "MISSED");
     std::error_code ec;
     fs::remove_all(folder, ec);
-    return met ? 0 : 1;
+    return met && previewMet ? 0 : 1;
 }

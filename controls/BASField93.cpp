@@ -123,6 +123,19 @@ void BASField93::resizeEvent(QResizeEvent* event) {
     txtbasfield->setGeometry(rect());
 }
 
+void BASField93::ShowCell() {
+    if (!mdata) return;
+    switch (Kind()) {
+        case FieldKind::DocumentID:
+        case FieldKind::ABN:
+        case FieldKind::Branch:
+            break;
+        default:
+            if (!CellValue()) return;
+    }
+    OnUpdated(Cell());
+}
+
 void BASField93::OnUpdated(const std::string& cell) {
     // While the user types in the field, the text is the user's.
     if (cell != Cell() || mKeyPressing || mUpdating ||

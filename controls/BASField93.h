@@ -48,6 +48,10 @@ public:
     // for the cell (the program calls CData::Refresh after attaching), nor after detaching.
     void AttachData(const std::shared_ptr<Quorvan93::CData>& newData);
     void DetachData();
+    // Shows the cell as the statement's announcement for it would, for a field made after the
+    // statement last announced its cells; a field of no statement, or of a cell the statement
+    // does not hold (which it never announces), is left as it is.
+    void ShowCell();
 
     // Whether Tab stops at the field; without it the field still takes the focus by a click.
     bool TabStop() const;

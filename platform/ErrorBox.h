@@ -25,7 +25,15 @@ struct MemberTag {
     const char* member;
 };
 
+// A tag of a fixed text followed by a name known at run time ("CValue:Value\r\nFor value G1"),
+// made only when the box is shown.
+struct SuffixedTag {
+    const char* text;
+    std::string_view name;
+};
+
 inline std::string TagText(const char* tag) { return tag; }
+inline std::string TagText(const SuffixedTag& tag) { return tag.text + std::string(tag.name); }
 inline std::string TagText(const MemberTag& tag) {
     return std::string(tag.owner) + ":" + tag.member;
 }

@@ -2,7 +2,8 @@
 
 namespace Canvora93 {
 
-QtPagePicture::QtPagePicture() : target_(picture_, [this]() -> QPainter& { return Painter(); }) {}
+QtPagePicture::QtPagePicture()
+    : target_(resolution_, [this]() -> QPainter& { return Painter(); }) {}
 
 void QtPagePicture::Resize(std::int32_t width, std::int32_t height) {
     width_ = width;
@@ -29,8 +30,8 @@ QPainter& QtPagePicture::Painter() {
 QPicture QtPagePicture::Image() {
     if (painter_.isActive()) painter_.end();
     const auto pixels = [](std::int32_t twips, int dpi) { return twips * dpi / 1440; };
-    picture_.setBoundingRect(QRect(0, 0, pixels(width_, picture_.logicalDpiX()),
-                                   pixels(height_, picture_.logicalDpiY())));
+    picture_.setBoundingRect(QRect(0, 0, pixels(width_, resolution_.logicalDpiX()),
+                                   pixels(height_, resolution_.logicalDpiY())));
     return picture_;
 }
 

@@ -5,6 +5,7 @@
 #include <QPicture>
 
 #include "tools/CanvasOutput.h"
+#include "tools/PageResolution.h"
 #include "tools/QtCanvasTarget.h"
 
 namespace Canvora93 {
@@ -25,6 +26,8 @@ private:
 
     QPicture picture_;
     QPainter painter_;
+    // The target measures and maps on the page's resolution, the painter draws on the picture.
+    PageResolution resolution_;
     QtCanvasTarget target_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

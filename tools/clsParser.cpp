@@ -38,31 +38,38 @@ std::int32_t clsParser::Initialize(const std::string& strBuffer, const std::stri
     });
 }
 
-std::string clsParser::Field(std::int32_t intpos) const {
+std::string_view clsParser::Field(std::int32_t intpos) const {
     if (positions_.empty()) throw platform::Error(platform::kErrSubscript);
-    if (intpos >= static_cast<std::int32_t>(positions_.size())) return "";
+    if (intpos >= static_cast<std::int32_t>(positions_.size())) return {};
     if (intpos < 1) throw platform::Error(platform::kErrSubscript);
     const std::int32_t begin =
         positions_[intpos - 1] + static_cast<std::int32_t>(delimiter_.size());
     const std::int32_t end = positions_[intpos];
-    if (end <= begin) return "";
-    return buffer_.substr(static_cast<size_t>(begin - 1), static_cast<size_t>(end - begin));
+    if (end <= begin) return {};
+    return std::string_view(buffer_).substr(static_cast<size_t>(begin - 1),
+                                            static_cast<size_t>(end - begin));
 }
 
 std::string clsParser::GetString(std::int32_t intpos) const {
-    return Guarded("clsParser:GetString", std::string{}, [&] { return Field(intpos); });
+    return Guarded("clsParser:GetString", std::string{},
+                   [&] { return std::string(Field(intpos)); });
+}
+
+// A failure is the failure of GetString, which the view stands in for.
+std::string_view clsParser::FieldView(std::int32_t intpos) const {
+    return Guarded("clsParser:GetString", std::string_view{}, [&] { return Field(intpos); });
 }
 
 double clsParser::GetNumber(std::int32_t intpos) const {
     return Guarded("clsParser:GetNumber", 0.0, [&] {
-        const std::string field = Field(intpos);
+        const std::string_view field = Field(intpos);
         return field.empty() ? 0.0 : platform::TextToDouble(field);
     });
 }
 
 bool clsParser::GetBoolean(std::int32_t intpos) const {
     return Guarded("clsParser:GetBoolean", false, [&] {
-        const std::string field = Field(intpos);
+        const std::string_view field = Field(intpos);
         return !field.empty() && platform::TextToBool(field);
     });
 }
@@ -83,7 +90,7 @@ std::string clsParser::GetReplace(const std::string& ReplaceChar, std::int32_t i
         const std::int32_t count = GetCount();
         const std::int32_t first = iStart == -1 ? 1 : iStart;
         const std::int32_t last = (iEnd == -1 || iEnd > count) ? count : iEnd;
-        for (std::int32_t i = first; i <= last; ++i) joined += Field(i) + ReplaceChar;
+        for (std::int32_t i = first; i <= last; ++i) joined.append(Field(i)).append(ReplaceChar);
     });
     return joined;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Canvora93 {
@@ -15,6 +16,9 @@ public:
     std::int32_t Initialize(const std::string& strBuffer, const std::string& strDelimiter);
     // Field `intpos`; an empty text beyond the last field.
     std::string GetString(std::int32_t intpos) const;
+    // The same field as a view into the parser's own copy of the text, valid until the next
+    // Initialize: for a field that is only compared, looked up or converted.
+    std::string_view FieldView(std::int32_t intpos) const;
     // The field read as a number (locale-aware); 0 when it is empty.
     double GetNumber(std::int32_t intpos) const;
     // The field read as a truth value; False when it is empty.
@@ -28,7 +32,7 @@ public:
     std::int32_t GetCount() const;
 
 private:
-    std::string Field(std::int32_t intpos) const;
+    std::string_view Field(std::int32_t intpos) const;
 
     // Element 0 is the position just before the first field, element k the 1-based position
     // of the k-th delimiter, the last the buffer's length plus the delimiter's.

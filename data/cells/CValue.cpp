@@ -64,8 +64,7 @@ void CValue::SetParent(CValues* values) {
 
 void CValue::Value(const std::string& value) {
     platform::BusyPointer busy;
-    const std::string tag = "CValue:Value\r\nFor value " + cell_;
-    platform::Guarded(tag.c_str(), [&] {
+    platform::Guarded(platform::SuffixedTag{"CValue:Value\r\nFor value ", cell_}, [&] {
         const std::string text = value.empty() ? "0" : value;
         // A zero typed over a zero that the cell shows is a new entry, so it is stored again.
         const bool unchanged = text == value_ && !(text == "0" && allowZero_);

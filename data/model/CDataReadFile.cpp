@@ -27,6 +27,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "data/records/LinkLoadRun.h"
 #include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
@@ -64,9 +65,9 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 // has been read, only product lines are taken. Answers whether it was a document header.
 // The code is compared in the reader's own view of the line; only a line that is taken is
 // copied into `text` and split once into `fields` (both the reader's, reused for every line), from
-// which the record lists read their fields.
+// which the record lists read their fields. `loads` holds the links' show-zero flags back.
 bool DispatchLine(CData& data, std::string_view line, std::string& text,
-                  Canvora93::clsParser& fields, bool BackupOnly) {
+                  Canvora93::clsParser& fields, bool BackupOnly, LinkLoadRun& loads) {
     const std::string_view code = TrimmedCode(line);
     const bool isProduct = code == "H0";
     if (!isProduct && !data.Product()->IsCorrectFile()) return false;
@@ -117,6 +118,7 @@ bool DispatchLine(CData& data, std::string_view line, std::string& text,
         Internal::Load(*data.Header_Document(), text);
         return true;
     } else if (code == data.Values()->Section() && BackupOnly) {
+        loads.Settle();
         Internal::Load(*data.Values(), text);
     }
     return false;
@@ -163,10 +165,13 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         std::string text;
         Canvora93::clsParser fields;
         bool endsWithValues = false;
-        for (; line; line = file.NextLine()) {
-            boxes.StartLine();
-            if (DispatchLine(*this, *line, text, fields, BackupOnly)) m_IsBackup = true;
-            endsWithValues = TrimmedCode(*line) == m_Values->Section();
+        {
+            LinkLoadRun loads(*m_Links);
+            for (; line; line = file.NextLine()) {
+                boxes.StartLine();
+                if (DispatchLine(*this, *line, text, fields, BackupOnly, loads)) m_IsBackup = true;
+                endsWithValues = TrimmedCode(*line) == m_Values->Section();
+            }
         }
         boxes.EndLines();
         // A file that stops short is refused whole: what was read of it is not the statement.

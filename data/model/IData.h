@@ -18,6 +18,8 @@ public:
     virtual bool IsListed(const std::string& strCell) const = 0;
     virtual bool IsListedEx(bool bolOR, const std::vector<std::string>& strCells) const = 0;
     virtual std::string UniversalCode() const = 0;
+    // UniversalCode as the record keeps it, for callers that only look at it.
+    virtual const std::string& CodeKey() const = 0;
     // The record code of the record's list: "D0", "D1", "D2", "D3" or "D6".
     virtual std::string Section() const = 0;
     virtual Currency Amount(const std::string& strCell) const = 0;

@@ -26,6 +26,7 @@
 #include "data/records/CPayroll.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCode.h"
+#include "data/records/LinkLoadRun.h"
 #include "platform/Error.h"
 #include "platform/LineFile.h"
 #include "platform/ReadErrorBoxes.h"
@@ -195,21 +196,24 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
     // Inside the read of a data file, that read sums up the lines held back; an import of a
     // setup sums them up here.
     platform::ReadErrorBoxes boxes;
-    while (const auto line = file.NextLine()) {
-        boxes.StartLine();
-        text.assign(*line);
-        Dispatch(text, fields);
+    {
+        LinkLoadRun loads(*data_.Links());
+        while (const auto line = file.NextLine()) {
+            boxes.StartLine();
+            text.assign(*line);
+            Dispatch(text, fields, loads);
+        }
     }
     boxes.EndLines();
     boxes.ShowSummary();
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their
-// fields from this split.
-void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser) {
+// fields from this split. `loads` holds the links' show-zero flags back.
+void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser,
+                          LinkLoadRun& loads) {
     SplitFields(line, parser);
-    const std::string firstField = parser.GetString(1);
-    const std::string_view code = firstField;
+    const std::string_view code = parser.FieldView(1);
     // Links and accounts, which most lines are, first; the record codes all differ, so the order
     // of the tests decides nothing else.
     if (code == "L0") {
@@ -248,7 +252,10 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser)
         codes_.LoadFTCCode(parser);
         FindRecordsRead(codes_.ftcCodes, *data_.FTCCodes(), ftcRead_);
     } else if (code == "V0") {
-        if (data_.IsBackup()) Internal::Load(*data_.Values(), line);
+        if (data_.IsBackup()) {
+            loads.Settle();
+            Internal::Load(*data_.Values(), line);
+        }
     } else if (code == "P0") {
         if (readPersist_) StoreAmounts(line);
     }

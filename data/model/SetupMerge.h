@@ -24,6 +24,7 @@ class clsParser;
 namespace Quorvan93 {
 
 class CData;
+class LinkLoadRun;
 
 class SetupMerge {
 public:
@@ -56,7 +57,7 @@ private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.
     static bool IsWholeSetup(const std::string& strFileName);
     void ReadFile(const std::string& strFileName);
-    void Dispatch(const std::string& line, Canvora93::clsParser& parser);
+    void Dispatch(const std::string& line, Canvora93::clsParser& parser, LinkLoadRun& loads);
     void StoreAmounts(const std::string& line);
     void CompareSettings();
     void Flag(int index, bool differs);

@@ -42,7 +42,7 @@ public:
     // IData.
     std::string UniversalCode() const override { return accountNumber_; }
     // The universal code without a copy, as the list's index compares it.
-    const std::string& CodeKey() const { return accountNumber_; }
+    const std::string& CodeKey() const final { return accountNumber_; }
     Currency Amount(const std::string& strCell) const override;
     Currency IncAmount(const std::string& strCell) const override;
     Currency ExAmount(const std::string& strCell) const override;

@@ -24,8 +24,8 @@ bool CFTaxCode::IsListedEx(bool bolOR, const std::vector<std::string>& strCells)
 }
 
 CFTaxCode::Parts CFTaxCode::PartsAt(const std::string& cell) const {
-    const double S = line_.SaleValue, P = line_.PurchaseValue;
-    const double C = line_.TaxCollected, T = line_.TaxPaid;
+    const double S = line_->SaleValue, P = line_->PurchaseValue;
+    const double C = line_->TaxCollected, T = line_->TaxPaid;
     if (extraCode_.empty()) {
         if (cell == "1C" || cell == "1E") return {S, C, S - C};
         if (cell == "1D") return {P, T, P - T};
@@ -76,12 +76,12 @@ bool CFTaxCode::IsLinkedAccount(const std::string& strCell,
 }
 
 platform::Variant CFTaxCode::GSTTaxAmount(const std::string& strCell) const {
-    if (line_.TaxType != enTT_GST) return std::int16_t{0};
+    if (line_->TaxType != enTT_GST) return std::int16_t{0};
     return TaxAmount(strCell).ToDouble();
 }
 
 platform::Variant CFTaxCode::GSTIncAmount(const std::string& strCell) const {
-    return records::GSTIncAmountOf(*this, line_.TaxType, strCell);
+    return records::GSTIncAmountOf(*this, line_->TaxType, strCell);
 }
 
 void CFTaxCode::Load(const std::string& line) { LoadLine(line, kLoadTag); }

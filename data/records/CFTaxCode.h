@@ -26,14 +26,14 @@ public:
     // The tag of the error box of a failure while the record reads its line.
     static constexpr const char* kLoadTag = "CFTaxCode:Load";
 
-    double SaleValue() const { return line_.SaleValue; }
-    void SaleValue(double value) { line_.SaleValue = value; }
-    double PurchaseValue() const { return line_.PurchaseValue; }
-    void PurchaseValue(double value) { line_.PurchaseValue = value; }
-    double TaxCollected() const { return line_.TaxCollected; }
-    void TaxCollected(double value) { line_.TaxCollected = value; }
-    double TaxPaid() const { return line_.TaxPaid; }
-    void TaxPaid(double value) { line_.TaxPaid = value; }
+    double SaleValue() const { return line_->SaleValue; }
+    void SaleValue(double value) { line_.Edit().SaleValue = value; }
+    double PurchaseValue() const { return line_->PurchaseValue; }
+    void PurchaseValue(double value) { line_.Edit().PurchaseValue = value; }
+    double TaxCollected() const { return line_->TaxCollected; }
+    void TaxCollected(double value) { line_.Edit().TaxCollected = value; }
+    double TaxPaid() const { return line_->TaxPaid; }
+    void TaxPaid(double value) { line_.Edit().TaxPaid = value; }
 
     // 0 at every cell.
     double Value(const std::string& cell) const;

@@ -30,13 +30,13 @@ void CGTaxCode::Copy(const CGTaxCode& Source) {
 }
 
 bool CGTaxCode::IsWEG() const {
-    return line_.Rate == 12.9 && platform::UpperCase(line_.code) == "WEG" && IsBase() &&
-           line_.TaxType == enTT_GST;
+    return line_->Rate == 12.9 && platform::UpperCase(line_->code) == "WEG" && IsBase() &&
+           line_->TaxType == enTT_GST;
 }
 
 bool CGTaxCode::IsWET() const {
-    return line_.Rate == 29 && platform::UpperCase(line_.code) == "WET" && IsBase() &&
-           line_.TaxType == enTT_SalesTax;
+    return line_->Rate == 29 && platform::UpperCase(line_->code) == "WET" && IsBase() &&
+           line_->TaxType == enTT_SalesTax;
 }
 
 bool CGTaxCode::IsListedEx(bool bolOR, const std::vector<std::string>& strCells) const {
@@ -65,12 +65,12 @@ bool CGTaxCode::IsLinkedAccount(const std::string& strCell,
 }
 
 platform::Variant CGTaxCode::GSTTaxAmount(const std::string& strCell) const {
-    if (line_.TaxType != enTT_GST) return std::int16_t{0};
+    if (line_->TaxType != enTT_GST) return std::int16_t{0};
     return TaxValue(strCell);
 }
 
 platform::Variant CGTaxCode::GSTIncAmount(const std::string& strCell) const {
-    return records::GSTIncAmountOf(*this, line_.TaxType, strCell);
+    return records::GSTIncAmountOf(*this, line_->TaxType, strCell);
 }
 
 void CGTaxCode::Load(const std::string& line) { LoadLine(line, kLoadTag); }

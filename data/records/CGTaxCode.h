@@ -33,14 +33,14 @@ public:
     // The tag of the error box of a failure while the record reads its line.
     static constexpr const char* kLoadTag = "CGTaxCode:Load";
 
-    double GST_SaleValue() const { return line_.SaleValue; }
-    void GST_SaleValue(double value) { line_.SaleValue = value; }
-    double GST_PurchaseValue() const { return line_.PurchaseValue; }
-    void GST_PurchaseValue(double value) { line_.PurchaseValue = value; }
-    double GST_TaxCollected() const { return line_.TaxCollected; }
-    void GST_TaxCollected(double value) { line_.TaxCollected = value; }
-    double GST_TaxPaid() const { return line_.TaxPaid; }
-    void GST_TaxPaid(double value) { line_.TaxPaid = value; }
+    double GST_SaleValue() const { return line_->SaleValue; }
+    void GST_SaleValue(double value) { line_.Edit().SaleValue = value; }
+    double GST_PurchaseValue() const { return line_->PurchaseValue; }
+    void GST_PurchaseValue(double value) { line_.Edit().PurchaseValue = value; }
+    double GST_TaxCollected() const { return line_->TaxCollected; }
+    void GST_TaxCollected(double value) { line_.Edit().TaxCollected = value; }
+    double GST_TaxPaid() const { return line_->TaxPaid; }
+    void GST_TaxPaid(double value) { line_.Edit().TaxPaid = value; }
 
     // What the record gives the cell.
     double Value(const std::string& cell) const;

@@ -41,7 +41,7 @@ constexpr CellSet kOtherTaxCells = {"1C", "1D", "1E"};
 CData& CGTaxCode::Statement() const { return records::StatementOf(parent_); }
 
 bool CGTaxCode::IsWithholding() const {
-    return line_.TaxType == enTT_VoluntaryWithholdings || line_.TaxType == enTT_NoAbnWithholdings;
+    return line_->TaxType == enTT_VoluntaryWithholdings || line_->TaxType == enTT_NoAbnWithholdings;
 }
 
 double CGTaxCode::ByKind(double base, double purchases, double sales) const {
@@ -65,7 +65,7 @@ bool CGTaxCode::IsLinkedAtAny(std::initializer_list<const char*> cells,
 
 bool CGTaxCode::IsSimplifiedRate(const std::string& cell) const {
     return Statement().Header_GST()->SimplifiedAccounting() && kSimplifiedCells.Has(cell) &&
-           line_.Rate > 0 && line_.Rate < 10;
+           line_->Rate > 0 && line_->Rate < 10;
 }
 
 double CGTaxCode::SimplifiedPercentage(const std::string& cell) const {
@@ -85,9 +85,9 @@ double CGTaxCode::Value(const std::string& cell) const {
 }
 
 double CGTaxCode::RawValue(const std::string& cell) const {
-    const double S = line_.SaleValue, P = line_.PurchaseValue;
-    const double C = line_.TaxCollected, T = line_.TaxPaid, R = line_.Rate;
-    const enumTaxType type = line_.TaxType;
+    const double S = line_->SaleValue, P = line_->PurchaseValue;
+    const double C = line_->TaxCollected, T = line_->TaxPaid, R = line_->Rate;
+    const enumTaxType type = line_->TaxType;
     if (kSalesAmountCells.Has(cell)) {
         if (type == enTT_GST) return ByKind(S, PositivePart(-P), 0);
         if (type == enTT_SalesTax) return ByKind(C, PositivePart(-T), 0);
@@ -128,7 +128,7 @@ double CGTaxCode::RawTax(const std::string& cell) const {
     if (cell == "G12") return T("G10") + T("G11");
     if (!kSummedTaxCells.Has(cell)) return 0;
     // Derived from the accounts, only GST codes carry their tax into the sums.
-    if (Statement().Header_GST()->CalculationMethod() == enCMDerived && line_.TaxType != enTT_GST)
+    if (Statement().Header_GST()->CalculationMethod() == enCMDerived && line_->TaxType != enTT_GST)
         return 0;
     if (cell == "G5") return T("G2") + T("G3") + T("G4");
     if (cell == "G6") return T("G1") - T("G5");
@@ -141,8 +141,8 @@ double CGTaxCode::RawTax(const std::string& cell) const {
 }
 
 double CGTaxCode::CellTax(const std::string& cell) const {
-    const double C = line_.TaxCollected, T = line_.TaxPaid;
-    const bool carriesTax = line_.TaxType != enTT_SalesTax && !IsWithholding();
+    const double C = line_->TaxCollected, T = line_->TaxPaid;
+    const bool carriesTax = line_->TaxType != enTT_SalesTax && !IsWithholding();
     if (IsSalesSide(cell)) return IsBase() ? (carriesTax ? C : 0) : -T;
     if (IsPurchasesSide(cell)) return IsBase() ? (carriesTax ? T : 0) : (carriesTax ? -C : 0);
     if (cell == "1C" || cell == "1E") return C;
@@ -151,8 +151,8 @@ double CGTaxCode::CellTax(const std::string& cell) const {
 }
 
 CGTaxCode::Parts CGTaxCode::PartsAt(const std::string& cell) const {
-    const double S = line_.SaleValue, P = line_.PurchaseValue;
-    const double C = line_.TaxCollected, T = line_.TaxPaid;
+    const double S = line_->SaleValue, P = line_->PurchaseValue;
+    const double C = line_->TaxCollected, T = line_->TaxPaid;
     if (IsBase()) {
         if (IsSalesSide(cell) || cell == "1C" || cell == "1E") return {S, C, S - C};
         if (IsPurchasesSide(cell) || cell == "1D") return {P, T, P - T};
@@ -185,7 +185,7 @@ double CGTaxCode::ExpectedTaxValue(const std::string& cell) const {
     double expected = RawExpectedTax(cell);
     if (TaxValue(cell) <= 0 && IsSelectedAsPositive(cell)) expected = 0;
     if (!IsDerivedCell(cell) && !IsListed(cell)) expected = 0;
-    if (line_.TaxType != enTT_GST) expected = 0;
+    if (line_->TaxType != enTT_GST) expected = 0;
     return expected;
 }
 
@@ -209,7 +209,7 @@ double CGTaxCode::RawExpectedTax(const std::string& cell) const {
 // The tax contained in the tax-inclusive amount at the record's rate, to the cent.
 double CGTaxCode::CalcExpectedTax(const std::string& cell) const {
     const double inclusive = TaxInclusive(cell);
-    const double divisor = line_.Rate / 100 + 1;
+    const double divisor = line_->Rate / 100 + 1;
     if (divisor == 0) throw platform::Error(platform::kErrDivisionByZero);
     if (IsSimplifiedRate(cell)) return 0;
     return records::ToCents(inclusive - inclusive / divisor);
@@ -217,8 +217,8 @@ double CGTaxCode::CalcExpectedTax(const std::string& cell) const {
 
 std::string CGTaxCode::LinkedAccount(const std::string& cell) const {
     if (!IsListed(cell)) return "";
-    if (kCollectedSideCells.Has(cell)) return IsBase() ? line_.LinkCollected : line_.LinkPaid;
-    if (kPaidSideCells.Has(cell)) return IsBase() ? line_.LinkPaid : line_.LinkCollected;
+    if (kCollectedSideCells.Has(cell)) return IsBase() ? line_->LinkCollected : line_->LinkPaid;
+    if (kPaidSideCells.Has(cell)) return IsBase() ? line_->LinkPaid : line_->LinkCollected;
     return "";
 }
 

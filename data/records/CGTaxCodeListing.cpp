@@ -41,10 +41,10 @@ bool CGTaxCode::IsListed(const std::string& cell) const {
 bool CGTaxCode::CellRule(const std::string& cell) const {
     using enum CellId;
     const std::optional<CellId> id = CellIdOf(cell);
-    const double R = line_.Rate;
+    const double R = line_->Rate;
     const bool zeroOrTen = R == 0 || R == 10;
     const bool belowTen = R > 0 && R < 10;
-    switch (line_.TaxType) {
+    switch (line_->TaxType) {
         case enTT_GST:
             if (id == G1) return R >= 0;
             if (id == G2 || id == G4) return R == 0;
@@ -80,11 +80,11 @@ bool CGTaxCode::CellRule(const std::string& cell) const {
 bool CGTaxCode::SideRule(const std::string& cell) const {
     if (kCollectedSideCells.Has(cell)) {
         if (IsBase()) return true;
-        return IsPurchases() && (line_.PurchaseValue < 0 || IsLinkedAt(cell, UniversalCode()));
+        return IsPurchases() && (line_->PurchaseValue < 0 || IsLinkedAt(cell, UniversalCode()));
     }
     if (kPaidSideCells.Has(cell)) {
         if (IsBase()) return true;
-        return IsSales() && (line_.SaleValue < 0 || IsLinkedAt(cell, UniversalCode()));
+        return IsSales() && (line_->SaleValue < 0 || IsLinkedAt(cell, UniversalCode()));
     }
     return false;
 }
@@ -107,8 +107,8 @@ bool CGTaxCode::IsListedAsPositive(const std::string& cell) const {
 }
 
 bool CGTaxCode::IsSelectedAsPositive(const std::string& cell) const {
-    const double S = line_.SaleValue, P = line_.PurchaseValue;
-    const double C = line_.TaxCollected, T = line_.TaxPaid;
+    const double S = line_->SaleValue, P = line_->PurchaseValue;
+    const double C = line_->TaxCollected, T = line_->TaxPaid;
     const bool salesCell = kSalesListingCells.Has(cell);
     const bool purchasesCell = kPurchasesListingCells.Has(cell);
     // The answer is False whenever the statement or the links cannot be asked.

@@ -7,7 +7,10 @@
 
 namespace Quorvan93 {
 
-std::string CLink::code() const { return data_ ? data_->UniversalCode() : std::string(); }
+const std::string& CLink::code() const {
+    static const std::string none;
+    return data_ ? data_->CodeKey() : none;
+}
 
 std::string CLink::Section() const { return data_ ? data_->Section() : std::string(); }
 

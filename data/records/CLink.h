@@ -17,7 +17,7 @@ class CLinkList;
 class CLink {
 public:
     // The record's universal code and record code; empty while no record is attached.
-    std::string code() const;
+    const std::string& code() const;
     std::string Section() const;
     const std::string& cell() const { return cell_; }
     void cell(const std::string& value) { cell_ = value; }

@@ -20,8 +20,6 @@
 
 namespace Quorvan93 {
 
-namespace {}  // namespace
-
 CLinkList::CLinkList(std::string cell, CLinks* links) : parent_(links) { SetCell(cell); }
 
 void CLinkList::SetCell(const std::string& cell) {
@@ -92,6 +90,7 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
                     std::int32_t index) {
     platform::Guarded("CLinkList:Add", [&] {
         platform::BusyPointer busy;
+        SettleLoads();
         auto record = FindRecord(code, Section, index);
         if (isLinkOnly_ && Count() == 1) {
             const auto only = links_.front();
@@ -111,6 +110,7 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
                        const std::string& Section) {
     platform::Guarded("CLinkList:Remove", [&] {
         platform::BusyPointer busy;
+        SettleLoads();
         const auto i = Find(code, Section);
         if (i == -1) return;
         accountTotal_.Removing(links_, static_cast<size_t>(i - 1));
@@ -124,6 +124,7 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
 
 void CLinkList::Clear() {
     platform::BusyPointer busy;
+    SettleLoads();
     links_.clear();
     accountTotal_.Reset();
     positions_.Clear();
@@ -216,14 +217,13 @@ void CLinkList::SetValueFromLinks() const {
 
 void CLinkList::UpdateAllowZero(const std::string& cell) {
     auto& value = ValueOf(cell);
-    bool flag = false;
-    if (!Internal::IsUsed(value))
-        flag = false;
-    else if (TotalAmount() != 0)
-        flag = value.AllowZero();
-    else
-        flag = (Count() != 0 || !isSetup_) && !isLinkOnly_;
-    value.AllowZero(flag);
+    value.AllowZero(AllowZeroAfterChange(value).value_or(value.AllowZero()));
+}
+
+std::optional<bool> CLinkList::AllowZeroAfterChange(const CValue& value) const {
+    if (!Internal::IsUsed(value)) return false;
+    if (TotalAmount() != 0) return std::nullopt;
+    return (Count() != 0 || !isSetup_) && !isLinkOnly_;
 }
 
 void CLinkList::Sort() {
@@ -262,8 +262,20 @@ void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
         Internal::SetData(*link, std::move(record));
         if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
         Append(link);
-        UpdateAllowZero(link->cell());
+        // The link's own step is worked out now, while the total stands as this link leaves it.
+        if (Internal::LoadsHeld(Links()))
+            loadedShowZero_.Loaded(AllowZeroAfterChange(ValueOf(link->cell())));
+        else
+            UpdateAllowZero(link->cell());
         Internal::LinkManager(Links()).Update(link->cell(), link->code(), link->Section());
+    });
+}
+
+void CLinkList::SettleLoads() {
+    if (!loadedShowZero_.Pending()) return;
+    platform::Guarded("CLinkList:Load", [&] {
+        auto& value = OwnValue();
+        value.AllowZero(loadedShowZero_.Take(value.AllowZero()));
     });
 }
 
@@ -281,12 +293,12 @@ void CLinkList::Copy(const CLinkList& Source) {
     for (const auto& link : links) Add(link->cell(), link->code(), link->Section(), -1);
 }
 
+// The list is announced as a whole, once, rather than link by link: what listens to a refresh
+// shows the cell again, whichever record it is told of, and a list of 20,000 accounts made the
+// start of the program wait on 20,000 announcements. Naming no record, it runs no link rules.
 void CLinkList::Refresh() {
-    // Handlers of the announcements may change this very list: each link present when the
-    // walk starts is announced once.
-    const auto links = links_;
     auto& manager = Internal::LinkManager(Links());
-    for (const auto& link : links) manager.Update(cell_, link->code(), link->Section());
+    if (!links_.empty()) manager.Update(cell_, "", "");
     manager.Update("7Z", "", "D3");
 }
 

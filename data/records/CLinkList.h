@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/records/AccountLinksTotal.h"
 #include "data/records/LinkPositions.h"
+#include "data/records/LoadedShowZero.h"
 
 namespace platform {
 class LineWriter;
@@ -57,7 +59,8 @@ public:
     bool IsSetup() const { return isSetup_; }
     // Links the source's records again, by code, in this list's own statement.
     void Copy(const CLinkList& Source);
-    // Announces every link again, and once more the fuel tax credit cell.
+    // Announces the list's cell once when it holds links (naming no record), then the fuel tax
+    // credit cell.
     void Refresh();
     // A run of changes to this list (the link dialog's All and None): each change still runs
     // the rules and is announced, but the list's cell takes its show-zero flag, value and
@@ -85,8 +88,11 @@ private:
     friend struct Internal;
     void SetCell(const std::string& cell);
     void SetLinkOnly(bool flag) { isLinkOnly_ = flag; }
-    // Appends the link of an "L0" line whose record the link set has found.
+    // Appends the link of an "L0" line whose record the link set has found. While the link set
+    // holds its loads back, the cell's show-zero flag waits for SettleLoads.
     void Load(const std::string& cell, std::shared_ptr<IData> record);
+    // Writes the show-zero flag that the links loaded since the last call leave.
+    void SettleLoads();
     void Output(platform::LineWriter& file) const;
     // Sets the cell's value to the whole dollars of its linked total.
     void SetValueFromLinks() const;
@@ -107,6 +113,8 @@ private:
     void ApplyLinkChange(const std::string& cell, const std::string& code,
                          const std::string& Section, bool selected);
     void UpdateAllowZero(const std::string& cell);
+    // The show-zero flag a change of the links gives the cell: nothing when it keeps its flag.
+    std::optional<bool> AllowZeroAfterChange(const CValue& value) const;
     // What one change, or the end of a run, sets of the list's cell: its value and finding.
     void SettleCell(bool agrees);
     CData& Statement() const;
@@ -133,6 +141,7 @@ private:
     // What TotalAmount keeps of its sum between calls, and where Find finds each link.
     mutable AccountLinksTotal accountTotal_;
     mutable LinkPositions positions_;
+    LoadedShowZero loadedShowZero_;
     // The statement makes its cells once and keeps them as long as itself: the list's cell,
     // once found, stays right until the list is given another cell or link set.
     mutable std::shared_ptr<CValue> value_;

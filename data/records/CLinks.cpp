@@ -191,23 +191,39 @@ void CLinks::Load(const std::string& line) {
 
 void CLinks::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CLinks:Load", [&] {
-        const auto cell = fields.GetString(2);
-        const auto code = fields.GetString(3);
-        const auto section = fields.GetString(4);
+        const std::string cell(fields.FieldView(2));
+        const std::string_view code = fields.FieldView(3);
+        const std::string_view section = fields.FieldView(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.
-        // Compared as a view, which weighs the length before the bytes, for every line.
-        const std::string_view kind = section;
         std::shared_ptr<IData> record;
-        if (kind == "D0" || kind == "D1" || kind == "D2" || kind == "D6")
+        if (section == "D0" || section == "D1" || section == "D2" || section == "D6")
             record = Records().Lookup(section, code);
-        else if (kind == "D3" && !platform::EqualsNoCase(cell, "1D"))
+        else if (section == "D3" && !platform::EqualsNoCase(cell, "1D"))
             record = Records().Lookup(section, code);
         if (!record) return;
         const int found = PositionOf(cell);
         if (found == kNoList) throw platform::Error(platform::kErrSubscript);
-        Internal::Load(*lists_[static_cast<std::size_t>(found)], cell, std::move(record));
+        auto& list = *lists_[static_cast<std::size_t>(found)];
+        Internal::Load(list, cell, std::move(record));
         linked_ = true;
+        if (!holdingLoads_) return;
+        if (loadOrder_.empty() || loadOrder_.back() != &list) {
+            std::erase(loadOrder_, &list);
+            loadOrder_.push_back(&list);
+        }
     });
+}
+
+void CLinks::SettleLoads() {
+    // A handler of the announcements might load further links: the order is taken over first.
+    const auto order = std::move(loadOrder_);
+    loadOrder_.clear();
+    for (CLinkList* list : order) Internal::SettleLoads(*list);
+}
+
+void CLinks::EndLoads() {
+    SettleLoads();
+    holdingLoads_ = false;
 }
 
 void CLinks::Output(platform::LineWriter& file) const {

@@ -66,7 +66,7 @@ public:
     void Clear();
     // Takes every link to that record out of every list, with each list's change effects.
     void RemoveAll(const std::string& code, const std::string& Section);
-    // Announces every link again.
+    // Announces every list that holds links again, once each.
     void Refresh();
     void Sort();
     // Whether the cell is one of the 32 linkable cells.
@@ -103,6 +103,13 @@ private:
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file) const;
+    // While a file's links are read (LinkLoadRun), each list holds its cell's show-zero flag
+    // back; SettleLoads writes the held flags, the lists in the order of the last link each was
+    // given, as their links came in.
+    void HoldLoads() { holdingLoads_ = true; }
+    bool LoadsHeld() const { return holdingLoads_; }
+    void SettleLoads();
+    void EndLoads();
     // Where the links find their records: the statement's lists unless replaced.
     const LinkRecords& Records() const;
     void UseRecords(std::shared_ptr<const LinkRecords> records);
@@ -127,6 +134,9 @@ private:
     int PositionOf(const std::string& cell) const;
     bool linked_ = false;
     bool noEvents_ = false;
+    bool holdingLoads_ = false;
+    // The lists that hold loads back, the one given a link last at the end.
+    std::vector<CLinkList*> loadOrder_;
     // True while the link rules run.
     bool verifying_ = false;
     std::unique_ptr<CLinkManager> linkManager_;

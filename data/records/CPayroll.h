@@ -56,7 +56,7 @@ public:
     // IData.
     std::string UniversalCode() const override { return categoryName_; }
     // The universal code without a copy, as the list's index compares it.
-    const std::string& CodeKey() const { return categoryName_; }
+    const std::string& CodeKey() const final { return categoryName_; }
     Currency ExpectedTax(const std::string& strCell) const override;
     Currency AccountAmount(const std::string& strCell) const override;
     Currency Rounding(const std::string& strCell) const override;

@@ -49,7 +49,7 @@ public:
     std::string UniversalCode() const override { return CodeKey(); }
     // The universal code, kept until the code or the rate changes (both setters and Load say
     // so), so that lookups compare it without writing the rate's text each time.
-    const std::string& CodeKey() const {
+    const std::string& CodeKey() const final {
         return universalCodeKnown_ ? universalCode_ : WorkOutCodeKey();
     }
 

@@ -18,7 +18,7 @@ namespace {
 
 // Calls `ask` with the statement's list of the record code; `none` for any other code.
 template <class Result, class Ask>
-Result BySection(const CData& data, const std::string& Section, Result none, Ask&& ask) {
+Result BySection(const CData& data, std::string_view Section, Result none, Ask&& ask) {
     if (Section == "D0") return ask(*data.GSTTaxCodes());
     if (Section == "D1") return ask(*data.WithholdingTaxCodes());
     if (Section == "D2") return ask(*data.Payrolls());
@@ -59,8 +59,8 @@ std::shared_ptr<IData> StatementLinkRecords::Item(const std::string& Section,
 
 // The list's index is asked once; the position it answers is a place in the list's records,
 // taken there without Item's checks of a position it knows.
-std::shared_ptr<IData> StatementLinkRecords::Lookup(const std::string& Section,
-                                                    const std::string& code) const {
+std::shared_ptr<IData> StatementLinkRecords::Lookup(std::string_view Section,
+                                                    std::string_view code) const {
     return BySection(data_, Section, std::shared_ptr<IData>(),
                      [&](const auto& list) -> std::shared_ptr<IData> {
                          const auto position = list.Find(code);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/model/IData.h"
 
@@ -40,9 +41,9 @@ public:
                                         std::int32_t position) const = 0;
     // The record of that universal code, or empty when there is none: what Exists and then
     // Item answer together, without showing a box for a miss.
-    virtual std::shared_ptr<IData> Lookup(const std::string& Section,
-                                          const std::string& code) const {
-        return Exists(Section, code) ? Item(Section, code) : nullptr;
+    virtual std::shared_ptr<IData> Lookup(std::string_view Section, std::string_view code) const {
+        const std::string section(Section), key(code);
+        return Exists(section, key) ? Item(section, key) : nullptr;
     }
     // The record must be one of the GST tax codes.
     virtual GSTCodeFacts GSTFacts(const IData& record) const = 0;
@@ -60,8 +61,7 @@ public:
     bool Exists(const std::string& Section, const std::string& code) const override;
     std::shared_ptr<IData> Item(const std::string& Section, const std::string& code) const override;
     std::shared_ptr<IData> Item(const std::string& Section, std::int32_t position) const override;
-    std::shared_ptr<IData> Lookup(const std::string& Section,
-                                  const std::string& code) const override;
+    std::shared_ptr<IData> Lookup(std::string_view Section, std::string_view code) const override;
     GSTCodeFacts GSTFacts(const IData& record) const override;
     double NetActivity(const IData& record) const override;
 

@@ -24,14 +24,14 @@ bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
 }
 
 TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields)
-    : fields_(fields), clean_(line_.Read(fields)) {
-    baseCode_ = CodeWithRate(line_.code, line_.Rate);
+    : fields_(fields), clean_(line_.Edit().Read(fields)) {
+    baseCode_ = CodeWithRate(line_->code, line_->Rate);
 }
 
-bool TaxCodeLineReading::Give(TaxCodeLine& line, std::string& baseCode) {
+bool TaxCodeLineReading::Give(SharedTaxCodeLine& line, std::string& baseCode) {
     if (given_ && !clean_) return false;
     given_ = true;
-    line = line_;
+    line.Share(line_);
     baseCode = baseCode_;
     return true;
 }

@@ -2,6 +2,7 @@
 // The stored values of one GST or FBT tax code and their "D0" line. The host's "D5" line has
 // the layout of the full D0 line and is read the same way; it is never written.
 
+#include <memory>
 #include <string>
 
 #include "data/model/Enums.h"
@@ -31,6 +32,23 @@ struct TaxCodeLine {
     std::string Text(bool setup) const;
 };
 
+// The fields of one D0 line, shared by the records made from it until one of them changes a
+// field, which then takes a copy of its own: the GST and FBT lists make three records each of
+// every line, which kept six copies of the same texts.
+class SharedTaxCodeLine {
+public:
+    SharedTaxCodeLine() : line_(std::make_shared<TaxCodeLine>()) {}
+    const TaxCodeLine* operator->() const { return line_.get(); }
+    TaxCodeLine& Edit() {
+        if (line_.use_count() > 1) line_ = std::make_shared<TaxCodeLine>(*line_);
+        return *line_;
+    }
+    void Share(const SharedTaxCodeLine& other) { line_ = other.line_; }
+
+private:
+    std::shared_ptr<TaxCodeLine> line_;
+};
+
 // One D0 line read once for all the records made from it (the GST and FBT lists make three
 // each). A field that fails shows the error box each time a record reads it, so when one failed
 // only the first record takes this reading and each later one reads the fields again.
@@ -42,7 +60,7 @@ public:
 
     // Gives one more record the line and the text of its code and rate (CodeWithRate); false
     // when the record must read the line itself (ReadAgain).
-    bool Give(TaxCodeLine& line, std::string& baseCode);
+    bool Give(SharedTaxCodeLine& line, std::string& baseCode);
     // The text of the code and rate of one more record that keeps nothing else of the line: as
     // Give answers it, or from the line read again (ReadAgain) when Give would answer false.
     std::string NextBaseCode(const char* tag);
@@ -52,7 +70,7 @@ public:
 
 private:
     const Canvora93::clsParser& fields_;
-    TaxCodeLine line_;
+    SharedTaxCodeLine line_;
     bool clean_;
     bool given_ = false;
     std::string baseCode_;

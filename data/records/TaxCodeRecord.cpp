@@ -14,13 +14,13 @@ namespace Quorvan93 {
 
 template <class List>
 void TaxCodeRecord<List>::code(const std::string& value) {
-    line_.code = value;
+    line_.Edit().code = value;
     BaseCodeChanged();
 }
 
 template <class List>
 void TaxCodeRecord<List>::Rate(double value) {
-    line_.Rate = value;
+    line_.Edit().Rate = value;
     BaseCodeChanged();
 }
 
@@ -45,7 +45,7 @@ void TaxCodeRecord<List>::IdentityChanged() const {
 
 template <class List>
 std::string TaxCodeRecord<List>::TaxTypeString() const {
-    return modInternalData::TaxTypeToText(line_.TaxType);
+    return modInternalData::TaxTypeToText(line_->TaxType);
 }
 
 template <class List>
@@ -56,7 +56,7 @@ std::string TaxCodeRecord<List>::BaseCode() const {
 template <class List>
 const std::string& TaxCodeRecord<List>::KnownBaseCode() const {
     if (!baseCodeKnown_) {
-        baseCode_ = records::CodeWithRate(line_.code, line_.Rate);
+        baseCode_ = records::CodeWithRate(line_->code, line_->Rate);
         baseCodeKnown_ = true;
     }
     return baseCode_;
@@ -64,7 +64,7 @@ const std::string& TaxCodeRecord<List>::KnownBaseCode() const {
 
 template <class List>
 std::string TaxCodeRecord<List>::ExtCode() const {
-    return line_.code + extraCode_;
+    return line_->code + extraCode_;
 }
 
 template <class List>
@@ -91,7 +91,7 @@ void TaxCodeRecord<List>::LoadLine(records::TaxCodeLineReading& reading, const c
         baseCodeKnown_ = true;
         return;
     }
-    reading.ReadAgain(line_, tag);
+    reading.ReadAgain(line_.Edit(), tag);
     BaseCodeChanged();
 }
 
@@ -100,7 +100,7 @@ void TaxCodeRecord<List>::OutputLine(platform::LineWriter& file, bool setup,
                                      const char* tag) const {
     platform::Guarded(tag, [&] {
         const CData* statement = parent_ != nullptr ? parent_->parent() : nullptr;
-        if (records::WritesLine(setup, isNew_, statement, "H2")) file.WriteLine(line_.Text(setup));
+        if (records::WritesLine(setup, isNew_, statement, "H2")) file.WriteLine(line_->Text(setup));
     });
 }
 

@@ -41,18 +41,18 @@ template <class List>
 class TaxCodeRecord : public IData {
 public:
     std::string Section() const override { return "D0"; }
-    const std::string& code() const { return line_.code; }
+    const std::string& code() const { return line_->code; }
     void code(const std::string& value);
-    const std::string& Description() const { return line_.Description; }
-    void Description(std::string value) { line_.Description = std::move(value); }
+    const std::string& Description() const { return line_->Description; }
+    void Description(std::string value) { line_.Edit().Description = std::move(value); }
     std::string TaxTypeString() const;
-    enumTaxType TaxType() const { return line_.TaxType; }
-    void TaxType(enumTaxType value) { line_.TaxType = value; }
-    const std::string& LinkCollected() const { return line_.LinkCollected; }
-    void LinkCollected(const std::string& value) { line_.LinkCollected = value; }
-    const std::string& LinkPaid() const { return line_.LinkPaid; }
-    void LinkPaid(const std::string& value) { line_.LinkPaid = value; }
-    double Rate() const { return line_.Rate; }
+    enumTaxType TaxType() const { return line_->TaxType; }
+    void TaxType(enumTaxType value) { line_.Edit().TaxType = value; }
+    const std::string& LinkCollected() const { return line_->LinkCollected; }
+    void LinkCollected(const std::string& value) { line_.Edit().LinkCollected = value; }
+    const std::string& LinkPaid() const { return line_->LinkPaid; }
+    void LinkPaid(const std::string& value) { line_.Edit().LinkPaid = value; }
+    double Rate() const { return line_->Rate; }
     void Rate(double value);
     List* parent() const { return parent_; }
     // Empty for the base record, "(P)" for the purchases variant, "(S)" for the sales variant.
@@ -69,7 +69,7 @@ public:
     std::string UniversalCode() const override { return CodeKey(); }
     // UniversalCode, kept until the identity changes, so that lookups compare it without
     // writing the rate's text each time.
-    const std::string& CodeKey() const {
+    const std::string& CodeKey() const final {
         return universalCodeKnown_ ? universalCode_ : WorkOutCodeKey();
     }
 
@@ -94,7 +94,7 @@ protected:
     void LoadLine(records::TaxCodeLineReading& reading, const char* tag);
     void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
-    records::TaxCodeLine line_;
+    records::SharedTaxCodeLine line_;
     std::string extraCode_;
     bool isNew_ = false;
     List* parent_ = nullptr;

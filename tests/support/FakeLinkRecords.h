@@ -42,6 +42,7 @@ public:
         return Quorvan93::IsListedOver(*this, bolOR, strCells);
     }
     std::string UniversalCode() const override { return code_; }
+    const std::string& CodeKey() const override { return code_; }
     std::string Section() const override { return section_; }
     Currency Amount(const std::string&) const override { return Money(amount); }
     Currency IncAmount(const std::string&) const override { return Money(amount); }

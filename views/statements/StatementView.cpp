@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/BASBack.h"
+#include "controls/BASField93.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "platform/qt/QtColour.h"
@@ -61,24 +62,116 @@ StatementView::StatementView(const ViewSheet& sheet, QWidget* parent)
                      platform::ToQColor(static_cast<std::uint32_t>(sheet_.backColor)));
     setPalette(palette);
 
+    pageBuilt_.assign(sheet_.pages.size(), false);
     for (const ViewControl& item : sheet_.controls)
         if (std::holds_alternative<PagePanel>(item.control)) Build(item);
     for (std::string_view name : sheet_.tabOrder)
         for (const ViewControl& item : sheet_.controls)
-            if (NameOf(item) == name) Build(item);
+            if (NameOf(item) == name && DeferredPageOf(item) == -1) Build(item);
     for (const ViewControl& item : sheet_.controls)
-        if (!std::holds_alternative<PagePanel>(item.control) && !TakesTab(sheet_, item))
+        if (!std::holds_alternative<PagePanel>(item.control) && !TakesTab(sheet_, item) &&
+            DeferredPageOf(item) == -1)
             Build(item);
 
+    OrderControls();
+    if (QWidget* letter = Control("lblID")) SetTextColour(*letter, sheet_.letterColour);
+    WriteLabelTexts();
+    WatchFocus();
+}
+
+void StatementView::OrderControls() {
+    controls_.clear();
     for (const ViewControl& item : sheet_.controls) {
-        QWidget* control = Control(NameOf(item));
+        QWidget* control = Built(NameOf(item));
         if (!control) continue;
         controls_.push_back(control);
         control->raise();
     }
-    if (QWidget* letter = Control("lblID")) SetTextColour(*letter, sheet_.letterColour);
-    WriteLabelTexts();
-    WatchFocus();
+}
+
+int StatementView::DeferredPageOf(const ViewControl& item) const {
+    if (!SectionOf(item)) return -1;
+    for (size_t i = 0; i < sheet_.pages.size(); ++i) {
+        const std::string_view page = sheet_.pages[i].container;
+        if (!page.empty() && (item.container == page || NameOf(item) == page))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Made as the view makes its own at its start: in the tab order, then the rest; Tab passes over
+// the sections of hidden pages, so a page's place in the order among the others does not show.
+void StatementView::BuildPage(int internal) {
+    if (pageBuilt_[static_cast<size_t>(internal)]) return;
+    pageBuilt_[static_cast<size_t>(internal)] = true;
+    std::vector<QWidget*> made;
+    auto build = [&](const ViewControl& item) {
+        Build(item);
+        if (QWidget* control = Built(NameOf(item))) made.push_back(control);
+    };
+    for (std::string_view name : sheet_.tabOrder)
+        for (const ViewControl& item : sheet_.controls)
+            if (NameOf(item) == name && DeferredPageOf(item) == internal) build(item);
+    for (const ViewControl& item : sheet_.controls)
+        if (!TakesTab(sheet_, item) && DeferredPageOf(item) == internal) build(item);
+    OrderControls();
+
+    const PageDesign& page = sheet_.pages[static_cast<size_t>(internal)];
+    if (QWidget* container = Built(page.container);
+        container && std::ranges::find(made, container) != made.end())
+        container->setVisible(pageChosen_ && ShownPageAt(mPageIndex) == &page);
+    for (QWidget* control : made) {
+        control->installEventFilter(this);
+        for (QWidget* child : control->findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+    JoinFocusChain(made);
+    if (mViewer) AttachViewerToControls(made, mViewer);
+    if (!mData) return;
+    AttachDataToControls(made, mData);
+    // The statement announced its cells when it was attached, before these fields were made.
+    for (QWidget* control : made)
+        for (auto* field : control->findChildren<Widgora93::BASField93*>()) field->ShowCell();
+}
+
+// A widget made joins the end of its window's focus chain, past whatever the window made after
+// the view: the page's sections are moved behind the view's other controls, in the order they
+// were made, so that Tab reaches them from the view's neighbours as it reaches those made with
+// the view. Qt moves only widgets that take the focus; the others are let take it for the move.
+void StatementView::JoinFocusChain(const std::vector<QWidget*>& made) {
+    std::vector<QWidget*> joining;
+    for (QWidget* control : made)
+        for (QWidget* w = control; w == control || control->isAncestorOf(w);
+             w = w->nextInFocusChain())
+            joining.push_back(w);
+    QWidget* anchor = nullptr;
+    for (QWidget* w = window()->nextInFocusChain(); w != window(); w = w->nextInFocusChain())
+        if (isAncestorOf(w) && std::ranges::find(joining, w) == joining.end()) anchor = w;
+    if (!anchor) anchor = this;
+    const auto movable = [](QWidget* w) {
+        const Qt::FocusPolicy policy = w->focusPolicy();
+        if (policy == Qt::NoFocus) w->setFocusPolicy(Qt::TabFocus);
+        return policy;
+    };
+    for (QWidget* w : joining) {
+        const Qt::FocusPolicy anchorPolicy = movable(anchor);
+        const Qt::FocusPolicy policy = movable(w);
+        QWidget::setTabOrder(anchor, w);
+        anchor->setFocusPolicy(anchorPolicy);
+        w->setFocusPolicy(policy);
+        anchor = w;
+    }
+}
+
+// Building a page changes nothing the view answers, only when its controls are made.
+void StatementView::EnsurePage(int internal) const {
+    if (internal < 0 || internal >= static_cast<int>(pageBuilt_.size())) return;
+    if (!pageBuilt_[static_cast<size_t>(internal)])
+        const_cast<StatementView*>(this)->BuildPage(internal);
+}
+
+const std::vector<QWidget*>& StatementView::Controls() const {
+    for (size_t i = 0; i < pageBuilt_.size(); ++i) EnsurePage(static_cast<int>(i));
+    return controls_;
 }
 
 void StatementView::WriteLabelTexts() {
@@ -92,7 +185,7 @@ StatementView::~StatementView() {
 }
 
 void StatementView::Build(const ViewControl& item) {
-    QWidget* container = item.container.empty() ? this : Control(item.container);
+    QWidget* container = item.container.empty() ? this : Built(item.container);
     if (!container) return;
     QWidget* control = nullptr;
     platform::TwipRect place;
@@ -136,9 +229,16 @@ QWidget* StatementView::BuildSection(const PlacedSection& placed, QWidget& conta
     return section;
 }
 
-QWidget* StatementView::Control(std::string_view name) const {
+QWidget* StatementView::Built(std::string_view name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
+}
+
+QWidget* StatementView::Control(std::string_view name) const {
+    if (QWidget* control = Built(name)) return control;
+    for (const ViewControl& item : sheet_.controls)
+        if (NameOf(item) == name) EnsurePage(DeferredPageOf(item));
+    return Built(name);
 }
 
 // A view with a document ID label shows the number after its sections have the statement, and
@@ -175,9 +275,10 @@ void StatementView::DetachViewer() {
     DetachViewerFromControls(controls_);
 }
 
+// A section not yet built has no list open.
 void StatementView::NotifyScroll() {
     for (std::string_view name : sheet_.notifyScroll)
-        if (auto* section = dynamic_cast<Section*>(Control(name))) section->NotifyScroll();
+        if (auto* section = dynamic_cast<Section*>(Built(name))) section->NotifyScroll();
 }
 
 std::int32_t StatementView::Color(FORM_COLORS aColor) const {

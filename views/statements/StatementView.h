@@ -70,10 +70,10 @@ public:
     // The design of the page of that view page index; none for a page the view does not have.
     const PageDesign* PageDesignOf(std::int16_t Index) const { return PageAt(Internal(Index)); }
     // A control of the view by its name in the sheet ("mGopt1", "mPage(1)", "lblID"); none when
-    // the view has no such control.
+    // the view has no such control. A section of a page not yet built is built with its page.
     QWidget* Control(std::string_view name) const;
-    // Every control of the view in design order.
-    const std::vector<QWidget*>& Controls() const { return controls_; }
+    // Every control of the view in design order, every page built.
+    const std::vector<QWidget*>& Controls() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +83,18 @@ protected:
 
 private:
     void Build(const ViewControl& item);
+    // The sections of a page that is not the view itself are built when the page is first
+    // shown or asked about, each page's in the sheet's tab order: a statement shows one page of
+    // its form, and building the others cost the program's start a good part. A page built late
+    // takes the host and the statement the view holds.
+    int DeferredPageOf(const ViewControl& item) const;
+    void BuildPage(int internal);
+    void EnsurePage(int internal) const;
+    void JoinFocusChain(const std::vector<QWidget*>& made);
+    // A control already built, without building its page.
+    QWidget* Built(std::string_view name) const;
+    // The built controls in design order, later ones over earlier ones.
+    void OrderControls();
     QWidget* BuildSection(const PlacedSection& placed, QWidget& container);
     void WriteLabelTexts();
     // The document ID as the statement holds it, on its label.
@@ -100,6 +112,10 @@ private:
     std::shared_ptr<Quorvan93::CData> mData;
     IViewer* mViewer = nullptr;
     std::int16_t mPageIndex = 0;
+    // Whether ViewPage chose a page yet: until then a page built is shown only when it is the
+    // view itself.
+    bool pageChosen_ = false;
+    std::vector<bool> pageBuilt_;
     std::vector<QWidget*> controls_;
     std::map<std::string_view, QWidget*> byName_;
     // Whether the focus was last inside the view, to tell an entry from outside; and why the

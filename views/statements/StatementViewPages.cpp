@@ -100,8 +100,10 @@ Panora93::PageSize StatementView::PageSize(std::int16_t Index) const {
 void StatementView::ViewPage(std::int16_t Index) {
     const int internal = Internal(Index);
     const PageDesign* shown = ShownPageAt(internal);
+    pageChosen_ = true;
+    if (shown) EnsurePage(static_cast<int>(shown - sheet_.pages.data()));
     for (const PageDesign& page : sheet_.pages)
-        if (QWidget* container = Control(page.container)) container->setVisible(&page == shown);
+        if (QWidget* container = Built(page.container)) container->setVisible(&page == shown);
     mPageIndex = static_cast<std::int16_t>(internal);
     try {
         FirstControl();

@@ -90,13 +90,19 @@ TEST_F(ErrorListOnX11, DisplayPutsTheCaretInAFieldOutOfSightAndClosingTheListLea
          }},
     };
     for (const Case& c : cases) {
-        QWidget* field = Field(c.field);
-        ASSERT_NE(field, nullptr) << c.field;
         ChooseFinding(c.finding);
-        ASSERT_FALSE(InSight(*field)) << c.finding;
+        // A page is built when first shown: a field not built yet is out of sight too.
+        if (QWidget* before = Field(c.field)) {
+            ASSERT_FALSE(InSight(*before)) << c.finding;
+        }
 
         ASSERT_TRUE(XClick(*List().findChild<QPushButton*>("cmdDisplay")));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return HasCaret(*field); })) << c.finding;
+        QWidget* field = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            field = Field(c.field);
+            return field && HasCaret(*field);
+        })) << c.finding;
+        ASSERT_NE(field, nullptr) << c.field;
         EXPECT_TRUE(InSight(*field)) << c.finding;
 
         // The user comes back to the list to close it.

@@ -233,27 +233,28 @@ TEST_F(CLinkListTest, TheShowZeroFlagFollowsUseLinksAndKind) {
     }
 }
 
-TEST_F(CLinkListTest, RefreshAnnouncesEachLinkOnceWhileAHandlerChangesTheList) {
+// A refresh announces a list as a whole, once, naming no record, so that no link rule runs for
+// it; an empty list announces only the fuel tax credit cell.
+TEST_F(CLinkListTest, RefreshAnnouncesEachListOnceAndRunsNoRules) {
+    records->Add("GST10", "D0");
     for (const char* code : {"A", "B", "C"}) {
         records->Add(code, "D3");
         List("T1").Add("T1", code, "D3");
     }
-    auto removeA =
-        data->events.LinkUpdated.Connect([&](std::string&, std::string& code, std::string&) {
-            if (code == "A") List("T1").Remove("T1", "A", "D3");
-        });
+    Link("G1", "GST10", "D0");
     LinkEventLog log(*data);
 
     List("T1").Refresh();
-
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"LinkUpdated T1 A D3", "LinkUpdated T1 A D3",
-                                                     "LinkUpdated T1 B D3", "LinkUpdated T1 C D3",
+    List("W1").Refresh();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"LinkUpdated T1  ", "LinkUpdated 7Z  D3",
                                                      "LinkUpdated 7Z  D3"}));
-    EXPECT_EQ(Codes("T1"), "C,B");
 
     log.entries.clear();
     data->Links()->Refresh();
     EXPECT_EQ(std::count(log.entries.begin(), log.entries.end(), "LinkUpdated 7Z  D3"), 32);
+    EXPECT_EQ(std::count(log.entries.begin(), log.entries.end(), "LinkUpdated G1  "), 1);
+    EXPECT_EQ(log.entries.size(), 34u) << "no rule events for G1";
+    EXPECT_EQ(Codes("T1"), "A,B,C");
 }
 
 TEST_F(CLinkListTest, CopyLinksTheSameCodesAgainInTheTarget) {

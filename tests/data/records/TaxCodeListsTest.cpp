@@ -167,6 +167,13 @@ TEST_F(TaxCodeListsTest, TheGSTAndFBTListsShareTheReadingOfALine) {
             EXPECT_EQ(fbt().Item(i)->TaxPaid(), 50);
         }
     }
+    // A record that changes a field of the line changes it for itself alone.
+    gst().Item(1)->GST_TaxPaid(70);
+    gst().Item(1)->LinkPaid("999");
+    EXPECT_EQ(gst().Item(1)->GST_TaxPaid(), 70);
+    EXPECT_EQ(gst().Item(2)->GST_TaxPaid(), 50);
+    EXPECT_EQ(fbt().Item(1)->TaxPaid(), 50);
+    EXPECT_EQ(fbt().Item(1)->LinkPaid(), "130");
 }
 
 // A rate keeps the digits of its 15-digit text, whatever the line holds.

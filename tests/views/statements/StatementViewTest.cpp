@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <map>
 #include <tuple>
 
+#include "controls/BASField93.h"
 #include "controls/Tag.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
@@ -199,6 +201,26 @@ TEST_F(StatementViewTest, SelectingACellOnlyOnTheActivePage) {
     view_->SelectCell("W2");
     EXPECT_EQ(FocusedSection(), "mWithholding");
     EXPECT_EQ(Widgora93::Tag(*FocusedControl()), "W2");
+}
+
+// A page's sections are made when the page is first shown, with the host and the statement the
+// view was given before, and in the page's tab order.
+TEST_F(StatementViewTest, APageIsBuiltWhenFirstShownWithTheStatementAttached) {
+    Open("Panora93.BASView93A", "bas-a-quarterly");
+    EXPECT_EQ(view_->findChild<QWidget*>("mWithholding"), nullptr);
+    view_->ViewPage(2);
+    auto* withholding = view_->findChild<QWidget*>("mWithholding");
+    ASSERT_NE(withholding, nullptr);
+    EXPECT_TRUE(withholding->isVisible());
+    EXPECT_FALSE(view_->Control("mPage(0)")->isVisible());
+    std::map<std::string, QString> shown;
+    for (auto* field : withholding->findChildren<Widgora93::BASField93*>())
+        shown[field->Cell()] = field->findChild<QLineEdit*>()->text();
+    EXPECT_EQ(shown["W1"], "48,000");
+    EXPECT_EQ(shown["W2"], "9,600");
+    EXPECT_EQ(FocusedSection(), "mWithholding");
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(FocusedSection(), "mWithholding");
 }
 
 TEST_F(StatementViewTest, ViewPageShowsOnePageAndFocusesItsFirstSection) {

@@ -1,0 +1,25 @@
+#pragma once
+// Holds the show-zero flags of the links a file brings back for the life of a scope (a reader's
+// pass over its lines), and writes them when the scope ends, on every path out of it: the
+// checks and totals behind each flag then run once per list instead of once per link.
+
+#include "data/model/Internal.h"
+#include "data/records/CLinks.h"
+
+namespace Quorvan93 {
+
+class LinkLoadRun {
+public:
+    explicit LinkLoadRun(CLinks& links) : links_(links) { Internal::HoldLoads(links_); }
+    // Before anything else of the file sets a cell's flag (a value line), so that the two come
+    // in the order of the file.
+    void Settle() { Internal::SettleLoads(links_); }
+    ~LinkLoadRun() { Internal::EndLoads(links_); }
+    LinkLoadRun(const LinkLoadRun&) = delete;
+    LinkLoadRun& operator=(const LinkLoadRun&) = delete;
+
+private:
+    CLinks& links_;
+};
+
+}  // namespace Quorvan93
