@@ -123,7 +123,9 @@ TEST_F(StartupTest, AMissingFileIsOfferedForBrowsing) {
         EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
         EXPECT_EQ(fileDialogs, c.dialogs);
         ASSERT_EQ(outcome.window != nullptr, c.windowStays) << c.chosen;
-        if (outcome.window) EXPECT_EQ(outcome.window->Data() != nullptr, c.data) << c.chosen;
+        if (outcome.window) {
+            EXPECT_EQ(outcome.window->Data() != nullptr, c.data) << c.chosen;
+        }
         EXPECT_EQ(persists, 0);  // no exit questions, no settings stored
     }
 }

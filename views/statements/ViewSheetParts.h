@@ -79,7 +79,10 @@ inline ViewSheet ThreePageBAS(Quorvan93::enumStyle30 style, std::string_view cap
             .colours = kBASColours,
             .letterColour = kBASCaption,
             .pageRule = PageRule::WorksheetDroppedUnderOption3,
-            .pages = {WorksheetPage(), std::move(front), std::move(back)}};
+            .pages = {WorksheetPage(), std::move(front), std::move(back)},
+            .controls = {},
+            .tabOrder = {},
+            .notifyScroll = {}};
 }
 
 // The worksheet placed directly on the view.

@@ -34,7 +34,10 @@ ViewSheet InstalmentSheet(enumStyle30 style, std::string_view caption, platform:
             .letterColour = kIASCaption,
             .pageRule = PageRule::AllPages,
             .outsideIndex = outside,
-            .pages = std::move(pages)};
+            .pages = std::move(pages),
+            .controls = {},
+            .tabOrder = {},
+            .notifyScroll = {}};
 }
 
 // A page as far as the footer reaches, as every page of these views but J's front sheet is.

@@ -123,7 +123,9 @@ TEST(PrintPaymentAdviceTest, TitleDocumentNumberAndTearOffByFormType) {
         EXPECT_EQ(At(records, CanvasRecord::Text, 14.25f, 19.5f) != nullptr, c.documentNumber);
         EXPECT_EQ(Texts(records).back() == kAuthority, !c.tearOff);
         EXPECT_EQ(At(records, CanvasRecord::Line, 1, 20.35f) != nullptr, c.tearOff);
-        if (c.tearOff) EXPECT_THAT(Texts(records), Contains("PAYMENT ADVICE - 60"));
+        if (c.tearOff) {
+            EXPECT_THAT(Texts(records), Contains("PAYMENT ADVICE - 60"));
+        }
     }
 }
 

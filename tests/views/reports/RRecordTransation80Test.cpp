@@ -102,9 +102,11 @@ TEST_F(VoucherTest, APaymentIsSpendMoneyWithTheAmountInWordsAndTheSignature) {
     EXPECT_EQ(company.colour, 0u);
     EXPECT_FLOAT_EQ(TextOn(page, "Card : ").asked.Left, 5.25f);
     EXPECT_EQ(TextOn(page, "Card : ").hAlign, AlignRight);
-    for (const auto& record : page)
-        if (record.kind == CanvasRecord::Box && record.asked.Top > 9)
+    for (const auto& record : page) {
+        if (record.kind == CanvasRecord::Box && record.asked.Top > 9) {
             EXPECT_FALSE(record.fill.has_value()) << "a box of the voucher is filled";
+        }
+    }
 }
 
 TEST_F(VoucherTest, ARefundIsReceiveMoneyWithoutWordsOrSignature) {

@@ -205,9 +205,11 @@ TEST_F(WithholdingAndInstalmentViewsTest, ViewPageShowsThePageAndFocusesItsFirst
         SCOPED_TRACE(testing::Message() << c.progId << " page " << c.page);
         ViewAtWork at(c.progId, FixtureOf(c.progId), 1);
         at.view().ViewPage(c.page);
-        for (const char* page : {"mCalcSheet", "mPage(0)", "mPage(1)"})
-            if (QWidget* container = at.view().Control(page))
+        for (const char* page : {"mCalcSheet", "mPage(0)", "mPage(1)"}) {
+            if (QWidget* container = at.view().Control(page)) {
                 EXPECT_EQ(container->isVisible(), std::string_view(page) == c.shown) << page;
+            }
+        }
         EXPECT_EQ(at.FocusedSection(), c.focused);
         EXPECT_EQ(at.view().ActivePage(), c.active);
     }
