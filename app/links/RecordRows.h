@@ -16,6 +16,13 @@ public:
     void Clear() {
         sections_.clear();
         next_.clear();
+        repeats_ = false;
+    }
+
+    // Makes room for about `rows` rows, `ofSection` of them of that record code.
+    void Reserve(int rows, const std::string& Section, int ofSection) {
+        next_.reserve(static_cast<size_t>(rows) + 1);
+        CodesOf(Section).reserve(static_cast<size_t>(ofSection));
     }
 
     // Rows are added in growing order.
@@ -26,7 +33,12 @@ public:
         if (added) return;
         next_[static_cast<size_t>(found->second.last)] = row;
         found->second.last = row;
+        repeats_ = true;
     }
+
+    // Whether some record stands in more than one row: otherwise a record's first row is the
+    // row of its key.
+    bool HasRepeats() const { return repeats_; }
 
     // Calls `visit(row)` for the record's rows in order while it answers true.
     template <class Visit>
@@ -58,6 +70,7 @@ private:
     std::vector<std::pair<std::string, Codes>> sections_;
     // For each row, the next row of the same record (0: none).
     std::vector<int> next_;
+    bool repeats_ = false;
 };
 
 }  // namespace Quorvan

@@ -20,8 +20,6 @@
 
 namespace Quorvan93 {
 
-namespace {}  // namespace
-
 CLinkList::CLinkList(std::string cell, CLinks* links) : parent_(links) { SetCell(cell); }
 
 void CLinkList::SetCell(const std::string& cell) {
@@ -177,7 +175,7 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
     SettleCell(agrees);
 }
 
-void CLinkList::SettleCell(bool agrees) {
+void CLinkList::SettleCell(bool agrees, std::optional<double> total) {
     auto& data = Statement();
     if (isLinkOnly_) {
         Internal::CheckLink(*data.Errors(), cell_);
@@ -186,6 +184,8 @@ void CLinkList::SettleCell(bool agrees) {
     if (!noEvents_ && agrees) {
         if (cell_ == "G4" && data.Header_GST()->CalculationMethod() == enCMDerived)
             OwnValue().Value("0");
+        else if (total)
+            OwnValue().Value(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(*total)));
         else
             SetValueFromLinks();
     }
@@ -216,14 +216,14 @@ void CLinkList::SetValueFromLinks() const {
 
 void CLinkList::UpdateAllowZero(const std::string& cell) {
     auto& value = ValueOf(cell);
-    bool flag = false;
-    if (!Internal::IsUsed(value))
-        flag = false;
-    else if (TotalAmount() != 0)
-        flag = value.AllowZero();
-    else
-        flag = (Count() != 0 || !isSetup_) && !isLinkOnly_;
-    value.AllowZero(flag);
+    const bool used = Internal::IsUsed(value);
+    value.AllowZero(AllowZeroAt(used, used && TotalAmount() == 0, Count(), value.AllowZero()));
+}
+
+bool CLinkList::AllowZeroAt(bool used, bool zeroTotal, std::int32_t count, bool current) const {
+    if (!used) return false;
+    if (!zeroTotal) return current;
+    return (count != 0 || !isSetup_) && !isLinkOnly_;
 }
 
 void CLinkList::Sort() {
