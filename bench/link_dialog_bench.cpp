@@ -3,7 +3,7 @@
 // the cell's records alone (`GenerateList` with nobody listening) plus showing and painting a
 // bare dialog of the same widgets once; All and None (each from a fresh opening, so each pays
 // for keeping what Cancel puts back) against the listing alone. Prints the ratios and whether
-// each meets its target of at most 3.
+// each meets its target of at most 3, and how long Cancel after None takes.
 
 #include <benchmark/benchmark.h>
 
@@ -117,6 +117,21 @@ void SelectAllBench(benchmark::State& state) {
     }
 }
 
+// Cancel after None: the links put back, the findings checked once and the views told.
+void CancelAfterNoneBench(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Open();
+        const int opening = LinksAtT1();
+        g_setting->dialog->cmdSelectNone_Click();
+        state.ResumeTiming();
+        g_setting->dialog->cmdCancel_Click();
+        state.PauseTiming();
+        Expect(LinksAtT1() == opening, "Cancel did not put the links back");
+        state.ResumeTiming();
+    }
+}
+
 bool ReportRatios(const bench::RatioReporter& runs) {
     const auto seconds = [&runs](const char* name) {
         const auto run = runs.seconds.find(name);
@@ -136,6 +151,8 @@ bool ReportRatios(const bench::RatioReporter& runs) {
         if (run < 0) return false;
         met &= bench::Report((std::string(name) + " / GenerateList").c_str(), run / list, 3);
     }
+    std::printf("  Cancel after None (for information): %.2f ms\n",
+                seconds("CancelAfterNone/T1") * 1e3);
     return met;
 }
 
@@ -178,6 +195,8 @@ int main(int argc, char** argv) {
     repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), benchmark::kMillisecond);
     repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), benchmark::kMillisecond);
     repeated(benchmark::RegisterBenchmark("SelectNone/T1", SelectNoneBench),
+             benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("CancelAfterNone/T1", CancelAfterNoneBench),
              benchmark::kMillisecond);
 
     bench::RatioReporter reporter;

@@ -4,8 +4,7 @@
 // and where, whether the total was 0 at some step (the show-zero flag), and the total at the
 // last change the list agreed with (the value).
 #include <algorithm>
-#include <array>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 
 #include "data/cells/CValue.h"
@@ -56,6 +55,54 @@ private:
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     std::uint32_t first_ = kNone;
     std::vector<std::uint32_t> more_;
+};
+
+// The places of the links of each key's record, found by the key's record code and universal
+// code: an open-addressing table of key numbers, which keeps no copy of the codes (the keys'
+// texts outlive it) and makes no allocation per key.
+class KeyPlaces {
+public:
+    using Keys = std::vector<CLinkList::LinkKey>;
+
+    explicit KeyPlaces(const Keys& keys) : keys_(keys), places_(keys.size()), ofKey_(keys.size()) {
+        size_t size = 16;
+        while (size < 2 * keys.size()) size *= 2;
+        slots_.assign(size, kEmpty);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            std::uint32_t& slot = SlotOf(keys[k].Section, keys[k].code);
+            if (slot == kEmpty) slot = static_cast<std::uint32_t>(k);
+            ofKey_[k] = slot;
+        }
+    }
+    // The places of the record of key `k` (those of the first key naming the same record).
+    Places& OfKey(size_t k) { return places_[ofKey_[k]]; }
+    // The places of a record that some key names; none for any other.
+    Places* Find(std::string_view Section, std::string_view code) {
+        const std::uint32_t slot = SlotOf(Section, code);
+        return slot == kEmpty ? nullptr : &places_[slot];
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+
+    // The slot holding the key of that record, or the empty slot where it would go.
+    std::uint32_t& SlotOf(std::string_view Section, std::string_view code) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = (std::hash<std::string_view>{}(code) ^ Section.size() ^
+                    (Section.empty() ? 0 : static_cast<size_t>(Section.back()))) &
+                   mask;
+        for (;; i = (i + 1) & mask) {
+            std::uint32_t& slot = slots_[i];
+            if (slot == kEmpty) return slot;
+            const auto& key = keys_[slot];
+            if (key.code == code && key.Section == Section) return slot;
+        }
+    }
+
+    const Keys& keys_;
+    std::vector<Places> places_;
+    std::vector<std::uint32_t> ofKey_;
+    std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace
@@ -146,22 +193,15 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
     Currency& total = outcome.total;
     // Where the links of each key's record stand, and for each link the places of its record's
     // links, so that the last link moving into a gap is followed without looking it up again.
-    // The fuel tax credit accounts' numbers may be those of accounts: each code kind by itself.
-    std::array<std::unordered_map<std::string_view, Places>, 2> places;
-    const auto kindOf = [](std::string_view Section) { return Section == "D6" ? 1 : 0; };
+    KeyPlaces places(keys);
     std::vector<Places*> placesOfKey(keys.size());
-    places[0].reserve(keys.size());
-    for (size_t k = 0; k < keys.size(); ++k)
-        placesOfKey[k] = &places[kindOf(keys[k].Section)][keys[k].code];
+    for (size_t k = 0; k < keys.size(); ++k) placesOfKey[k] = &places.OfKey(k);
     std::vector<Places*> placesOf(links_.size(), nullptr);
     for (size_t i = 0; i < links_.size(); ++i) {
-        const std::string section = links_[i]->Section();
-        if (section != "D3" && section != "D6") continue;
-        auto& ofKind = places[kindOf(section)];
-        const auto found = ofKind.find(links_[i]->code());
-        if (found == ofKind.end()) continue;
-        found->second.Add(static_cast<std::uint32_t>(i));
-        placesOf[i] = &found->second;
+        Places* at = places.Find(links_[i]->Section(), links_[i]->code());
+        if (!at) continue;
+        at->Add(static_cast<std::uint32_t>(i));
+        placesOf[i] = at;
     }
     for (size_t k = 0; k < keys.size(); ++k) {
         Places& at = *placesOfKey[k];
