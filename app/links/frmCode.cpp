@@ -224,12 +224,11 @@ void frmCode::FillList() {
     rowsByRecord_.Clear();
     // The rows are marked before the view hears of them, so it lays them out once.
     // At most every record of the statement is listed.
-    const int accounts = mData->Accounts()->Count();
-    const int records = accounts + mData->GSTTaxCodes()->Count() + mData->FBTTaxCodes()->Count() +
-                        mData->WithholdingTaxCodes()->Count() + mData->Payrolls()->Count() +
-                        mData->FTCCodes()->Count();
+    const int records = mData->Accounts()->Count() + mData->GSTTaxCodes()->Count() +
+                        mData->FBTTaxCodes()->Count() + mData->WithholdingTaxCodes()->Count() +
+                        mData->Payrolls()->Count() + mData->FTCCodes()->Count();
     grid_->BeginFill(records);
-    rowsByRecord_.Reserve(records, "D3", accounts);
+    rowsByRecord_.Reserve(records);
     mData->GenerateList(cell_);
     MarkLinkedRows();
     grid_->EndFill();
