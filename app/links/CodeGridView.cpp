@@ -74,6 +74,8 @@ CodeGridView::CodeGridView(QWidget* parent) : QTableView(parent) {
 void CodeGridView::SetGridModel(CodeGridModel* model) {
     model_ = model;
     setModel(model);
+    // A model given with its rows already in it: none of them has its spans yet.
+    spansSet_.assign(static_cast<size_t>(model->Rows()), false);
     // Only the rows drawn so far have spans to follow; the others get theirs when drawn.
     connect(model, &CodeGridModel::RowsMergeChanged, this, [this](int first, int last) {
         if (first == 0) horizontalHeader()->viewport()->update();
