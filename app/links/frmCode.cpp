@@ -235,10 +235,11 @@ void frmCode::FillList() {
     PadCodeRows();
 }
 
-void frmCode::AddRecordRow(const std::shared_ptr<const Quorvan93::IData>& record,
-                           std::int16_t index, bool mergeable) {
-    CodeGridModel::RecordRow row{record, platform::Trim(record->Section()), record->UniversalCode(),
-                                 index};
+void frmCode::AddRecordRow(std::shared_ptr<const Quorvan93::IData> record, std::int16_t index,
+                           bool mergeable) {
+    std::string section = platform::Trim(record->Section());
+    std::string code = record->UniversalCode();
+    CodeGridModel::RecordRow row{std::move(record), std::move(section), std::move(code), index};
     const bool account = row.Section == "D3" || row.Section == "D6";
     const int added = grid_->AddRecord(std::move(row), mergeable);
     const auto& keys = *grid_->RecordOf(added);
@@ -248,8 +249,7 @@ void frmCode::AddRecordRow(const std::shared_ptr<const Quorvan93::IData>& record
 
 void frmCode::MarkLinkedRows() {
     if (!mLinkList) return;
-    for (std::int32_t i = 1; i <= mLinkList->Count(); ++i) {
-        const auto link = mLinkList->Item(i);
+    for (const auto& link : mLinkList->Kept()) {
         rowsByRecord_.ForEach(link->Section(), link->code(), [this](int row) {
             grid_->Mark(row, true);
             return true;

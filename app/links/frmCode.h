@@ -88,7 +88,7 @@ protected:
 private:
     void Listen();
     void FillList();
-    void AddRecordRow(const std::shared_ptr<const Quorvan93::IData>& record, std::int16_t index,
+    void AddRecordRow(std::shared_ptr<const Quorvan93::IData> record, std::int16_t index,
                       bool mergeable);
     void MarkLinkedRows();
     void ShowTotal();
