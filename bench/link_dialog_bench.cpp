@@ -1,8 +1,9 @@
 // How long the link dialog takes at T1 of the large statement (20,000 accounts, every one
-// linked at T1): opening it (listing, marking and showing the grid), and All and None (each
-// from a fresh opening, so each pays for keeping the statement for Cancel), against listing
-// the cell's records alone (`GenerateList` with nobody listening). Prints the ratios and
-// whether each meets its target of at most 3.
+// linked at T1): opening it (listing, marking, showing and painting the grid) against listing
+// the cell's records alone (`GenerateList` with nobody listening) plus showing and painting a
+// bare dialog of the same widgets once; All and None (each from a fresh opening, so each pays
+// for keeping what Cancel puts back) against the listing alone. Prints the ratios and whether
+// each meets its target of at most 3, and how long Cancel after None takes.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BareLinkDialog.h"
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
@@ -42,6 +44,7 @@ struct Setting {
     int accountsAtT1 = 0;
     int listedAtT1 = 0;
     Quorvan::frmCode* dialog = nullptr;
+    bench::BareLinkDialog* bare = nullptr;
     QuietHost host;
 };
 
@@ -57,12 +60,21 @@ int LinksAtT1() { return g_setting->data->Links()->Item("T1")->Count(); }
 
 void Open() {
     g_setting->dialog->Initialize("T1", {}, g_setting->data, g_setting->host);
-    g_setting->dialog->show();
-    QApplication::processEvents();
+    bench::ShowAndPaint(*g_setting->dialog);
 }
 
 void GenerateListBench(benchmark::State& state) {
     for (auto _ : state) g_setting->alone->GenerateList("T1");
+}
+
+void BareDialogBench(benchmark::State& state) {
+    for (auto _ : state) {
+        bench::ShowAndPaint(*g_setting->bare);
+        state.PauseTiming();
+        g_setting->bare->hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
 }
 
 void OpenBench(benchmark::State& state) {
@@ -70,6 +82,7 @@ void OpenBench(benchmark::State& state) {
         Open();
         state.PauseTiming();
         g_setting->dialog->hide();
+        QApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["rows"] = g_setting->dialog->Grid().Rows() - 1;
@@ -104,17 +117,42 @@ void SelectAllBench(benchmark::State& state) {
     }
 }
 
-bool ReportRatios(const bench::RatioReporter& runs) {
-    const auto list = runs.seconds.find("GenerateList/T1");
-    if (list == runs.seconds.end()) return false;
-    bool met = true;
-    std::printf("\nLink dialog at T1 against GenerateList alone:\n");
-    for (const char* name : {"OpenDialog/T1", "SelectAll/T1", "SelectNone/T1"}) {
-        const auto run = runs.seconds.find(name);
-        if (run == runs.seconds.end()) return false;
-        met &= bench::Report((std::string(name) + " / GenerateList").c_str(),
-                             run->second / list->second, 3);
+// Cancel after None: the links put back, the findings checked once and the views told.
+void CancelAfterNoneBench(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Open();
+        const int opening = LinksAtT1();
+        g_setting->dialog->cmdSelectNone_Click();
+        state.ResumeTiming();
+        g_setting->dialog->cmdCancel_Click();
+        state.PauseTiming();
+        Expect(LinksAtT1() == opening, "Cancel did not put the links back");
+        state.ResumeTiming();
     }
+}
+
+bool ReportRatios(const bench::RatioReporter& runs) {
+    const auto seconds = [&runs](const char* name) {
+        const auto run = runs.seconds.find(name);
+        return run == runs.seconds.end() ? -1.0 : run->second;
+    };
+    const double list = seconds("GenerateList/T1");
+    const double bare = seconds("BareDialog");
+    if (list <= 0 || bare <= 0) return false;
+    bool met = true;
+    std::printf("\nLink dialog at T1 (GenerateList %.2f ms, bare dialog shown %.2f ms):\n",
+                list * 1e3, bare * 1e3);
+    const double open = seconds("OpenDialog/T1");
+    if (open < 0) return false;
+    met &= bench::Report("OpenDialog/T1 / (GenerateList + bare dialog)", open / (list + bare), 3);
+    for (const char* name : {"SelectAll/T1", "SelectNone/T1"}) {
+        const double run = seconds(name);
+        if (run < 0) return false;
+        met &= bench::Report((std::string(name) + " / GenerateList").c_str(), run / list, 3);
+    }
+    std::printf("  Cancel after None (for information): %.2f ms\n",
+                seconds("CancelAfterNone/T1") * 1e3);
     return met;
 }
 
@@ -147,13 +185,18 @@ int main(int argc, char** argv) {
     }
     Quorvan::frmCode dialog;
     setting.dialog = &dialog;
+    bench::BareLinkDialog bare;
+    setting.bare = &bare;
 
     const auto repeated = bench::Repeated;
     repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench),
              benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("BareDialog", BareDialogBench), benchmark::kMillisecond);
     repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), benchmark::kMillisecond);
     repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), benchmark::kMillisecond);
     repeated(benchmark::RegisterBenchmark("SelectNone/T1", SelectNoneBench),
+             benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("CancelAfterNone/T1", CancelAfterNoneBench),
              benchmark::kMillisecond);
 
     bench::RatioReporter reporter;

@@ -136,11 +136,15 @@ void frmErrors::LogErrors(const std::shared_ptr<Quorvan93::CData>& data) {
         SetupErrorGrid();
         addError_ = {};
         removeError_ = {};
+        errorsChanged_ = {};
         if (!data) return;
         addError_ = data->events.AddError.Connect(
             [this](std::shared_ptr<Quorvan93::CError>& error) { mData_AddError(*error); });
         removeError_ = data->events.RemoveError.Connect(
             [this](std::shared_ptr<Quorvan93::CError>& error) { mData_RemoveError(*error); });
+        // The statement outlives its own events, which alone call this.
+        errorsChanged_ = data->events.ErrorsChanged.Connect(
+            [this, errors = data->Errors().get()] { TakeFindings(*errors); });
         data->Errors()->Clear();
         data->Errors()->LogError();
         if (rows_.Count() > 0) SelectRow(0);
@@ -164,6 +168,14 @@ void frmErrors::mData_RemoveError(const Quorvan93::CError& error) {
     grid_->scrollToTop();
     rows_.Remove(error.cell(), error.ErrorMessage());
     PadErrorRows();
+}
+
+void frmErrors::TakeFindings(const Quorvan93::CErrors& errors) {
+    grid_->scrollToTop();
+    rows_.Clear();
+    for (std::int32_t i = 1; i <= errors.Count(); ++i) rows_.Add(RowOf(*errors.Item(i)));
+    PadErrorRows();
+    if (rows_.Count() > 0) SelectRow(0);
 }
 
 int frmErrors::VisibleRows() const {

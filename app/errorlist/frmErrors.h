@@ -56,6 +56,8 @@ private:
     void SetupErrorGrid();
     void mData_AddError(const Quorvan93::CError& error);
     void mData_RemoveError(const Quorvan93::CError& error);
+    // The statement's findings as a whole, after the error list changed as a whole.
+    void TakeFindings(const Quorvan93::CErrors& errors);
     // Writes the findings into the grid, followed by blank rows down to its visible height,
     // and gives each row's arrow its state.
     void PadErrorRows();
@@ -69,6 +71,7 @@ private:
     ErrorRows rows_;
     platform::Connection addError_;
     platform::Connection removeError_;
+    platform::Connection errorsChanged_;
 
     QFrame* shpTitle_;
     QLabel* lblTitle_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/links/CodeGridRows.h"
 #include "platform/Regional.h"
 
 namespace Quorvan {
@@ -10,19 +11,38 @@ namespace {
 
 constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
+const std::string kLinkedMark = "X";
+const std::string kNoText;
+
 }  // namespace
 
 CodeGridModel::CodeGridModel(QObject* parent) : QAbstractTableModel(parent) {
     columnAlignments_.fill(kDefaultAlignment);
     rows_.emplace_back();
+    rows_.back().texts = std::make_unique<RowTexts>();
+}
+
+CodeGridModel::RowTexts& CodeGridModel::TextsOf(const Row& row) const {
+    if (!row.texts) row.texts = std::make_unique<RowTexts>(maker_(*row.record));
+    return *row.texts;
 }
 
 const std::string& CodeGridModel::TextMatrix(int row, int column) const {
-    return rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(column)];
+    const Row& at = rows_[static_cast<size_t>(row)];
+    // A record row answers its keys and its mark without making its texts.
+    if (at.record && at.mark != MarkState::AsMade) {
+        const bool linked = at.mark == MarkState::Linked;
+        if (column == kColMark) return linked ? kLinkedMark : kNoText;
+        if (column == kColAmount && marksShowAmounts_)
+            return linked ? TextsOf(at)[kColListedAmount] : kNoText;
+    }
+    if (at.record && column == kColSection) return at.record->Section;
+    if (at.record && column == kColUniversalCode) return at.record->code;
+    return TextsOf(at)[static_cast<size_t>(column)];
 }
 
 void CodeGridModel::TextMatrix(int row, int column, const std::string& text) {
-    auto& cell = rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(column)];
+    auto& cell = TextsOf(rows_[static_cast<size_t>(row)])[static_cast<size_t>(column)];
     if (cell == text) return;
     cell = text;
     TextChanged(row, column);
@@ -30,7 +50,7 @@ void CodeGridModel::TextMatrix(int row, int column, const std::string& text) {
 
 void CodeGridModel::MergeRow(int row, bool mergeable) {
     rows_[static_cast<size_t>(row)].mergeable = mergeable;
-    if (!filling_) Q_EMIT RowMergeChanged(row);
+    if (!filling_) Q_EMIT RowsMergeChanged(row, row);
 }
 
 void CodeGridModel::ColAlignment(int column, Qt::Alignment alignment) {
@@ -38,27 +58,37 @@ void CodeGridModel::ColAlignment(int column, Qt::Alignment alignment) {
 }
 
 void CodeGridModel::CellAlignment(int row, int column, Qt::Alignment alignment) {
-    auto& alignments = rows_[static_cast<size_t>(row)].alignments;
-    for (auto& [col, value] : alignments) {
-        if (col != column) continue;
-        value = alignment;
-        return;
-    }
-    alignments.emplace_back(column, alignment);
+    rows_[static_cast<size_t>(row)].alignments[static_cast<size_t>(column)] = alignment;
 }
 
 Qt::Alignment CodeGridModel::AlignmentOf(int row, int column) const {
-    for (const auto& [col, value] : rows_[static_cast<size_t>(row)].alignments)
-        if (col == column) return value;
-    return columnAlignments_[static_cast<size_t>(column)];
+    const Qt::Alignment own =
+        rows_[static_cast<size_t>(row)].alignments[static_cast<size_t>(column)];
+    return own ? own : columnAlignments_[static_cast<size_t>(column)];
 }
 
 int CodeGridModel::AddItem(RowTexts texts) {
     const int row = Rows();
     if (!filling_) beginInsertRows({}, row - 1, row - 1);
-    rows_.push_back(Row{std::move(texts), false, {}});
+    Row& added = rows_.emplace_back();
+    added.texts = std::make_unique<RowTexts>(std::move(texts));
     if (!filling_) endInsertRows();
     return row;
+}
+
+int CodeGridModel::AddRecord(RecordRow record, bool mergeable) {
+    const int row = Rows();
+    if (!filling_) beginInsertRows({}, row - 1, row - 1);
+    Row& added = rows_.emplace_back();
+    added.record = std::make_unique<RecordRow>(std::move(record));
+    added.mergeable = mergeable;
+    if (!filling_) endInsertRows();
+    return row;
+}
+
+const CodeGridModel::RecordRow* CodeGridModel::RecordOf(int row) const {
+    if (row < 1 || row >= Rows()) return nullptr;
+    return rows_[static_cast<size_t>(row)].record.get();
 }
 
 void CodeGridModel::RemoveItem(int row) {
@@ -70,16 +100,42 @@ void CodeGridModel::RemoveItem(int row) {
 
 void CodeGridModel::Clear() {
     beginResetModel();
-    rows_.assign(1, Row{});
+    rows_.clear();
+    rows_.emplace_back();
+    rows_.back().texts = std::make_unique<RowTexts>();
     columnAlignments_.fill(kDefaultAlignment);
+    marksShowAmounts_ = true;
     endResetModel();
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
 }
 
 bool CodeGridModel::IsBlankRow(int row) const {
-    for (const auto& text : rows_[static_cast<size_t>(row)].texts)
+    // A record row always names its record code.
+    if (rows_[static_cast<size_t>(row)].record) return false;
+    for (const auto& text : *rows_[static_cast<size_t>(row)].texts)
         if (!platform::Trim(text).empty()) return false;
     return true;
+}
+
+void CodeGridModel::Mark(int row, bool linked) {
+    Row& at = rows_[static_cast<size_t>(row)];
+    const MarkState mark = linked ? MarkState::Linked : MarkState::Unlinked;
+    if (!at.record || at.mark == mark) return;
+    at.mark = mark;
+    if (filling_) return;
+    if (inChangeRun_) {
+        firstChanged_ = firstChanged_ == 0 ? row : std::min(firstChanged_, row);
+        lastChanged_ = std::max(lastChanged_, row);
+        return;
+    }
+    RowsChanged(row, row);
+}
+
+bool CodeGridModel::Marked(int row) const {
+    // A record row's made texts leave the mark column empty.
+    if (rows_[static_cast<size_t>(row)].record)
+        return rows_[static_cast<size_t>(row)].mark == MarkState::Linked;
+    return !platform::Trim(TextMatrix(row, kColMark)).empty();
 }
 
 void CodeGridModel::BeginFill(int rows) {
@@ -96,36 +152,38 @@ void CodeGridModel::EndFill() {
 
 CodeGridModel::ChangeRun::ChangeRun(CodeGridModel& model) : model_(model) {
     model_.inChangeRun_ = true;
-    model_.changedRows_.clear();
+    model_.firstChanged_ = model_.lastChanged_ = 0;
 }
 
 CodeGridModel::ChangeRun::~ChangeRun() { model_.EndChangeRun(); }
 
-// One change over the rows between the first and last changed, then the merged rows' spans.
+// One change over the rows between the first and last changed.
 void CodeGridModel::EndChangeRun() {
     inChangeRun_ = false;
-    const auto rows = std::move(changedRows_);
-    changedRows_.clear();
-    if (rows.empty()) return;
-    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
-    Q_EMIT dataChanged(index(*first - 1, 0), index(*last - 1, kColumns - 1), {Qt::DisplayRole});
-    for (int row : rows)
-        if (MergeRow(row)) Q_EMIT RowMergeChanged(row);
+    if (firstChanged_ == 0) return;
+    RowsChanged(firstChanged_, lastChanged_);
+}
+
+void CodeGridModel::RowsChanged(int first, int last) {
+    Q_EMIT dataChanged(index(first - 1, 0), index(last - 1, kColumns - 1), {Qt::DisplayRole});
+    Q_EMIT RowsMergeChanged(first, last);
 }
 
 void CodeGridModel::TextChanged(int row, int column) {
     if (filling_) return;
     if (inChangeRun_ && row > 0) {
-        if (changedRows_.empty() || changedRows_.back() != row) changedRows_.push_back(row);
+        firstChanged_ = firstChanged_ == 0 ? row : std::min(firstChanged_, row);
+        lastChanged_ = std::max(lastChanged_, row);
         return;
     }
     if (row == 0) {
         Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
-    } else {
-        const QModelIndex cell = index(row - 1, column);
-        Q_EMIT dataChanged(cell, cell, {Qt::DisplayRole});
+        if (MergeRow(0)) Q_EMIT RowsMergeChanged(0, 0);
+        return;
     }
-    if (MergeRow(row)) Q_EMIT RowMergeChanged(row);
+    const QModelIndex cell = index(row - 1, column);
+    Q_EMIT dataChanged(cell, cell, {Qt::DisplayRole});
+    Q_EMIT RowsMergeChanged(row, row);
 }
 
 int CodeGridModel::rowCount(const QModelIndex& parent) const {

@@ -3,13 +3,23 @@
 // row, data rows count from 1, nine columns of which 5 to 8 are never shown. Qt sees the data
 // rows as its rows and row 0 as the horizontal heading.
 //
-// A fill of thousands of rows is one model reset (`BeginFill`/`EndFill`), so that the view
-// lays itself out once rather than once a row.
+// A row of a listed record keeps the record and its keys (record code, universal code,
+// position) and makes its texts only when they are first asked for, which the view does for the
+// rows it draws: a cell may list twenty thousand accounts, of which a dozen show. Its mark is a
+// flag that the mark and amount columns follow. A fill of thousands of rows is one model reset
+// (`BeginFill`/`EndFill`), so that the view lays itself out once rather than once a row.
 
 #include <QAbstractTableModel>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Quorvan93 {
+class IData;
+}
 
 namespace Quorvan {
 
@@ -19,6 +29,17 @@ class CodeGridModel : public QAbstractTableModel {
 public:
     static constexpr int kColumns = 9;
     using RowTexts = std::array<std::string, kColumns>;
+
+    // A listed record as a row: the record, its record code and universal code (the hidden
+    // columns 6 and 7) and its position in its list (column 8).
+    struct RecordRow {
+        std::shared_ptr<const Quorvan93::IData> record;
+        std::string Section;
+        std::string code;
+        std::int16_t index = 0;
+    };
+    // Makes a record row's texts; the mark column is left empty.
+    using RowMaker = std::function<RowTexts(const RecordRow&)>;
 
     explicit CodeGridModel(QObject* parent = nullptr);
 
@@ -34,14 +55,27 @@ public:
     void CellAlignment(int row, int column, Qt::Alignment alignment);
     Qt::Alignment AlignmentOf(int row, int column) const;
 
-    // Appends a data row; answers its row number.
+    // Appends a data row of given texts; answers its row number.
     int AddItem(RowTexts texts);
+    // Who makes the record rows' texts, from now on.
+    void MakeRowsWith(RowMaker maker) { maker_ = std::move(maker); }
+    // Appends the row of a listed record; its texts are made when first asked for.
+    int AddRecord(RecordRow record, bool mergeable);
+    // The record of a record row; empty for any other row.
+    const RecordRow* RecordOf(int row) const;
     // Removes a data row (row 0 stays).
     void RemoveItem(int row);
     // Empties every text and leaves the heading row alone, unmerged, with default alignments.
     void Clear();
     // Whether every column of the row is empty after trimming.
     bool IsBlankRow(int row) const;
+
+    // Marks a record row linked ("X") or not. A row marked either way shows in column 4 its
+    // listed amount (column 5) while linked and nothing while not, where the grid's marks show
+    // amounts; otherwise column 4 keeps its own text.
+    void Mark(int row, bool linked);
+    bool Marked(int row) const;
+    void MarksShowAmounts(bool shown) { marksShowAmounts_ = shown; }
 
     // Begins a fill of about `rows` data rows.
     void BeginFill(int rows);
@@ -67,26 +101,36 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 Q_SIGNALS:
-    // A mergeable row's texts changed, or its merging did: its spans must be set again.
-    void RowMergeChanged(int row);
+    // The texts of mergeable rows between `first` and `last` changed, or their merging did:
+    // their spans must be set again.
+    void RowsMergeChanged(int first, int last);
 
 private:
+    enum class MarkState : std::uint8_t { AsMade, Linked, Unlinked };
     struct Row {
-        RowTexts texts;
+        // Made when first asked for, for a record row.
+        mutable std::unique_ptr<RowTexts> texts;
+        std::unique_ptr<RecordRow> record;
+        MarkState mark = MarkState::AsMade;
         bool mergeable = false;
-        // Columns aligned otherwise than their column, as (column, alignment).
-        std::vector<std::pair<int, Qt::Alignment>> alignments;
+        // Cells aligned otherwise than their column; none where empty.
+        std::array<Qt::Alignment, kColumns> alignments{};
     };
 
+    RowTexts& TextsOf(const Row& row) const;
     void TextChanged(int row, int column);
+    void RowsChanged(int first, int last);
     void EndChangeRun();
 
     std::vector<Row> rows_;
     std::array<Qt::Alignment, kColumns> columnAlignments_{};
+    RowMaker maker_;
+    bool marksShowAmounts_ = true;
     bool filling_ = false;
-    // Inside a change run: the data rows it changed, in the order changed.
+    // Inside a change run: the first and last data rows it changed (0: none yet).
     bool inChangeRun_ = false;
-    std::vector<int> changedRows_;
+    int firstChanged_ = 0;
+    int lastChanged_ = 0;
 };
 
 }  // namespace Quorvan

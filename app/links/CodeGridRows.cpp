@@ -160,6 +160,24 @@ RowTexts AccountRow(const Quorvan93::CFTCCode& account, CodeGridGroup group, std
     return AccountRowOf(account, group, index);
 }
 
+RowTexts RecordRowTexts(const CodeGridModel::RecordRow& row, const std::string& cell,
+                        CodeGridGroup group) {
+    const Quorvan93::IData& record = *row.record;
+    if (const auto* account = dynamic_cast<const Quorvan93::CAccount*>(&record))
+        return AccountRow(*account, group, row.index);
+    if (const auto* ftc = dynamic_cast<const Quorvan93::CFTCCode*>(&record))
+        return AccountRow(*ftc, CodeGridGroup::AccountTotal, row.index);
+    if (const auto* gst = dynamic_cast<const Quorvan93::CGTaxCode*>(&record))
+        return TaxCodeRow(*gst, cell, row.index);
+    if (const auto* fbt = dynamic_cast<const Quorvan93::CFTaxCode*>(&record))
+        return TaxCodeRow(*fbt, cell, row.index);
+    if (const auto* withholding = dynamic_cast<const Quorvan93::CWTaxCode*>(&record))
+        return WithholdingRow(*withholding, cell, row.index);
+    if (const auto* category = dynamic_cast<const Quorvan93::CPayroll*>(&record))
+        return PayrollRow(*category, cell, row.index);
+    return WithKeys({}, row.Section, row.code, row.index);
+}
+
 RowTexts FillerRow(CodeGridGroup group, bool hasLinkList) {
     RowTexts texts;
     if (!hasLinkList) return texts;

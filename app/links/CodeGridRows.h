@@ -59,6 +59,10 @@ CodeGridModel::RowTexts AccountRow(const Quorvan93::CFTCCode& account, CodeGridG
 // Whether an account row of the group shows its name across merged columns.
 bool MergesAccountRows(CodeGridGroup group);
 
+// The texts of a listed record's row, whichever kind of record it is.
+CodeGridModel::RowTexts RecordRowTexts(const CodeGridModel::RecordRow& row, const std::string& cell,
+                                       CodeGridGroup group);
+
 // A blank row that fills the visible grid below the data rows.
 CodeGridModel::RowTexts FillerRow(CodeGridGroup group, bool hasLinkList);
 

@@ -74,11 +74,14 @@ CodeGridView::CodeGridView(QWidget* parent) : QTableView(parent) {
 void CodeGridView::SetGridModel(CodeGridModel* model) {
     model_ = model;
     setModel(model);
-    connect(model, &CodeGridModel::RowMergeChanged, this, [this](int row) {
-        if (row == 0)
-            horizontalHeader()->viewport()->update();
-        else if (static_cast<size_t>(row) < spansSet_.size() && spansSet_[row])
-            UpdateSpans(row);
+    // A model given with its rows already in it: none of them has its spans yet.
+    spansSet_.assign(static_cast<size_t>(model->Rows()), false);
+    // Only the rows drawn so far have spans to follow; the others get theirs when drawn.
+    connect(model, &CodeGridModel::RowsMergeChanged, this, [this](int first, int last) {
+        if (first == 0) horizontalHeader()->viewport()->update();
+        const int end = std::min(last + 1, static_cast<int>(spansSet_.size()));
+        for (int row = std::max(first, 1); row < end; ++row)
+            if (spansSet_[static_cast<size_t>(row)]) UpdateSpans(row);
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         clearSpans();

@@ -1,12 +1,8 @@
 #include "app/links/StatementRestore.h"
 
-#include <memory>
-
-#include "data/cells/CValue.h"
+#include "data/cells/CErrors.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
-#include "data/records/CLink.h"
-#include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/ErrorBox.h"
 
@@ -16,40 +12,49 @@ namespace {
 
 constexpr const char* kTag = "frmCode:cmdCancel_Click";
 
-// Copies `source` into `target` and answers whether the copy is complete.
-bool CopyWhole(Quorvan93::CData& target, const Quorvan93::CData& source) {
-    const bool copied = platform::Guarded(kTag, [&] { target.Copy(source); });
-    return copied && SameLinksAndValues(target, source);
+}  // namespace
+
+StatementSnapshot::StatementSnapshot(const Quorvan93::CData& data) {
+    const auto& cells = Quorvan93::CLinks::CellNames();
+    links_.reserve(cells.size());
+    for (const auto& cell : cells) links_.push_back(data.Links()->Item(cell)->Kept());
+    const auto& values = *data.Values();
+    values_.reserve(Quorvan93::CValues::CellNames().size());
+    for (const auto& cell : Quorvan93::CValues::CellNames()) values_.push_back(*values.Item(cell));
 }
 
-bool SameLinks(const Quorvan93::CLinkList& a, const Quorvan93::CLinkList& b) {
-    if (a.Count() != b.Count()) return false;
-    for (std::int32_t i = 1; i <= a.Count(); ++i) {
-        const auto& left = *a.Item(i);
-        const auto& right = *b.Item(i);
-        if (left.code() != right.code() || left.Section() != right.Section()) return false;
+void StatementSnapshot::PutBack(Quorvan93::CData& data) const {
+    const auto& cells = Quorvan93::CLinks::CellNames();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        auto& list = *data.Links()->Item(cells[i]);
+        if (list.Kept() != links_[i]) list.PutBack(links_[i]);
+    }
+    const auto& values = *data.Values();
+    for (const auto& value : values_) values.Item(value.cell())->Copy(value);
+}
+
+bool StatementSnapshot::Matches(const Quorvan93::CData& data) const {
+    const auto& cells = Quorvan93::CLinks::CellNames();
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (data.Links()->Item(cells[i])->Kept() != links_[i]) return false;
+    const auto& values = *data.Values();
+    for (const auto& saved : values_) {
+        const auto& value = *values.Item(saved.cell());
+        if (value.Value() != saved.Value() || value.AllowZero() != saved.AllowZero()) return false;
     }
     return true;
 }
 
-}  // namespace
-
-bool SameLinksAndValues(const Quorvan93::CData& a, const Quorvan93::CData& b) {
-    for (const auto& cell : Quorvan93::CLinks::CellNames())
-        if (!SameLinks(*a.Links()->Item(cell), *b.Links()->Item(cell))) return false;
-    for (const auto& cell : Quorvan93::CValues::CellNames())
-        if (a.Values()->Item(cell)->Value() != b.Values()->Item(cell)->Value()) return false;
-    return true;
-}
-
-bool RestoreStatement(Quorvan93::CData& live, const Quorvan93::CData& saved) {
-    // What the statement is now, to go back to; a statement that cannot even be copied whole
-    // is left alone.
-    const auto now = std::make_shared<Quorvan93::CData>();
-    if (!CopyWhole(*now, live)) return false;
-    if (CopyWhole(live, saved)) return true;
-    CopyWhole(live, *now);
-    return false;
+bool RestoreStatement(Quorvan93::CData& live, const StatementSnapshot& saved) {
+    // What the statement is now, to go back to where the put-back fails half-way.
+    const StatementSnapshot now(live);
+    Quorvan93::CErrors::AnnouncementsHeld held(*live.Errors());
+    bool restored = platform::Guarded(kTag, [&] { saved.PutBack(live); }) && saved.Matches(live);
+    if (!restored) platform::Guarded(kTag, [&] { now.PutBack(live); });
+    // The findings follow the statement as it now stands, every check once.
+    platform::Guarded(kTag, [&] { live.Errors()->LogError(); });
+    held.Release();
+    return restored;
 }
 
 }  // namespace Quorvan

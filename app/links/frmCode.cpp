@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
-#include <optional>
 
 #include "app/ButtonPictures.h"
 #include "app/PaintingHeld.h"
 #include "app/WindowParts.h"
+#include "app/links/CodeDialogLayout.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
 #include "app/links/DialogControls.h"
@@ -38,7 +38,6 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCode.h"
 #include "data/records/CWTaxCodes.h"
-#include "data/records/LinkRun.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
@@ -51,26 +50,12 @@ namespace {
 
 using Quorvan93::CellSet;
 
-// The client area that holds the designed controls with twelve grid rows.
-constexpr QSize kDesignSize{8655, 4945};
+using namespace codedialog;
+
 constexpr std::uint32_t kOkCancelColour = 0x00E0E0E0;
 constexpr double kLabelPoints = 9.75;
 // The gap between the parts the layout stacks.
 constexpr int kGap = 125;
-
-constexpr ControlLayout kTitleShape{"shpTitle", "", {120, 120, 8415, 360}};
-constexpr ControlLayout kTitleLabel{"lblTitle", "", {240, 160, 8175, 255}};
-constexpr ControlLayout kGrid{"lstCode", "", {150, 600, 8415, 2895}};
-constexpr ControlLayout kTotalShape{"shpTotal", "", {120, 3480, 8415, 360}};
-constexpr ControlLayout kTotalLabel{"lblTotal", "", {2760, 3540, 3495, 255}};
-constexpr ControlLayout kTotalValue{"lblCalcValue", "", {6840, 3540, 1365, 255}};
-constexpr ControlLayout kHelpButton{"cmdHelp", "&Help", {120, 4080, 975, 855}};
-constexpr ControlLayout kAllButton{"cmdSelectAll", "A&ll", {1200, 4080, 975, 855}};
-constexpr ControlLayout kNoneButton{"cmdSelectNone", "&None", {2175, 4080, 975, 855}};
-constexpr ControlLayout kOkButton{"cmdOk", "&OK", {6480, 4080, 2055, 360}};
-constexpr ControlLayout kCancelButton{"cmdCancel", "C&ancel", {6480, 4560, 2055, 360}};
-
-constexpr int kColumnWidths[9] = {300, 800, 1100, 4000, 2000, 0, 0, 0, 0};
 
 // The cells of each caption, and those whose grid offers All and None.
 constexpr CellSet kFieldSetupCells = {"T1",  "W1",  "W2",  "W3",  "W4",  "G1", "G2", "G3", "G4",
@@ -195,32 +180,19 @@ void frmCode::Initialize(const std::string& cell, platform::Currency /*amount*/,
 
 void frmCode::Listen() {
     auto& events = mData->events;
-    const auto row = [this](auto build, bool mergeable) {
-        return [this, build, mergeable](auto& record, std::int16_t& index) {
-            AddRow(build(*record, index), mergeable);
+    const bool accountGroup = IsAccountGroup(group_);
+    const auto row = [this](bool mergeable) {
+        return [this, mergeable](auto& record, std::int16_t& index) {
+            AddRecordRow(record, index, mergeable);
         };
     };
-    const bool accountGroup = IsAccountGroup(group_);
-    connections_.push_back(events.ListGSTTaxCode.Connect(
-        row([this](const auto& code, std::int16_t index) { return TaxCodeRow(code, cell_, index); },
-            false)));
-    connections_.push_back(events.ListFBTTaxCode.Connect(
-        row([this](const auto& code, std::int16_t index) { return TaxCodeRow(code, cell_, index); },
-            false)));
-    connections_.push_back(events.ListWithholdingsTaxCode.Connect(row(
-        [this](const auto& code, std::int16_t index) { return WithholdingRow(code, cell_, index); },
-        false)));
-    connections_.push_back(events.ListPayroll.Connect(
-        row([this](const auto& category,
-                   std::int16_t index) { return PayrollRow(category, cell_, index); },
-            false)));
-    connections_.push_back(events.ListAccount.Connect(
-        row([this](const auto& account,
-                   std::int16_t index) { return AccountRow(account, group_, index); },
-            accountGroup)));
+    connections_.push_back(events.ListGSTTaxCode.Connect(row(false)));
+    connections_.push_back(events.ListFBTTaxCode.Connect(row(false)));
+    connections_.push_back(events.ListWithholdingsTaxCode.Connect(row(false)));
+    connections_.push_back(events.ListPayroll.Connect(row(false)));
+    connections_.push_back(events.ListAccount.Connect(row(accountGroup)));
     connections_.push_back(events.ListFTCCode.Connect([this](auto& account, std::int16_t& index) {
-        if (cell_ != "7D") return;
-        AddRow(AccountRow(*account, CodeGridGroup::AccountTotal, index), true);
+        if (cell_ == "7D") AddRecordRow(account, index, true);
     }));
     connections_.push_back(events.LinkUpdated.Connect(
         [this](std::string& cell, std::string& code, std::string& Section) {
@@ -234,52 +206,54 @@ void frmCode::Listen() {
 
 void frmCode::FillList() {
     SetupCodeGrid(*grid_, group_);
+    grid_->MakeRowsWith([cell = cell_, group = group_](const CodeGridModel::RecordRow& row) {
+        return RecordRowTexts(row, cell, group);
+    });
+    grid_->MarksShowAmounts(!mLinkList || !mLinkList->IsLinkOnly());
     rowsByRecord_.Clear();
     // The rows are marked before the view hears of them, so it lays them out once.
     // At most every record of the statement is listed.
-    grid_->BeginFill(mData->Accounts()->Count() + mData->GSTTaxCodes()->Count() +
-                     mData->FBTTaxCodes()->Count() + mData->WithholdingTaxCodes()->Count() +
-                     mData->Payrolls()->Count() + mData->FTCCodes()->Count());
+    const int records = mData->Accounts()->Count() + mData->GSTTaxCodes()->Count() +
+                        mData->FBTTaxCodes()->Count() + mData->WithholdingTaxCodes()->Count() +
+                        mData->Payrolls()->Count() + mData->FTCCodes()->Count();
+    grid_->BeginFill(records);
+    rowsByRecord_.Reserve(records);
     mData->GenerateList(cell_);
     MarkLinkedRows();
     grid_->EndFill();
     PadCodeRows();
 }
 
-void frmCode::AddRow(CodeGridModel::RowTexts texts, bool mergeable) {
-    const bool account = texts[kColSection] == "D3" || texts[kColSection] == "D6";
-    const int row = grid_->AddItem(std::move(texts));
-    rowsByRecord_.Add(grid_->TextMatrix(row, kColSection),
-                      grid_->TextMatrix(row, kColUniversalCode), row);
-    if (mergeable) grid_->MergeRow(row, true);
-    if (account) grid_->CellAlignment(row, kColRate, Qt::AlignLeft | Qt::AlignVCenter);
+void frmCode::AddRecordRow(std::shared_ptr<const Quorvan93::IData> record, std::int16_t index,
+                           bool mergeable) {
+    std::string section = platform::Trim(record->Section());
+    std::string code = record->UniversalCode();
+    CodeGridModel::RecordRow row{std::move(record), std::move(section), std::move(code), index};
+    const bool account = row.Section == "D3" || row.Section == "D6";
+    const int added = grid_->AddRecord(std::move(row), mergeable);
+    const auto& keys = *grid_->RecordOf(added);
+    rowsByRecord_.Add(keys.Section, keys.code, added);
+    if (account) grid_->CellAlignment(added, kColRate, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void frmCode::MarkLinkedRows() {
     if (!mLinkList) return;
-    for (std::int32_t i = 1; i <= mLinkList->Count(); ++i) {
-        const auto link = mLinkList->Item(i);
+    for (const auto& link : mLinkList->Kept()) {
         rowsByRecord_.ForEach(link->Section(), link->code(), [this](int row) {
-            SetMark(row, true);
+            grid_->Mark(row, true);
             return true;
         });
     }
 }
 
-void frmCode::SetMark(int row, bool linked) {
-    grid_->TextMatrix(row, kColMark, linked ? "X" : "");
-    if (mLinkList->IsLinkOnly()) return;
-    grid_->TextMatrix(row, kColAmount, linked ? grid_->TextMatrix(row, kColListedAmount) : "");
-}
-
 void frmCode::OnLinkUpdated(const std::string& cell, const std::string& code,
                             const std::string& Section) {
-    if (cell != cell_ || !mClicking || !mLinkList) return;
+    if (cell != cell_ || !mClicking || !mLinkList || markingRun_) return;
     const bool linked = mLinkList->Exists(code, Section);
     // A list that totals its links marks the first row of the record; a link-only list
     // every one.
     rowsByRecord_.ForEach(Section, code, [this, linked](int row) {
-        SetMark(row, linked);
+        grid_->Mark(row, linked);
         return mLinkList->IsLinkOnly();
     });
 }
@@ -313,10 +287,7 @@ void frmCode::RemoveEmptyCodeRows() {
 }
 
 void frmCode::MarkChanged() {
-    if (!mChanged && mData) {
-        mSavedData = std::make_shared<Quorvan93::CData>();
-        mSavedData->Copy(*mData);
-    }
+    if (!mChanged && mData) mSavedData = std::make_unique<StatementSnapshot>(*mData);
     mChanged = true;
 }
 
@@ -330,7 +301,7 @@ void frmCode::lstCode_MouseDown(Qt::MouseButton button, int row) {
     if (!mLinkList) return;
     const std::string code = platform::Trim(grid_->TextMatrix(row, kColUniversalCode));
     const std::string section = platform::Trim(grid_->TextMatrix(row, kColSection));
-    if (grid_->TextMatrix(row, kColMark) == "X") {
+    if (grid_->Marked(row)) {
         mLinkList->Remove(cell_, code, section);
     } else {
         const auto position = platform::TryTextToDouble(grid_->TextMatrix(row, kColPosition));
@@ -345,27 +316,54 @@ void frmCode::SetAllRows(bool select) {
     if (mClicking || !mLinkList) return;
     platform::BusyPointer busy;
     platform::ScopedFlag clicking(mClicking);
-    // Accounts have no link rules, so no question can come up part-way through them: their
-    // thousands of rows change as one run, the cell recalculated and checked once at the end
-    // and the grid redrawn once. Codes and categories go one by one, so that the marks and
-    // the total behind each question are those of the rows done so far.
-    std::optional<CodeGridModel::ChangeRun> redraw;
-    std::optional<Quorvan93::LinkRun> run;
     if (IsAccountGroup(group_)) {
-        redraw.emplace(*grid_);
-        run.emplace(*mLinkList);
+        SetAllAccountRows(select);
+        return;
     }
+    // Codes and categories go one by one, so that the marks and the total behind each
+    // question of the link rules are those of the rows done so far.
     for (int row = 1; row < grid_->Rows(); ++row) {
-        const std::string section = platform::Trim(grid_->TextMatrix(row, kColSection));
-        const std::string code = platform::Trim(grid_->TextMatrix(row, kColUniversalCode));
-        if (section.empty() && code.empty()) continue;
-        const bool marked = !platform::Trim(grid_->TextMatrix(row, kColMark)).empty();
+        const auto* record = grid_->RecordOf(row);
+        if (!record) continue;
+        const bool marked = grid_->Marked(row);
         if (select && !marked)
-            mLinkList->Add(cell_, code, section, -1);
+            mLinkList->Add(cell_, record->code, record->Section, -1);
         else if (!select && marked)
-            mLinkList->Remove(cell_, code, section);
+            mLinkList->Remove(cell_, record->code, record->Section);
     }
-    if (run) run->Finish();
+}
+
+// Accounts have no link rules, so no question can come up part-way through them: their
+// thousands of rows change as one run, announced once, and the grid takes the marks the run
+// leaves, redrawn once.
+void frmCode::SetAllAccountRows(bool select) {
+    std::vector<int> rows;
+    std::vector<Quorvan93::CLinkList::LinkKey> keys;
+    for (int row = 1; row < grid_->Rows(); ++row) {
+        const auto* record = grid_->RecordOf(row);
+        if (!record || grid_->Marked(row) == select) continue;
+        rows.push_back(row);
+        keys.push_back({record->Section, record->code});
+    }
+    CodeGridModel::ChangeRun redraw(*grid_);
+    // The run's one announcement finds the marks to come below.
+    const auto linked = [&] {
+        platform::ScopedFlag marking(markingRun_);
+        return select ? mLinkList->AddEach(cell_, keys) : mLinkList->RemoveEach(cell_, keys);
+    }();
+    for (size_t k = 0; k < keys.size(); ++k) {
+        // A change of a record marks the first row of the record, which is the row of the key
+        // unless some record stands in several rows.
+        if (!rowsByRecord_.HasRepeats()) {
+            grid_->Mark(rows[k], linked[k]);
+            continue;
+        }
+        const std::string section(keys[k].Section), code(keys[k].code);
+        rowsByRecord_.ForEach(section, code, [this, &linked, k](int row) {
+            grid_->Mark(row, linked[k]);
+            return false;
+        });
+    }
 }
 
 bool frmCode::ConfirmTotal(double total) {

@@ -28,6 +28,7 @@ class QToolButton;
 namespace Quorvan93 {
 class CData;
 class CLinkList;
+class IData;
 }  // namespace Quorvan93
 
 namespace Quorvan {
@@ -35,6 +36,7 @@ namespace Quorvan {
 class CodeGridModel;
 class CodeGridView;
 class LinkDialogHost;
+class StatementSnapshot;
 class frmReselect;
 
 class frmCode : public QDialog {
@@ -86,16 +88,17 @@ protected:
 private:
     void Listen();
     void FillList();
-    void AddRow(CodeGridModel::RowTexts texts, bool mergeable);
+    void AddRecordRow(std::shared_ptr<const Quorvan93::IData> record, std::int16_t index,
+                      bool mergeable);
     void MarkLinkedRows();
-    void SetMark(int row, bool linked);
     void ShowTotal();
     void PadCodeRows();
     void RemoveEmptyCodeRows();
     void SetAllRows(bool select);
+    void SetAllAccountRows(bool select);
     void OnLinkUpdated(const std::string& cell, const std::string& code,
                        const std::string& Section);
-    // The first press or All/None keeps the statement as it was at opening, for Cancel.
+    // The first press or All/None keeps what Cancel puts back, as it was at opening.
     void MarkChanged();
     // Whether the total is one the user agrees to write; asks where it needs to.
     bool ConfirmTotal(double total);
@@ -109,10 +112,13 @@ private:
 
     std::shared_ptr<Quorvan93::CData> mData;
     std::shared_ptr<Quorvan93::CLinkList> mLinkList;
-    std::shared_ptr<Quorvan93::CData> mSavedData;
+    // What Cancel puts back, kept at the first change.
+    std::unique_ptr<StatementSnapshot> mSavedData;
     bool mClicking = false;
     bool mChanged = false;
     bool mBusy = false;
+    // While All or None over accounts runs: the grid takes its marks from the run's outcome.
+    bool markingRun_ = false;
     LinkRulePrompts prompts_;
 
     std::string cell_;

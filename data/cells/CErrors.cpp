@@ -1,6 +1,7 @@
 #include "data/cells/CErrors.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/cells/DataCheckedStatement.h"
 #include "platform/Error.h"
@@ -30,6 +31,11 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
         // message, so RemoveError goes out before the message changes.
         auto entry = entries_[static_cast<size_t>(index - 1)];
         ++announcements_;
+        if (held_) {
+            changedWhileHeld_ = changedWhileHeld_ || entry->ErrorMessage() != ErrorMessage;
+            entry->ErrorMessage(ErrorMessage);
+            return;
+        }
         events.RemoveError.Raise(entry);
         entry->ErrorMessage(ErrorMessage);
         events.AddError.Raise(entry);
@@ -43,6 +49,10 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
     entries_.push_back(error);
     listedTypesRevision_.reset();
     ++announcements_;
+    if (held_) {
+        changedWhileHeld_ = true;
+        return;
+    }
     events.AddError.Raise(error);
     platform::CurrentUi().Yield();
 }
@@ -51,15 +61,33 @@ void CErrors::Remove(std::int32_t index) {
     if (index < 1 || index > Count()) return;
     auto entry = entries_[static_cast<size_t>(index - 1)];
     ++announcements_;
-    events.RemoveError.Raise(entry);
+    if (!held_) events.RemoveError.Raise(entry);
     // A handler may have changed the list meanwhile: take the entry from where it is now.
     auto found = std::find(entries_.begin(), entries_.end(), entry);
     if (found == entries_.end()) return;
     *found = entries_.back();
     entries_.pop_back();
     listedTypesRevision_.reset();
+    if (held_) {
+        changedWhileHeld_ = true;
+        return;
+    }
     platform::CurrentUi().Yield();
 }
+
+CErrors::AnnouncementsHeld::AnnouncementsHeld(CErrors& errors) : errors_(errors) {
+    errors_.held_ = true;
+    errors_.changedWhileHeld_ = false;
+}
+
+void CErrors::AnnouncementsHeld::Release() {
+    if (!errors_.held_) return;
+    errors_.held_ = false;
+    if (!std::exchange(errors_.changedWhileHeld_, false)) return;
+    errors_.events.Changed.Raise();
+}
+
+CErrors::AnnouncementsHeld::~AnnouncementsHeld() { errors_.held_ = false; }
 
 void CErrors::Clear() {
     const std::int32_t count = Count();

@@ -32,7 +32,27 @@ public:
         platform::Event<std::shared_ptr<CError>> AddError;
         // Before a finding leaves the list or its message is replaced.
         platform::Event<std::shared_ptr<CError>> RemoveError;
+        // After a run of changes held back (AnnouncementsHeld): the list changed in any way,
+        // and is to be taken whole again.
+        platform::Event<> Changed;
     } events;
+
+    // Holds the list's announcements for the life of a scope, so that a run of changes that
+    // touches many findings one after the other (a statement put back whole) is heard once:
+    // inside it Add and Remove raise no event and do not yield; Release raises Changed once
+    // when anything changed. A scope left without Release (an error on its way out) raises
+    // nothing: no event leaves a destructor. Runs do not nest.
+    class AnnouncementsHeld {
+    public:
+        explicit AnnouncementsHeld(CErrors& errors);
+        void Release();
+        ~AnnouncementsHeld();
+        AnnouncementsHeld(const AnnouncementsHeld&) = delete;
+        AnnouncementsHeld& operator=(const AnnouncementsHeld&) = delete;
+
+    private:
+        CErrors& errors_;
+    };
 
     // Adds the finding, or replaces the message of the listed one with the same section, cell
     // and type (announced as its removal and addition); the message is not compared.
@@ -164,6 +184,9 @@ private:
     mutable std::uint64_t listedTypes_ = 0;
     mutable std::optional<std::uint64_t> listedTypesRevision_;
     std::array<bool, 17> modified_{};
+    // Inside AnnouncementsHeld, and whether the list changed there.
+    bool held_ = false;
+    bool changedWhileHeld_ = false;
     // Counts the list's announcements: its events and its yields to the user interface. Code
     // outside the checks runs only through them, so what a check read of the statement holds
     // as long as the count stays the same.

@@ -115,6 +115,7 @@ void CData::ConnectChildren() {
         m_Values->events.Update.Connect([this](std::string& cell) { OnValueUpdate(cell); }));
     relay(m_Errors->events.AddError, events.AddError);
     relay(m_Errors->events.RemoveError, events.RemoveError);
+    relay(m_Errors->events.Changed, events.ErrorsChanged);
 }
 
 void CData::Copy(const CData& SourceData) {

@@ -66,6 +66,8 @@ public:
         platform::Event<Text, Text, Text> LinkUpdated;
         platform::Event<std::shared_ptr<CError>> AddError;
         platform::Event<std::shared_ptr<CError>> RemoveError;
+        // The error list changed as a whole (CErrors::AnnouncementsHeld).
+        platform::Event<> ErrorsChanged;
         platform::Event<Text, Text, Text> LinkSelectionExtra;
         platform::Event<Text, Text, Text, Text, CellWork, Text> LinkSelection;
         platform::Event<Text, Text, Text, Text, CellWork> LinkSwitch;

@@ -178,7 +178,7 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
     SettleCell(agrees);
 }
 
-void CLinkList::SettleCell(bool agrees) {
+void CLinkList::SettleCell(bool agrees, std::optional<double> total) {
     auto& data = Statement();
     if (isLinkOnly_) {
         Internal::CheckLink(*data.Errors(), cell_);
@@ -187,6 +187,8 @@ void CLinkList::SettleCell(bool agrees) {
     if (!noEvents_ && agrees) {
         if (cell_ == "G4" && data.Header_GST()->CalculationMethod() == enCMDerived)
             OwnValue().Value("0");
+        else if (total)
+            OwnValue().Value(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(*total)));
         else
             SetValueFromLinks();
     }
@@ -221,9 +223,15 @@ void CLinkList::UpdateAllowZero(const std::string& cell) {
 }
 
 std::optional<bool> CLinkList::AllowZeroAfterChange(const CValue& value) const {
-    if (!Internal::IsUsed(value)) return false;
-    if (TotalAmount() != 0) return std::nullopt;
-    return (Count() != 0 || !isSetup_) && !isLinkOnly_;
+    const bool used = Internal::IsUsed(value);
+    if (used && TotalAmount() != 0) return std::nullopt;
+    return AllowZeroAt(used, true, Count(), value.AllowZero());
+}
+
+bool CLinkList::AllowZeroAt(bool used, bool zeroTotal, std::int32_t count, bool current) const {
+    if (!used) return false;
+    if (!zeroTotal) return current;
+    return (count != 0 || !isSetup_) && !isLinkOnly_;
 }
 
 void CLinkList::Sort() {

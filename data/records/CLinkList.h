@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/AccountLinksTotal.h"
@@ -69,6 +70,28 @@ public:
     void BeginRun();
     void EndRun();
 
+    // The list's links as they stand, and putting such links back: the very links in their
+    // order, with nothing announced and the cell left alone (the link dialog's Cancel, which
+    // puts the cells back and has the findings checked itself).
+    using KeptLinks = std::vector<std::shared_ptr<CLink>>;
+    const KeptLinks& Kept() const { return links_; }
+    void PutBack(KeptLinks links);
+
+    // One record of a run of changes: its record code and universal code.
+    struct LinkKey {
+        std::string_view Section;
+        std::string_view code;
+    };
+    // Adds (AddEach) or removes (RemoveEach) the link of every key in order, with the end state
+    // that one Add (index -1) or Remove per key gives: the same links in the same order, the
+    // cell's show-zero flag, value and findings. The list finds its links once, announces the
+    // change once (with the last key changed), and sets its cell once. Answers for each key
+    // whether its record is linked after the run. Only accounts and fuel tax credit accounts
+    // at a cell other than G1, whose links the rules never answer, change this way; any other
+    // key, and a link-only list, goes key by key through Add and Remove.
+    std::vector<bool> AddEach(const std::string& cell, const std::vector<LinkKey>& keys);
+    std::vector<bool> RemoveEach(const std::string& cell, const std::vector<LinkKey>& keys);
+
     // Totals over the linked records.
     double IncAmount() const;
     double GSTIncAmount() const;
@@ -115,8 +138,19 @@ private:
     void UpdateAllowZero(const std::string& cell);
     // The show-zero flag a change of the links gives the cell: nothing when it keeps its flag.
     std::optional<bool> AllowZeroAfterChange(const CValue& value) const;
-    // What one change, or the end of a run, sets of the list's cell: its value and finding.
-    void SettleCell(bool agrees);
+    // What one change, or the end of a run, sets of the list's cell: its value (from `total`
+    // where given, else from the links) and finding.
+    void SettleCell(bool agrees, std::optional<double> total = std::nullopt);
+    // AddEach and RemoveEach where they cannot run as one: one Add or Remove per key.
+    std::vector<bool> KeyByKey(const std::string& cell, const std::vector<LinkKey>& keys, bool add);
+    // Whether AddEach and RemoveEach may change these keys as one run.
+    bool RunsWithoutRules(const std::string& cell, const std::vector<LinkKey>& keys) const;
+    // The show-zero flag that UpdateAllowZero would give at a total and count of links.
+    bool AllowZeroAt(bool used, bool zeroTotal, std::int32_t count, bool current) const;
+    // The end of AddEach and RemoveEach: the flag, the one announcement, the value and finding.
+    struct RunOutcome;
+    RunOutcome StartEach() const;
+    void FinishEach(const std::string& cell, const RunOutcome& outcome);
     CData& Statement() const;
     CLinks& Links() const;
     // The statement's cell of this list, and the cell of that name (the list's own is kept).

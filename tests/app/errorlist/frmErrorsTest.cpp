@@ -124,6 +124,34 @@ TEST_F(ErrorListTest, RemovesTheRowOfTheSameCellAndMessageAndFollowsAChangedMess
     for (int row = 0; row < grid().rowCount(); ++row) EXPECT_FALSE(window.Arrow(row)->IsFinding());
 }
 
+// A run of changes held back reaches the list once, as the whole list; a run that changes
+// nothing reaches it not at all.
+TEST_F(ErrorListTest, ARunOfChangesHeldBackIsTakenWhole) {
+    Add("G1", "first", ET_TRUNCATE);
+    Add("T1", "m");
+    int changes = 0;
+    const auto counting = data->events.ErrorsChanged.Connect([&changes] { ++changes; });
+    {
+        CErrors::AnnouncementsHeld held(*data->Errors());
+        Add("G1", "first", ET_TRUNCATE);
+        held.Release();
+    }
+    EXPECT_EQ(changes, 0);
+    {
+        CErrors::AnnouncementsHeld held(*data->Errors());
+        Add("G1", "second", ET_TRUNCATE);
+        data->Errors()->Remove(data->Errors()->Find("T1", "", ET_TRUNCATE, "H2"));
+        Add("7D", "new", ET_LINK);
+        EXPECT_EQ(Listed(), (std::vector<std::string>{"G1|first|0", "T1|m|0"}));
+        held.Release();
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"7D|new|2", "G1|second|0"}));
+    // Changes after the run are heard one by one again.
+    Add("W1", "m");
+    EXPECT_EQ(Listed().size(), 3u);
+}
+
 TEST_F(ErrorListTest, BlankRowsFillTheGridAndTheirArrowsIgnoreTheMouse) {
     Add("W2", "m", ET_NEGATIVE);
     ExpectFilledWithoutScrolling();

@@ -172,3 +172,48 @@ TEST_F(LinkDialogTest, TitleTotalAndButtonsFollowTheCell) {
 
 }  // namespace
 }  // namespace linkdialogtest
+
+namespace linkdialogtest {
+namespace {
+
+// A record row's texts are made when first asked for, which the view does for the rows it
+// draws; its keys and its mark answer without them.
+TEST(CodeGridModelTest, MakesTheTextsOfTheRowsDrawnOnly) {
+    CodeGridModel model;
+    int made = 0;
+    model.MakeRowsWith([&made](const CodeGridModel::RecordRow& row) {
+        ++made;
+        CodeGridModel::RowTexts texts;
+        texts[Quorvan::kColCode] = row.code;
+        texts[Quorvan::kColListedAmount] = "$1.00  ";
+        return texts;
+    });
+    constexpr int kRecords = 5000;
+    model.BeginFill(kRecords);
+    for (int i = 1; i <= kRecords; ++i)
+        model.AddRecord({nullptr, "D3", std::to_string(i), static_cast<std::int16_t>(i)}, false);
+    model.EndFill();
+    Quorvan::CodeGridView view;
+    view.SetGridModel(&model);
+    view.resize(400, 200);
+    view.grab();
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 50);
+
+    made = 0;
+    model.Mark(4000, true);
+    EXPECT_TRUE(model.Marked(4000));
+    EXPECT_EQ(model.TextMatrix(4000, Quorvan::kColMark), "X");
+    EXPECT_EQ(model.TextMatrix(4000, Quorvan::kColUniversalCode), "4000");
+    EXPECT_EQ(model.TextMatrix(4000, Quorvan::kColSection), "D3");
+    EXPECT_EQ(made, 0);
+    // A linked row shows its listed amount; unlinked again, nothing.
+    EXPECT_EQ(model.TextMatrix(4000, Quorvan::kColAmount), "$1.00  ");
+    EXPECT_EQ(made, 1);
+    model.Mark(4000, false);
+    EXPECT_EQ(model.TextMatrix(4000, Quorvan::kColAmount), "");
+    EXPECT_FALSE(model.IsBlankRow(4000));
+}
+
+}  // namespace
+}  // namespace linkdialogtest

@@ -17,6 +17,8 @@
 #include "app/links/CodeGridView.h"
 #include "app/links/StatementRestore.h"
 #include "controls/BASField93.h"
+#include "data/cells/CError.h"
+#include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
@@ -247,28 +249,51 @@ TEST_F(LinkDialogTest, ACancelThatCannotRestoreEverythingRestoresNothing) {
     auto failing = std::make_unique<FailingPointerUi>();
     auto* ui = failing.get();
     platform::ScopedService<platform::Ui> scoped(std::move(failing));
-    // How often one copy of the statement shows the hourglass.
-    Quorvan93::CData scratch;
-    ui->hourglasses = 0;
-    scratch.Copy(*data);
-    const int perCopy = ui->hourglasses;
-
     Open("T1");
     Press("8-1000");
-    Quorvan93::CData before;
-    before.Copy(*data);
-    // Cancel copies the statement aside, then back from the opening's copy: fail half-way
-    // through the second.
+    // A second list changed while the dialog is open, as an answer to a rule question would.
+    data->Links()->Item("W1")->Remove("W1", "Wages", "D2");
+    const Quorvan::StatementSnapshot before(*data);
+    // Each list put back shows the hourglass, W1 before T1: fail at T1's.
     ui->hourglasses = 0;
-    ui->failAt = perCopy + perCopy / 2;
+    ui->failAt = 2;
     dialog.cmdCancel_Click();
     EXPECT_GT(ui->hourglasses, ui->failAt);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ui->Texts().back(),
               "The statement could not be put back as it was when this window opened. It keeps "
               "the links chosen here.");
-    EXPECT_TRUE(Quorvan::SameLinksAndValues(*data, before));
+    EXPECT_TRUE(before.Matches(*data));
     EXPECT_EQ(Links("T1"), "4-1000,8-1000");
+    EXPECT_EQ(Links("W1"), "");
+}
+
+// None over every account, then Cancel: the links, values and show-zero flags come back as
+// one run, and the error list hears of its findings once, not once a link.
+TEST_F(LinkDialogTest, CancelAfterNonePutsTheStatementBackInOneRun) {
+    const Quorvan::StatementSnapshot opening(*data);
+    std::vector<std::string> findings;
+    for (int i = 1; i <= data->Errors()->Count(); ++i)
+        findings.push_back(data->Errors()->Item(i)->ErrorMessage());
+    Open("T1");
+    QTest::mouseClick(dialog.cmdSelectNone, Qt::LeftButton);
+    ASSERT_EQ(Links("T1"), "");
+
+    int single = 0, whole = 0;
+    const auto added = data->events.AddError.Connect([&single](auto&) { ++single; });
+    const auto removed = data->events.RemoveError.Connect([&single](auto&) { ++single; });
+    const auto changed = data->events.ErrorsChanged.Connect([&whole] { ++whole; });
+    dialog.cmdCancel_Click();
+    EXPECT_TRUE(opening.Matches(*data));
+    EXPECT_EQ(Links("T1"), "4-1000");
+    EXPECT_EQ(single, 0);
+    EXPECT_EQ(whole, 1);
+    std::vector<std::string> after;
+    for (int i = 1; i <= data->Errors()->Count(); ++i)
+        after.push_back(data->Errors()->Item(i)->ErrorMessage());
+    std::sort(findings.begin(), findings.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, findings);
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "data/cells/CError.h"
+#include "data/cells/CErrors.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
 #include "data/model/Internal.h"
+#include "data/records/CLink.h"
 #include "data/records/LinkRun.h"
 #include "tests/data/links/LinkEventLog.h"
 #include "tests/data/links/LinksTest.h"
+#include "tests/support/FakeLinkRecords.h"
 
 using namespace Quorvan93;
 using linktests::LinkEventLog;
@@ -331,5 +337,92 @@ TEST_F(CLinkListTest, SortOrdersByTheRecordsPlaceInTheirLists) {
 
     EXPECT_EQ(Codes("1A"), "W1,B,A,P1,GST10");
 }
+
+}  // namespace
+
+namespace {
+
+// A statement of fake accounts on which a run of changes and the same changes one by one are
+// compared.
+struct RunSide {
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+    std::shared_ptr<testsupport::FakeLinkRecords> records = testsupport::UseFakeRecords(*data);
+
+    explicit RunSide(const std::vector<std::pair<std::string, double>>& accounts,
+                     const std::vector<std::string>& linked) {
+        for (const auto& [code, amount] : accounts) records->Add(code, "D3")->amount = amount;
+        Internal::IsUsed(*data->Values()->Item("T1"), true);
+        for (const auto& code : linked) List().Add("T1", code, "D3");
+    }
+    CLinkList& List() { return *data->Links()->Item("T1"); }
+    // The links, the cell and the findings as the changes left them.
+    std::string State() {
+        std::string state;
+        for (int i = 1; i <= List().Count(); ++i) state += List().Item(i)->code() + ",";
+        const auto& value = *data->Values()->Item("T1");
+        state += " value " + value.Value() + (value.AllowZero() ? " shows zero" : "");
+        std::vector<std::string> findings;
+        for (int i = 1; i <= data->Errors()->Count(); ++i)
+            findings.push_back(data->Errors()->Item(i)->ErrorMessage());
+        std::sort(findings.begin(), findings.end());
+        for (const auto& finding : findings) state += " | " + finding;
+        return state;
+    }
+};
+
+struct RunCase {
+    const char* what;
+    bool add;
+    std::vector<std::string> linked;
+    std::vector<std::string> keys;
+};
+
+class LinkRunCases : public linktests::LinksTest, public ::testing::WithParamInterface<RunCase> {};
+
+// All and None over accounts change a list as one run; what they leave is what one Add or
+// Remove per key leaves: the links in their order, the value, the show-zero flag (which a
+// total of 0 at any step sets) and the findings, and the same boxes.
+TEST_P(LinkRunCases, ARunLeavesWhatItsChangesOneByOneLeave) {
+    const auto& c = GetParam();
+    const std::vector<std::pair<std::string, double>> accounts = {
+        {"400", 100}, {"410", -100}, {"420", 0}, {"430", 50.75}, {"440", 7}};
+    RunSide byOne(accounts, c.linked);
+    RunSide asRun(accounts, c.linked);
+    std::vector<CLinkList::LinkKey> keys;
+    for (const auto& code : c.keys) keys.push_back({"D3", code});
+
+    ui().boxes.clear();
+    for (const auto& code : c.keys) {
+        if (c.add)
+            byOne.List().Add("T1", code, "D3");
+        else
+            byOne.List().Remove("T1", code, "D3");
+    }
+    const auto boxes = ui().Texts();
+    ui().boxes.clear();
+    const auto linked =
+        c.add ? asRun.List().AddEach("T1", keys) : asRun.List().RemoveEach("T1", keys);
+
+    EXPECT_EQ(asRun.State(), byOne.State()) << c.what;
+    EXPECT_EQ(ui().Texts(), boxes) << c.what;
+    ASSERT_EQ(linked.size(), keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        EXPECT_EQ(linked[k], byOne.List().Exists(c.keys[k], "D3")) << c.what << " " << c.keys[k];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllAndNone, LinkRunCases,
+    ::testing::Values(
+        RunCase{"all on an empty list", true, {}, {"400", "410", "420", "430", "440"}},
+        RunCase{"all passing a total of 0", true, {}, {"420", "400", "410", "430"}},
+        RunCase{"all with an unknown record", true, {"440"}, {"400", "999", "430"}},
+        RunCase{"none of every link", false, {"400", "410", "430"}, {"400", "410", "430"}},
+        RunCase{"none leaving links in their moved order",
+                false,
+                {"400", "410", "420", "430", "440"},
+                {"410", "400"}},
+        RunCase{
+            "none of a record linked twice", false, {"400", "430", "400", "440"}, {"400", "440"}},
+        RunCase{"none of an unlinked record", false, {"400"}, {"430"}}));
 
 }  // namespace

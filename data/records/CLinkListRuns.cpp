@@ -1,0 +1,260 @@
+// A link list's runs of many changes (the link dialog's All and None over thousands of
+// accounts): the end state of one Add or Remove per key, reached without the per-link path.
+// Each step of that path is followed here only as far as it leaves a trace: which links stay
+// and where, whether the total was 0 at some step (the show-zero flag), and the total at the
+// last change the list agreed with (the value).
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "data/cells/CValue.h"
+#include "data/model/Internal.h"
+#include "data/records/CLink.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinkManager.h"
+#include "data/records/CLinks.h"
+#include "data/records/LinkRecords.h"
+#include "platform/Currency.h"
+#include "platform/ErrorBox.h"
+#include "platform/Ui.h"
+
+namespace Quorvan93 {
+
+namespace {
+
+using platform::Currency;
+
+// The places of one record's links in a list: one kept in place, more only where the record
+// is linked more than once.
+class Places {
+public:
+    void Add(std::uint32_t place) {
+        if (first_ == kNone)
+            first_ = place;
+        else
+            more_.push_back(place);
+    }
+    bool Empty() const { return first_ == kNone && more_.empty(); }
+    // Takes out the first place.
+    std::uint32_t TakeFirst() {
+        const auto lowest = std::min_element(more_.begin(), more_.end());
+        if (first_ != kNone && (lowest == more_.end() || first_ < *lowest))
+            return std::exchange(first_, kNone);
+        const std::uint32_t place = *lowest;
+        more_.erase(lowest);
+        return place;
+    }
+    void Replace(std::uint32_t from, std::uint32_t to) {
+        if (first_ == from)
+            first_ = to;
+        else
+            *std::find(more_.begin(), more_.end(), from) = to;
+    }
+
+private:
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    std::uint32_t first_ = kNone;
+    std::vector<std::uint32_t> more_;
+};
+
+// The places of the links of each key's record, found by the key's record code and universal
+// code: an open-addressing table of key numbers, which keeps no copy of the codes (the keys'
+// texts outlive it) and makes no allocation per key.
+class KeyPlaces {
+public:
+    using Keys = std::vector<CLinkList::LinkKey>;
+
+    explicit KeyPlaces(const Keys& keys) : keys_(keys), places_(keys.size()), ofKey_(keys.size()) {
+        size_t size = 16;
+        while (size < 2 * keys.size()) size *= 2;
+        slots_.assign(size, kEmpty);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            std::uint32_t& slot = SlotOf(keys[k].Section, keys[k].code);
+            if (slot == kEmpty) slot = static_cast<std::uint32_t>(k);
+            ofKey_[k] = slot;
+        }
+    }
+    // The places of the record of key `k` (those of the first key naming the same record).
+    Places& OfKey(size_t k) { return places_[ofKey_[k]]; }
+    // The places of a record that some key names; none for any other.
+    Places* Find(std::string_view Section, std::string_view code) {
+        const std::uint32_t slot = SlotOf(Section, code);
+        return slot == kEmpty ? nullptr : &places_[slot];
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+
+    // The slot holding the key of that record, or the empty slot where it would go.
+    std::uint32_t& SlotOf(std::string_view Section, std::string_view code) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = (std::hash<std::string_view>{}(code) ^ Section.size() ^
+                    (Section.empty() ? 0 : static_cast<size_t>(Section.back()))) &
+                   mask;
+        for (;; i = (i + 1) & mask) {
+            std::uint32_t& slot = slots_[i];
+            if (slot == kEmpty) return slot;
+            const auto& key = keys_[slot];
+            if (key.code == code && key.Section == Section) return slot;
+        }
+    }
+
+    const Keys& keys_;
+    std::vector<Places> places_;
+    std::vector<std::uint32_t> ofKey_;
+    std::vector<std::uint32_t> slots_;
+};
+
+}  // namespace
+
+// What a run leaves for its end: the last key changed, the last step at which the total was 0
+// (its count of links), and the total of the last change the list agreed with.
+struct CLinkList::RunOutcome {
+    bool changed = false;
+    std::string lastCode;
+    std::string lastSection;
+    std::optional<std::int32_t> countAtZero;
+    std::optional<Currency> agreedTotal;
+    // Whether the cell is used (its total is 0 otherwise), and its total step by step.
+    bool used = false;
+    Currency total;
+};
+
+CLinkList::RunOutcome CLinkList::StartEach() const {
+    RunOutcome outcome;
+    outcome.used = Internal::IsUsed(OwnValue());
+    if (outcome.used) outcome.total = Currency::FromDouble(TotalAmount());
+    return outcome;
+}
+
+bool CLinkList::RunsWithoutRules(const std::string& cell, const std::vector<LinkKey>& keys) const {
+    if (isLinkOnly_ || cell != cell_ || cell_ == "G1") return false;
+    for (const auto& key : keys)
+        if (key.Section != "D3" && key.Section != "D6") return false;
+    return true;
+}
+
+std::vector<bool> CLinkList::KeyByKey(const std::string& cell, const std::vector<LinkKey>& keys,
+                                      bool add) {
+    for (const auto& key : keys) {
+        if (add)
+            Add(cell, std::string(key.code), std::string(key.Section), -1);
+        else
+            Remove(cell, std::string(key.code), std::string(key.Section));
+    }
+    std::vector<bool> linked;
+    linked.reserve(keys.size());
+    for (const auto& key : keys)
+        linked.push_back(Exists(std::string(key.code), std::string(key.Section)));
+    return linked;
+}
+
+std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<LinkKey>& keys) {
+    if (!RunsWithoutRules(cell, keys)) return KeyByKey(cell, keys, true);
+    std::vector<bool> linked(keys.size(), false);
+    platform::BusyPointer busy;
+    RunOutcome outcome = StartEach();
+    Currency& total = outcome.total;
+    const auto& records = Internal::Records(Links());
+    // Every link appended is a place the index must take again.
+    positions_.Forget();
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const std::string code(keys[k].code);
+        const std::string section(keys[k].Section);
+        platform::Guarded("CLinkList:Add", [&] {
+            auto record = records.Lookup(section, code);
+            if (!record) throw platform::Error(platform::kErrObjectRequired);
+            auto link = std::make_shared<CLink>();
+            Internal::SetParent(*link, this);
+            link->cell(cell);
+            Internal::SetData(*link, record);
+            if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
+            link->NoEvents(noEvents_);
+            links_.push_back(std::move(link));
+            linked[k] = true;
+            if (outcome.used) total += record->Amount(cell);
+            if (outcome.used && total.Raw() == 0) outcome.countAtZero = Count();
+            outcome.agreedTotal = total;
+            outcome.changed = true;
+            outcome.lastCode = code;
+            outcome.lastSection = section;
+        });
+    }
+    positions_.Forget();
+    FinishEach(cell, outcome);
+    return linked;
+}
+
+std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vector<LinkKey>& keys) {
+    if (!RunsWithoutRules(cell, keys)) return KeyByKey(cell, keys, false);
+    std::vector<bool> linked(keys.size(), false);
+    platform::BusyPointer busy;
+    RunOutcome outcome = StartEach();
+    Currency& total = outcome.total;
+    // Where the links of each key's record stand, and for each link the places of its record's
+    // links, so that the last link moving into a gap is followed without looking it up again.
+    KeyPlaces places(keys);
+    std::vector<Places*> placesOfKey(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) placesOfKey[k] = &places.OfKey(k);
+    std::vector<Places*> placesOf(links_.size(), nullptr);
+    for (size_t i = 0; i < links_.size(); ++i) {
+        Places* at = places.Find(links_[i]->Section(), links_[i]->code());
+        if (!at) continue;
+        at->Add(static_cast<std::uint32_t>(i));
+        placesOf[i] = at;
+    }
+    for (size_t k = 0; k < keys.size(); ++k) {
+        Places& at = *placesOfKey[k];
+        if (at.Empty()) continue;
+        // The first link of the record leaves; the last link takes its place.
+        const std::uint32_t gap = at.TakeFirst();
+        const auto& leaving = *links_[gap];
+        if (outcome.used && leaving.Data()) total -= leaving.Data()->Amount(leaving.cell());
+        const auto last = static_cast<std::uint32_t>(links_.size() - 1);
+        if (gap != last) {
+            if (placesOf[last]) placesOf[last]->Replace(last, gap);
+            placesOf[gap] = placesOf[last];
+            links_[gap] = links_[last];
+        }
+        links_.pop_back();
+        placesOf.pop_back();
+        if (outcome.used && total.Raw() == 0) outcome.countAtZero = Count();
+        if (at.Empty()) outcome.agreedTotal = total;
+        outcome.changed = true;
+        outcome.lastCode = std::string(keys[k].code);
+        outcome.lastSection = std::string(keys[k].Section);
+    }
+    for (size_t k = 0; k < keys.size(); ++k) linked[k] = !placesOfKey[k]->Empty();
+    accountTotal_.Forget();
+    positions_.Forget();
+    FinishEach(cell, outcome);
+    return linked;
+}
+
+void CLinkList::PutBack(KeptLinks links) {
+    platform::BusyPointer busy;
+    if (links.size() > static_cast<size_t>(kMaxLinks))
+        throw platform::Error(platform::kErrOverflow);
+    for (const auto& link : links) link->NoEvents(noEvents_);
+    links_ = std::move(links);
+    accountTotal_.Forget();
+    positions_.Forget();
+}
+
+// As after the run's last change: the show-zero flag as the steps left it, the change
+// announced (the rules run, the link set raises its update), then the value of the last
+// change the list agreed with, and the findings.
+void CLinkList::FinishEach(const std::string& cell, const RunOutcome& outcome) {
+    if (!outcome.changed) return;
+    auto& value = ValueOf(cell);
+    const bool zeroAtSomeStep = outcome.countAtZero.has_value();
+    value.AllowZero(AllowZeroAt(outcome.used, zeroAtSomeStep, outcome.countAtZero.value_or(0),
+                                value.AllowZero()));
+    if (!noEvents_)
+        Internal::LinkManager(Links()).Update(cell, outcome.lastCode, outcome.lastSection);
+    std::optional<double> total;
+    if (outcome.agreedTotal) total = outcome.used ? outcome.agreedTotal->ToDouble() : 0.0;
+    SettleCell(outcome.agreedTotal.has_value(), total);
+}
+
+}  // namespace Quorvan93
