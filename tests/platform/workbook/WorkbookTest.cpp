@@ -6,6 +6,8 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/resource.h>
+
 #include "platform/workbook/Workbook.h"
 #include "tests/support/UiTest.h"
 
@@ -133,6 +135,23 @@ TEST(Workbook, ReadsThousandsOfEntries) {
     EXPECT_EQ(codes.front(), "C0000 (10.000%)");
     EXPECT_EQ(codes.back(), "C2999 (10.000%)");
     EXPECT_EQ(lists.GetRange("ManyNumbers").Cells(3000).Text(), "52999.25");
+}
+
+// One shared string of 65,535 characters shown by 3,000 cells of a 110 KB file: held once, not
+// once per cell (which took 200 MB here, and gigabytes for a file of a megabyte).
+TEST(Workbook, ALongSharedStringShownByThousandsOfCellsIsHeldOnce) {
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKilobytes();
+    const Workbook book =
+        Workbook::Open(testsupport::FixturePath("upgrader/long-shared-string.xls"));
+    const Range range = book.Worksheets("Lists").GetRange("W2List");
+    ASSERT_EQ(range.Count(), 3000);
+    EXPECT_EQ(range.Cells(3000).Text(), std::string(65535, 'x'));
+    EXPECT_LT(peakKilobytes() - before, 32 * 1024);
 }
 
 TEST(Workbook, ErrorValuesAreNoText) {
