@@ -220,6 +220,20 @@ protected:
         StableSort(nextGoesFirst, 0, items_.size());
     }
 
+    // StableSort of each run of neighbouring records that `inRun` holds for, the records between
+    // the runs keeping their places.
+    template <class Rule, class InRun>
+    void StableSortRuns(Rule nextGoesFirst, InRun inRun) {
+        const auto isIn = [&](const RecordPtr& record) { return inRun(*record); };
+        for (auto first = items_.begin(); first != items_.end();) {
+            first = std::find_if(first, items_.end(), isIn);
+            const auto last = std::find_if_not(first, items_.end(), isIn);
+            StableSort(nextGoesFirst, static_cast<size_t>(first - items_.begin()),
+                       static_cast<size_t>(last - items_.begin()));
+            first = last;
+        }
+    }
+
     // StableSort of the whole list by a rule over keys, `keyOf(record)` giving each record's key
     // once (a small value that may view the record's texts): the sort moves the keys, not the
     // records' pointers, and compares them without going through the pointers.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,28 @@ TEST_F(SortPassesTest, CodesThatOnlySomePassKeepThePlacesThePassesLeave) {
     EXPECT_EQ(codes,
               (std::vector<std::string>{"GST10", "NEG-5", "EXP0", "ZER0", "MID5", "MID-5", "WET29",
                                         "LCT25", "UNK10", "INP0", "CON0", "ABN46.5"}));
+}
+
+// Thousands of records and one that only some pass (the fuzz inputs
+// tests/fixtures/fuzz/*-with-one-of-unknown-type.txt): once sorted by passes, which took minutes.
+TEST_F(SortPassesTest, ThousandsOfRecordsWithOneOfUnknownTypeSortInAMoment) {
+    std::vector<std::string> lines;
+    for (int i = 32000; i > 0; --i) {
+        const std::string number = std::to_string(i);
+        if (i <= 10000) lines.push_back(testsupport::D0Line("C" + number, enTT_GST, 10));
+        lines.push_back("D2\tP" + number + "\tWAGES\t6-1000\t1");
+    }
+    lines.push_back(testsupport::D0Line("ODD", enTT_Unknown, 10));
+    lines.push_back("D2\tOdd\tOTHER\t6-1000\t1");
+    testsupport::LoadRecordLines(*data, lines, false);
+    const auto start = std::chrono::steady_clock::now();
+    Internal::Sort(*data->GSTTaxCodes());
+    Internal::Sort(*data->Payrolls());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(data->GSTTaxCodes()->Item(1)->code(), "C1");
+    EXPECT_EQ(data->GSTTaxCodes()->Item(data->GSTTaxCodes()->Count())->code(), "ODD");
+    EXPECT_EQ(data->Payrolls()->Item(1)->CategoryName(), "P1");
+    EXPECT_EQ(data->Payrolls()->Item(data->Payrolls()->Count())->CategoryName(), "Odd");
 }
 
 struct PayrollKey {
