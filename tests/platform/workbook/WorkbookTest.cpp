@@ -170,6 +170,16 @@ TEST(Workbook, FilesThatAreNoWorkbookAreRefused) {
         EXPECT_EQ(ErrorNumberOf([&] { Workbook::FromBytes(bytes); }), kErrWorkbook);
 }
 
+// A damaged directory that the container library refuses is no workbook, and what the library
+// says of it stays off the error output.
+TEST(Workbook, ADamagedDirectoryIsRefusedQuietly) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(
+        ErrorNumberOf([] { Workbook::FromBytes(FixtureBytes("stream-beyond-its-blocks.xls")); }),
+        kErrWorkbook);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // Damaged files: every cut and every overwritten stretch is either refused or read as far as it
 // goes, never past its end.
 TEST(Workbook, DamagedFilesAreReadWithoutHarm) {
