@@ -219,12 +219,8 @@ void Convert(benchmark::State& state, int scale) {
 void ConvertBench(benchmark::State& state) { Convert(state, 1); }
 void ConvertTwiceTheListsBench(benchmark::State& state) { Convert(state, 2); }
 
-void Repeated(benchmark::internal::Benchmark* b) {
-    bench::Repeated(b, benchmark::kMillisecond);
-    b->Iterations(1);
-}
-BENCHMARK(ConvertBench)->Apply(Repeated);
-BENCHMARK(ConvertTwiceTheListsBench)->Apply(Repeated);
+BENCHMARK(ConvertBench)->Apply(bench::RepeatedSingleRuns);
+BENCHMARK(ConvertTwiceTheListsBench)->Apply(bench::RepeatedSingleRuns);
 
 }  // namespace
 
