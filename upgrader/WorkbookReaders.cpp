@@ -46,25 +46,13 @@ ListKind KindOf(const std::string& cell) {
     return ListKind::None;
 }
 
-// The links a reader adds at one cell. A code that a list names twice is linked once: a second
-// link would count its amounts twice in the cell's total.
-class CellLinks {
-public:
-    CellLinks(CData& data, std::string cell) : data_(data), cell_(std::move(cell)) {}
-
-    CData& Data() const { return data_; }
-    const std::string& Cell() const { return cell_; }
-
-    void Add(const std::string& code, const char* section) {
-        const auto& links = data_.Links()->Item(cell_);
-        if (!links) throw platform::Error(platform::kErrObjectRequired);
-        if (!links->Exists(code, section)) links->Add(cell_, code, section, -1);
-    }
-
-private:
-    CData& data_;
-    std::string cell_;
-};
+// A code that a list names twice is linked once: a second link would count its amounts twice in
+// the cell's total.
+void Link(CData& data, const std::string& cell, const std::string& code, const char* section) {
+    const auto& links = data.Links()->Item(cell);
+    if (!links) throw platform::Error(platform::kErrObjectRequired);
+    if (!links->Exists(code, section)) links->Add(cell, code, section, -1);
+}
 
 // An entry is a code, "(" and a rate followed by four characters; an entry without "(" is the
 // name of a payroll category.
@@ -92,64 +80,64 @@ Entry SplitEntry(const std::string& text) {
     return entry;
 }
 
-void AddGstCode(CellLinks& links, const Entry& entry) {
+void AddGstCode(CData& data, const std::string& cell, const Entry& entry) {
     Quorvan93::CGTaxCode code;
     code.code(entry.code);
     code.Rate(platform::TextToDouble(entry.rateText));
-    links.Data().GSTTaxCodes()->Add(code);
-    links.Add(code.UniversalCode(), "D0");
+    data.GSTTaxCodes()->Add(code);
+    Link(data, cell, code.UniversalCode(), "D0");
 }
 
 // A new code has the type of a GST code, which no withholding cell lists, so that the list would
 // drop it. W1 and W2 list voluntary-withholding codes; W3 and W4 no-ABN codes, or voluntary
 // ones in the host's entry-level edition: the first type the list keeps is the code's.
-void AddWithholdingCode(CellLinks& links, const Entry& entry) {
+void AddWithholdingCode(CData& data, const std::string& cell, const Entry& entry) {
     using Quorvan93::enTT_NoAbnWithholdings;
     using Quorvan93::enTT_VoluntaryWithholdings;
-    const bool noAbnCell = links.Cell() == "W3" || links.Cell() == "W4";
+    const bool noAbnCell = cell == "W3" || cell == "W4";
     Quorvan93::CWTaxCode code;
     code.code(entry.code);
     code.Rate(platform::TextToDouble(entry.rateText));
-    auto& list = *links.Data().WithholdingTaxCodes();
+    auto& list = *data.WithholdingTaxCodes();
     for (const auto type : {noAbnCell ? enTT_NoAbnWithholdings : enTT_VoluntaryWithholdings,
                             enTT_VoluntaryWithholdings}) {
         code.TaxType(type);
         list.Add(code);
         if (list.Exists(code.UniversalCode())) break;
     }
-    links.Add(code.UniversalCode(), "D1");
+    Link(data, cell, code.UniversalCode(), "D1");
 }
 
-void AddPayroll(CellLinks& links, const std::string& name) {
+void AddPayroll(CData& data, const std::string& cell, const std::string& name) {
     Quorvan93::CPayroll payroll;
     payroll.CategoryName(name);
-    links.Data().Payrolls()->Add(payroll);
-    links.Add(payroll.CategoryName(), "D2");
+    data.Payrolls()->Add(payroll);
+    Link(data, cell, payroll.CategoryName(), "D2");
 }
 
 // The account's text is its number (the identity by which links find it) and its name.
-void AddAccount(CellLinks& links, const std::string& text) {
+void AddAccount(CData& data, const std::string& cell, const std::string& text) {
     Quorvan93::CAccount account;
     account.AccountNumber(text);
     account.AccountName(text);
-    links.Data().Accounts()->Add(account);
-    links.Add(account.UniversalCode(), "D3");
+    data.Accounts()->Add(account);
+    Link(data, cell, account.UniversalCode(), "D3");
 }
 
-void ProcessEntry(CellLinks& links, const std::string& text) {
-    const ListKind kind = KindOf(links.Cell());
+void ProcessEntry(CData& data, const std::string& cell, const std::string& text) {
+    const ListKind kind = KindOf(cell);
     if (kind == ListKind::Accounts) {
-        AddAccount(links, text);
+        AddAccount(data, cell, text);
         return;
     }
     const Entry entry = SplitEntry(text);
     if (kind == ListKind::Gst) {
-        AddGstCode(links, entry);
+        AddGstCode(data, cell, entry);
     } else if (kind == ListKind::Withholding) {
         if (entry.isCategory)
-            AddPayroll(links, entry.category);
+            AddPayroll(data, cell, entry.category);
         else
-            AddWithholdingCode(links, entry);
+            AddWithholdingCode(data, cell, entry);
     }
 }
 
@@ -158,7 +146,6 @@ void ProcessEntry(CellLinks& links, const std::string& text) {
 void ReadCodeList(const std::string& cell, const std::string& listName, const Worksheet& sheet,
                   CData& data) {
     Quietly([&] {
-        CellLinks links(data, cell);
         const auto range = sheet.GetRange(listName);
         int empties = 0;
         for (std::int32_t i = 1; i <= range.Count(); ++i) {
@@ -167,7 +154,7 @@ void ReadCodeList(const std::string& cell, const std::string& listName, const Wo
                 ++empties;
             } else {
                 // A cell holding the list's own name is its heading.
-                if (text != listName) ProcessEntry(links, text);
+                if (text != listName) ProcessEntry(data, cell, text);
                 empties = 0;
             }
             if (empties == kEmptiesEndingAList) break;
@@ -180,8 +167,7 @@ void ExtractLinkForCell(const std::string& cell, std::int32_t column, std::int32
                         const Worksheet& sheet, CData& data) {
     Quietly([&] {
         const std::string text = sheet.Cells(row, column).Text();
-        CellLinks links(data, cell);
-        if (!text.empty()) AddAccount(links, text);
+        if (!text.empty()) AddAccount(data, cell, text);
     });
     platform::CurrentUi().Yield();
 }
