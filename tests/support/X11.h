@@ -4,8 +4,8 @@
 // ctest runs them a second time through tests/x11/run-on-x11, and they skip themselves on any
 // other platform, so the offscreen run of the same executable passes over them.
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 #define QUORVAN_NEEDS_X11()                                          \
     do {                                                             \
