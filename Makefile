@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_JOBS    ?= 1
 CXX_FILES  = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' | grep -v '^build/')
 
-.PHONY: deps build build-program test format format-check bench fuzz clean
+.PHONY: deps build build-program test format format-check bench fuzz fuzz-build fuzz-check clean
 
 deps:
 	@scripts/install-deps
@@ -22,7 +22,7 @@ build-program: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target Quorvan
 
-test: deps format-check
+test: deps format-check fuzz-check
 	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON \
 	  -DQUORVAN_WERROR=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
@@ -40,11 +40,22 @@ bench: deps
 	@status=0; for b in $(RELEASE_DIR)/bench/*_bench; do \
 	  if [ -x "$$b" ]; then "$$b" || status=1; fi; done; exit $$status
 
-fuzz: deps
+FUZZ_TARGETS := read_file_fuzzer workbook_fuzzer
+
+fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUORVAN_FUZZ=ON -DQUORVAN_TESTS=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz: fuzz-build
 	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# Part of `make test`: the fuzz targets are built with clang and each reads a few inputs, so that
+# a change that breaks the fuzz build fails here rather than at the next `make fuzz`.
+fuzz-check: fuzz-build
+	$(FUZZ_DIR)/bin/read_file_fuzzer tests/fixtures/fuzz/*.txt
+	LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/leak.supp ASAN_OPTIONS=fast_unwind_on_malloc=0 \
+	  $(FUZZ_DIR)/bin/workbook_fuzzer tests/fixtures/upgrader/*.xls tests/fixtures/upgrader/*.xlt
 
 clean:
 	rm -rf build

@@ -30,6 +30,13 @@ inline void Repeated(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit
         "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
+// Five repetitions of a single run each, in milliseconds: for what takes long enough to time
+// once.
+inline void RepeatedSingleRuns(benchmark::internal::Benchmark* b) {
+    Repeated(b, benchmark::kMillisecond);
+    b->Iterations(1);
+}
+
 // Keeps the processor time of every run (the fastest of its repetitions) in seconds, and its
 // counters, by the benchmark's name, and prints as usual. Processor time and the fastest run,
 // because other work on a shared machine stretches some runs, never shortens one.

@@ -71,12 +71,8 @@ void WriteReturningUserSettings(const fs::path& configFolder) {
         ini << "[" << box << "]\nDo%20not%20show%20again=1\n";
 }
 
-void Repeated(benchmark::internal::Benchmark* b) {
-    bench::Repeated(b, benchmark::kMillisecond);
-    b->Iterations(1);
-}
-BENCHMARK(ProgramStartBench)->Apply(Repeated);
-BENCHMARK(BareWindowBench)->Apply(Repeated);
+BENCHMARK(ProgramStartBench)->Apply(bench::RepeatedSingleRuns);
+BENCHMARK(BareWindowBench)->Apply(bench::RepeatedSingleRuns);
 
 }  // namespace
 

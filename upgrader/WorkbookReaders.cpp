@@ -46,10 +46,12 @@ ListKind KindOf(const std::string& cell) {
     return ListKind::None;
 }
 
+// A code that a list names twice is linked once: a second link would count its amounts twice in
+// the cell's total.
 void Link(CData& data, const std::string& cell, const std::string& code, const char* section) {
     const auto& links = data.Links()->Item(cell);
     if (!links) throw platform::Error(platform::kErrObjectRequired);
-    links->Add(cell, code, section, -1);
+    if (!links->Exists(code, section)) links->Add(cell, code, section, -1);
 }
 
 // An entry is a code, "(" and a rate followed by four characters; an entry without "(" is the

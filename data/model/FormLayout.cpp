@@ -86,41 +86,55 @@ enumStyle30 OtherMonthStyle(const LayoutSettings& s, bool instalmentQuarter) {
     return s.WithholdingsPeriod == enRPMonthly ? enS30_I : enS30_NoStyle;
 }
 
+// The cells that share one rule of CellRule. Named constants rather than temporaries in the
+// conditions: clang 14 crashes on a consteval temporary inside an `if`.
+constexpr CellSet kGSTCellsOfEveryMethod = {"G1", "G2", "G3", "G10", "G11"};
+constexpr CellSet kGSTCalculationSheetCells = {"G4",  "G5",  "G6",  "G7",  "G8",
+                                               "G9",  "G12", "G13", "G14", "G15",
+                                               "G16", "G17", "G18", "G19", "G20"};
+constexpr CellSet kGSTInstalmentCells = {"G21", "G22", "G23", "G24"};
+constexpr CellSet kWithholdingAmountCells = {"W1", "W2", "W3", "W4"};
+constexpr CellSet kWithholdingTotalCells = {"W5", "4"};
+constexpr CellSet kInstalmentAmountCells = {"T1", "T2", "T11"};
+constexpr CellSet kAnnualInstalmentCells = {"T5", "T6"};
+constexpr CellSet kQuarterlyInstalmentCells = {"T7", "T8", "T9"};
+constexpr CellSet kFBTCells = {"F1", "F2", "F3", "F4", "6A", "6B"};
+constexpr CellSet kFBTWorksheetCells = {"1C", "1D", "1E", "1F"};
+constexpr CellSet kCells2AAnd2B = {"2A", "2B"};
+constexpr CellSet kCells7CAnd7D = {"7C", "7D"};
+
 // The rule of the cell itself, before the section it belongs to is asked.
 bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 style) {
     const bool notInstalmentGST = s.Annual || s.GSTOption != 3;
-    if (CellSet{"G1", "G2", "G3", "G10", "G11"}.Has(cell)) return notInstalmentGST;
-    if (CellSet{"G4", "G5", "G6", "G7", "G8", "G9", "G12", "G13", "G14", "G15", "G16", "G17", "G18",
-                "G19", "G20"}
-            .Has(cell))
+    if (kGSTCellsOfEveryMethod.Has(cell)) return notInstalmentGST;
+    if (kGSTCalculationSheetCells.Has(cell))
         return s.CalculationMethod == enCMCalculationSheet && notInstalmentGST;
-    if (CellSet{"G21", "G22", "G23", "G24"}.Has(cell))
+    if (kGSTInstalmentCells.Has(cell))
         return !s.Annual && s.GSTOption == 3 && !IsOneOf(style, {enS30_G, enS30_V});
     if (cell == "1H") return style == enS30_P && s.GSTPeriod != enRPYearly;
     if (cell == "1A") return style != enS30_Q;
     if (cell == "1B")
         return style != enS30_Q && !(s.GSTOption == 3 && !IsOneOf(style, {enS30_Z, enS30_P}));
-    if (CellSet{"W1", "W2", "W3", "W4"}.Has(cell)) return true;
-    if (CellSet{"W5", "4"}.Has(cell)) return style != enS30_I;
-    if (CellSet{"T1", "T2", "T11"}.Has(cell)) return s.InstalmentOption == 2;
+    if (kWithholdingAmountCells.Has(cell)) return true;
+    if (kWithholdingTotalCells.Has(cell)) return style != enS30_I;
+    if (kInstalmentAmountCells.Has(cell)) return s.InstalmentOption == 2;
     if (cell == "T3") return s.InstalmentOption == 2 && style != enS30_N;
     if (cell == "T4") return !s.Annual || s.InstalmentOption == 1;
-    if (CellSet{"T5", "T6"}.Has(cell)) return s.Annual && s.InstalmentOption == 1;
-    if (CellSet{"T7", "T8", "T9"}.Has(cell)) return !s.Annual && s.InstalmentOption == 1;
+    if (kAnnualInstalmentCells.Has(cell)) return s.Annual && s.InstalmentOption == 1;
+    if (kQuarterlyInstalmentCells.Has(cell)) return !s.Annual && s.InstalmentOption == 1;
     if (cell == "5A") return true;
     if (cell == "5B") return style != enS30_N;
-    if (CellSet{"F1", "F2", "F3", "F4", "6A", "6B"}.Has(cell))
-        return !IsOneOf(style, {enS30_P, enS30_Z});
-    if (CellSet{"1C", "1D", "1E", "1F"}.Has(cell)) {
+    if (kFBTCells.Has(cell)) return !IsOneOf(style, {enS30_P, enS30_Z});
+    if (kFBTWorksheetCells.Has(cell)) {
         if (IsOneOf(style, {enS30_C, enS30_Y}))
             return s.FBTPeriod == enRPQuarterly && s.GSTOption != 3;
         if (IsOneOf(style, {enS30_G, enS30_V})) return s.FBTPeriod == enRPQuarterly;
         return IsOneOf(style, {enS30_P, enS30_Z});
     }
-    if (CellSet{"2A", "2B"}.Has(cell)) return style == enS30_P;
+    if (kCells2AAnd2B.Has(cell)) return style == enS30_P;
     if (cell == "7") return IsOneOf(style, {enS30_A, enS30_B, enS30_C, enS30_G, enS30_J});
     if (cell == "7A") return IsOneOf(style, {enS30_G, enS30_V});
-    if (CellSet{"7C", "7D"}.Has(cell))
+    if (kCells7CAnd7D.Has(cell))
         return IsOneOf(style, {enS30_U, enS30_V, enS30_W, enS30_X, enS30_Y, enS30_Z});
     if (cell == "8A")
         return IsOneOf(style, {enS30_A, enS30_B, enS30_C, enS30_F, enS30_G, enS30_J, enS30_U,
@@ -266,8 +280,7 @@ bool UsesCell(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
               const UsedSections& sections) {
     const bool rule = CellRule(cell, s, style);
     // On these forms the FBT-worksheet cells 1C to 1F stand whether or not FBT is reported.
-    if (CellSet{"1C", "1D", "1E", "1F"}.Has(cell) &&
-        IsOneOf(style, {enS30_C, enS30_Y, enS30_G, enS30_V}))
+    if (kFBTWorksheetCells.Has(cell) && IsOneOf(style, {enS30_C, enS30_Y, enS30_G, enS30_V}))
         return rule;
     return sections.Of(SectionOfCell(cell)) && rule;
 }

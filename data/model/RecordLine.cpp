@@ -17,7 +17,10 @@ std::string JoinFields(std::initializer_list<std::string> fields) {
     std::string line;
     for (const auto& field : fields) {
         if (&field != fields.begin()) line += '\t';
-        line += field;
+        // Texts from outside (a workbook's cells, a data file's names) may hold a TAB or a line
+        // break, which would split the field or the line when the file is read back: each is
+        // written as a blank.
+        for (const char c : field) line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
     }
     return line;
 }

@@ -15,7 +15,8 @@ Canvora93::clsParser SplitFields(const std::string& line);
 // rather than allocating its own.
 void SplitFields(const std::string& line, Canvora93::clsParser& fields);
 
-// The fields joined with a TAB between each two.
+// The fields joined with a TAB between each two; a TAB, CR or LF inside a field is written as a
+// blank, so that the line reads back as the same fields.
 std::string JoinFields(std::initializer_list<std::string> fields);
 
 }  // namespace Quorvan93

@@ -25,8 +25,9 @@ using records::Money;
 template <class Self, class List>
 void AccountRecord<Self, List>::AccountNumber(const std::string& value) {
     accountNumber_ = value;
+    if (parent_ == nullptr) return;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
+    Internal::IdentityChanged(*parent_);
 }
 
 // The link lists keep their totals of linked accounts until a net activity changes.

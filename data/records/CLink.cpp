@@ -1,6 +1,7 @@
 #include "data/records/CLink.h"
 
 #include "data/model/Internal.h"
+#include "data/model/RecordLine.h"
 #include "data/records/CLinkList.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -24,7 +25,7 @@ void CLink::Output(platform::LineWriter& file) const {
     platform::Guarded("CLink:Output", [&] {
         // A link without its record has nothing to name in the line.
         if (!data_) throw platform::Error(platform::kErrObjectRequired);
-        file.WriteLine("L0\t" + cell_ + "\t" + data_->UniversalCode() + "\t" + data_->Section());
+        file.WriteLine(JoinFields({"L0", cell_, data_->UniversalCode(), data_->Section()}));
     });
 }
 

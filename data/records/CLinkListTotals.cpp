@@ -19,6 +19,13 @@ namespace {
 
 using platform::Currency;
 
+// Named: clang 14 crashes on a consteval temporary inside an `if`. The cells whose amounts come
+// from the GST worksheet, the withholding cells whose account amounts count negative, and the
+// cells that carry roundings.
+constexpr CellSet kGSTWorksheetCells = {"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"};
+constexpr CellSet kWithholdingCells = {"W1", "W2", "W3", "W4"};
+constexpr CellSet kRoundingCells = {"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"};
+
 double AddAmount(double total, Currency amount) {
     return (Currency::FromDouble(total) + amount).ToDouble();
 }
@@ -118,7 +125,7 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     double total = 0;
     bool counts = true;
-    if (CellSet{"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"}.Has(cell_)) {
+    if (kGSTWorksheetCells.Has(cell_)) {
         // Under the GST instalment option the worksheet makes no figure of the statement but
         // on the annual forms.
         const auto& data = Statement();
@@ -144,14 +151,14 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
             }
         }
     }
-    if (CellSet{"W1", "W2", "W3", "W4"}.Has(cell_)) total = -total;
+    if (kWithholdingCells.Has(cell_)) total = -total;
     return total;
 }
 
 float CLinkList::Rounding(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     float total = 0;
-    if (!CellSet{"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"}.Has(cell_)) return total;
+    if (!kRoundingCells.Has(cell_)) return total;
     for (const auto& link : links_) {
         const auto& record = RecordOf(*link);
         if (record.IsLinkedAccount(cell_, AccountNumber))

@@ -23,8 +23,9 @@ void CPayroll::CategoryName(const std::string& value) {
 }
 
 void CPayroll::IdentityChanged() const {
+    if (parent_ == nullptr) return;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
+    Internal::IdentityChanged(*parent_);
 }
 
 double CPayroll::SignedAmount(const std::string& cell) const {

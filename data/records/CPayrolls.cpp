@@ -1,6 +1,8 @@
 #include "data/records/CPayrolls.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
@@ -50,15 +52,23 @@ bool NextPayrollGoesFirst(const CPayroll& current, const CPayroll& next) {
 
 }  // namespace
 
-// Without categories of unknown type, which only wages pass, the rule orders any two
-// categories alike: by type, then by name.
+// Wages pass every other category, so they go first, by name. Categories of unknown type pass
+// nothing and only wages pass them: they keep their places among the rest, and each run of
+// categories between them ends by type, then by name, which the rule orders alike for any two.
 void CPayrolls::Sort() {
     const auto& all = records();
-    if (std::none_of(all.begin(), all.end(),
-                     [](const auto& record) { return record->PayrollType() == enPT_Unknown; }))
-        StableSort(NextPayrollGoesFirst);
-    else
-        BubbleSort(NextPayrollGoesFirst);
+    const auto isWages = [&](size_t position) {
+        return all[position]->PayrollType() == enPT_Wages;
+    };
+    std::vector<size_t> order(all.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const auto wages = std::stable_partition(order.begin(), order.end(), isWages) - order.begin();
+    Reorder(order);
+    StableSort(NextPayrollGoesFirst, 0, static_cast<size_t>(wages));
+    StableSortRuns(NextPayrollGoesFirst, [](const CPayroll& record) {
+        const auto type = record.PayrollType();
+        return type == enPT_Deductions || type == enPT_Tax || type == enPT_Superannuation;
+    });
 }
 
 }  // namespace Quorvan93

@@ -33,8 +33,9 @@ void CWTaxCode::Rate(double value) {
 
 void CWTaxCode::IdentityChanged() const {
     universalCodeKnown_ = false;
+    if (parent_ == nullptr) return;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
+    Internal::IdentityChanged(*parent_);
 }
 
 CData& CWTaxCode::Statement() const { return records::StatementOf(parent_); }

@@ -34,9 +34,6 @@ void CWTaxCodes::Sort() {
         return next.code() < current.code();
     };
     const auto& all = records();
-    auto isVoluntary = [](const auto& record) {
-        return record->TaxType() == enTT_VoluntaryWithholdings;
-    };
     if (std::any_of(all.begin(), all.end(),
                     [](const auto& record) { return std::isnan(record->Rate()); })) {
         BubbleSort(nextGoesFirst);
@@ -44,16 +41,9 @@ void CWTaxCodes::Sort() {
     }
     // Other codes never move and no voluntary code passes them: each run of voluntary codes
     // between them ends in the order of rate, then code, which the rule keeps alike for any two.
-    for (auto first = all.begin(); first != all.end();) {
-        if (!isVoluntary(*first)) {
-            ++first;
-            continue;
-        }
-        const auto last = std::find_if_not(first, all.end(), isVoluntary);
-        StableSort(nextGoesFirst, static_cast<size_t>(first - all.begin()),
-                   static_cast<size_t>(last - all.begin()));
-        first = last;
-    }
+    StableSortRuns(nextGoesFirst, [](const CWTaxCode& record) {
+        return record.TaxType() == enTT_VoluntaryWithholdings;
+    });
 }
 
 }  // namespace Quorvan93

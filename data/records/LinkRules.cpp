@@ -14,6 +14,17 @@
 
 namespace Quorvan93 {
 
+namespace {
+
+// The cells that share a rule, named: clang 14 crashes on a consteval temporary inside an `if`.
+constexpr CellSet kSalesCellsAfterG1 = {"G2", "G3", "G4"};
+constexpr CellSet kPurchaseCells = {"G10", "G11"};
+constexpr CellSet kPurchaseKindCells = {"G13", "G14", "G15"};
+constexpr CellSet kPurchaseKindCellsBeforeG15 = {"G13", "G14"};
+constexpr CellSet kNoAbnWithholdingCells = {"W3", "W4"};
+
+}  // namespace
+
 void LinkRules::Run(std::string& cell, std::string& code, std::string& Section) {
     const auto& list = links_.Item(cell);
     if (!list) throw platform::Error(platform::kErrObjectRequired);
@@ -44,14 +55,14 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Fill(ListedAt(*record, {"G2", "G3", "G4"}));
         Selection(cell, code, Section, record->IsListed("G3") ? "G3" : "");
         Yield();
-    } else if (CellSet{"G2", "G3", "G4"}.Has(cell)) {
+    } else if (kSalesCellsAfterG1.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G1"}));
         Selection(cell, code, Section, "");
         Yield();
         Fill(ListedAt(*record, {"G2", "G3", "G4"}));
         Switch(cell, code, Section);
-    } else if (CellSet{"G10", "G11"}.Has(cell)) {
+    } else if (kPurchaseCells.Has(cell)) {
         const auto record = GSTCode(code);
         const auto facts = Internal::Records(links_).GSTFacts(*record);
         std::vector<std::string> candidates;
@@ -71,7 +82,7 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Fill({cell == "G10" ? "G11" : "G10"});
         Switch(cell, code, Section);
         Yield();
-    } else if (CellSet{"G13", "G14", "G15"}.Has(cell)) {
+    } else if (kPurchaseKindCells.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G10", "G11"}));
         Selection(cell, code, Section, "");
@@ -88,11 +99,11 @@ void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::strin
     std::vector<std::string> companions;
     if (cell == "G1") {
         companions = {"G2", "G3", "G4"};
-    } else if (CellSet{"G2", "G3", "G4"}.Has(cell)) {
+    } else if (kSalesCellsAfterG1.Has(cell)) {
         companions = {"G1"};
-    } else if (CellSet{"G10", "G11"}.Has(cell)) {
+    } else if (kPurchaseCells.Has(cell)) {
         companions = {"G13", "G14", "G15"};
-    } else if (CellSet{"G13", "G14"}.Has(cell)) {
+    } else if (kPurchaseKindCellsBeforeG15.Has(cell)) {
         companions = {"G10", "G11"};
     } else if (cell == "G15") {
         // The standard GST code stays at the purchase cells when it leaves G15.
@@ -120,7 +131,7 @@ void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& co
             Fill({other});
             Deselection(cell, code, Section);
         }
-    } else if (CellSet{"W3", "W4"}.Has(cell) && present) {
+    } else if (kNoAbnWithholdingCells.Has(cell) && present) {
         Fill({"W1", "W2", "W3", "W4"});
         Switch(cell, code, Section);
     }

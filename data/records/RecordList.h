@@ -220,10 +220,23 @@ protected:
         StableSort(nextGoesFirst, 0, items_.size());
     }
 
+    // StableSort of each run of neighbouring records that `inRun` holds for, the records between
+    // the runs keeping their places.
+    template <class Rule, class InRun>
+    void StableSortRuns(Rule nextGoesFirst, InRun inRun) {
+        const auto isIn = [&](const RecordPtr& record) { return inRun(*record); };
+        for (auto first = items_.begin(); first != items_.end();) {
+            first = std::find_if(first, items_.end(), isIn);
+            const auto last = std::find_if_not(first, items_.end(), isIn);
+            StableSort(nextGoesFirst, static_cast<size_t>(first - items_.begin()),
+                       static_cast<size_t>(last - items_.begin()));
+            first = last;
+        }
+    }
+
     // StableSort of the whole list by a rule over keys, `keyOf(record)` giving each record's key
     // once (a small value that may view the record's texts): the sort moves the keys, not the
-    // records' pointers, and compares them without going through the pointers. The index
-    // follows the records to their new places rather than being built again.
+    // records' pointers, and compares them without going through the pointers.
     template <class Rule, class KeyOf>
     void StableSortByKey(Rule nextGoesFirst, KeyOf keyOf) {
         struct Entry {
@@ -238,12 +251,22 @@ protected:
         };
         if (std::is_sorted(entries.begin(), entries.end(), goesBefore)) return;
         std::stable_sort(entries.begin(), entries.end(), goesBefore);
+        std::vector<size_t> order;
+        order.reserve(entries.size());
+        for (const Entry& entry : entries) order.push_back(entry.position);
+        Reorder(order);
+    }
+
+    // Puts the records in the order `order` gives: the 0-based positions of the records, first
+    // to last. The index follows the records to their new places rather than being built again.
+    void Reorder(const std::vector<size_t>& order) {
+        if (std::is_sorted(order.begin(), order.end())) return;
         std::vector<RecordPtr> sorted;
         sorted.reserve(items_.size());
         std::vector<std::int16_t> newPositions(items_.size());
-        for (const Entry& entry : entries) {
-            sorted.push_back(std::move(items_[entry.position]));
-            newPositions[entry.position] = static_cast<std::int16_t>(sorted.size());
+        for (const size_t position : order) {
+            sorted.push_back(std::move(items_[position]));
+            newPositions[position] = static_cast<std::int16_t>(sorted.size());
         }
         items_.swap(sorted);
         RecordsReordered(newPositions);

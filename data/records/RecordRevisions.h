@@ -12,6 +12,8 @@ std::uint64_t AccountAmountRevision();
 void AccountAmountChanged();
 
 std::uint64_t IdentityRevision();
+// Only a record held by a list counts: links find their records in the lists, so a record in no
+// list (one the upgrader fills before a list copies it) is in no link.
 void RecordIdentityChanged();
 
 }  // namespace Quorvan93::records

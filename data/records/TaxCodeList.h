@@ -3,9 +3,9 @@
 // its purchases and sales variants; each universal code is kept once; only base records are
 // written back, since reading their line makes the variants again.
 
-#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
@@ -52,24 +52,11 @@ private:
     }
 
     void Sort() {
-        const auto& all = this->records();
-        if (std::all_of(all.begin(), all.end(), [](const auto& record) {
-                return records::HasSettledPlace(record->TaxType(), record->Rate());
-            })) {
-            this->StableSortByKey(
-                [](const records::TaxCodeRank& current, const records::TaxCodeRank& next) {
-                    return next < current;
-                },
-                [](const Record& record) {
-                    return records::RankOf({record.TaxType(), record.Rate(), record.code()});
-                });
-        } else {
-            this->BubbleSort([](const Record& current, const Record& next) {
-                return records::NextTaxCodeGoesFirst(
-                    {current.TaxType(), current.Rate(), current.code()},
-                    {next.TaxType(), next.Rate(), next.code()});
-            });
-        }
+        std::vector<records::TaxCodeKey> keys;
+        keys.reserve(this->records().size());
+        for (const auto& record : this->records())
+            keys.push_back({record->TaxType(), record->Rate(), record->code()});
+        this->Reorder(records::OrderAfterPasses(keys));
     }
 
 public:

@@ -4,8 +4,10 @@
 // rate and code within a type. Consolidated and unknown codes are passed only by GST and
 // sales-tax codes and never move forward themselves.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/model/Enums.h"
 #include "data/records/RecordSupport.h"
@@ -21,26 +23,9 @@ struct TaxCodeKey {
 // Whether, in a bubble pass, `next` (the code after `current`) goes first.
 bool NextTaxCodeGoesFirst(const TaxCodeKey& current, const TaxCodeKey& next);
 
-// Whether the rule above places a code of this type and rate against every other such code
-// alike, whichever of the two comes first: by type, then within the type by rate class or rate
-// and code. Not so for consolidated and unknown codes, which only some types pass, nor for GST
-// codes with a negative rate, which only rate-10 codes pass.
-bool HasSettledPlace(enumTaxType type, double rate);
-
-// The place of a code that HasSettledPlace as one key: the rule's next code goes first exactly
-// when its key is less, so that a sort compares a type's rank, a number and the code's leading
-// bytes instead of going through the rule's tables.
-struct TaxCodeRank {
-    int type;
-    double within;  // the GST rate class, the rate, or whether the rate is other than zero
-    TextOrder code;
-
-    friend bool operator<(const TaxCodeRank& a, const TaxCodeRank& b) {
-        if (a.type != b.type) return a.type < b.type;
-        if (a.within != b.within) return a.within < b.within;
-        return a.code < b.code;
-    }
-};
-TaxCodeRank RankOf(const TaxCodeKey& key);
+// The order the bubble passes of the rule above end in, found without the passes, whose time
+// grows with the square of the count: the 0-based positions of `keys` (the codes in list order)
+// from first to last.
+std::vector<std::size_t> OrderAfterPasses(const std::vector<TaxCodeKey>& keys);
 
 }  // namespace Quorvan93::records

@@ -39,8 +39,9 @@ void TaxCodeRecord<List>::BaseCodeChanged() const {
 template <class List>
 void TaxCodeRecord<List>::IdentityChanged() const {
     universalCodeKnown_ = false;
+    if (parent_ == nullptr) return;
     records::RecordIdentityChanged();
-    if (parent_ != nullptr) Internal::IdentityChanged(*parent_);
+    Internal::IdentityChanged(*parent_);
 }
 
 template <class List>

@@ -32,6 +32,7 @@ inline constexpr std::uint16_t kLabelSst = 0x00FD;
 inline constexpr std::uint16_t kSupBook = 0x01AE;
 inline constexpr std::uint16_t kNumber = 0x0203;
 inline constexpr std::uint16_t kLabel = 0x0204;
+inline constexpr std::uint16_t kBoolErr = 0x0205;
 inline constexpr std::uint16_t kString = 0x0207;
 inline constexpr std::uint16_t kRk = 0x027E;
 inline constexpr std::uint16_t kBof = 0x0809;

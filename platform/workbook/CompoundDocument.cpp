@@ -31,10 +31,25 @@ void InitialiseOnce() {
     });
 }
 
+// libgsf also logs some refusals without a domain of its own (a stream longer than its blocks);
+// those are dropped while it reads, and only then.
+class DefaultDomainSilenced {
+public:
+    DefaultDomainSilenced()
+        : handler_(g_log_set_handler(nullptr, G_LOG_LEVEL_MASK, Silently, nullptr)) {}
+    ~DefaultDomainSilenced() { g_log_remove_handler(nullptr, handler_); }
+    DefaultDomainSilenced(const DefaultDomainSilenced&) = delete;
+    DefaultDomainSilenced& operator=(const DefaultDomainSilenced&) = delete;
+
+private:
+    guint handler_;
+};
+
 }  // namespace
 
 std::optional<std::string> WorkbookStream(std::string_view file) {
     InitialiseOnce();
+    const DefaultDomainSilenced silenced;
     GObjectPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()),
                                                     static_cast<gsf_off_t>(file.size()), FALSE));
     if (!input) return std::nullopt;

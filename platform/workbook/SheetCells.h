@@ -2,6 +2,7 @@
 // The cells of one worksheet, read from its part of the workbook stream.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +17,11 @@ struct BiffRecord;
 
 class SheetCells {
 public:
-    // Reads the records from `offset` (the sheet's BOF) to the sheet's EOF. Shared strings are
-    // those of the workbook; a record that is cut short is left out.
-    SheetCells(std::string_view stream, std::size_t offset,
-               const std::vector<std::string>& sharedStrings);
+    // Reads the records of the workbook's stream from `offset` (the sheet's BOF) to the sheet's
+    // EOF; a record that is cut short is left out.
+    SheetCells(std::shared_ptr<const Workbook::Globals> globals, std::size_t offset);
     // 0-based; an empty value where the sheet holds nothing.
-    const CellValue& At(std::int32_t row, std::int32_t column) const;
+    CellValue At(std::int32_t row, std::int32_t column) const;
     std::size_t Size() const { return cells_.size(); }
 
     struct Place {
@@ -29,12 +29,24 @@ public:
         std::int32_t column;
     };
 
+    // A cell as kept: its text is a shared string of the workbook or one of the sheet's own,
+    // by its index, so that a long shared string that thousands of cells show is held once.
+    struct Kept {
+        CellValue::Kind kind = CellValue::Kind::Empty;
+        bool shared = false;
+        std::uint32_t text = 0;
+        double number = 0;
+    };
+
 private:
     // Takes what one record of the sheet's part says of its cells.
-    void Read(const BiffRecord& next, const std::vector<std::string>& sharedStrings);
-    void Put(Place place, CellValue value);
+    void Read(const BiffRecord& next);
+    void Put(Place place, Kept value);
+    void PutText(Place place, std::string text);
 
-    std::unordered_map<std::uint32_t, CellValue> cells_;
+    std::shared_ptr<const Workbook::Globals> globals_;
+    std::vector<std::string> ownTexts_;
+    std::unordered_map<std::uint32_t, Kept> cells_;
     // The formula cell whose text result the next STRING record holds.
     std::optional<Place> awaitingText_;
 };

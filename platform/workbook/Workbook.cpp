@@ -83,8 +83,7 @@ Worksheet Workbook::Worksheets(std::string_view name) const {
     const auto& sheets = globals_->sheets;
     for (std::size_t index = 0; index < sheets.size(); ++index) {
         if (sheets[index].name.empty() || !EqualsNoCase(sheets[index].name, name)) continue;
-        auto cells = std::make_shared<const SheetCells>(globals_->stream, sheets[index].offset,
-                                                        globals_->sharedStrings);
+        auto cells = std::make_shared<const SheetCells>(globals_, sheets[index].offset);
         // The sheet's own names first, then the workbook's, each only where it refers here.
         std::vector<Worksheet::NamedArea> names;
         for (const bool own : {true, false})

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <algorithm>
+#include <map>
 
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
@@ -85,8 +87,8 @@ TEST_F(Conversion, AnExistingSetupIsReplacedWithoutAQuestion) {
 TEST_F(Conversion, FailuresShowTheMessageAndWriteNothing) {
     const fs::path notAWorkbook = folder.path() / "notes.xls";
     { std::ofstream(notAWorkbook) << "not a workbook"; }
-    for (const fs::path& workbook :
-         {Workbook("no-calc-sheet.xls"), Workbook("no-basf1.xls"), notAWorkbook}) {
+    for (const fs::path& workbook : {Workbook("no-calc-sheet.xls"), Workbook("no-basf1.xls"),
+                                     Workbook("typed-error.xls"), notAWorkbook}) {
         ui().boxes.clear();
         EXPECT_EQ(Convert(workbook, Target()), clsConv::FetchResult::Failed) << workbook;
         ASSERT_EQ(ui().boxes.size(), 1u);
@@ -97,13 +99,60 @@ TEST_F(Conversion, FailuresShowTheMessageAndWriteNothing) {
     }
 }
 
-// The data library says why it could not write the setup; the conversion has failed.
+// The data library says why it could not write the setup; the conversion has failed, though the
+// default setup, written after it, is there.
 TEST_F(Conversion, ASetupThatCannotBeWrittenFailsWithTheDataLibrarysMessage) {
     { std::ofstream(folder.path() / "file") << "a file, not a folder"; }
     EXPECT_EQ(Convert(Workbook("setup.xls"), folder.path() / "file" / "Converted.bas"),
               clsConv::FetchResult::Failed);
     EXPECT_EQ(OnlyBoxText(),
               testsupport::ErrorBoxText(76, "Path not found", "CData:WriteFileSetup"));
+    EXPECT_EQ(ReadText(Home() / "Setup" / "Default.bas"), ReadText(Workbook("setup.expected.bas")));
+
+    // Either write failing ends the program non-zero: the target's, or the default setup's.
+    dialogs.Answer(Workbook("setup.xls").string());
+    EXPECT_EQ(Migrano::Main((folder.path() / "file" / "Converted.bas").string(), dialogs), 1);
+    fs::remove_all(Home() / "Setup");
+    fs::create_directories(Home() / "Setup" / "Default.bas");
+    dialogs.Answer(Workbook("setup.xls").string());
+    EXPECT_EQ(Migrano::Main(Target().string(), dialogs), 1);
+    EXPECT_EQ(ReadText(Target()), ReadText(Workbook("setup.expected.bas")));
+}
+
+// Line breaks and TABs inside the workbook's texts become blanks in the setup file, so that its
+// lines and fields stay whole and every link reads back with its record.
+TEST_F(Conversion, TextsThatWouldBreakTheSetupsLinesAreWrittenWithBlanks) {
+    ASSERT_EQ(Convert(Workbook("breaking-texts.xls"), Target()), clsConv::FetchResult::Converted);
+    const std::string setup = ReadText(Target());
+    for (const char* line :
+         {"D0\tG ST\t", "D2\tSalary Bonus\t", "D2\tOver time\t", "D2\tCar  allowance\t",
+          "D3\t4-1 000\t", "D3\t2-13 30\t", "L0\tG1\tG ST10\tD0\r\n",
+          "L0\tW1\tSalary Bonus\tD2\r\n", "L0\tW1\tOver time\tD2\r\n",
+          "L0\tW1\tCar  allowance\tD2\r\n", "L0\tT1\t4-1 000\tD3\r\n", "L0\t5A\t2-13 30\tD3\r\n"})
+        EXPECT_NE(setup.find(std::string("\n") + line), std::string::npos) << line;
+    // Every line holds the fields of its record, and nothing stands between the lines.
+    const std::map<std::string, std::size_t> tabs = {{"H0", 4}, {"H2", 9}, {"H3", 2},
+                                                     {"H4", 5}, {"H7", 2}, {"D0", 11},
+                                                     {"D2", 4}, {"D3", 4}, {"L0", 3}};
+    std::size_t lines = 0;
+    for (std::size_t start = 0, end; (end = setup.find("\r\n", start)) != std::string::npos;
+         start = end + 2, ++lines) {
+        const std::string line = setup.substr(start, end - start);
+        ASSERT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')),
+                  tabs.at(line.substr(0, 2)))
+            << line;
+    }
+    EXPECT_EQ(lines, 5u + 1 + 3 + 2 + 1 + 3 + 1 + 1);
+}
+
+// One long shared string that thousands of cells show is held once; its category is linked once.
+TEST_F(Conversion, ALongStringSharedByThousandsOfCellsConvertsOnce) {
+    ASSERT_EQ(Convert(Workbook("long-shared-string.xls"), Target()),
+              clsConv::FetchResult::Converted);
+    const std::string setup = ReadText(Target());
+    EXPECT_NE(setup.find("\nD2\t" + std::string(65535, 'x') + "\t"), std::string::npos);
+    EXPECT_NE(setup.find("\nL0\tW2\t" + std::string(65535, 'x') + "\tD2\r\n"), std::string::npos);
 }
 
 TEST_F(Conversion, NoWorkbookChosenWritesNothing) {

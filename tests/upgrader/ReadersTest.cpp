@@ -98,3 +98,27 @@ TEST_F(Readers, NamedValuesFillTheirCells) {
     // A name of several cells holds no one value.
     EXPECT_EQ(errorOf("G1List", Sheet("Lists")), platform::kErrTypeMismatch);
 }
+
+// A second mention of a code adds no second link, which would count its amounts twice.
+TEST_F(Readers, ACodeListedTwiceIsLinkedOnce) {
+    const Worksheet lists = Sheet("Lists", "listed-twice.xls");
+    ReadCodeList("G1", "G1List", lists, *data);
+    ReadCodeList("W1", "W1List", lists, *data);
+    EXPECT_EQ(LinkCount("G1"), 1);
+    EXPECT_EQ(LinkCount("W1"), 2);
+    EXPECT_TRUE(data->Links()->Item("W1")->Exists("VW46.5", "D1"));
+    EXPECT_TRUE(data->Links()->Item("W1")->Exists("Wages", "D2"));
+}
+
+// Typed truth values and errors read as those a formula stored: a truth value is its text, an
+// error is no text.
+TEST_F(Readers, TypedTruthValuesAndErrorsReadAsStoredResults) {
+    EXPECT_EQ(Sheet("BAS Calculation Sheet", "typed-true.xls").GetRange("BASF1").Cells(1).Text(),
+              "True");
+    try {
+        ReadNamedValue("F1", "BASF1", Sheet("BAS Calculation Sheet", "typed-error.xls"), *data);
+        ADD_FAILURE() << "a typed #N/A read as text";
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.Number(), platform::kErrTypeMismatch);
+    }
+}

@@ -1,10 +1,11 @@
-// The record lists sort thousands of records without passes where their rules allow it: the
-// order must be the one the passes end in, for every mix of records, the mixes that still take
-// the passes (consolidated codes, negative GST rates, unknown categories) included. The
-// reference below makes the passes on plain keys.
+// The record lists sort thousands of records without passes: the order must be the one the
+// passes end in, for every mix of records, the mixes that only some records pass (consolidated
+// and unknown codes, negative GST rates, unknown categories) included. The reference below
+// makes the passes on plain keys.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ public:
         state_ = state_ * 1103515245u + 12345u;
         return (state_ >> 16) % below;
     }
-    std::string Code() {
-        std::string code(1, static_cast<char>('A' + Next(6)));
+    // Fewer letters give more codes that are alike.
+    std::string Code(unsigned letters = 6) {
+        std::string code(1, static_cast<char>('A' + Next(letters)));
         code += static_cast<char>('a' + Next(4));
         return code;
     }
@@ -73,16 +75,19 @@ TEST_F(SortPassesTest, TaxCodesEndInTheOrderOfThePasses) {
         enTT_GST,          enTT_SalesTax,          enTT_InputTaxed, enTT_VoluntaryWithholdings,
         enTT_LuxuryCarTax, enTT_NoAbnWithholdings, enTT_ImportDuty};
     const std::vector<double> rates = {0, 10, 5, 12.9, 29, 33, 47};
-    for (unsigned mix = 0; mix < 60; ++mix) {
+    for (unsigned mix = 0; mix < 120; ++mix) {
         Draw draw(mix);
         data = std::make_shared<CData>();
         std::vector<TaxKey> keys;
         const unsigned count = 5 + draw.Next(40);
         for (unsigned i = 0; i < count; ++i) {
-            TaxKey key{settled[draw.Next(7)], rates[draw.Next(7)], draw.Code()};
-            // A third of the mixes hold what only the passes can sort.
-            if (mix % 3 == 1 && draw.Next(8) == 0) key.type = enTT_Consolidated;
-            if (mix % 3 == 2 && key.type == enTT_GST && draw.Next(4) == 0) key.rate = -5;
+            TaxKey key{settled[draw.Next(7)], rates[draw.Next(7)], draw.Code(mix < 60 ? 6 : 2)};
+            // Three mixes in four hold codes that some types pass and others do not:
+            // consolidated and unknown codes, negative GST rates, or both.
+            if (mix % 4 % 2 == 1 && draw.Next(8) == 0)
+                key.type = draw.Next(2) == 0 ? enTT_Consolidated : enTT_Unknown;
+            if (mix % 4 >= 2 && key.type == enTT_GST && draw.Next(3) == 0)
+                key.rate = draw.Next(2) == 0 ? -5 : -1;
             const std::string universal = key.code + platform::DoubleToText(key.rate);
             bool present = false;
             for (const auto& k : keys)
@@ -106,6 +111,42 @@ TEST_F(SortPassesTest, TaxCodesEndInTheOrderOfThePasses) {
             EXPECT_EQ(list.Item(static_cast<int>(3 * i + 3))->ExtraCode(), "(S)");
         }
     }
+}
+
+// Codes that only some others pass: a type with a trailing blank (unknown), a consolidated
+// code, negative GST rates, and a code between 0 and 10 amid the zero-rate codes, which a
+// negative code of the same code stops.
+TEST_F(SortPassesTest, CodesThatOnlySomePassKeepThePlacesThePassesLeave) {
+    testsupport::LoadRecordLines(*data,
+                                 testsupport::FixtureLines("records/codes-only-some-pass.txt"));
+    const auto& list = *data->GSTTaxCodes();
+    std::vector<std::string> codes;
+    for (int i = 1; i <= list.Count(); i += 3) codes.push_back(list.Item(i)->UniversalCode());
+    EXPECT_EQ(codes,
+              (std::vector<std::string>{"GST10", "NEG-5", "EXP0", "ZER0", "MID5", "MID-5", "WET29",
+                                        "LCT25", "UNK10", "INP0", "CON0", "ABN46.5"}));
+}
+
+// Thousands of records and one that only some pass (the fuzz inputs
+// tests/fixtures/fuzz/*-with-one-of-unknown-type.txt): once sorted by passes, which took minutes.
+TEST_F(SortPassesTest, ThousandsOfRecordsWithOneOfUnknownTypeSortInAMoment) {
+    std::vector<std::string> lines;
+    for (int i = 32000; i > 0; --i) {
+        const std::string number = std::to_string(i);
+        if (i <= 10000) lines.push_back(testsupport::D0Line("C" + number, enTT_GST, 10));
+        lines.push_back("D2\tP" + number + "\tWAGES\t6-1000\t1");
+    }
+    lines.push_back(testsupport::D0Line("ODD", enTT_Unknown, 10));
+    lines.push_back("D2\tOdd\tOTHER\t6-1000\t1");
+    testsupport::LoadRecordLines(*data, lines, false);
+    const auto start = std::chrono::steady_clock::now();
+    Internal::Sort(*data->GSTTaxCodes());
+    Internal::Sort(*data->Payrolls());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(data->GSTTaxCodes()->Item(1)->code(), "C1");
+    EXPECT_EQ(data->GSTTaxCodes()->Item(data->GSTTaxCodes()->Count())->code(), "ODD");
+    EXPECT_EQ(data->Payrolls()->Item(1)->CategoryName(), "P1");
+    EXPECT_EQ(data->Payrolls()->Item(data->Payrolls()->Count())->CategoryName(), "Odd");
 }
 
 struct PayrollKey {

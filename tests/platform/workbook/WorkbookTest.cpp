@@ -6,6 +6,8 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/resource.h>
+
 #include "platform/workbook/Workbook.h"
 #include "tests/support/UiTest.h"
 
@@ -135,6 +137,23 @@ TEST(Workbook, ReadsThousandsOfEntries) {
     EXPECT_EQ(lists.GetRange("ManyNumbers").Cells(3000).Text(), "52999.25");
 }
 
+// One shared string of 65,535 characters shown by 3,000 cells of a 110 KB file: held once, not
+// once per cell (which took 200 MB here, and gigabytes for a file of a megabyte).
+TEST(Workbook, ALongSharedStringShownByThousandsOfCellsIsHeldOnce) {
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKilobytes();
+    const Workbook book =
+        Workbook::Open(testsupport::FixturePath("upgrader/long-shared-string.xls"));
+    const Range range = book.Worksheets("Lists").GetRange("W2List");
+    ASSERT_EQ(range.Count(), 3000);
+    EXPECT_EQ(range.Cells(3000).Text(), std::string(65535, 'x'));
+    EXPECT_LT(peakKilobytes() - before, 32 * 1024);
+}
+
 TEST(Workbook, ErrorValuesAreNoText) {
     CellValue error{CellValue::Kind::Error, {}, 42};
     EXPECT_EQ(ErrorNumberOf([&] { (void)error.Text(); }), platform::kErrTypeMismatch);
@@ -149,6 +168,16 @@ TEST(Workbook, FilesThatAreNoWorkbookAreRefused) {
          {std::string(), std::string("H0\tnot a workbook\r\n"), setup.substr(0, 512),
           FixtureBytes("../links/12345678901001.bas")})
         EXPECT_EQ(ErrorNumberOf([&] { Workbook::FromBytes(bytes); }), kErrWorkbook);
+}
+
+// A damaged directory that the container library refuses is no workbook, and what the library
+// says of it stays off the error output.
+TEST(Workbook, ADamagedDirectoryIsRefusedQuietly) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(
+        ErrorNumberOf([] { Workbook::FromBytes(FixtureBytes("stream-beyond-its-blocks.xls")); }),
+        kErrWorkbook);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // Damaged files: every cut and every overwritten stretch is either refused or read as far as it

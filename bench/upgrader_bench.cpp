@@ -1,0 +1,252 @@
+// The upgrader's conversion of an older setup workbook with long lists: GST codes at G1,
+// payroll categories at W1 and accounts at T1, read, linked and written as a setup. The same
+// conversion with every list twice as long must take at most 2.2 times as long, so that its
+// time grows with the lists rather than with their square.
+//
+// The workbooks are written here, in the binary workbook format inside a compound document
+// (through libgsf's writer), with the few records the reader needs.
+
+#include <benchmark/benchmark.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-utils.h>
+
+#include <QApplication>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "platform/RecordingUi.h"
+#include "platform/Service.h"
+#include "upgrader/FileDialogs.h"
+#include "upgrader/clsConv.h"
+#include "upgrader/frmMain.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path g_folder;
+
+// The lists of the smaller workbook; the larger has twice as many of each.
+constexpr int kGSTCodes = 2000;
+constexpr int kPayrolls = 5000;
+constexpr int kAccounts = 15000;
+
+// Records of the binary workbook format, each a type, a length and its data.
+class Records {
+public:
+    Records& U8(std::uint8_t value) {
+        bytes_.push_back(static_cast<char>(value));
+        return *this;
+    }
+    Records& U16(std::uint16_t value) { return U8(value & 0xFF).U8(value >> 8); }
+    Records& U32(std::uint32_t value) { return U16(value & 0xFFFF).U16(value >> 16); }
+    Records& F64(double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return U32(static_cast<std::uint32_t>(bits)).U32(static_cast<std::uint32_t>(bits >> 32));
+    }
+    Records& Chars(const std::string& text) {
+        bytes_ += text;
+        return *this;
+    }
+    // Starts a record; its length is filled in by the next record or by Bytes.
+    Records& Record(std::uint16_t type) {
+        Close();
+        U16(type);
+        lengthAt_ = bytes_.size();
+        return U16(0);
+    }
+    const std::string& Bytes() {
+        Close();
+        return bytes_;
+    }
+    std::size_t Size() {
+        Close();
+        return bytes_.size();
+    }
+
+private:
+    void Close() {
+        if (lengthAt_ == std::string::npos) return;
+        const auto length = static_cast<std::uint16_t>(bytes_.size() - lengthAt_ - 2);
+        bytes_[lengthAt_] = static_cast<char>(length & 0xFF);
+        bytes_[lengthAt_ + 1] = static_cast<char>(length >> 8);
+        lengthAt_ = std::string::npos;
+    }
+
+    std::string bytes_;
+    std::size_t lengthAt_ = std::string::npos;
+};
+
+void Bof(Records& out, std::uint16_t part) {
+    out.Record(0x0809).U16(0x0600).U16(part).U16(0x0DBB).U16(0x07CC).U32(0x41).U32(6);
+}
+
+// A list in one column of "Lists", named as the area of its cells.
+struct Column {
+    const char* name;
+    std::vector<std::string> entries;
+};
+
+std::string SheetPart(const std::vector<Column>& columns) {
+    Records out;
+    Bof(out, 0x0010);
+    for (std::uint16_t column = 0; column < columns.size(); ++column) {
+        const auto& entries = columns[column].entries;
+        for (std::uint16_t row = 0; row < entries.size(); ++row)
+            out.Record(0x0204)
+                .U16(row)
+                .U16(column)
+                .U16(15)
+                .U16(static_cast<std::uint16_t>(entries[row].size()))
+                .U8(0)
+                .Chars(entries[row]);
+    }
+    out.Record(0x000A);
+    return out.Bytes();
+}
+
+std::string CalculationPart() {
+    Records out;
+    Bof(out, 0x0010);
+    out.Record(0x0203).U16(2).U16(1).U16(15).F64(1250);
+    out.Record(0x0203).U16(3).U16(1).U16(15).F64(2.5);
+    out.Record(0x000A);
+    return out.Bytes();
+}
+
+void Name(Records& out, const std::string& name, std::uint16_t sheet, std::uint16_t firstRow,
+          std::uint16_t lastRow, std::uint16_t column) {
+    out.Record(0x0018).U16(0).U8(0).U8(static_cast<std::uint8_t>(name.size())).U16(11).U16(0);
+    out.U16(0).U32(0).U8(0).Chars(name);
+    out.U8(0x3B).U16(sheet).U16(firstRow).U16(lastRow).U16(column).U16(column);
+}
+
+std::string WorkbookStream(const std::vector<Column>& columns) {
+    const std::string lists = SheetPart(columns);
+    const std::string calculation = CalculationPart();
+    const std::vector<std::string> sheetNames = {"Lists", "BAS Calculation Sheet"};
+    // The globals twice: first to learn their size, which the sheets' offsets follow.
+    std::string globals;
+    for (int pass = 0; pass < 2; ++pass) {
+        Records out;
+        Bof(out, 0x0005);
+        std::uint32_t offset = static_cast<std::uint32_t>(globals.size());
+        for (std::size_t sheet = 0; sheet < sheetNames.size(); ++sheet) {
+            out.Record(0x0085).U32(offset).U8(0).U8(0);
+            out.U8(static_cast<std::uint8_t>(sheetNames[sheet].size()))
+                .U8(0)
+                .Chars(sheetNames[sheet]);
+            offset += static_cast<std::uint32_t>(sheet == 0 ? lists.size() : calculation.size());
+        }
+        out.Record(0x01AE).U16(2).U8(0x01).U8(0x04);
+        out.Record(0x0017).U16(2).U16(0).U16(0).U16(0).U16(0).U16(1).U16(1);
+        for (std::uint16_t column = 0; column < columns.size(); ++column)
+            Name(out, columns[column].name, 0, 0,
+                 static_cast<std::uint16_t>(columns[column].entries.size() - 1), column);
+        Name(out, "BASF1", 1, 2, 2, 1);
+        Name(out, "BAST2", 1, 3, 3, 1);
+        out.Record(0x000A);
+        globals = out.Bytes();
+    }
+    return globals + lists + calculation;
+}
+
+// The workbook file, its stream "Workbook" in a compound document.
+fs::path WriteWorkbook(int scale) {
+    std::vector<Column> columns = {{"G1List", {}}, {"W1List", {}}, {"T1List", {}}};
+    // Entries numbered in their own order: a code, its rate; a category; an account number.
+    const auto numbered = [](std::string before, int number, const char* after) {
+        return before.append(std::to_string(number)).append(after);
+    };
+    for (int i = 0; i < kGSTCodes * scale; ++i)
+        columns[0].entries.push_back(numbered("C", i, " (10.000%)"));
+    for (int i = 0; i < kPayrolls * scale; ++i)
+        columns[1].entries.push_back(numbered("Category ", i, ""));
+    for (int i = 0; i < kAccounts * scale; ++i)
+        columns[2].entries.push_back(numbered(std::to_string(1 + i % 9) + "-", 10000 + i, ""));
+    const std::string stream = WorkbookStream(columns);
+
+    gsf_init();
+    GsfOutput* memory = gsf_output_memory_new();
+    GsfOutfile* document = gsf_outfile_msole_new(memory);
+    GsfOutput* workbook = gsf_outfile_new_child(document, "Workbook", FALSE);
+    gsf_output_write(workbook, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
+    gsf_output_close(workbook);
+    g_object_unref(workbook);
+    gsf_output_close(GSF_OUTPUT(document));
+    g_object_unref(document);
+    const auto* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
+    const fs::path path = g_folder / ("setup-" + std::to_string(scale) + ".xls");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes),
+               static_cast<std::streamsize>(gsf_output_size(memory)));
+    gsf_output_close(memory);
+    g_object_unref(memory);
+    return path;
+}
+
+class ChosenWorkbook : public Migrano::FileDialogs {
+public:
+    explicit ChosenWorkbook(fs::path workbook) : workbook_(std::move(workbook)) {}
+    std::string Show(const Migrano::FileDialogRequest&) override { return workbook_.string(); }
+
+private:
+    fs::path workbook_;
+};
+
+void Convert(benchmark::State& state, int scale) {
+    const fs::path workbook = WriteWorkbook(scale);
+    ChosenWorkbook dialogs(workbook);
+    Migrano::frmMain window;
+    Migrano::clsConv conv(dialogs, window);
+    for (auto _ : state) {
+        if (conv.Fetch((g_folder / "Converted.bas").string()) !=
+            Migrano::clsConv::FetchResult::Converted)
+            state.SkipWithError("the conversion failed");
+    }
+}
+
+void ConvertBench(benchmark::State& state) { Convert(state, 1); }
+void ConvertTwiceTheListsBench(benchmark::State& state) { Convert(state, 2); }
+
+BENCHMARK(ConvertBench)->Apply(bench::RepeatedSingleRuns);
+BENCHMARK(ConvertTwiceTheListsBench)->Apply(bench::RepeatedSingleRuns);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!bench::InitializeInterleaved(argc, argv)) return 1;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    g_folder = fs::temp_directory_path() / ("quorvan-upgrader-bench-" + std::to_string(getpid()));
+    fs::create_directories(g_folder);
+    setenv("QUORVAN_HOME", g_folder.c_str(), 1);
+    platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
+
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    fs::remove_all(g_folder);
+
+    const auto& s = reporter.seconds;
+    if (reporter.failed || !s.count("ConvertBench") || !s.count("ConvertTwiceTheListsBench"))
+        return 1;
+    std::printf(
+        "\nConverting a workbook of %d GST codes, %d payroll categories and %d accounts,"
+        " and of twice as many (fastest of five):\n",
+        kGSTCodes, kPayrolls, kAccounts);
+    return bench::Report("time, twice the lists / the lists",
+                         s.at("ConvertTwiceTheListsBench") / s.at("ConvertBench"), 2.2)
+               ? 0
+               : 1;
+}
