@@ -44,7 +44,7 @@ FUZZ_TARGETS := read_file_fuzzer workbook_fuzzer
 
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DQUORVAN_FUZZ=ON -DQUORVAN_TESTS=OFF
+	  -DQUORVAN_FUZZ=ON -DQUORVAN_TESTS=OFF -DQUORVAN_WERROR=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
 
 fuzz: fuzz-build

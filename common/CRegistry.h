@@ -92,7 +92,6 @@ private:
     std::string keyPath_;
     bool autoCreate_ = true;
     std::string default_;
-    std::int32_t accessMask_ = kAccessRead;
     std::int16_t subKeyCount_ = 0;
     std::int16_t valueCount_ = 0;
     bool open_ = false;

@@ -24,7 +24,8 @@ std::string LinkPositions::Key(const CLink& link) { return Key(link.code(), link
 bool LinkPositions::IsKnown(const CLink& link) {
     const auto& record = link.Data();
     if (!record) return true;
-    const auto& type = typeid(*record);
+    const auto& object = *record;
+    const auto& type = typeid(object);
     return type == typeid(CAccount) || type == typeid(CFTCCode) || type == typeid(CGTaxCode) ||
            type == typeid(CWTaxCode) || type == typeid(CPayroll);
 }
