@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -13,25 +12,14 @@
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
 #include "tests/app/WiredMainWindowTest.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/X11.h"
 #include "views/contracts/IView.h"
 
 namespace apptest {
 namespace {
 
-// What the server shows of the widget, and what the widget would draw now.
-QImage OnScreen(QWidget& widget) {
-    QWidget& window = *widget.window();
-    const QPoint at = widget.mapTo(&window, QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-bool ShowsAsDrawn(QWidget& widget) {
-    return OnScreen(widget) == widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using testsupport::ShowsAsDrawn;
 
 QRect GlobalPlace(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
