@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -18,6 +17,7 @@
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
 #include "app/links/frmReselect.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/X11.h"
 
 namespace linkdialogtest {
@@ -32,21 +32,8 @@ public:
     }
 };
 
-// What the server shows of the widget, and what the widget would draw now.
-QImage OnScreen(QWidget& widget) {
-    QWidget& window = *widget.window();
-    const QPoint at = widget.mapTo(&window, QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Drawn(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-bool ShowsAsDrawn(QWidget& widget) { return OnScreen(widget) == Drawn(widget); }
+using testsupport::OnScreen;
+using testsupport::ShowsAsDrawn;
 
 // Pixels of a text in a cell of the grid's viewport, as the server shows it: those that differ
 // from the cell's commonest colour, its background (white, or the selection's colour).
