@@ -28,21 +28,7 @@ bool Fits(const QFont& font, const QString& text, const QRect& room, int flags) 
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-class LabelFitter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            if (auto* label = qobject_cast<QLabel*>(watched)) FitLabelToBox(*label);
-        return false;
-    }
-};
-
-}  // namespace
-
-void FitLabelToBox(QLabel& label) {
+void Fit(QLabel& label) {
     QFont font = label.font();
     QVariant designed = label.property(kDesignedPoints);
     if (!designed.isValid()) {
@@ -62,6 +48,27 @@ void FitLabelToBox(QLabel& label) {
         }
     }
     if (font != label.font()) label.setFont(font);
+}
+
+class LabelFitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            if (auto* label = qobject_cast<QLabel*>(watched)) Fit(*label);
+        return false;
+    }
+};
+
+}  // namespace
+
+void FitLabelToBox(QLabel& label) {
+    // A label whose size is still to be announced (one made but not yet shown) is fitted when
+    // the announcement comes: the box it was made with is not the one it will have, and
+    // measuring texts against it only loads fonts of sizes nobody sees.
+    if (!label.testAttribute(Qt::WA_PendingResizeEvent)) Fit(label);
 }
 
 void KeepLabelFitted(QLabel& label) {

@@ -7,10 +7,11 @@ class QLabel;
 
 namespace Panora93 {
 
-// Sizes the label's font to its text and box now.
+// Sizes the label's font to its text and box now; a label whose size is not yet announced
+// (made but not shown) is sized when it is, by KeepLabelFitted's watch.
 void FitLabelToBox(QLabel& label);
 // Fits the label now and again whenever its box changes size; a caller that changes its text
-// calls FitLabelToBox.
+// calls FitLabelToBox. Every label of the sections is kept fitted so.
 void KeepLabelFitted(QLabel& label);
 
 }  // namespace Panora93
