@@ -63,7 +63,7 @@ TEST_F(FieldWindow, DisplayLongerThanTheLimitIsShownWhole) {
     EXPECT_EQ(Text(field), "12,345,678,901");
 }
 
-TEST_F(FieldWindow, RateEntrySelectsWithoutReformatting) {
+TEST_F(FieldWindow, RateEntrySelectsWithoutReformattingAndLeavingFormats) {
     auto& field = Field("T2");
     EXPECT_EQ(Text(field), "1.50");
     EXPECT_EQ(Box(field).maxLength(), 6);
@@ -71,6 +71,10 @@ TEST_F(FieldWindow, RateEntrySelectsWithoutReformatting) {
     EXPECT_EQ(Text(field), "1.50");
     EXPECT_EQ(Box(field).selectedText(), "1.50");
     EXPECT_GE(ui().yields, 1);
+
+    Type(field, "2.5");
+    Leave();
+    EXPECT_EQ(Text(field), "2.50");
 }
 
 TEST_F(FieldWindow, FollowsOnlyItsOwnCellAndNotWhileEdited) {

@@ -118,6 +118,10 @@ TEST_F(ErrorListTest, RemovesTheRowOfTheSameCellAndMessageAndFollowsAChangedMess
     data->Errors()->Remove(data->Errors()->Find("T1", "", ET_TRUNCATE, "H2"));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"G1|second|2", "G1|third|0"}));
 
+    // Of two findings on one cell, the one that does not sort first.
+    data->Errors()->Remove(data->Errors()->Find("G1", "", ET_TRUNCATE, "H2"));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"G1|second|2"}));
+
     data->Errors()->Clear();
     EXPECT_TRUE(Listed().empty());
     EXPECT_GT(grid().rowCount(), 0) << "blank rows fill the grid again";

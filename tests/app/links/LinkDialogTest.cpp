@@ -82,6 +82,18 @@ TEST_F(LinkDialogTest, CancelRightAfterOpeningLeavesTheStatementAlone) {
     EXPECT_EQ(host.selected, std::vector<std::string>{"T1"});
 }
 
+// The statement is kept as it was at opening, not as it was before the last press.
+TEST_F(LinkDialogTest, CancelAfterTwoPressesPutsBackTheLinksOfTheOpening) {
+    Open("T1");
+    const std::string t1 = Value("T1");
+    Press("8-1000");
+    Press("4-9000");
+    ASSERT_EQ(Links("T1"), "4-1000,8-1000,4-9000");
+    dialog.cmdCancel_Click();
+    EXPECT_EQ(Links("T1"), "4-1000");
+    EXPECT_EQ(Value("T1"), t1);
+}
+
 TEST_F(LinkDialogTest, EveryWayOfCancellingPutsTheWholeStatementBack) {
     struct Way {
         const char* what;

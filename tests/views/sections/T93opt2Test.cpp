@@ -174,6 +174,8 @@ TEST_F(T93opt2Test, InForceOnlyWhileOptionTwoIsTheStatements) {
         {"ias-b-instalment-income", enS30_B, 1, 2, true, false},
         {"ias-j-withholding-instalments-fbt", enS30_J, 0, 1, false, false},
         {"ias-n-annual-instalment-amount", enS30_N, 0, 1, false, false},
+        // In force, but form N under option 2 has no T4: its reason list stays disabled.
+        {"inst-option2-annual-rate", enS30_N, 0, 2, true, true},
         // Option 2 chosen, but the statement has no instalment section.
         {"bas-d-gst-option3", enS30_A, 0, 2, false, false},
     };
