@@ -22,18 +22,6 @@ constexpr const char* kSecondCopy = "Quorvan is already running.\r\nCannot load 
 constexpr const char* kCriticalError =
     "Critical error in Quorvan module.\r\nBuilding system information.";
 
-// Puts back the pointer found at start on every way out of start-up.
-class RememberedPointer {
-public:
-    RememberedPointer() : saved_(platform::CurrentUi().Pointer()) {}
-    ~RememberedPointer() { platform::CurrentUi().SetPointer(saved_); }
-    RememberedPointer(const RememberedPointer&) = delete;
-    RememberedPointer& operator=(const RememberedPointer&) = delete;
-
-private:
-    int saved_;
-};
-
 bool AskToFind(const std::string& path) {
     platform::DefaultPointer arrow;
     return platform::AskYesNo("Cannot find the " + path +
@@ -51,8 +39,7 @@ void StartDiagnostics() {
 
 StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks,
                     InstanceLock& instance) {
-    RememberedPointer remembered;
-    platform::CurrentUi().SetPointer(platform::kPointerHourglass);
+    platform::BusyPointer busy;
     try {
         auto data = std::make_shared<Quorvan93::CData>();
         // Every window takes its button pictures from the one holder, made before any shows.

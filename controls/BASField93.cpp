@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPalette>
-#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "common/clsGlobalFunc.h"
@@ -12,6 +11,7 @@
 #include "controls/Tag.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/TaxNumbers.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
@@ -20,10 +20,10 @@
 #include "platform/ErrorBox.h"
 #include "platform/FontFace.h"
 #include "platform/Regional.h"
+#include "platform/ScopedFlag.h"
 #include "platform/Ui.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/Twips.h"
-#include "tools/clsParser.h"
 
 namespace Widgora93 {
 
@@ -35,12 +35,6 @@ constexpr std::uint32_t kBlack = 0x000000;
 
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 int LengthOf(const std::string& text) { return static_cast<int>(ToQ(text).size()); }
-
-QString WithoutSpaces(const QString& text) {
-    Canvora93::clsParser parser;
-    parser.Initialize(text.toStdString(), " ");
-    return ToQ(parser.GetExclusive());
-}
 
 }  // namespace
 
@@ -108,7 +102,7 @@ void BASField93::DetachData() {
 
 // The field's own assignment: nothing is written into any statement.
 void BASField93::ClearText() {
-    QScopedValueRollback updating(mUpdating, true);
+    platform::ScopedFlag updating(mUpdating);
     SetText("");
 }
 
@@ -142,7 +136,7 @@ void BASField93::OnUpdated(const std::string& cell) {
         IsFieldControl(ActiveControl(), "txtbasfield", Cell()))
         return;
     platform::Guarded("BASField93:mdata_Updated", [&] {
-        QScopedValueRollback updating(mUpdating, true);
+        platform::ScopedFlag updating(mUpdating);
         switch (Kind()) {
             case FieldKind::DocumentID:
             case FieldKind::ABN:
@@ -175,11 +169,11 @@ void BASField93::Left() {
 
 void BASField93::Entry() {
     if (!mdata) return;
-    QScopedValueRollback updating(mUpdating, true);
+    platform::ScopedFlag updating(mUpdating);
     switch (Kind()) {
         case FieldKind::DocumentID:
         case FieldKind::ABN:
-            SetText(WithoutSpaces(Text()));
+            SetText(ToQ(Quorvan93::RemoveBlanks(Text().toStdString())));
             MaxLength(kHeaderNumberEntryLength);
             return;
         case FieldKind::Rate:
@@ -203,7 +197,7 @@ void BASField93::Entry() {
 
 void BASField93::Exit() {
     if (!mdata) return;
-    QScopedValueRollback updating(mUpdating, true);
+    platform::ScopedFlag updating(mUpdating);
     switch (Kind()) {
         case FieldKind::DocumentID:
         case FieldKind::ABN:

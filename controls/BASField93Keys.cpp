@@ -1,7 +1,6 @@
 // The key rules of the statement field: which keys reach the text box, by the kind of cell.
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <cmath>
 
 #include "controls/BASField93.h"
@@ -11,6 +10,7 @@
 #include "data/cells/CValue.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
+#include "platform/ScopedFlag.h"
 
 namespace Widgora93 {
 
@@ -83,7 +83,7 @@ int BASField93::KeyPress(int character) {
     // A typed 0 shows the cell's zero, any other key hides it. A key refused for what it is
     // leaves the cell as it was; a Backspace that emptied the box clears it.
     if (cell && (character != 0 || typed == kCharBackspace)) {
-        QScopedValueRollback keyPressing(mKeyPressing, true);
+        platform::ScopedFlag keyPressing(mKeyPressing);
         cell->AllowZero(character == '0');
     }
     // No second leading zero.

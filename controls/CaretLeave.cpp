@@ -4,6 +4,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "controls/FocusReason.h"
+
 namespace Widgora93 {
 
 CaretLeave::CaretLeave(QWidget& box, std::function<void()> left)
@@ -23,8 +25,7 @@ bool CaretLeave::Enter() {
 }
 
 void CaretLeave::FocusOut(Qt::FocusReason reason) {
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
-    Leave();
+    if (MovesFocusOnTheForm(reason)) Leave();
 }
 
 void CaretLeave::Stop() {

@@ -14,6 +14,7 @@
 #include "app/errorlist/RowArrow.h"
 #include "data/cells/CErrors.h"
 #include "platform/ErrorBox.h"
+#include "platform/Regional.h"
 #include "platform/Ui.h"
 
 namespace Quorvan {
@@ -49,12 +50,6 @@ constexpr std::array<ColumnDesign, kColumns> kColumnDesign{{
     {"", 0},
     {"", 0},
 }};
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 ErrorRow RowOf(const Quorvan93::CError& error) {
     return {error.cell(), error.ErrorMessage(), std::to_string(static_cast<int>(error.ErrorType())),
@@ -232,7 +227,7 @@ void frmErrors::DisplayError() {
         const int row = grid_->currentRow();
         if (row < 0 || row >= rows_.Count() || !host_) return;
         const ErrorRow& finding = rows_[row];
-        if (Trimmed(finding.type).empty()) return;
+        if (platform::Trim(finding.type).empty()) return;
         if (auto field = FieldOfFinding(finding.type, finding.cell)) host_->SelectCell(*field);
     });
 }

@@ -5,9 +5,9 @@
 
 #include "common/clsGlobalFunc.h"
 #include "data/cells/CellGroups.h"
+#include "data/cells/TaxNumbers.h"
 #include "platform/Error.h"
 #include "platform/Regional.h"
-#include "tools/clsParser.h"
 
 namespace Quorvan93 {
 
@@ -155,11 +155,7 @@ std::size_t CharacterCount(const std::string& text) {
     }));
 }
 
-std::size_t IdentifierLength(const std::string& ABN) {
-    Canvora93::clsParser parser;
-    parser.Initialize(ABN, " ");
-    return CharacterCount(parser.GetExclusive());
-}
+std::size_t IdentifierLength(const std::string& ABN) { return CharacterCount(RemoveBlanks(ABN)); }
 
 }  // namespace
 

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "controls/FieldKeys.h"
+#include "data/cells/TaxNumbers.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "platform/Regional.h"
-#include "tools/clsParser.h"
 #include "views/sections/modViews.h"
 
 namespace Panora93 {
@@ -213,12 +213,6 @@ bool MayBeTFN(enumStyle30 style) {
            style < enS30_A || style > enS30_Z;
 }
 
-std::string WithoutBlanks(const std::string& text) {
-    Canvora93::clsParser parser;
-    parser.Initialize(text, " ");
-    return parser.GetExclusive();
-}
-
 // A stored text longer than the box allows is shown whole: only typing is limited.
 void ShowWhole(QLineEdit& box, const std::string& text, int maxLength) {
     box.setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
@@ -311,7 +305,7 @@ void Header93::PhoneChanged() {
     CData* data = Data();
     if (!data) return;
     const std::string text = txtPhone.text().toStdString();
-    const std::string digits = WithoutBlanks(text);
+    const std::string digits = Quorvan93::RemoveBlanks(text);
     if (digits.empty() || platform::IsNumeric(digits))
         data->Company()->PhoneNumber(text);
     else
@@ -331,11 +325,11 @@ void Header93::GotFocus(QWidget& control) {
     CData* data = Data();
     // The document ID and the phone number are edited as bare digits.
     if (box == &txtDocID && data) {
-        SetCaption(txtDocID, WithoutBlanks(data->Header_Document()->DocumentID()));
+        SetCaption(txtDocID, Quorvan93::RemoveBlanks(data->Header_Document()->DocumentID()));
         txtDocID.setMaxLength(
             std::max(kDocumentIDLength, static_cast<int>(txtDocID.text().size())));
     } else if (box == &txtPhone && data) {
-        SetCaption(txtPhone, WithoutBlanks(data->Company()->PhoneNumber()));
+        SetCaption(txtPhone, Quorvan93::RemoveBlanks(data->Company()->PhoneNumber()));
     }
     box->selectAll();
     Q_EMIT ControlFocused(box);

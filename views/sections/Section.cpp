@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "controls/BASField93.h"
+#include "controls/FocusReason.h"
 #include "controls/Tag.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
@@ -473,9 +474,8 @@ void Section::WatchFocus(QWidget& control) {
 
 bool Section::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
-    // A list dropping down or closing, or the window coming back, moves no focus on the form.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+    if (!Widgora93::MovesFocusOnTheForm(reason)) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusOut) {
         if (widget == ReasonList()) ReasonListFocused(false);
