@@ -21,9 +21,7 @@ QFont WindowFont(double points) {
 
 void FillWith(QWidget& widget, std::uint32_t colour) {
     widget.setAutoFillBackground(true);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(colour));
-    widget.setPalette(palette);
+    platform::SetPaletteColour(widget, QPalette::Window, platform::ToQColor(colour));
 }
 
 QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& caption,

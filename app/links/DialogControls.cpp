@@ -8,9 +8,7 @@ namespace Quorvan {
 QFrame* MakeShape(QWidget& parent, const ControlLayout& layout, std::uint32_t colour) {
     auto* shape = MakeControl<QFrame>(parent, layout);
     shape->setAutoFillBackground(true);
-    QPalette palette = shape->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(colour));
-    shape->setPalette(palette);
+    platform::SetPaletteColour(*shape, QPalette::Window, platform::ToQColor(colour));
     shape->lower();
     return shape;
 }

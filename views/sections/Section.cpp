@@ -40,9 +40,8 @@ constexpr int kSetupWidth = 615;
 constexpr int kButtonHeight = 360;
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, std::int32_t colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, platform::ToQColor(static_cast<std::uint32_t>(colour)));
-    widget.setPalette(palette);
+    platform::SetPaletteColour(widget, role,
+                               platform::ToQColor(static_cast<std::uint32_t>(colour)));
 }
 
 void PaintBackground(QWidget& widget, std::int32_t colour) {
