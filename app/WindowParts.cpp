@@ -13,9 +13,11 @@
 
 namespace Quorvan {
 
-QFont WindowFont(double points) {
-    QFont font(QString::fromStdString(platform::InstalledFace("Arial")));
+QFont DialogFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
     font.setPointSizeF(points);
+    font.setBold(bold);
     return font;
 }
 

@@ -19,7 +19,6 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
-#include "platform/FontFace.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 #include "views/contracts/CViews.h"
@@ -55,14 +54,6 @@ constexpr ButtonDesign kButtons[] = {
     {"cmdExit", "E&xit", MainDesign::kExit, nullptr},
 };
 
-// The dialog face of the design, drawn with the Arial stand-in where it is not installed.
-QFont DialogFont(double points, bool bold = false) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 constexpr double kTabPoints = 9.75;
 constexpr double kButtonPoints = 8.25;
 

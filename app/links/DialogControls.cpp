@@ -1,6 +1,5 @@
 #include "app/links/DialogControls.h"
 
-#include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
 
 namespace Quorvan {
@@ -11,17 +10,6 @@ QFrame* MakeShape(QWidget& parent, const ControlLayout& layout, std::uint32_t co
     platform::SetPaletteColour(*shape, QPalette::Window, platform::ToQColor(colour));
     shape->lower();
     return shape;
-}
-
-}  // namespace Quorvan
-
-namespace Quorvan {
-
-QFont DialogFont(double points) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(points);
-    return font;
 }
 
 }  // namespace Quorvan
