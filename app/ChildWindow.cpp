@@ -12,7 +12,7 @@ ChildWindow::ChildWindow(QWidget* mainWindow, const char* name, const QString& c
     setObjectName(name);
     setWindowTitle(caption);
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
-    setFont(WindowFont());
+    setFont(DialogFont());
     FillWith(*this, kDesktopColour);
     resize(platform::TwipsToPixels(client).size());
 }

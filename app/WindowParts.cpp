@@ -13,17 +13,17 @@
 
 namespace Quorvan {
 
-QFont WindowFont(double points) {
-    QFont font(QString::fromStdString(platform::InstalledFace("Arial")));
+QFont DialogFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
     font.setPointSizeF(points);
+    font.setBold(bold);
     return font;
 }
 
 void FillWith(QWidget& widget, std::uint32_t colour) {
     widget.setAutoFillBackground(true);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(colour));
-    widget.setPalette(palette);
+    platform::SetPaletteColour(widget, QPalette::Window, platform::ToQColor(colour));
 }
 
 QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& caption,

@@ -18,8 +18,9 @@ inline constexpr std::uint32_t kDesktopColour = 0x80000001;
 // The system's button face, behind the small windows' title and total bands.
 inline constexpr std::uint32_t kButtonFace = 0x8000000F;
 
-// The system's dialog face (MS Sans Serif) as its installed stand-in.
-QFont WindowFont(double points = 8);
+// The system's dialog face "MS Sans Serif" at a size in points, or where it is not installed its
+// stand-in of nearly its measure.
+QFont DialogFont(double points = 8, bool bold = false);
 
 // Fills the widget's background with the colour (Windows format, system colours included).
 void FillWith(QWidget& widget, std::uint32_t colour);

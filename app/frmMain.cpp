@@ -19,10 +19,8 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
-#include "platform/FontFace.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
-#include "platform/qt/QtColour.h"
 #include "views/contracts/CViews.h"
 
 namespace Quorvan {
@@ -56,21 +54,6 @@ constexpr ButtonDesign kButtons[] = {
     {"cmdExit", "E&xit", MainDesign::kExit, nullptr},
 };
 
-void FillBackground(QWidget& widget, std::uint32_t colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(colour));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-// The dialog face of the design, drawn with the Arial stand-in where it is not installed.
-QFont DialogFont(double points, bool bold = false) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 constexpr double kTabPoints = 9.75;
 constexpr double kButtonPoints = 8.25;
 
@@ -89,7 +72,7 @@ frmMain::~frmMain() { CreateView(false); }
 void frmMain::BuildControls() {
     setWindowTitle(kCaption);
     Inner = new QWidget(this);
-    FillBackground(*Inner, kFormBackColour);
+    FillWith(*Inner, kFormBackColour);
     setCentralWidget(Inner);
     Inner->installEventFilter(this);
     setGeometry(
@@ -98,7 +81,7 @@ void frmMain::BuildControls() {
 
     TabHide = new QWidget(Inner);
     TabHide->setObjectName("TabHide");
-    FillBackground(*TabHide, kFormBackColour);
+    FillWith(*TabHide, kFormBackColour);
     Place(*TabHide, MainDesign::kTabHide);
     for (int i = 0; i < 3; ++i) {
         auto* tab = new Widgora93::BASTab(Inner);

@@ -22,9 +22,7 @@ BASBack::BASBack(QWidget* parent) : QWidget(parent) {
 
 void BASBack::BackColor(std::uint32_t value) {
     backColor_ = value;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(value));
-    setPalette(palette);
+    platform::SetPaletteColour(*this, QPalette::Window, platform::ToQColor(value));
     Refresh();
 }
 

@@ -47,9 +47,7 @@ BASField93::BASField93(QWidget* parent)
     QFont font(ToQ(platform::InstalledFace("Arial")));
     font.setPointSizeF(9.75);
     txtbasfield->setFont(font);
-    QPalette palette = txtbasfield->palette();
-    palette.setColor(QPalette::Text, platform::ToQColor(kBlack));
-    txtbasfield->setPalette(palette);
+    platform::SetPaletteColour(*txtbasfield, QPalette::Text, platform::ToQColor(kBlack));
     ApplyLockedColor();
     MaxLength(kDesignMaxLength);
     setFocusProxy(txtbasfield);
@@ -81,9 +79,8 @@ void BASField93::LockedColor(std::uint32_t value) {
 }
 
 void BASField93::ApplyLockedColor() {
-    QPalette palette = txtbasfield->palette();
-    palette.setColor(QPalette::Base, platform::ToQColor(locked() ? lockedColor_ : kWhite));
-    txtbasfield->setPalette(palette);
+    platform::SetPaletteColour(*txtbasfield, QPalette::Base,
+                               platform::ToQColor(locked() ? lockedColor_ : kWhite));
 }
 
 void BASField93::AttachData(const std::shared_ptr<Quorvan93::CData>& newData) {

@@ -56,9 +56,7 @@ BASYesNo::BASYesNo(QWidget* parent)
 void BASYesNo::ForeColor(std::uint32_t value) {
     foreColor_ = value;
     // The words and the frame draw in the window text colour, which they take from here.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, platform::ToQColor(value));
-    setPalette(palette);
+    platform::SetPaletteColour(*this, QPalette::WindowText, platform::ToQColor(value));
 }
 
 void BASYesNo::value(bool answer) {

@@ -40,9 +40,7 @@ frmMain::frmMain(QWidget* parent)
     shape1_->setObjectName("Shape1");
     platform::Place(*shape1_, kShape1);
     shape1_->setAutoFillBackground(true);
-    QPalette palette = shape1_->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(kShape1Colour));
-    shape1_->setPalette(palette);
+    platform::SetPaletteColour(*shape1_, QPalette::Window, platform::ToQColor(kShape1Colour));
 
     label1_->setObjectName("Label1");
     platform::Place(*label1_, kLabel1);

@@ -4,6 +4,7 @@
 
 #include "app/ButtonPictures.h"
 #include "controls/Tag.h"
+#include "platform/qt/QtColour.h"
 
 namespace Quorvan {
 
@@ -11,9 +12,7 @@ RowArrow::RowArrow(int row, QWidget* parent) : QLabel(parent), row_(row) {
     setObjectName(QString("picArrow(%1)").arg(row));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    platform::SetPaletteColour(*this, QPalette::Window, Qt::white);
 }
 
 void RowArrow::IsFinding(bool value) {

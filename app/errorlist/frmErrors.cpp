@@ -83,7 +83,7 @@ void frmErrors::CreateControls() {
     lblTitle_->setObjectName("lblTitle");
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTitle_->setAttribute(Qt::WA_TranslucentBackground);
-    lblTitle_->setFont(WindowFont(9.75));
+    lblTitle_->setFont(DialogFont(9.75));
     platform::Place(*lblTitle_, kTitleLabel);
 
     grid_ = new QTableWidget(0, kColumns, this);

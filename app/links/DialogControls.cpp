@@ -1,6 +1,5 @@
 #include "app/links/DialogControls.h"
 
-#include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
 
 namespace Quorvan {
@@ -8,22 +7,9 @@ namespace Quorvan {
 QFrame* MakeShape(QWidget& parent, const ControlLayout& layout, std::uint32_t colour) {
     auto* shape = MakeControl<QFrame>(parent, layout);
     shape->setAutoFillBackground(true);
-    QPalette palette = shape->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(colour));
-    shape->setPalette(palette);
+    platform::SetPaletteColour(*shape, QPalette::Window, platform::ToQColor(colour));
     shape->lower();
     return shape;
-}
-
-}  // namespace Quorvan
-
-namespace Quorvan {
-
-QFont DialogFont(double points) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(points);
-    return font;
 }
 
 }  // namespace Quorvan

@@ -2,7 +2,6 @@
 // The controls of the link dialog and the choice box, made from rows of their layout tables:
 // a name, a caption and a place in twips.
 
-#include <QFont>
 #include <QFrame>
 #include <QWidget>
 #include <cstdint>
@@ -31,12 +30,5 @@ W* MakeControl(QWidget& parent, const ControlLayout& layout) {
 // A filled shape: a plain panel in a colour of the Windows format, below the controls that
 // stand on it.
 QFrame* MakeShape(QWidget& parent, const ControlLayout& layout, std::uint32_t colour);
-
-}  // namespace Quorvan
-
-namespace Quorvan {
-
-// The dialogs' face "MS Sans Serif" at a size in points, or its stand-in of nearly its measure.
-QFont DialogFont(double points);
 
 }  // namespace Quorvan

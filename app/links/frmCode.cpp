@@ -81,9 +81,7 @@ QToolButton* MakeGraphicalButton(QWidget& parent, const ControlLayout& layout) {
 
 QPushButton* MakeOkCancelButton(QWidget& parent, const ControlLayout& layout) {
     auto* button = MakeControl<QPushButton>(parent, layout);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, platform::ToQColor(kOkCancelColour));
-    button->setPalette(palette);
+    platform::SetPaletteColour(*button, QPalette::Button, platform::ToQColor(kOkCancelColour));
     button->setAutoDefault(false);
     return button;
 }
@@ -119,15 +117,9 @@ frmCode::frmCode(QWidget* parent)
     setWindowTitle("Field Setup");
     setModal(true);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(kDesktopColour));
-    setPalette(palette);
-    QPalette totalPalette = lblCalcValue->palette();
-    totalPalette.setColor(QPalette::WindowText, platform::ToQColor(0x80000008));
-    lblCalcValue->setPalette(totalPalette);
-    QPalette captionPalette = lblTotal->palette();
-    captionPalette.setColor(QPalette::WindowText, platform::ToQColor(0x00000000));
-    lblTotal->setPalette(captionPalette);
+    platform::SetPaletteColour(*this, QPalette::Window, platform::ToQColor(kDesktopColour));
+    platform::SetPaletteColour(*lblCalcValue, QPalette::WindowText, platform::ToQColor(0x80000008));
+    platform::SetPaletteColour(*lblTotal, QPalette::WindowText, platform::ToQColor(0x00000000));
 
     lstCode->SetGridModel(grid_);
     lstCode->ColWidths(kColumnWidths);

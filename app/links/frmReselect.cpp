@@ -50,9 +50,8 @@ frmReselect::frmReselect(QWidget* parent)
     }
     for (size_t i = 0; i < optChoice.size(); ++i) {
         optChoice[i]->setAutoFillBackground(true);
-        QPalette palette = optChoice[i]->palette();
-        palette.setColor(QPalette::Window, platform::ToQColor(kPanelColour));
-        optChoice[i]->setPalette(palette);
+        platform::SetPaletteColour(*optChoice[i], QPalette::Window,
+                                   platform::ToQColor(kPanelColour));
         connect(optChoice[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) mChoice = static_cast<int>(i) + 1;
         });

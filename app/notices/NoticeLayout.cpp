@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "app/WindowParts.h"
-#include "platform/FontFace.h"
 
 namespace Quorvan {
 
@@ -63,8 +62,7 @@ private:
 void SetUpNoticeWindow(QDialog& box, const char* caption, int clientWidthTwips,
                        int clientHeightTwips) {
     box.setWindowTitle(QString::fromUtf8(caption));
-    // The dialog face, MS Sans Serif 8, is not installed: its nearest stand-in of that size.
-    box.setFont(QFont(QString::fromStdString(platform::InstalledFace("Arial")), 8));
+    box.setFont(DialogFont());
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     box.setFixedSize(platform::TwipsToPixels(QSize(clientWidthTwips, clientHeightTwips)));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 #include <array>
 #include <utility>
 
@@ -44,6 +45,12 @@ QColor ToQColor(std::uint32_t colour) {
         return QGuiApplication::palette().color(RoleOf(static_cast<std::uint8_t>(colour & 0xFF)));
     const Rgb rgb = ColourToRgb(colour);
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
 }
 
 }  // namespace platform

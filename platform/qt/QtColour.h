@@ -5,12 +5,18 @@
 // looks like the desktop's buttons.
 
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
+
+class QWidget;
 
 namespace platform {
 
 inline constexpr std::uint32_t kSystemButtonFace = 0x8000000F;
 
 QColor ToQColor(std::uint32_t colour);
+
+// Sets one role of the widget's own palette; the roles it inherits or was given stay as they are.
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
 }  // namespace platform

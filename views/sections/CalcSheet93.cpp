@@ -175,9 +175,7 @@ const std::vector<ControlDesign>& Controls() {
 CalcSheet93::CalcSheet93(QWidget* parent)
     : Section(parent, {.size = {0, 0, 12225, 16005}, .below = Controls()}) {
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, platform::ToQColor(kWhite));
-    setPalette(white);
+    platform::SetPaletteColour(*this, QPalette::Window, platform::ToQColor(kWhite));
     for (const char* name : {"txtTaxPeriod", "txtName"}) {
         auto* box = ControlAs<QLineEdit>(name);
         box->setReadOnly(true);

@@ -30,9 +30,7 @@ QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
             label->setText(
                 QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()))
                     .replace("\r\n", "\n"));
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, colour);
-            label->setPalette(palette);
+            platform::SetPaletteColour(*label, QPalette::WindowText, colour);
             KeepLabelFitted(*label);
             return label;
         }

@@ -2,7 +2,6 @@
 
 #include "controls/BASField93.h"
 #include "data/model/CData.h"
-#include "platform/FontFace.h"
 #include "views/sections/Placement.h"
 #include "views/sections/ReasonCombo.h"
 
@@ -92,9 +91,6 @@ F93::F93(QWidget* parent)
                        .columns = {.help = 2475, .sign = 3075, .field = 3300},
                        .above = kOverRows,
                        .colours = kColours}) {
-    QFont font(QString::fromStdString(platform::InstalledFace("Arial")));
-    font.setPointSizeF(9.75);
-    setFont(font);
     UseReasonList("F4");
 }
 

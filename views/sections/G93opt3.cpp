@@ -2,7 +2,6 @@
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
-#include "platform/FontFace.h"
 #include "views/sections/ReasonCombo.h"
 
 namespace Panora93 {
@@ -63,9 +62,6 @@ G93opt3::G93opt3(QWidget* parent)
                              .columns = {.help = 2475, .sign = 3075, .field = 3300},
                              .above = kOverRows,
                              .colours = kColours}) {
-    QFont font(QString::fromStdString(platform::InstalledFace("Arial")));
-    font.setPointSizeF(9.75);
-    setFont(font);
     UseReasonList("G24");
 }
 

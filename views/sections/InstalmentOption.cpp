@@ -6,7 +6,6 @@
 #include "controls/Tag.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
-#include "platform/FontFace.h"
 #include "views/sections/Placement.h"
 #include "views/sections/ReasonCombo.h"
 
@@ -26,9 +25,6 @@ InstalmentOption::InstalmentOption(QWidget* parent, const SectionDesign& design,
     : OptionSection(parent, design),
       option_(option),
       checkBox_("chkOption" + std::to_string(option)) {
-    QFont font(QString::fromStdString(platform::InstalledFace("Arial")));
-    font.setPointSizeF(9.75);
-    setFont(font);
     UseReasonList("T4");
 }
 

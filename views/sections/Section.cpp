@@ -36,14 +36,15 @@ namespace {
 
 // Design sizes and faces of the buttons every section shares.
 constexpr FontDesign kHelpFont{.face = "Arial Narrow", .points = 12, .bold = true};
+// The face of a section with a reason list, which the open list's width is measured in.
+constexpr FontDesign kReasonSectionFont{.face = "Arial", .points = 9.75};
 constexpr int kHelpWidth = 495;
 constexpr int kSetupWidth = 615;
 constexpr int kButtonHeight = 360;
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, std::int32_t colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, platform::ToQColor(static_cast<std::uint32_t>(colour)));
-    widget.setPalette(palette);
+    platform::SetPaletteColour(widget, role,
+                               platform::ToQColor(static_cast<std::uint32_t>(colour)));
 }
 
 void PaintBackground(QWidget& widget, std::int32_t colour) {
@@ -507,6 +508,7 @@ void Section::SetupClicked(const QWidget& button) {
 }
 
 void Section::UseReasonList(std::string cell) {
+    setFont(FontOf(kReasonSectionFont));
     reasonCell_ = std::move(cell);
     QWidget* field = RowControl("txtBasField", reasonCell_);
     if (field && ReasonList())

@@ -154,7 +154,8 @@ protected:
     // The reason list ("cbo" and the cell) that lies over the reason cell's field and takes its
     // place in the Tab order: an enabled list shows the code the cell holds, choosing another
     // code writes its first two characters into the cell, the list opens when it takes the
-    // focus, and its field stays out of the Tab order while the list has the focus.
+    // focus, and its field stays out of the Tab order while the list has the focus. The section
+    // takes Arial 9.75 for its face.
     void UseReasonList(std::string cell);
     ReasonCombo* ReasonList() const;
     // A blank entry, then the statement's reasons (the open list's width fits the longest); the

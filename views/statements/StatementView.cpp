@@ -43,9 +43,8 @@ void SetLabelText(QWidget* control, std::string_view text) {
 }
 
 void SetTextColour(QWidget& label, std::int32_t colour) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, platform::ToQColor(static_cast<std::uint32_t>(colour)));
-    label.setPalette(palette);
+    platform::SetPaletteColour(label, QPalette::WindowText,
+                               platform::ToQColor(static_cast<std::uint32_t>(colour)));
 }
 
 }  // namespace
@@ -57,10 +56,8 @@ StatementView::StatementView(const ViewSheet& sheet, QWidget* parent)
     : QWidget(parent), sheet_(sheet) {
     setAutoFillBackground(true);
     SetPlace(*this, sheet_.size);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window,
-                     platform::ToQColor(static_cast<std::uint32_t>(sheet_.backColor)));
-    setPalette(palette);
+    platform::SetPaletteColour(*this, QPalette::Window,
+                               platform::ToQColor(static_cast<std::uint32_t>(sheet_.backColor)));
 
     pageBuilt_.assign(sheet_.pages.size(), false);
     for (const ViewControl& item : sheet_.controls)
