@@ -8,7 +8,8 @@ FUZZ_SECONDS ?= 600
 FUZZ_JOBS    ?= 1
 CXX_FILES  = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' | grep -v '^build/')
 
-.PHONY: deps build build-program test format format-check bench fuzz fuzz-build fuzz-check clean
+.PHONY: deps build build-program test tidy format format-check bench fuzz fuzz-build fuzz-check \
+  clean
 
 deps:
 	@scripts/install-deps
@@ -22,11 +23,20 @@ build-program: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target Quorvan
 
-test: deps format-check fuzz-check
-	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON \
-	  -DQUORVAN_WERROR=ON
+DEBUG_CONFIGURE = cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DQUORVAN_SANITIZE=ON -DQUORVAN_WERROR=ON
+
+test: deps format-check fuzz-check tidy
+	$(DEBUG_CONFIGURE)
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy with the checks in .clang-tidy over the program's own sources, the tests and the
+# generated files left out; any finding fails. It reads the Debug build's compile_commands.json.
+TIDY_DIRS := platform|common|tools|data|controls|views|app|upgrader
+tidy: deps
+	$(DEBUG_CONFIGURE)
+	@run-clang-tidy -quiet -p $(DEBUG_DIR) -j $(JOBS) '^$(CURDIR)/($(TIDY_DIRS))/.*\.cpp$$'
 
 format-check:
 	@clang-format --dry-run --Werror $(CXX_FILES)

@@ -169,7 +169,7 @@ void MainWindowWiring::SetFocus() {
 Panora93::IView* MainWindowWiring::View() { return window_ ? window_->View() : nullptr; }
 
 void MainWindowWiring::LinkHost::SelectCell(std::string cell) {
-    if (wiring_.window_) wiring_.window_->SelectCell(std::move(cell));
+    if (wiring_.window_) wiring_.window_->SelectCell(cell);
 }
 
 std::int32_t MainWindowWiring::LinkHost::HelpContextID() const {

@@ -276,7 +276,7 @@ void frmMain::TabSheet_Click(int index) {
     mViewControl->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::SelectCell(std::string cell) {
+void frmMain::SelectCell(const std::string& cell) {
     if (!mView) return;
     // The error list or a dialog is the active window when this is asked: the window comes
     // forward first, so that the field takes the caret and its section scrolls it into sight.

@@ -45,7 +45,7 @@ public:
     void SetData(std::shared_ptr<Quorvan93::CData> data) override;
     std::shared_ptr<Quorvan93::CData> Data() const override { return mData; }
     // Shows the page that holds the cell and focuses its field; the view may rewrite the name.
-    void SelectCell(std::string cell);
+    void SelectCell(const std::string& cell);
     Panora93::IView* View() const { return mView; }
     // A statement is attached and its view shown.
     bool ShowsData() const { return !mNoData && mDataShown && mView != nullptr; }

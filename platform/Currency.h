@@ -39,6 +39,7 @@ public:
     // Product with a number, rounded back to four places as FromDouble rounds.
     Currency operator*(double factor) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
     friend constexpr auto operator<=>(Currency a, Currency b) = default;
 
 private:

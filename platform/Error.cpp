@@ -1,6 +1,7 @@
 #include "platform/Error.h"
 
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -56,7 +57,7 @@ std::string Error::StandardDescription(long number) {
 
 Error ToError(std::exception_ptr thrown) {
     try {
-        std::rethrow_exception(thrown);
+        std::rethrow_exception(std::move(thrown));
     } catch (const Error& e) {
         return e;
     } catch (const std::out_of_range& e) {

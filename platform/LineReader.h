@@ -23,7 +23,7 @@ public:
     enum class Fault { None, CutShort, LineTooLong, ReadFailed };
 
     // No record line comes near this: a few dozen fields of at most a few hundred characters.
-    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+    static constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
 
     LineReader() = default;
     ~LineReader();

@@ -337,7 +337,7 @@ void RoundDecimal(const DecimalText& d, int decimals, std::string& whole, std::s
         all = d.digits;
         if (static_cast<int>(all.size()) < point) all += std::string(point - all.size(), '0');
     }
-    const size_t keep = static_cast<size_t>(point + decimals);
+    const size_t keep = static_cast<size_t>(point) + static_cast<size_t>(decimals);
     if (all.size() < keep) all += std::string(keep - all.size(), '0');
     bool roundUp = all.size() > keep && all[keep] >= '5';
     all.resize(keep);

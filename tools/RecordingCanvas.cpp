@@ -99,7 +99,7 @@ void RecordingPicture::Resize(std::int32_t width, std::int32_t height) {
     height_ = height;
 }
 
-RecordingCanvasOutput::RecordingCanvasOutput(RecordedPrinter printer)
+RecordingCanvasOutput::RecordingCanvasOutput(const RecordedPrinter& printer)
     : setup(printer), printer_(printer.measure) {
     printer_.beforeDrawing = [this] { StartJob(); };
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tools/CanvasOutput.h"
@@ -101,7 +102,7 @@ class RecordingCanvasOutput : public CanvasOutput {
 public:
     enum class Job { None, Open, Ended };
 
-    explicit RecordingCanvasOutput(RecordedPrinter printer = {});
+    explicit RecordingCanvasOutput(const RecordedPrinter& printer = {});
 
     bool HasPrinter() const override { return setup.installed; }
     std::string PrintFile() const override { return setup.installed ? "" : setup.printFile; }
@@ -133,7 +134,7 @@ private:
 // Hands every new canvas a recording output with the printer given, and keeps them all.
 class RecordingOutputFactory : public CanvasOutputFactory {
 public:
-    explicit RecordingOutputFactory(RecordedPrinter printer = {}) : printer_(printer) {}
+    explicit RecordingOutputFactory(RecordedPrinter printer = {}) : printer_(std::move(printer)) {}
     std::shared_ptr<CanvasOutput> NewOutput() override;
 
     std::vector<std::shared_ptr<RecordingCanvasOutput>> outputs;

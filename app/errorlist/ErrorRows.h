@@ -15,6 +15,7 @@ struct ErrorRow {
     std::string type;  // the finding type as decimal text
     std::string section;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
     auto operator<=>(const ErrorRow&) const = default;
 };
 

@@ -20,7 +20,7 @@
 
 namespace Quorvan93 {
 
-CLinkList::CLinkList(std::string cell, CLinks* links) : parent_(links) { SetCell(cell); }
+CLinkList::CLinkList(const std::string& cell, CLinks* links) : parent_(links) { SetCell(cell); }
 
 void CLinkList::SetCell(const std::string& cell) {
     cell_ = cell;
@@ -241,7 +241,7 @@ void CLinkList::Sort() {
     const long payrolls = records.Count("D2");
     const long withholdings = records.Count("D1");
     auto key = [&](const CLink& link) -> long {
-        const auto code = link.code();
+        const auto& code = link.code();
         const auto section = link.Section();
         const long position = records.Find(section, code);
         if (position == -1) return 0;

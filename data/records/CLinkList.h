@@ -29,7 +29,7 @@ class IData;
 
 class CLinkList {
 public:
-    CLinkList(std::string cell, CLinks* links);
+    CLinkList(const std::string& cell, CLinks* links);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(links_.size()); }
     // The link at a 1-based position; empty outside 1 to Count.

@@ -196,9 +196,8 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         const std::string_view section = fields.FieldView(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.
         std::shared_ptr<IData> record;
-        if (section == "D0" || section == "D1" || section == "D2" || section == "D6")
-            record = Records().Lookup(section, code);
-        else if (section == "D3" && !platform::EqualsNoCase(cell, "1D"))
+        if (section == "D0" || section == "D1" || section == "D2" || section == "D6" ||
+            (section == "D3" && !platform::EqualsNoCase(cell, "1D")))
             record = Records().Lookup(section, code);
         if (!record) return;
         const int found = PositionOf(cell);

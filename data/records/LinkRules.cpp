@@ -68,9 +68,8 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         std::vector<std::string> candidates;
         if (facts.TaxType == enTT_InputTaxed && facts.Rate != 0 && facts.Rate != 10)
             candidates = ListedAt(*record, {"G15"});
-        else if (facts.TaxType == enTT_InputTaxed)
-            candidates = ListedAt(*record, {"G13", "G14"});
-        else if (facts.TaxType == enTT_GST && facts.Rate == 10)
+        else if (facts.TaxType == enTT_InputTaxed ||
+                 (facts.TaxType == enTT_GST && facts.Rate == 10))
             candidates = ListedAt(*record, {"G13", "G14"});
         else
             candidates = ListedAt(*record, {"G13", "G14", "G15"});

@@ -33,8 +33,10 @@ const char* const kFormTypeDescriptions[] = {
     "V (Monthly BAS - GST, WET, LCT, FTC, FBT, PAYG withholding and PAYG instalment)",
     "W (Quarterly BAS - GST and FTC)",
     "X (Quarterly BAS - GST, FTC and PAYG withholding)",
-    "Y (Quarterly BAS - GST, WET, LCT, FTC, PAYG withholding, PAYG instalment and FBT "
-    "instalment)",
+    // One caption, too long for one line.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+    ("Y (Quarterly BAS - GST, WET, LCT, FTC, PAYG withholding, PAYG instalment and FBT "
+     "instalment)"),
     "Z (Annual GST Return and FTC)",
 };
 
