@@ -6,37 +6,13 @@
 
 #include "tests/views/printout/PrintoutProbe.h"
 #include "tests/views/sections/FixtureStatement.h"
+#include "tests/views/sections/FormFixtures.h"
 
 namespace {
 
 using namespace Canvora93;
 using namespace Quorvan93;
 using namespace printouttest;
-
-struct FormCase {
-    enumStyle30 style;
-    const char* fixture;
-};
-
-constexpr FormCase kForms[] = {
-    {enS30_A, "bas-a-quarterly"},
-    {enS30_B, "ias-b-instalment-income"},
-    {enS30_C, "bas-c-fbt-wine"},
-    {enS30_D, "bas-d-gst-option3"},
-    {enS30_F, "bas-f-derived"},
-    {enS30_G, "bas-g-monthly"},
-    {enS30_I, "ias-i-monthly-withholding"},
-    {enS30_J, "ias-j-withholding-instalments-fbt"},
-    {enS30_N, "ias-n-annual-instalment-amount"},
-    {enS30_P, "annual-p-gst-instalments"},
-    {enS30_Q, "annual-q-last-saved-setup"},
-    {enS30_U, "bas-u-fuel-option3"},
-    {enS30_V, "bas-v-monthly-fuel"},
-    {enS30_W, "bas-w-fuel-first-claim"},
-    {enS30_X, "bas-x-fuel-refund"},
-    {enS30_Y, "bas-y-fbt-fuel"},
-    {enS30_Z, "annual-z-fuel-tax-credits"},
-};
 
 // Rounding of the printer's places.
 constexpr float kTolerance = 0.02f;
@@ -87,7 +63,7 @@ std::vector<std::string> Misfits(const Records& page) {
 TEST(PrintedTextFitTest, EveryTextOfEveryFormStaysInItsBox) {
     RecordedPrinter printer;
     printer.measure.withFonts = true;
-    for (const FormCase& form : kForms) {
+    for (const auto& form : viewstest::kFormFixtures) {
         SCOPED_TRACE(form.fixture);
         viewstest::FixtureStatement statement(form.fixture);
         PrintoutProbe probe(printer);

@@ -7,37 +7,13 @@
 
 #include "data/model/CData.h"
 #include "tests/views/sections/FixtureStatement.h"
+#include "tests/views/sections/FormFixtures.h"
 #include "views/contracts/IView.h"
 #include "views/statements/ViewFactory.h"
 
 namespace {
 
 using namespace Panora93;
-
-struct FormCase {
-    const char* progId;
-    const char* fixture;
-};
-
-constexpr FormCase kForms[] = {
-    {"Panora93.BASView93A", "bas-a-quarterly"},
-    {"Panora93.BASView93B", "ias-b-instalment-income"},
-    {"Panora93.BASView93C", "bas-c-fbt-wine"},
-    {"Panora93.BASView93D", "bas-d-gst-option3"},
-    {"Panora93.BASView93F", "bas-f-derived"},
-    {"Panora93.BASView93G", "bas-g-monthly"},
-    {"Panora93.BASView93I", "ias-i-monthly-withholding"},
-    {"Panora93.BASView93J", "ias-j-withholding-instalments-fbt"},
-    {"Panora93.BASView93N", "ias-n-annual-instalment-amount"},
-    {"Panora93.BASView93P", "annual-p-gst-instalments"},
-    {"Panora93.BASView93Q", "annual-q-last-saved-setup"},
-    {"Panora93.BASView93U", "bas-u-fuel-option3"},
-    {"Panora93.BASView93V", "bas-v-monthly-fuel"},
-    {"Panora93.BASView93W", "bas-w-fuel-first-claim"},
-    {"Panora93.BASView93X", "bas-x-fuel-refund"},
-    {"Panora93.BASView93Y", "bas-y-fbt-fuel"},
-    {"Panora93.BASView93Z", "annual-z-fuel-tax-credits"},
-};
 
 // Why the label's text does not fit its box, or nothing when it does.
 std::string Misfit(const QLabel& label) {
@@ -69,7 +45,7 @@ std::string PathOf(const QWidget& widget) {
 }
 
 TEST(LabelFitTest, EveryLabelOfEveryFormShowsItsWholeText) {
-    for (const FormCase& form : kForms) {
+    for (const auto& form : viewstest::kFormFixtures) {
         SCOPED_TRACE(form.progId);
         viewstest::FixtureStatement statement(form.fixture);
         QWidget host;

@@ -22,6 +22,7 @@
 #include "data/model/CHeaderInstalments.h"
 #include "tests/support/X11.h"
 #include "tests/views/sections/FixtureStatement.h"
+#include "tests/views/sections/FormFixtures.h"
 #include "views/sections/Section.h"
 #include "views/statements/StatementView.h"
 #include "views/statements/ViewFactory.h"
@@ -30,31 +31,6 @@ namespace {
 
 using namespace Panora93;
 using Widgora93::BASField93;
-
-struct ViewCase {
-    const char* progId;
-    const char* fixture;
-};
-
-const ViewCase kViews[] = {
-    {"Panora93.BASView93A", "bas-a-quarterly"},
-    {"Panora93.BASView93B", "ias-b-instalment-income"},
-    {"Panora93.BASView93C", "bas-c-fbt-wine"},
-    {"Panora93.BASView93D", "bas-d-gst-option3"},
-    {"Panora93.BASView93F", "bas-f-derived"},
-    {"Panora93.BASView93G", "bas-g-monthly"},
-    {"Panora93.BASView93I", "ias-i-monthly-withholding"},
-    {"Panora93.BASView93J", "ias-j-withholding-instalments-fbt"},
-    {"Panora93.BASView93N", "ias-n-annual-instalment-amount"},
-    {"Panora93.BASView93P", "annual-p-gst-instalments"},
-    {"Panora93.BASView93Q", "annual-q-last-saved-setup"},
-    {"Panora93.BASView93U", "bas-u-fuel-option3"},
-    {"Panora93.BASView93V", "bas-v-monthly-fuel"},
-    {"Panora93.BASView93W", "bas-w-fuel-first-claim"},
-    {"Panora93.BASView93X", "bas-x-fuel-refund"},
-    {"Panora93.BASView93Y", "bas-y-fbt-fuel"},
-    {"Panora93.BASView93Z", "annual-z-fuel-tax-credits"},
-};
 
 // What the statement is changed to before the view is made: the options decide which sections
 // are in force and which pages the view has.
@@ -127,7 +103,7 @@ std::set<std::string> Expected(const StatementView& view, std::string_view from,
 
 class TabWalkTest : public testsupport::UiTest {
 protected:
-    void Open(const ViewCase& c, Options options) {
+    void Open(const viewstest::FormFixture& c, Options options) {
         statement_ = std::make_unique<viewstest::FixtureStatement>(c.fixture);
         Quorvan93::CData& data = *statement_->data();
         if (options.instalment) data.Header_Instalments()->InstalmentOption(options.instalment);
@@ -182,7 +158,7 @@ protected:
 };
 
 void TabWalkTest::WalkEveryView() {
-    for (const ViewCase& c : kViews) {
+    for (const auto& c : viewstest::kFormFixtures) {
         for (const Options options : kOptions) {
             Open(c, options);
             for (std::int16_t page = 0; page < view_->PageCount(); ++page) {
