@@ -106,4 +106,7 @@ inline constexpr CellSet kGSTPurchaseCells = {"G10", "G11", "G13", "G14", "G15"}
 inline constexpr CellSet kCollectedSideCells = {"G1", "G2", "G3", "G4", "1C", "1E"};
 inline constexpr CellSet kPaidSideCells = {"G10", "G11", "G13", "G14", "G15", "1D"};
 
+// The amounts withheld, which together make label 4.
+inline constexpr CellSet kWithheldAmountCells = {"W2", "W3", "W4"};
+
 }  // namespace Quorvan93

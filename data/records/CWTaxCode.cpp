@@ -52,8 +52,7 @@ double CWTaxCode::Value(const std::string& cell) const {
     platform::Guarded("CWTaxCode:Value", [&] {
         const bool voluntary = taxType_ == enTT_VoluntaryWithholdings;
         if (cell == "W1" && voluntary) amount = purchaseValue_;
-        if (CellSet{"W2", "W3", "W4"}.Has(cell) &&
-            (voluntary || taxType_ == enTT_NoAbnWithholdings))
+        if (kWithheldAmountCells.Has(cell) && (voluntary || taxType_ == enTT_NoAbnWithholdings))
             amount = Withholdings_TaxPaid();
     });
     return amount;
@@ -84,7 +83,7 @@ double CWTaxCode::CalcExpectedTax() const {
 }
 
 std::string CWTaxCode::LinkedAccount(const std::string& cell) const {
-    return CellSet{"W2", "W3", "W4"}.Has(cell) ? linkPaid_ : "";
+    return kWithheldAmountCells.Has(cell) ? linkPaid_ : "";
 }
 
 void CWTaxCode::Copy(const CWTaxCode& Source) {

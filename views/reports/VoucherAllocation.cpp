@@ -53,7 +53,7 @@ const LabelAdjustment kLabelAdjustments[] = {
     {"1E", "Adj - 1E - Luxury car tax payable", Side::Payable, {"1E"}},
     {"1F", "Adj - 1F - Luxury car tax refundable", Side::Credit, {"1F"}},
     {"1H", "Adj - 1H - GST Instalments", Side::Credit, {"1H"}},
-    {"4", "Adj - 4 - PAYG Withholding", Side::Payable, {"W2", "W3", "W4"}},
+    {"4", "Adj - 4 - PAYG Withholding", Side::Payable, Quorvan93::kWithheldAmountCells},
     {"5A", "Adj - 5A - PAYG Instalment", Side::Payable, {"5A"}},
     {"5B", "Adj - 5B - PAYG Instalment Credit", Side::Credit, {"5B"}},
     {"6A", "Adj - 6A - FBT Instalment", Side::Payable, {"6A"}},
@@ -66,9 +66,9 @@ const LabelAdjustment kLabelAdjustments[] = {
 
 // The label under which an amount that links at a cell carry to an account is allocated.
 std::string LabelOf(const std::string& cell) {
-    if (Quorvan93::CellSet{"G1", "G2", "G3", "G4", "1A"}.Has(cell)) return "1A";
-    if (Quorvan93::CellSet{"G10", "G11", "G13", "G14", "G15"}.Has(cell)) return "1B";
-    if (Quorvan93::CellSet{"W2", "W3", "W4"}.Has(cell)) return "4";
+    if (Quorvan93::kGSTSalesCells.Has(cell) || cell == "1A") return "1A";
+    if (Quorvan93::kGSTPurchaseCells.Has(cell)) return "1B";
+    if (Quorvan93::kWithheldAmountCells.Has(cell)) return "4";
     return cell;
 }
 
