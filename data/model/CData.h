@@ -5,12 +5,15 @@
 // outside as one of its own.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/model/Enums.h"
 #include "platform/Date.h"
+#include "platform/Error.h"
 #include "platform/Event.h"
 #include "platform/Variant.h"
 
@@ -150,6 +153,9 @@ private:
 private:
     // The setup's lines written to the file; a failure is thrown, for the caller to report.
     void WriteSetupLines(const std::string& strFileName);
+    // A setup refused at reading is written only when the user chose it as the file to save.
+    std::optional<platform::Error> WriteUnlessRefused(const std::filesystem::path& path,
+                                                      bool chosenByUser);
     // Derived once per accepted data file, in this order.
     void SetStyle();
     void SetUsedSection();
@@ -187,6 +193,11 @@ private:
     std::shared_ptr<CLinks> m_Links;
     std::shared_ptr<CValues> m_Values;
     std::shared_ptr<CErrors> m_Errors;
+
+    // Setup files refused at reading (damaged, or not a setup): the statement does not hold
+    // their links, so saving it over them on its own would lose them. Only a save the user
+    // points at such a file writes it.
+    std::vector<std::filesystem::path> refusedSetups_;
 
     std::vector<platform::Connection> connections_;
 };

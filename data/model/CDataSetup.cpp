@@ -1,4 +1,5 @@
 // Choosing, merging and writing setups, and writing backups.
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -106,8 +107,13 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
 
 void CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
     platform::BusyPointer busy;
-    platform::Guarded("CData:ReadFileSetups",
-                      [&] { SetupMerge(*this, bolReadPersist).Run(strFileName); });
+    const bool merged = platform::Guarded("CData:ReadFileSetups", false, [&] {
+        return SetupMerge(*this, bolReadPersist).Run(strFileName);
+    });
+    if (merged)
+        refusedSetups_.clear();
+    else
+        refusedSetups_.emplace_back(strFileName);
 }
 
 bool CData::WriteFile(const std::string& strFileName) {
@@ -171,6 +177,16 @@ bool CData::WriteFileSetup(const std::string& strFileName) {
     return !failure;
 }
 
+std::optional<platform::Error> CData::WriteUnlessRefused(const std::filesystem::path& path,
+                                                         bool chosenByUser) {
+    std::error_code ec;
+    const bool refused = std::ranges::any_of(refusedSetups_, [&](const auto& setup) {
+        return std::filesystem::equivalent(setup, path, ec);
+    });
+    if (refused && !chosenByUser) return std::nullopt;
+    return TryWrite([&] { WriteSetupLines(path.string()); });
+}
+
 bool CData::WriteFileSetups(const std::string& strFileName) {
     platform::BusyPointer busy;
     const auto folder = SetupFolder();
@@ -180,9 +196,8 @@ bool CData::WriteFileSetups(const std::string& strFileName) {
     // The last setup saved is kept whatever became of the first write. Both files go to the
     // same folder, so where both fail alike (a folder that is write-protected, a full disk)
     // the user is told once.
-    const auto firstFailure = TryWrite([&] { WriteSetupLines(first.string()); });
-    const auto defaultFailure =
-        TryWrite([&] { WriteSetupLines(DefaultSetupFile(folder).string()); });
+    const auto firstFailure = WriteUnlessRefused(first, !strFileName.empty());
+    const auto defaultFailure = WriteUnlessRefused(DefaultSetupFile(folder), false);
     if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");
     if (defaultFailure && !(firstFailure && firstFailure->Number() == defaultFailure->Number()))
         ReportWriteFailure(*defaultFailure, "CData:WriteFileSetup");

@@ -141,13 +141,13 @@ SetupMerge::SetupMerge(CData& data, bool readPersist) : data_(data), readPersist
     withholdingCodes_.SetParent(&data);
 }
 
-void SetupMerge::Run(const std::string& strFileName) {
+bool SetupMerge::Run(const std::string& strFileName) {
     SetupFolder();
     std::error_code ec;
     if (std::filesystem::is_regular_file(strFileName, ec)) {
         // A file that is not a whole setup is refused before anything of the statement is
         // cleared, and the statement stays as it was.
-        if (!IsWholeSetup(strFileName)) return;
+        if (!IsWholeSetup(strFileName)) return false;
         ReadFile(strFileName);
         CompareSettings();
         RemoveVanishedLinks();
@@ -160,6 +160,7 @@ void SetupMerge::Run(const std::string& strFileName) {
     Internal::RefreshAll(*data_.Values());
     for (const char* cell : {"G1", "G2", "G11", "G13", "W1", "T1", "F1", "7D"})
         data_.Values()->Item(cell)->Refresh();
+    return true;
 }
 
 // A setup begins with its product line, as every setup this program writes does, and every

@@ -50,8 +50,9 @@ public:
     SetupMerge(CData& data, bool readPersist);
 
     // A file that does not exist merges nothing, but the linked cells are computed all the
-    // same. A failure ends the merge where it happens.
-    void Run(const std::string& strFileName);
+    // same. A failure ends the merge where it happens. Answers false when the file was refused
+    // as not a whole setup.
+    bool Run(const std::string& strFileName);
 
 private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.

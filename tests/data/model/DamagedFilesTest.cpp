@@ -176,6 +176,26 @@ TEST_F(DamagedFilesTest, AnImportThatIsNotASetupLeavesTheStatementAndItsSetupAsT
     EXPECT_EQ(Contents(Setup()), setup);
 }
 
+// The business's own setup refused at reading: the statement holds none of its links, so the
+// save made on leaving keeps that file (the last setup saved is written as ever); a save the
+// user points at the file writes it.
+TEST_F(DamagedFilesTest, ASetupRefusedAtReadingIsNotSavedOverOnItsOwn) {
+    fs::permissions(Setup(), fs::perms::owner_write, fs::perm_options::add);
+    const std::string whole = Contents(Setup());
+    { std::ofstream(Setup(), std::ios::binary) << whole.substr(0, whole.size() / 2); }
+    const std::string cut = Contents(Setup());
+    ASSERT_TRUE(data->ReadFile(Example()));
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    EXPECT_EQ(AllLinks(*data), "");
+
+    EXPECT_TRUE(data->WriteFileSetups());
+    EXPECT_EQ(Contents(Setup()), cut);
+    EXPECT_TRUE(fs::exists(Home() / "Setup" / "Default.bas"));
+
+    EXPECT_TRUE(data->WriteFileSetups(Setup().string()));
+    EXPECT_NE(Contents(Setup()), cut);
+}
+
 // Each amount takes the place of the one stored under its date: the merge looks the date up
 // in an index, so a long list of amounts merges in time that grows with the list.
 TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
