@@ -113,6 +113,8 @@ MainWindowHooks MainWindowWiring::Hooks(std::shared_ptr<platform::FileDialogs> f
     return hooks;
 }
 
+// Called first thing in the window's load, so that the window settings retrieved right after find
+// every child window in place.
 void MainWindowWiring::LoadChildWindows(frmMain& window) {
     window_ = &window;
     commands_ = std::make_unique<MainCommands>(window);

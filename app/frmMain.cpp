@@ -173,6 +173,8 @@ QToolButton* frmMain::Button(const char* name) const {
 
 QWidget* frmMain::Sheet() const { return fraSheet; }
 
+// A statement whose form type has no view stays attached (its setup is still saved at exit), but
+// the window shows it as none: no tabs and no backup question.
 void frmMain::SetData(std::shared_ptr<Quorvan93::CData> data) {
     mData = std::move(data);
     mNoData = mData == nullptr;

@@ -40,6 +40,9 @@ enum enBIF_FLAGS {
     enBIF_BROWSEFORPRINTER = 8192,
 };
 
+// A class of static members: the object was global and never created. Copying a window's pixels is
+// not here (this library has no window system); the field controls do it with Qt where they need
+// it.
 class clsGlobalFunc {
 public:
     using Variant = platform::Variant;

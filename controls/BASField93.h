@@ -126,6 +126,10 @@ private:
     std::shared_ptr<Quorvan93::CData> mdata;
     platform::Connection updated_;
     int maxLength_ = 11;
+    // The box's textChanged fires on the field's own assignments too: mUpdating marks those (a
+    // refresh from the statement, a clearing), so that they are not written back into the cell;
+    // mKeyPressing marks a change the key rules make to the cell, whose announcement must not
+    // overwrite the text being typed.
     bool mUpdating = false;
     bool mKeyPressing = false;
     // Entered by the focus and not yet left: focus lost to a menu or another window and

@@ -32,6 +32,10 @@ bool IsRateOrAmount(FieldKind kind) { return kind == FieldKind::Rate || kind == 
 
 }  // namespace
 
+// A Qt key event is both the key-down and the key-press of the desktop: the key-down rules see
+// every key; a key that types a character (printable, Backspace, Enter) reaches the box when the
+// key-press rules let its character through, any other key (arrows, Delete, Ctrl+C, V or Z) when
+// the key-down rules do.
 bool BASField93::KeyGoesOn(const QKeyEvent& event) {
     return platform::Guarded("BASField93:txtbasfield_KeyPress", false, [&] {
         const bool keyGoesOn = KeyDown(event.key());

@@ -86,6 +86,9 @@ public:
     // The picture of preview page Index (1 to PageCount); empty while printing or out of range.
     std::shared_ptr<PagePicture> Picture(std::int32_t Index) const;
 
+    // Coordinates are taken by value: the mapped ones are not written back into the caller's
+    // variables, since no caller reads them. A box, ellipse or picture of no width or height, and a
+    // line of no length, draw nothing; an empty text draws nothing but still starts the print job.
     void PrintSquare(float Left, float Top, float Width, float Height, std::uint32_t BorderColor,
                      std::uint32_t FillColor);
     // Splits Caption at CR LF into lines; "&&" is drawn as "&". A left-aligned line is cut

@@ -80,6 +80,8 @@ Entry SplitEntry(const std::string& text) {
     return entry;
 }
 
+// Links name the new record by its own identity ("GST10", not the workbook's rate text "GST10.0"),
+// so that each finds its record.
 void AddGstCode(CData& data, const std::string& cell, const Entry& entry) {
     Quorvan93::CGTaxCode code;
     code.code(entry.code);

@@ -55,6 +55,8 @@ struct NamedValue {
     const char* cell;
     const char* name;
 };
+// Copied into the statement's cells as the older version did, though a setup file holds no cell
+// values: they do not reach the file.
 constexpr NamedValue kNamedValues[] = {{"F1", "BASF1"}, {"T2", "BAST2"}};
 
 }  // namespace
@@ -113,7 +115,8 @@ clsConv::FetchResult clsConv::Fetch(const std::string& target) {
 }
 
 // The workbook is read whole into memory when it is opened and the file closed at once: it is
-// never locked, written or copied, so a failure leaves nothing behind to clean up.
+// never locked, written or copied, so a failure leaves nothing behind to clean up. Every read
+// comes before the one write, so a conversion that fails writes nothing.
 bool clsConv::Convert(const std::string& source, const std::string& target) {
     window_.Label1()->setText("If the startup help window is open, click Close to continue.");
     window_.ShowWithBottomAt(kWindowBottom);

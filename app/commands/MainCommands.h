@@ -2,7 +2,7 @@
 // The commands of the main window: backup and restore of the statement, import and save of
 // the setup, the error list, the printed form and the reports, help and About, with the file
 // dialog routine behind them. The window creates one with itself as host; each button and
-// menu item calls one member (see ARCHITECTURE.md for the table). File commands catch their
+// menu item calls one member (the tables in MainWindowWiring.cpp). File commands catch their
 // own errors and tell the user in a sentence of their own.
 
 #include <string>
@@ -11,7 +11,8 @@
 
 namespace Quorvan {
 
-// What the file dialog routine is asked for.
+// What the file dialog routine is asked for. There is no flag for the full path: every caller
+// asked for it, and the dialog always answers the full path.
 struct FileNameRequest {
     bool bolSave = false;
     // The folder to start in; created when it does not exist.

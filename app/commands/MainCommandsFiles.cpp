@@ -76,6 +76,8 @@ std::string MainCommands::GetFileName(const FileNameRequest& request) {
                              [&] { return AskForFile(request); });
 }
 
+// The Qt dialog has no file-name buffer of its own, so a path longer than the desktop dialog's
+// buffer is refused here with that dialog's message.
 std::string MainCommands::AskForFile(const FileNameRequest& request) {
     platform::MakeFolder(request.strFolder);
     platform::FileDialogRequest dialog;

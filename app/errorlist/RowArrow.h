@@ -3,6 +3,10 @@
 // rows below the findings are blank, and a blank row's arrow shows nothing and ignores the
 // mouse. A finding's arrow looks pressed (black) while a button is down on it, and a release
 // on it asks for the finding's field.
+//
+// The arrows are cell widgets of the grid's first column rather than pictures laid over the grid:
+// each stays with its row, scrolls with it and is hidden with it, so neither the arrows' places nor
+// the grid's scrolling need code of their own.
 
 #include <QLabel>
 

@@ -152,6 +152,8 @@ void frmErrors::SetupErrorGrid() {
     PadErrorRows();
 }
 
+// No hold on the window's painting is needed around the event handlers: Qt paints only from its
+// event loop, which they do not enter, so the grid shows only the finished list.
 void frmErrors::mData_AddError(const Quorvan93::CError& error) {
     grid_->scrollToTop();
     rows_.Add(RowOf(error));
@@ -222,6 +224,8 @@ void frmErrors::ArrowReleased(int row) {
     DisplayError();
 }
 
+// An error while the host shows the field ends here, in the error box: an error must not
+// leave through Qt's event loop, which cannot carry one.
 void frmErrors::DisplayError() {
     platform::Guarded("frmErrors:DisplayError", [&] {
         const int row = grid_->currentRow();

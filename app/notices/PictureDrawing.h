@@ -1,6 +1,9 @@
 #pragma once
 // The drawings behind the program's pictures: each paints one picture on a transparent
 // pixmap of the given size.
+//
+// The pictures and the icon are drawn rather than loaded, so the program carries no image files;
+// the colour depths of the older bitmaps are not kept.
 
 #include <QPixmap>
 #include <QSize>

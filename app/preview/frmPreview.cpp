@@ -165,6 +165,8 @@ bool frmPreview::PrintSetupDetails(bool bolPreview) {
                        [&](Panora93::IView& view) { return view.PrintSetupDetails(bolPreview); });
 }
 
+// A preview request first drops the printout shown before, its first page's picture included, so
+// that a printout that draws nothing leaves an empty page area rather than the previous report.
 bool frmPreview::RunPrintout(const char* tag, ReportType type, int helpTopic, bool bolPreview,
                              const Request& request) {
     if (bolPreview) {
@@ -275,6 +277,9 @@ void frmPreview::SetPreviewScrollRanges() {
     hScroll_->setPageStep(ranges.horizontalLargeChange);
 }
 
+// The system's default printer is never touched: the chosen printer is the program's for this one
+// print. When the printer in force before was no installed one there is nothing to put back, and
+// the chosen one stays.
 void frmPreview::PrintCommand() {
     Canvora93::clsPrinters printers;
     if (!SelectPrinter("Print...")) return;

@@ -1,4 +1,7 @@
 // The main program: the Qt application, the platform's Qt services, then start-up.
+//
+// The icon is set on the application before any window is made, so that the main window, its child
+// windows and every box take it.
 #include <QApplication>
 #include <QThreadPool>
 #include <cstdlib>

@@ -36,7 +36,10 @@ public:
     // The view's own control.
     virtual QWidget* Object() = 0;
 
-    // Focuses the cell's control when a section of the current page shows it.
+    // Focuses the cell's control when a section of the current page shows it. The cell stays
+    // const, as the host and its test doubles implement it: a section that shows the cell under
+    // another name ("7Z" as "7D") rewrites the view's own copy at every lookup, so the host's
+    // next call lands on the same row without its text being rewritten.
     virtual void SelectCell(const std::string& cell) = 0;
     // The sheet scrolled: sections with drop-down lists close them.
     virtual void NotifyScroll() = 0;

@@ -27,6 +27,9 @@ void PrintReportHeading(Canvora93::clsCanvas& canvas, const Quorvan93::CData& da
 // The date and time the report was started, the document number with the canvas's page number
 // and a rule under them. Every page of one report passes the same start. Advances the line by
 // 1.85 cm.
+//
+// The start is the report's one reading of the clock, taken when its printout begins: the pages of
+// a report never disagree, and date and time never straddle midnight.
 void PrintPageStamp(Canvora93::clsCanvas& canvas, const Quorvan93::CData& data,
                     const platform::TimeOfDay& startTime, const platform::Date& startDate);
 

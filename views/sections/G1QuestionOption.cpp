@@ -30,6 +30,8 @@ void G1QuestionOption::LockFields(bool locked) {
     No().setEnabled(!locked);
 }
 
+// An option not in force ticks neither box: the answer of an earlier statement would otherwise stay
+// on show.
 void G1QuestionOption::ShowAnswer(bool inForce) {
     const bool inclusive = Data()->Header_Document()->IsG1Inclusive();
     Yes().setChecked(inForce && inclusive);

@@ -221,6 +221,9 @@ void ShowWhole(QLineEdit& box, const std::string& text, int maxLength) {
 
 }  // namespace
 
+// The designed height (4770) cuts off the fifth row (top 4750) of the BAS forms; the views place
+// the header taller, as their layouts give, so only a header drawn at its own size shows that row
+// cut.
 Header93::Header93(QWidget* parent)
     : Section(parent, {.size = {0, 0, 12390, 4770}, .below = kControls, .colours = kColours},
               StoreStyle::BeforeLayout),

@@ -2,6 +2,10 @@
 // B and J a front and a back sheet, I and N one page with the sections directly on the view.
 // B carries each instalment option twice, the front sheet's rows and the back sheet's, and
 // prints the document number on its back sheet; none of the four is the twin of another.
+//
+// Between their first and last sections the forms give no Tab order, so each sheet tabs through its
+// sections in the order the view asks them for a cell. B's dotted lineSep lies under the borderless
+// Shape1, as designed: the tear-off area shows white below the lilac sheet.
 
 #include "views/statements/ViewSheetParts.h"
 #include "views/statements/ViewSheets.h"
