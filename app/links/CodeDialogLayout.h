@@ -1,6 +1,7 @@
 #pragma once
 // The link dialog's controls as designed: names, captions and places in twips, and the grid's
-// column widths (columns 5 to 8 are never shown).
+// column widths (columns 5 to 8 are never shown); and the rule that fits them to the dialog's
+// height, as data the dialog applies, so that the arithmetic is checked without a window.
 
 #include <QSize>
 
@@ -24,5 +25,16 @@ inline constexpr ControlLayout kOkButton{"cmdOk", "&OK", {6480, 4080, 2055, 360}
 inline constexpr ControlLayout kCancelButton{"cmdCancel", "C&ancel", {6480, 4560, 2055, 360}};
 
 inline constexpr int kColumnWidths[9] = {300, 800, 1100, 4000, 2000, 0, 0, 0, 0};
+
+// The places that follow the dialog's height; the title keeps its designed place.
+struct CodeDialogPlaces {
+    platform::TwipRect grid, totalShape, totalLabel, totalValue;
+    platform::TwipRect help, all, none, ok, cancel;
+};
+
+// The grid takes the whole rows that fit between the title and the total bar, which stands on
+// the grid's last line; the buttons stand below the bar. `innerHeight` and `rowHeight` in
+// twips; no height or top is negative.
+CodeDialogPlaces LayOutCodeDialog(int innerHeight, int rowHeight);
 
 }  // namespace Quorvan::codedialog

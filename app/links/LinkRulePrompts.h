@@ -1,5 +1,5 @@
 #pragma once
-// The link dialog's answers to the link rules: while the dialog handles a press on its grid
+// The link dialog's answers to the link rules: while its editor handles a press on the grid
 // or an All/None run, each finding the rules report about the change becomes one question,
 // and the answer adds or removes the links it calls for. Findings that arrive at any other
 // time are let pass.
@@ -22,7 +22,7 @@ class LinkRulePrompts {
 public:
     using CellWork = Quorvan93::CData::CellWork;
 
-    // `clicking` is the dialog's flag of a press being handled; a No to a variant warning
+    // `clicking` is the editor's flag of a press being handled; a No to a variant warning
     // clears it, which ends the questions of that press.
     LinkRulePrompts(bool& clicking, frmReselect& choiceBox);
 

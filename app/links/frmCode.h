@@ -1,10 +1,9 @@
 #pragma once
-// The link dialog: which source records feed one statement cell. It lists every record the
-// statement may link at the cell, marks the linked ones, shows the cell's total and turns a
-// press on a row into linking or unlinking its record; the link rules' findings about that
-// change become the questions of LinkRulePrompts. OK checks the total, writes the cell and
-// saves the setup; Cancel, Esc and the title bar's close put the statement back as it was when
-// the dialog opened, whole or not at all.
+// The link dialog: which source records feed one statement cell. It shows the grid of the
+// records the statement may link at the cell, the linked ones marked, and the cell's total;
+// the editing itself (presses, All and None, OK's question, write and save, Cancel's put-back)
+// is its LinkEditor's. OK closes the dialog once the total is written; Cancel, Esc and the
+// title bar's close once the statement is put back.
 //
 // The main window makes one instance and opens it for a cell with ShowFor; the dialog hides
 // itself at the end and is used again for the next cell.
@@ -12,11 +11,8 @@
 #include <QDialog>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/links/CodeGridRows.h"
-#include "app/links/LinkRulePrompts.h"
-#include "app/links/RecordRows.h"
+#include "app/links/LinkEditor.h"
 #include "platform/Currency.h"
 #include "platform/Event.h"
 
@@ -27,8 +23,6 @@ class QToolButton;
 
 namespace Quorvan93 {
 class CData;
-class CLinkList;
-class IData;
 }  // namespace Quorvan93
 
 namespace Quorvan {
@@ -36,7 +30,6 @@ namespace Quorvan {
 class CodeGridModel;
 class CodeGridView;
 class LinkDialogHost;
-class StatementSnapshot;
 class frmReselect;
 
 class frmCode : public QDialog {
@@ -61,8 +54,8 @@ public:
 
     // The user's actions.
     void lstCode_MouseDown(Qt::MouseButton button, int row);
-    void cmdSelectAll_Click() { SetAllRows(true); }
-    void cmdSelectNone_Click() { SetAllRows(false); }
+    void cmdSelectAll_Click() { editor_.SetAll(true); }
+    void cmdSelectNone_Click() { editor_.SetAll(false); }
     void cmdOk_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
@@ -86,47 +79,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Listen();
-    void FillList();
-    void AddRecordRow(std::shared_ptr<const Quorvan93::IData> record, std::int16_t index,
-                      bool mergeable);
-    void MarkLinkedRows();
-    void ShowTotal();
-    void PadCodeRows();
-    void RemoveEmptyCodeRows();
-    void SetAllRows(bool select);
-    void SetAllAccountRows(bool select);
-    void OnLinkUpdated(const std::string& cell, const std::string& code,
-                       const std::string& Section);
-    // The first press or All/None keeps what Cancel puts back, as it was at opening.
-    void MarkChanged();
-    // Whether the total is one the user agrees to write; asks where it needs to.
-    bool ConfirmTotal(double total);
-    void SaveSetup();
-    void ReleaseCell();
+    // The rows the grid shows whole at its height, the heading row included.
+    int VisibleRows() const;
     void Close();
     void LayOut();
 
     CodeGridModel* grid_;
     frmReselect* mChoiceBox;
-
-    std::shared_ptr<Quorvan93::CData> mData;
-    std::shared_ptr<Quorvan93::CLinkList> mLinkList;
-    // What Cancel puts back, kept at the first change.
-    std::unique_ptr<StatementSnapshot> mSavedData;
-    bool mClicking = false;
-    bool mChanged = false;
+    LinkEditor editor_;
+    platform::Connection totalShown_;
+    // While OK or Cancel runs: a second press of either is let pass.
     bool mBusy = false;
-    // While All or None over accounts runs: the grid takes its marks from the run's outcome.
-    bool markingRun_ = false;
-    LinkRulePrompts prompts_;
 
-    std::string cell_;
-    CodeGridGroup group_ = CodeGridGroup::Codes;
     LinkDialogHost* host_ = nullptr;
     std::int32_t helpContextID_ = 0;
-    RecordRows rowsByRecord_;
-    std::vector<platform::Connection> connections_;
 };
 
 }  // namespace Quorvan

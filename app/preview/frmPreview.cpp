@@ -8,6 +8,7 @@
 #include "app/ButtonPictures.h"
 #include "app/WindowParts.h"
 #include "app/preview/PreviewHost.h"
+#include "app/preview/PreviewLayout.h"
 #include "app/preview/PreviewPage.h"
 #include "app/preview/PreviewScroll.h"
 #include "controls/BASBack.h"
@@ -24,17 +25,7 @@ namespace Quorvan {
 namespace {
 
 using platform::TwipRect;
-
-// Places and sizes in twips, as designed; a resize fits the frame, bars and page area to the
-// window and moves the buttons' tops.
-constexpr TwipRect kClient{0, 0, 9480, 6540};
-constexpr TwipRect kContainer{0, 0, 9465, 5490};
-constexpr TwipRect kHScroll{0, 5220, 9255, 255};
-constexpr TwipRect kVScroll{9240, 0, 255, 5190};
-constexpr TwipRect kPreviewArea{0, 0, 8040, 5490};
-constexpr TwipRect kHelp{120, 5520, 975, 855};
-constexpr TwipRect kPrint{1200, 5520, 975, 855};
-constexpr TwipRect kClose{7320, 5520, 2055, 375};
+using namespace PreviewDesign;
 
 // Help topics of the printouts.
 constexpr int kJournalTopic = 115;
@@ -327,23 +318,12 @@ void frmPreview::Close() {
 }
 
 void frmPreview::LayOut() {
-    const int width = platform::PixelsToTwips(this->width());
-    const int height = platform::PixelsToTwips(this->height());
-    const int printTop = std::max(height - kPrint.height - 125, 0);
-    const int closeTop = std::max((kPrint.height - kClose.height) / 2 + printTop, 0);
-    const TwipRect container{0, 0, width, std::max(height - kPrint.height - 250, 0)};
-    const TwipRect vertical{std::max(container.width - kVScroll.width, 0), 0, kVScroll.width,
-                            std::max(container.height - kHScroll.height, 0)};
-    const TwipRect horizontal{0, vertical.top + vertical.height,
-                              std::max(width - kVScroll.width, 0), kHScroll.height};
-    const std::vector<std::pair<QWidget*, TwipRect>> places{
-        {fraContainer_, container},
-        {vScroll_, vertical},
-        {hScroll_, horizontal},
-        {fraPreview_, {0, 0, horizontal.width, vertical.height}},
-        {cmdPrint_, {kPrint.left, printTop, kPrint.width, kPrint.height}},
-        {cmdHelpOverview_, {kHelp.left, printTop, kHelp.width, kHelp.height}},
-        {cmdClose_, {kClose.left, closeTop, kClose.width, kClose.height}},
+    const PreviewLayout l =
+        LayOutPreview(platform::PixelsToTwips(width()), platform::PixelsToTwips(height()));
+    const std::pair<QWidget*, TwipRect> places[] = {
+        {fraContainer_, l.container}, {vScroll_, l.vScroll}, {hScroll_, l.hScroll},
+        {fraPreview_, l.previewArea}, {cmdPrint_, l.print},  {cmdHelpOverview_, l.help},
+        {cmdClose_, l.close},
     };
     for (const auto& [widget, place] : places) platform::Place(*widget, place);
     SetPreviewScrollRanges();

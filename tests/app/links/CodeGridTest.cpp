@@ -1,5 +1,5 @@
-// The link dialog's grid for the fixture statement: headings, rows and marks per cell group,
-// titles and the filler rows that fill the visible grid.
+// The link dialog's grid for the fixture statement: headings, rows and marks per cell group
+// as the editor fills them; titles and the filler rows that fill the visible grid.
 #include <gtest/gtest.h>
 
 #include "tests/app/links/LinkDialogFixture.h"
@@ -44,15 +44,13 @@ struct GridCase {
     std::vector<std::string> rows;
 };
 
-class CodeGridCases : public LinkDialogTest, public ::testing::WithParamInterface<GridCase> {};
+class CodeGridCases : public LinkEditorTest, public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(CodeGridCases, ListsTheCellsRecordsUnderItsGroupsHeadings) {
     const auto& expected = GetParam();
     Open(expected.cell);
-    const auto& grid = dialog.Grid();
-    EXPECT_EQ(dialog.windowTitle().toStdString(), expected.caption);
-    EXPECT_EQ(dialog.lblTitle->text().toStdString().substr(0, std::string(expected.title).size()),
-              expected.title);
+    EXPECT_EQ(editor.WindowTitle(), expected.caption);
+    EXPECT_EQ(editor.Heading().substr(0, std::string(expected.title).size()), expected.title);
     EXPECT_EQ(Shown(grid, 0), expected.headings);
     EXPECT_EQ(RecordRows(grid), expected.rows);
 }
@@ -101,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "|2-1450|PAYG instalments payable|PAYG instalments payable|PAYG instalments "
                   "payable+"}}));
 
-TEST_F(LinkDialogTest, CodeRowsAreLaidOutInFixedWidthsWithTheirKeysHidden) {
+TEST_F(LinkEditorTest, CodeRowsAreLaidOutInFixedWidthsWithTheirKeysHidden) {
     Open("G1");
     const int row = RowOf("GST10");
-    EXPECT_EQ(Shown(dialog.Grid(), 0), "X|Code|Rate|Description|Amount");
+    EXPECT_EQ(Shown(grid, 0), "X|Code|Rate|Description|Amount");
     EXPECT_EQ(Text(row, Quorvan::kColMark), "X");
     EXPECT_EQ(Text(row, Quorvan::kColCode), "GST   ");
     EXPECT_EQ(Text(row, Quorvan::kColRate), "10.0%  ");
@@ -120,13 +118,12 @@ TEST_F(LinkDialogTest, CodeRowsAreLaidOutInFixedWidthsWithTheirKeysHidden) {
     EXPECT_EQ(Text(free, Quorvan::kColListedAmount), "$8,800.00  ");
 }
 
-TEST_F(LinkDialogTest, AccountRowsPadTheirNumberAndName) {
+TEST_F(LinkEditorTest, AccountRowsPadTheirNumberAndName) {
     Open("T1");
     const int row = RowOf("4-1000");
     EXPECT_EQ(Text(row, Quorvan::kColCode), "4-1000    ");
     EXPECT_EQ(Text(row, Quorvan::kColRate), "  Sales" + std::string(55, ' '));
-    EXPECT_EQ(dialog.Grid().AlignmentOf(row, Quorvan::kColRate) & Qt::AlignHorizontal_Mask,
-              Qt::AlignLeft);
+    EXPECT_EQ(grid.AlignmentOf(row, Quorvan::kColRate) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(Text(row, Quorvan::kColPosition), "3");
 }
 

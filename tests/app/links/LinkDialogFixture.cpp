@@ -14,7 +14,7 @@
 
 namespace linkdialogtest {
 
-LinkDialogTest::LinkDialogTest() {
+LinkStatementTest::LinkStatementTest() {
     if (const char* home = std::getenv("QUORVAN_HOME")) previousHome_ = home;
     setenv("QUORVAN_HOME", home_.path().c_str(), 1);
     data = std::make_shared<Quorvan93::CData>();
@@ -23,7 +23,7 @@ LinkDialogTest::LinkDialogTest() {
     counting_ = data->events.Updated.Connect([this](std::string&) { ++updates_; });
 }
 
-LinkDialogTest::~LinkDialogTest() {
+LinkStatementTest::~LinkStatementTest() {
     if (previousHome_)
         setenv("QUORVAN_HOME", previousHome_->c_str(), 1);
     else
@@ -36,19 +36,19 @@ void LinkDialogTest::Open(const std::string& cell) {
     TakeUpdates();
 }
 
-int LinkDialogTest::RowOf(const std::string& code) const {
-    const auto& grid = dialog.Grid();
+int LinkStatementTest::RowOf(const std::string& code) const {
+    const auto& grid = Grid();
     for (int row = 1; row < grid.Rows(); ++row)
         if (grid.TextMatrix(row, Quorvan::kColUniversalCode) == code) return row;
     ADD_FAILURE() << "no row for " << code;
     return -1;
 }
 
-std::string LinkDialogTest::Text(int row, int column) const {
-    return dialog.Grid().TextMatrix(row, column);
+std::string LinkStatementTest::Text(int row, int column) const {
+    return Grid().TextMatrix(row, column);
 }
 
-bool LinkDialogTest::Marked(const std::string& code) const {
+bool LinkStatementTest::Marked(const std::string& code) const {
     return Text(RowOf(code), Quorvan::kColMark) == "X";
 }
 
@@ -56,17 +56,24 @@ void LinkDialogTest::Press(const std::string& code) {
     dialog.lstCode_MouseDown(Qt::LeftButton, RowOf(code));
 }
 
-std::string LinkDialogTest::Links(const std::string& cell) const {
+std::string LinkStatementTest::Links(const std::string& cell) const {
     const auto& list = *data->Links()->Item(cell);
     std::string codes;
     for (int i = 1; i <= list.Count(); ++i) codes += (i > 1 ? "," : "") + list.Item(i)->code();
     return codes;
 }
 
-std::string LinkDialogTest::Value(const std::string& cell) const {
+std::string LinkStatementTest::Value(const std::string& cell) const {
     return data->Values()->Item(cell)->Value();
 }
 
-int LinkDialogTest::TakeUpdates() { return std::exchange(updates_, 0); }
+int LinkStatementTest::TakeUpdates() { return std::exchange(updates_, 0); }
+
+void LinkEditorTest::Open(const std::string& cell) {
+    editor.Open(cell, data);
+    TakeUpdates();
+}
+
+void LinkEditorTest::Press(const std::string& code) { editor.Press(Qt::LeftButton, RowOf(code)); }
 
 }  // namespace linkdialogtest

@@ -1,7 +1,8 @@
 #pragma once
-// The link dialog on a fixture statement (tests/fixtures/links/dialog-statement.txt, a quarterly
-// BAS of a Marbellow business) read in a program folder of its own, with a host that records
-// what the dialog asks of the main window.
+// The link dialog, and its editor alone, on a fixture statement
+// (tests/fixtures/links/dialog-statement.txt, a quarterly BAS of a Marbellow business) read in a
+// program folder of its own; the dialog with a host that records what it asks of the main
+// window.
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +15,11 @@
 #include "data/model/CData.h"
 #include "tests/support/UiTest.h"
 
+#include "app/links/CodeGridModel.h"
 #include "app/links/LinkDialogHost.h"
+#include "app/links/LinkEditor.h"
 #include "app/links/frmCode.h"
+#include "app/links/frmReselect.h"
 
 namespace linkdialogtest {
 
@@ -28,19 +32,17 @@ public:
     std::int32_t topic = 0;
 };
 
-class LinkDialogTest : public testsupport::UiTest {
+// The statement, and what the tests read of it and of the grid under test.
+class LinkStatementTest : public testsupport::UiTest {
 protected:
-    LinkDialogTest();
-    ~LinkDialogTest() override;
+    LinkStatementTest();
+    ~LinkStatementTest() override;
 
-    // Prepares and shows the dialog for the cell, not modally.
-    void Open(const std::string& cell);
+    virtual const Quorvan::CodeGridModel& Grid() const = 0;
     // The data row of the record (by universal code); fails the test when there is none.
     int RowOf(const std::string& code) const;
     std::string Text(int row, int column) const;
     bool Marked(const std::string& code) const;
-    // A left press on the record's row.
-    void Press(const std::string& code);
     // The codes linked at the cell, in order: "A,B".
     std::string Links(const std::string& cell) const;
     std::string Value(const std::string& cell) const;
@@ -52,12 +54,35 @@ protected:
     testsupport::TempFolder home_;
     std::optional<std::string> previousHome_;
     std::shared_ptr<Quorvan93::CData> data;
-    RecordingHost host;
-    Quorvan::frmCode dialog;
 
 private:
     int updates_ = 0;
     platform::Connection counting_;
+};
+
+class LinkDialogTest : public LinkStatementTest {
+protected:
+    // Prepares and shows the dialog for the cell, not modally.
+    void Open(const std::string& cell);
+    // A left press on the record's row.
+    void Press(const std::string& code);
+    const Quorvan::CodeGridModel& Grid() const override { return dialog.Grid(); }
+
+    RecordingHost host;
+    Quorvan::frmCode dialog;
+};
+
+// The editor with a grid model and a choice box of its own, no dialog.
+class LinkEditorTest : public LinkStatementTest {
+protected:
+    void Open(const std::string& cell);
+    // A left press on the record's row.
+    void Press(const std::string& code);
+    const Quorvan::CodeGridModel& Grid() const override { return grid; }
+
+    Quorvan::CodeGridModel grid;
+    Quorvan::frmReselect box;
+    Quorvan::LinkEditor editor{grid, box};
 };
 
 }  // namespace linkdialogtest

@@ -1,5 +1,6 @@
-// The link dialog's actions on the fixture statement: presses, All and None, OK and its
-// questions, Cancel in its three forms, help, and the saves and restores that can fail.
+// The link dialog's wiring on the fixture statement: clicks on the grid and the heading, OK,
+// Cancel in its three forms, help and a window that cannot select the cell; the editing itself
+// is checked on the editor alone.
 #include <gtest/gtest.h>
 
 #include "tests/app/links/LinkDialogFixture.h"
@@ -11,21 +12,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
-#include <fstream>
 
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
-#include "app/links/StatementRestore.h"
 #include "controls/BASField93.h"
-#include "data/cells/CError.h"
-#include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
-#include "data/model/CCompany.h"
-#include "data/records/CLinkList.h"
-#include "data/records/CLinks.h"
 #include "platform/Error.h"
-#include "platform/Regional.h"
 
 namespace linkdialogtest {
 namespace {
@@ -49,27 +42,11 @@ TEST_F(LinkDialogTest, AClickOnARowLinksItsRecordAndAnotherUnlinksIt) {
     EXPECT_EQ(Text(RowOf("8-1000"), Quorvan::kColAmount), "");
 }
 
-TEST_F(LinkDialogTest, PressesThatLinkNothingStillCountAsAChange) {
-    struct Press {
-        const char* what;
-        Qt::MouseButton button;
-        int row;
-    };
-    Open("T1");
-    const int filler = dialog.Grid().Rows() - 1;
-    for (const Press& press : {Press{"heading row", Qt::LeftButton, 0},
-                               Press{"right button", Qt::RightButton, RowOf("8-1000")},
-                               Press{"filler row", Qt::LeftButton, filler}}) {
-        Open("T1");
-        dialog.lstCode_MouseDown(press.button, press.row);
-        EXPECT_EQ(Links("T1"), "4-1000") << press.what;
-        // Cancel puts the statement back and has every cell report itself again.
-        dialog.cmdCancel_Click();
-        EXPECT_GT(TakeUpdates(), 0) << press.what;
-    }
-    // A press on the heading itself reaches the dialog as one on row 0.
+// A press on the heading reaches the dialog as one on row 0, which counts as a change.
+TEST_F(LinkDialogTest, APressOnTheHeadingIsAPressOnRowZero) {
     Open("T1");
     QTest::mouseClick(dialog.lstCode->horizontalHeader()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Links("T1"), "4-1000");
     dialog.cmdCancel_Click();
     EXPECT_GT(TakeUpdates(), 0);
 }
@@ -80,18 +57,6 @@ TEST_F(LinkDialogTest, CancelRightAfterOpeningLeavesTheStatementAlone) {
     EXPECT_EQ(TakeUpdates(), 0);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(host.selected, std::vector<std::string>{"T1"});
-}
-
-// The statement is kept as it was at opening, not as it was before the last press.
-TEST_F(LinkDialogTest, CancelAfterTwoPressesPutsBackTheLinksOfTheOpening) {
-    Open("T1");
-    const std::string t1 = Value("T1");
-    Press("8-1000");
-    Press("4-9000");
-    ASSERT_EQ(Links("T1"), "4-1000,8-1000,4-9000");
-    dialog.cmdCancel_Click();
-    EXPECT_EQ(Links("T1"), "4-1000");
-    EXPECT_EQ(Value("T1"), t1);
 }
 
 TEST_F(LinkDialogTest, EveryWayOfCancellingPutsTheWholeStatementBack) {
@@ -118,36 +83,6 @@ TEST_F(LinkDialogTest, EveryWayOfCancellingPutsTheWholeStatementBack) {
     }
 }
 
-TEST_F(LinkDialogTest, ALinkOnlyCellKeepsOneAccountAndMovesTheMark) {
-    Open("5A");
-    Press("1-1100");
-    EXPECT_EQ(Links("5A"), "1-1100");
-    EXPECT_TRUE(Marked("1-1100"));
-    EXPECT_FALSE(Marked("2-1450"));
-    // The name stays in column 4; a link-only row shows no amount.
-    EXPECT_EQ(platform::Trim(Text(RowOf("1-1100"), Quorvan::kColAmount)), "Cheque account");
-}
-
-TEST_F(LinkDialogTest, AllAndNoneLinkAndUnlinkEveryListedRecord) {
-    Open("T1");
-    // The grid hears of a whole run of marks as one change.
-    int gridChanges = 0;
-    QObject::connect(&dialog.Grid(), &QAbstractItemModel::dataChanged,
-                     [&gridChanges] { ++gridChanges; });
-    QTest::mouseClick(dialog.cmdSelectAll, Qt::LeftButton);
-    EXPECT_EQ(gridChanges, 1);
-    EXPECT_EQ(Links("T1"), "4-1000,4-9000,8-1000,8-9000");
-    for (const char* account : {"4-1000", "8-1000", "4-9000", "8-9000"})
-        EXPECT_TRUE(Marked(account)) << account;
-    EXPECT_EQ(ui().pointerHistory.back(), platform::kPointerDefault);
-
-    QTest::mouseClick(dialog.cmdSelectNone, Qt::LeftButton);
-    EXPECT_EQ(Links("T1"), "");
-    EXPECT_FALSE(Marked("4-1000"));
-    EXPECT_EQ(Value("T1"), "0");
-    EXPECT_TRUE(ui().boxes.empty());
-}
-
 TEST_F(LinkDialogTest, OkWritesTheTotalSelectsTheCellAndSavesTheSetup) {
     Open("T1");
     Press("8-1000");
@@ -162,79 +97,35 @@ TEST_F(LinkDialogTest, OkWritesTheTotalSelectsTheCellAndSavesTheSetup) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
-TEST_F(LinkDialogTest, OkAtALinkOnlyCellWritesNoValue) {
-    data->Values()->Item("5A")->Value("250");
-    Open("5A");
-    Press("1-1100");
-    dialog.cmdOk_Click();
-    EXPECT_EQ(Value("5A"), "250");
-    EXPECT_EQ(Links("5A"), "1-1100");
-}
-
-TEST_F(LinkDialogTest, OkAsksBeforeWritingANegativeOrTooLargeTotal) {
-    struct Case {
-        const char* account;
-        std::string question;
-        int helpTopic;
-    };
-    const std::vector<Case> cases = {
-        {"4-9000", "The Value at T1 cannot be negative. Update anyway ?", 91},
-        {"8-9000",
-         "The ATO does not accept values greater than 999,999,999 in this field if you are "
-         "lodging by post. Update anyway ?",
-         90},
-    };
-    for (const auto& c : cases) {
-        Open("T1");
-        Press(c.account);
-        ui().boxes.clear();
-        ui().Script({MsgAnswer::No});
-        dialog.cmdOk_Click();
-        ASSERT_EQ(ui().boxes.size(), 1u) << c.account;
-        EXPECT_EQ(ui().boxes[0].request.text, c.question);
-        EXPECT_EQ(ui().boxes[0].request.helpTopic, c.helpTopic);
-        EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
-        // No: the dialog stays open with its links, the pointer the default arrow.
-        EXPECT_TRUE(dialog.isVisible()) << c.account;
-        EXPECT_EQ(Links("T1"), "4-1000," + std::string(c.account));
-        EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
-        dialog.cmdCancel_Click();
-    }
-    // Yes writes the value.
+// No to the question about the total keeps the dialog open, with the pointer it had.
+TEST_F(LinkDialogTest, ANoToTheTotalsQuestionKeepsTheDialogOpen) {
     Open("T1");
-    Press("8-9000");
-    ui().Script({MsgAnswer::Yes});
-    dialog.cmdOk_Click();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Value("T1"), "2,000,067,350");
-}
-
-TEST_F(LinkDialogTest, TheLimitQuestionNamesInternetLodgement) {
-    data->Company()->LodgementType(Quorvan93::enLInternet);
-    Open("T1");
-    Press("8-9000");
+    Press("4-9000");
     ui().boxes.clear();
     ui().Script({MsgAnswer::No});
     dialog.cmdOk_Click();
     ASSERT_EQ(ui().boxes.size(), 1u);
-    EXPECT_NE(ui().boxes[0].request.text.find("lodging electronicaly. Update anyway ?"),
-              std::string::npos);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Links("T1"), "4-1000,4-9000");
+    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+    EXPECT_TRUE(host.selected.empty());
 }
 
-TEST_F(LinkDialogTest, AFailedSetupSaveSaysSoAndKeepsTheLinks) {
-    // A file where the Setup folder should be: the setup cannot be written.
-    std::ofstream(home() / "Setup") << "in the way";
-    Open("T1");
+// A window that fails to bring the cell into view leaves OK to finish: the setup is saved,
+// the dialog closes and the pointer is the one before.
+TEST_F(LinkDialogTest, OkFinishesWhenTheCellCannotBeSelected) {
+    struct FailingHost : RecordingHost {
+        void SelectCell(std::string) override { throw platform::Error(platform::kErrOutOfMemory); }
+    } failing;
+    dialog.Initialize("T1", {}, data, failing);
+    dialog.show();
     Press("8-1000");
     dialog.cmdOk_Click();
     EXPECT_FALSE(dialog.isVisible());
-    const auto texts = ui().Texts();
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(),
-              "The setup could not be saved. The links you chose stay in this statement and are "
-              "saved with the setup when the program closes.");
-    EXPECT_EQ(Links("T1"), "4-1000,8-1000");
-    EXPECT_EQ(Value("T1"), "67,763");
+    ASSERT_FALSE(ui().boxes.empty());
+    EXPECT_NE(ui().boxes.back().request.text.find("frmCode:cmdOk_Click"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(home() / "Setup" / "90551661605001.bas"));
+    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
 }
 
 TEST_F(LinkDialogTest, HelpOpensTheTopicOfTheFieldThatOpenedTheDialog) {
@@ -243,69 +134,6 @@ TEST_F(LinkDialogTest, HelpOpensTheTopicOfTheFieldThatOpenedTheDialog) {
     QTest::mouseClick(dialog.cmdHelp, Qt::LeftButton);
     QTest::keyClick(&dialog, Qt::Key_F1);
     EXPECT_EQ(ui().helpTopics, (std::vector<int>{1234, 1234}));
-}
-
-// A user interface whose hourglass fails once, at a given showing.
-class FailingPointerUi : public platform::RecordingUi {
-public:
-    void SetPointer(int pointer) override {
-        if (pointer == platform::kPointerHourglass && ++hourglasses == failAt)
-            throw platform::Error(platform::kErrOutOfMemory);
-        RecordingUi::SetPointer(pointer);
-    }
-    int hourglasses = 0;
-    int failAt = -1;
-};
-
-TEST_F(LinkDialogTest, ACancelThatCannotRestoreEverythingRestoresNothing) {
-    auto failing = std::make_unique<FailingPointerUi>();
-    auto* ui = failing.get();
-    platform::ScopedService<platform::Ui> scoped(std::move(failing));
-    Open("T1");
-    Press("8-1000");
-    // A second list changed while the dialog is open, as an answer to a rule question would.
-    data->Links()->Item("W1")->Remove("W1", "Wages", "D2");
-    const Quorvan::StatementSnapshot before(*data);
-    // Each list put back shows the hourglass, W1 before T1: fail at T1's.
-    ui->hourglasses = 0;
-    ui->failAt = 2;
-    dialog.cmdCancel_Click();
-    EXPECT_GT(ui->hourglasses, ui->failAt);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(ui->Texts().back(),
-              "The statement could not be put back as it was when this window opened. It keeps "
-              "the links chosen here.");
-    EXPECT_TRUE(before.Matches(*data));
-    EXPECT_EQ(Links("T1"), "4-1000,8-1000");
-    EXPECT_EQ(Links("W1"), "");
-}
-
-// None over every account, then Cancel: the links, values and show-zero flags come back as
-// one run, and the error list hears of its findings once, not once a link.
-TEST_F(LinkDialogTest, CancelAfterNonePutsTheStatementBackInOneRun) {
-    const Quorvan::StatementSnapshot opening(*data);
-    std::vector<std::string> findings;
-    for (int i = 1; i <= data->Errors()->Count(); ++i)
-        findings.push_back(data->Errors()->Item(i)->ErrorMessage());
-    Open("T1");
-    QTest::mouseClick(dialog.cmdSelectNone, Qt::LeftButton);
-    ASSERT_EQ(Links("T1"), "");
-
-    int single = 0, whole = 0;
-    const auto added = data->events.AddError.Connect([&single](auto&) { ++single; });
-    const auto removed = data->events.RemoveError.Connect([&single](auto&) { ++single; });
-    const auto changed = data->events.ErrorsChanged.Connect([&whole] { ++whole; });
-    dialog.cmdCancel_Click();
-    EXPECT_TRUE(opening.Matches(*data));
-    EXPECT_EQ(Links("T1"), "4-1000");
-    EXPECT_EQ(single, 0);
-    EXPECT_EQ(whole, 1);
-    std::vector<std::string> after;
-    for (int i = 1; i <= data->Errors()->Count(); ++i)
-        after.push_back(data->Errors()->Item(i)->ErrorMessage());
-    std::sort(findings.begin(), findings.end());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(after, findings);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The print preview's geometry as data: the design places of its controls and the rule that
+// fits them to the window's inner size, in twips. The window applies the result; keeping the
+// arithmetic here lets it be checked without a window.
+
+#include "platform/qt/Twips.h"
+
+namespace Quorvan {
+
+// Design places, relative to the window's inner area (the bars and the page area relative to
+// the frame).
+namespace PreviewDesign {
+using platform::TwipRect;
+inline constexpr TwipRect kClient{0, 0, 9480, 6540};
+inline constexpr TwipRect kContainer{0, 0, 9465, 5490};
+inline constexpr TwipRect kHScroll{0, 5220, 9255, 255};
+inline constexpr TwipRect kVScroll{9240, 0, 255, 5190};
+inline constexpr TwipRect kPreviewArea{0, 0, 8040, 5490};
+inline constexpr TwipRect kHelp{120, 5520, 975, 855};
+inline constexpr TwipRect kPrint{1200, 5520, 975, 855};
+inline constexpr TwipRect kClose{7320, 5520, 2055, 375};
+}  // namespace PreviewDesign
+
+struct PreviewLayout {
+    platform::TwipRect container, vScroll, hScroll, previewArea;
+    platform::TwipRect help, print, close;
+};
+
+// The frame fills the window above the buttons; the vertical bar stands at its right edge, the
+// horizontal one below it; the page area takes what the bars leave. The buttons keep their
+// lefts and sizes at the window's foot. Every length and top that could go negative is held
+// at 0.
+PreviewLayout LayOutPreview(int innerWidth, int innerHeight);
+
+}  // namespace Quorvan
