@@ -42,8 +42,6 @@ const CanvasFont kTitleFont{"Arial", 12, true};
 const CanvasFont kBodyFont{"Arial", 9};
 const CanvasFont kHeadingFont{"Arial", 9, true};
 
-constexpr float kTopOfPage = 2;
-
 // Advances of the writing position, in cm.
 constexpr float kAfterTitle = 0.75f;
 constexpr float kAfterSubHeading = 0.75f;
@@ -135,10 +133,7 @@ void RExceptionReport80::Page(std::int32_t value) {
     // The stamp names the statement's document: there is none before Printout.
     if (data_ == nullptr) throw platform::Error(platform::kErrObjectNotSet);
     PageStartScope starting(startingPage_);
-    for (std::int32_t page = canvas_->Page(); page < value; ++page) canvas_->NewPage();
-    line(kTopOfPage);
-    canvas_->Page(value);
-    PrintPageStamp(*canvas_, *data_, start_.time, start_.date);
+    BeginStampedPage(*canvas_, *data_, start_, value);
     pageFresh_ = true;
 }
 
@@ -147,13 +142,7 @@ bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/,
     start_ = platform::ClockNow();
     Canvora93::clsCanvas& canvas = *canvas_;
     return RunReportJob(canvas, {bolPreview, 1, 0.35f, true}, [&] {
-        {
-            PageStartScope starting(startingPage_);
-            line(kTopOfPage);
-            canvas.Page(1);
-            PrintReportHeading(canvas, Data, "Exception Report");
-            PrintPageStamp(canvas, Data, start_.time, start_.date);
-        }
+        BeginReport(canvas, Data, "Exception Report", start_);
         pageFresh_ = true;
         PRINT_UNUSED_CODES();
     });
