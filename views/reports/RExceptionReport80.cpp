@@ -25,6 +25,7 @@
 #include "views/reports/ReportFormats.h"
 #include "views/reports/ReportJob.h"
 #include "views/reports/ReportPaging.h"
+#include "views/reports/TaxCodeColumns.h"
 #include "views/reports/modReport.h"
 
 namespace Panora93 {
@@ -58,9 +59,8 @@ constexpr float kAmountColumn = 15;    // right edge
 constexpr float kTaxColumn = 19;       // right edge
 constexpr float kTotalTextColumn = 9;  // right edge
 
-// A white box from here hides the part of a tax code's description that would run into the
-// rate.
-constexpr Canvora93::CanvasRect kDescriptionMask{9.5f, 0, 10, 0.5f};
+constexpr TaxCodeColumns kTaxCodeColumns{
+    kCodeColumn, kDescriptionColumn, {9.5f, 0, 10, 0.5f}, kRateColumn};
 
 struct ColumnText {
     float x;
@@ -241,60 +241,47 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
     sectionCode_ = sectionCode;
 }
 
-void RExceptionReport80::PrintTaxCodeColumns(const std::string& code,
-                                             const std::string& description, double rate) {
+void RExceptionReport80::StartRow() {
     MakeRoom(kAfterRow);
     canvas_->Font(kBodyFont);
-    canvas_->PrintText(kCodeColumn, line(), code, AlignLeft, AlignTop);
-    canvas_->PrintText(kDescriptionColumn, line(), description, AlignLeft, AlignTop);
-    canvas_->PrintSquare(kDescriptionMask.Left, line(), kDescriptionMask.Width,
-                         kDescriptionMask.Height, kReportWhite, kReportWhite);
-    canvas_->PrintText(kRateColumn, line(), FormatReportRate(rate), AlignRight, AlignTop);
+}
+
+void RExceptionReport80::EndRow(double amount, const double* tax, ListTotals& totals) {
+    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
+    if (tax) canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(*tax), AlignRight, AlignTop);
+    totals = {totals.count + 1, totals.amount + amount, totals.tax + (tax ? *tax : 0)};
+    Advance(kAfterRow);
 }
 
 void RExceptionReport80::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std::string& cell,
                                          ListTotals& totals) {
-    const double amount = code.TaxInclusive(cell);
     const double tax = code.Tax(cell);
-    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
-    canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(tax), AlignRight, AlignTop);
-    totals = {totals.count + 1, totals.amount + amount, totals.tax + tax};
-    Advance(kAfterRow);
+    StartRow();
+    PrintTaxCodeColumns(*canvas_, kTaxCodeColumns, code.code(), code.Description(), code.Rate());
+    EndRow(code.TaxInclusive(cell), &tax, totals);
 }
 
 void RExceptionReport80::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code,
                                                  ListTotals& totals) {
-    const double amount = code.Withholdings_PurchaseValue();
     // Tax withheld shows as the amount held back from the payment.
     const double tax = -code.Withholdings_TaxPaid();
-    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
-    canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(tax), AlignRight, AlignTop);
-    totals = {totals.count + 1, totals.amount + amount, totals.tax + tax};
-    Advance(kAfterRow);
+    StartRow();
+    PrintTaxCodeColumns(*canvas_, kTaxCodeColumns, code.code(), code.Description(), code.Rate());
+    EndRow(code.Withholdings_PurchaseValue(), &tax, totals);
 }
 
 void RExceptionReport80::PrintPayrollRow(const Quorvan93::CPayroll& payroll, ListTotals& totals) {
-    const double amount = payroll.Amount().ToDouble();
-    MakeRoom(kAfterRow);
-    canvas_->Font(kBodyFont);
+    StartRow();
     canvas_->PrintText(kCodeColumn, line(), payroll.CategoryName(), AlignLeft, AlignTop);
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
-    totals = {totals.count + 1, totals.amount + amount, totals.tax};
-    Advance(kAfterRow);
+    EndRow(payroll.Amount().ToDouble(), nullptr, totals);
 }
 
 void RExceptionReport80::PrintAccountRow(const std::string& number, const std::string& name,
                                          double netActivity, ListTotals& totals) {
-    MakeRoom(kAfterRow);
-    canvas_->Font(kBodyFont);
+    StartRow();
     canvas_->PrintText(kCodeColumn, line(), number, AlignLeft, AlignTop);
     canvas_->PrintText(kDescriptionColumn, line(), name, AlignLeft, AlignTop);
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(netActivity), AlignRight,
-                       AlignTop);
-    totals = {totals.count + 1, totals.amount + netActivity, totals.tax};
-    Advance(kAfterRow);
+    EndRow(netActivity, nullptr, totals);
 }
 
 void RExceptionReport80::PrintGSTSection() {
