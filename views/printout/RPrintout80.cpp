@@ -1,7 +1,5 @@
 #include "views/printout/RPrintout80.h"
 
-#include "views/printout/FittedText.h"
-
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "platform/Ui.h"
@@ -11,6 +9,7 @@
 #include "views/printout/FormComposition.h"
 #include "views/printout/FormItems.h"
 #include "views/printout/Watermark.h"
+#include "views/reports/ReportJob.h"
 #include "views/sections/modStyles.h"
 
 namespace Panora93 {
@@ -18,12 +17,6 @@ namespace Panora93 {
 using namespace Canvora93;
 
 namespace {
-
-constexpr std::int32_t kPortrait = 1;
-constexpr std::int32_t kCentimetres = 7;
-constexpr std::int32_t kCopyPen = 13;
-constexpr std::int32_t kTransparentFill = 1;
-constexpr std::int32_t kSolidLine = 0;
 
 // Holds the statement for the drawing only, whichever way the drawing ends.
 class HeldStatement {
@@ -52,7 +45,6 @@ void RPrintout80::SecondColor(std::int32_t value) {
 }
 
 bool RPrintout80::Printout(Quorvan93::CData& Data, Quorvan93::enumStyle30 Style, bool bolPreview) {
-    platform::BusyPointer busy;
     mCanvas = std::make_shared<clsCanvas>();
     HeldStatement held(mStatement, Data);
     mStyle = Style;
@@ -60,36 +52,14 @@ bool RPrintout80::Printout(Quorvan93::CData& Data, Quorvan93::enumStyle30 Style,
 
     // Before the canvas is touched, so that no print job starts for a form that is not there.
     if (!CompositionOf(Style)) {
-        platform::DefaultPointer box;
         platform::ShowMessage("This statement has no form type: there is no form to print.",
                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return false;
     }
-
-    mCanvas->Preview(bolPreview);
-    mCanvas->Orientation(kPortrait);
-    mCanvas->ScaleMode(kCentimetres);
-    mCanvas->DrawMode(kCopyPen);
-    mCanvas->FontTransparent(true);
-    mCanvas->FillStyle(kTransparentFill);
-    mCanvas->DrawStyle(kSolidLine);
-    mCanvas->BlackAndWhite(false);
-    if (!mCanvas->TestPrint()) return false;
-
-    // The form is printed in black and white; only the watermark keeps its grey.
-    mCanvas->BlackAndWhite(true);
-    try {
-        ComposePages();
-        mCanvas->EndDoc();
-    } catch (...) {
-        // A job left open would hold the printer; what was drawn goes out with the error.
-        try {
-            mCanvas->EndDoc();
-        } catch (...) {
-        }
-        throw;
-    }
-    return true;
+    // The procedures pass the scheme's colours; the form is printed in black and white all the
+    // same, and only the watermark keeps its grey.
+    return RunReportJob(*mCanvas, {.preview = bolPreview, .blackAndWhite = true},
+                        [this] { ComposePages(); });
 }
 
 void RPrintout80::ComposePages() {

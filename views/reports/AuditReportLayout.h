@@ -9,7 +9,6 @@ inline const Canvora93::CanvasFont kTitleFont{"Arial", 12, true};
 inline const Canvora93::CanvasFont kHeadingFont{"Arial", 9, true};
 inline const Canvora93::CanvasFont kBodyFont{"Arial", 9};
 
-inline constexpr float kTopOfPage = 2;
 // Room asked for before the first field of a section and before any other field.
 inline constexpr float kRoomForSection = 4;
 inline constexpr float kRoomForField = 2;

@@ -20,6 +20,7 @@
 #include "views/reports/RAuditReport93.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportFormats.h"
+#include "views/reports/TaxCodeColumns.h"
 
 namespace Panora93 {
 
@@ -40,6 +41,14 @@ std::string FirstCharacters(std::string text, std::size_t count) {
 
 bool IsTaxInclusiveField(const std::string& field) {
     return field == "1C" || field == "1D" || field == "1E";
+}
+
+const RowColumns& RowColumnsOf(bool detailed) {
+    return detailed ? kDetailedRowColumns : kSummaryRowColumns;
+}
+
+TaxCodeColumns TaxCodeColumnsOf(bool detailed) {
+    return {kLeft, kDescriptionLeft, kDescriptionMask, RowColumnsOf(detailed).rate};
 }
 
 }  // namespace
@@ -71,18 +80,8 @@ void RAuditReport93::PrintLinkedRows(const std::string& field) {
     Advance(kAfterLinkedRows);
 }
 
-void RAuditReport93::PrintTaxCodeColumns(const std::string& code, const std::string& description,
-                                         double rate) {
-    const RowColumns& columns = detailed_ ? kDetailedRowColumns : kSummaryRowColumns;
-    canvas_->PrintText(kLeft, GetLine(), code, AlignLeft, AlignTop);
-    canvas_->PrintText(kDescriptionLeft, GetLine(), description, AlignLeft, AlignTop);
-    canvas_->PrintSquare(kDescriptionMask.Left, GetLine(), kDescriptionMask.Width,
-                         kDescriptionMask.Height, kReportWhite, kReportWhite);
-    canvas_->PrintText(columns.rate, GetLine(), FormatReportRate(rate), AlignRight, AlignTop);
-}
-
 void RAuditReport93::PrintRowAmounts(double amount, const double* tax) {
-    const RowColumns& columns = detailed_ ? kDetailedRowColumns : kSummaryRowColumns;
+    const RowColumns& columns = RowColumnsOf(detailed_);
     canvas_->PrintText(columns.amount, GetLine(), FormatReportAmount(amount), AlignRight, AlignTop);
     if (tax)
         canvas_->PrintText(columns.tax, GetLine(), FormatReportAmount(*tax), AlignRight, AlignTop);
@@ -96,7 +95,8 @@ void RAuditReport93::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std
     const std::string& cell = amountField.empty() ? field : amountField;
     canvas_->Font(kBodyFont);
     if (!code.IsListed(field)) return;
-    PrintTaxCodeColumns(code.ExtCode(), code.Description(), code.Rate());
+    PrintTaxCodeColumns(*canvas_, TaxCodeColumnsOf(detailed_), code.ExtCode(), code.Description(),
+                        code.Rate());
     const double amount = IsTaxInclusiveField(cell) ? code.TaxInclusive(cell) : code.Value(cell);
     const double tax = code.TaxAmount(cell).ToDouble();
     PrintRowAmounts(amount, &tax);
@@ -106,7 +106,8 @@ void RAuditReport93::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code,
                                              const std::string& field) {
     canvas_->Font(kBodyFont);
     if (!code.IsListed(field)) return;
-    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
+    PrintTaxCodeColumns(*canvas_, TaxCodeColumnsOf(detailed_), code.code(), code.Description(),
+                        code.Rate());
     const double tax = code.Withholdings_TaxPaid();
     PrintRowAmounts(code.Withholdings_PurchaseValue(), &tax);
 }
@@ -126,7 +127,7 @@ void RAuditReport93::PrintAccountRow(const std::string& number, const std::strin
     canvas_->Font(kBodyFont);
     canvas_->PrintText(kLeft, GetLine(), number, AlignLeft, AlignTop);
     // The name ends a quarter centimetre before the amount, however long it is.
-    const RowColumns& columns = detailed_ ? kDetailedRowColumns : kSummaryRowColumns;
+    const RowColumns& columns = RowColumnsOf(detailed_);
     const double amountWidth =
         canvas_->TextWidth(FormatReportAmount(netActivity)) / canvas_->WidthProp();
     const double room = columns.amount - amountWidth - 0.25 - kDescriptionLeft;

@@ -45,11 +45,8 @@ void RAuditReport93::CheckPageOverflow(const std::string& field) {
 
 void RAuditReport93::NextPage(std::int32_t n) {
     PageStartScope starting(startingPage_);
-    for (std::int32_t page = GetPage(); page < n; ++page) canvas_->NewPage();
-    canvas_->Page(n);
-    SetLine(kTopOfPage);
     // Every page carries the stamp, the summary's first page too.
-    PrintPageStamp(*canvas_, *data_, start_.time, start_.date);
+    BeginStampedPage(*canvas_, *data_, start_, n);
     if (fieldUnderWay_) PrintSectionTitle(currentField_, true);
     pageFresh_ = true;
 }
@@ -63,14 +60,8 @@ bool RAuditReport93::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/, boo
     // The linked records of each field are listed in the order of their lists.
     Data.Links()->Sort();
     return RunReportJob(canvas, {bolPreview, bolDetailed ? 2 : 1, 0.35f, true}, [&] {
-        {
-            PageStartScope starting(startingPage_);
-            SetLine(kTopOfPage);
-            canvas.Page(1);
-            PrintReportHeading(canvas, Data,
-                               bolDetailed ? "Audit Report - Detail" : "Audit Report - Summary");
-            PrintPageStamp(canvas, Data, start_.time, start_.date);
-        }
+        BeginReport(canvas, Data, bolDetailed ? "Audit Report - Detail" : "Audit Report - Summary",
+                    start_);
         pageFresh_ = true;
         PrintSections();
     });

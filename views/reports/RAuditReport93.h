@@ -70,8 +70,6 @@ private:
     void PrintPayrollRow(const Quorvan93::CPayroll& category, const std::string& field);
     // Accounts and fuel tax credit accounts alike.
     void PrintAccountRow(const std::string& number, const std::string& name, double netActivity);
-    // Code, description (cut off at the masking box) and rate of a tax code row.
-    void PrintTaxCodeColumns(const std::string& code, const std::string& description, double rate);
     // The amount and tax columns of a code or category row, then the step to the next row.
     void PrintRowAmounts(double amount, const double* tax);
 

@@ -25,6 +25,7 @@
 #include "views/reports/ReportFormats.h"
 #include "views/reports/ReportJob.h"
 #include "views/reports/ReportPaging.h"
+#include "views/reports/TaxCodeColumns.h"
 #include "views/reports/modReport.h"
 
 namespace Panora93 {
@@ -42,8 +43,6 @@ const CanvasFont kTitleFont{"Arial", 12, true};
 const CanvasFont kBodyFont{"Arial", 9};
 const CanvasFont kHeadingFont{"Arial", 9, true};
 
-constexpr float kTopOfPage = 2;
-
 // Advances of the writing position, in cm.
 constexpr float kAfterTitle = 0.75f;
 constexpr float kAfterSubHeading = 0.75f;
@@ -60,9 +59,8 @@ constexpr float kAmountColumn = 15;    // right edge
 constexpr float kTaxColumn = 19;       // right edge
 constexpr float kTotalTextColumn = 9;  // right edge
 
-// A white box from here hides the part of a tax code's description that would run into the
-// rate.
-constexpr Canvora93::CanvasRect kDescriptionMask{9.5f, 0, 10, 0.5f};
+constexpr TaxCodeColumns kTaxCodeColumns{
+    kCodeColumn, kDescriptionColumn, {9.5f, 0, 10, 0.5f}, kRateColumn};
 
 struct ColumnText {
     float x;
@@ -135,10 +133,7 @@ void RExceptionReport80::Page(std::int32_t value) {
     // The stamp names the statement's document: there is none before Printout.
     if (data_ == nullptr) throw platform::Error(platform::kErrObjectNotSet);
     PageStartScope starting(startingPage_);
-    for (std::int32_t page = canvas_->Page(); page < value; ++page) canvas_->NewPage();
-    line(kTopOfPage);
-    canvas_->Page(value);
-    PrintPageStamp(*canvas_, *data_, start_.time, start_.date);
+    BeginStampedPage(*canvas_, *data_, start_, value);
     pageFresh_ = true;
 }
 
@@ -147,13 +142,7 @@ bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/,
     start_ = platform::ClockNow();
     Canvora93::clsCanvas& canvas = *canvas_;
     return RunReportJob(canvas, {bolPreview, 1, 0.35f, true}, [&] {
-        {
-            PageStartScope starting(startingPage_);
-            line(kTopOfPage);
-            canvas.Page(1);
-            PrintReportHeading(canvas, Data, "Exception Report");
-            PrintPageStamp(canvas, Data, start_.time, start_.date);
-        }
+        BeginReport(canvas, Data, "Exception Report", start_);
         pageFresh_ = true;
         PRINT_UNUSED_CODES();
     });
@@ -252,60 +241,47 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
     sectionCode_ = sectionCode;
 }
 
-void RExceptionReport80::PrintTaxCodeColumns(const std::string& code,
-                                             const std::string& description, double rate) {
+void RExceptionReport80::StartRow() {
     MakeRoom(kAfterRow);
     canvas_->Font(kBodyFont);
-    canvas_->PrintText(kCodeColumn, line(), code, AlignLeft, AlignTop);
-    canvas_->PrintText(kDescriptionColumn, line(), description, AlignLeft, AlignTop);
-    canvas_->PrintSquare(kDescriptionMask.Left, line(), kDescriptionMask.Width,
-                         kDescriptionMask.Height, kReportWhite, kReportWhite);
-    canvas_->PrintText(kRateColumn, line(), FormatReportRate(rate), AlignRight, AlignTop);
+}
+
+void RExceptionReport80::EndRow(double amount, const double* tax, ListTotals& totals) {
+    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
+    if (tax) canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(*tax), AlignRight, AlignTop);
+    totals = {totals.count + 1, totals.amount + amount, totals.tax + (tax ? *tax : 0)};
+    Advance(kAfterRow);
 }
 
 void RExceptionReport80::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std::string& cell,
                                          ListTotals& totals) {
-    const double amount = code.TaxInclusive(cell);
     const double tax = code.Tax(cell);
-    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
-    canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(tax), AlignRight, AlignTop);
-    totals = {totals.count + 1, totals.amount + amount, totals.tax + tax};
-    Advance(kAfterRow);
+    StartRow();
+    PrintTaxCodeColumns(*canvas_, kTaxCodeColumns, code.code(), code.Description(), code.Rate());
+    EndRow(code.TaxInclusive(cell), &tax, totals);
 }
 
 void RExceptionReport80::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code,
                                                  ListTotals& totals) {
-    const double amount = code.Withholdings_PurchaseValue();
     // Tax withheld shows as the amount held back from the payment.
     const double tax = -code.Withholdings_TaxPaid();
-    PrintTaxCodeColumns(code.code(), code.Description(), code.Rate());
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
-    canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(tax), AlignRight, AlignTop);
-    totals = {totals.count + 1, totals.amount + amount, totals.tax + tax};
-    Advance(kAfterRow);
+    StartRow();
+    PrintTaxCodeColumns(*canvas_, kTaxCodeColumns, code.code(), code.Description(), code.Rate());
+    EndRow(code.Withholdings_PurchaseValue(), &tax, totals);
 }
 
 void RExceptionReport80::PrintPayrollRow(const Quorvan93::CPayroll& payroll, ListTotals& totals) {
-    const double amount = payroll.Amount().ToDouble();
-    MakeRoom(kAfterRow);
-    canvas_->Font(kBodyFont);
+    StartRow();
     canvas_->PrintText(kCodeColumn, line(), payroll.CategoryName(), AlignLeft, AlignTop);
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(amount), AlignRight, AlignTop);
-    totals = {totals.count + 1, totals.amount + amount, totals.tax};
-    Advance(kAfterRow);
+    EndRow(payroll.Amount().ToDouble(), nullptr, totals);
 }
 
 void RExceptionReport80::PrintAccountRow(const std::string& number, const std::string& name,
                                          double netActivity, ListTotals& totals) {
-    MakeRoom(kAfterRow);
-    canvas_->Font(kBodyFont);
+    StartRow();
     canvas_->PrintText(kCodeColumn, line(), number, AlignLeft, AlignTop);
     canvas_->PrintText(kDescriptionColumn, line(), name, AlignLeft, AlignTop);
-    canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(netActivity), AlignRight,
-                       AlignTop);
-    totals = {totals.count + 1, totals.amount + netActivity, totals.tax};
-    Advance(kAfterRow);
+    EndRow(netActivity, nullptr, totals);
 }
 
 void RExceptionReport80::PrintGSTSection() {

@@ -74,8 +74,10 @@ private:
     // Accounts and fuel tax credit accounts alike.
     void PrintAccountRow(const std::string& number, const std::string& name, double netActivity,
                          ListTotals& totals);
-    // Code, description (cut off at the masking box) and rate of a tax code row.
-    void PrintTaxCodeColumns(const std::string& code, const std::string& description, double rate);
+    // A row starts where it fits, in the body font; it ends with its amount (and tax, when
+    // given), which go into the list's totals, and the step to the next row.
+    void StartRow();
+    void EndRow(double amount, const double* tax, ListTotals& totals);
 
     void PrintGSTSection();
     // The codes that may be linked at any of the cells and are linked at none: the base codes,

@@ -40,17 +40,12 @@ std::int32_t RRecordTransation80::GetPage() const { return canvas_->Page(); }
 void RRecordTransation80::CheckPageOverflow() {
     const float limit = static_cast<float>(kPageLimit * HeightProportion(*canvas_));
     if (startingPage_ || GetLine() <= limit) return;
-    NextPage(GetPage() + 1);
+    NextPage();
 }
 
-void RRecordTransation80::NextPage(std::int32_t n) {
+void RRecordTransation80::NextPage() {
     PageStartScope starting(startingPage_);
-    SetLine(kTopOfPage);
-    for (std::int32_t page = GetPage() + 1; page <= n; ++page) {
-        canvas_->NewPage();
-        canvas_->Page(page);
-        PrintPageStamp(*canvas_, *data_, start_.time, start_.date);
-    }
+    BeginStampedPage(*canvas_, *data_, start_, GetPage() + 1);
 }
 
 bool RRecordTransation80::Printout(CData& Data, std::int32_t /*Style*/, bool bolContraAcct,
@@ -60,12 +55,9 @@ bool RRecordTransation80::Printout(CData& Data, std::int32_t /*Style*/, bool bol
     contraAccount_ = bolContraAcct;
     Canvora93::clsCanvas& canvas = *canvas_;
     return RunReportJob(canvas, {bolPreview, 1, 0, false}, [&] {
-        canvas.Page(1);
-        canvas.Line(kTopOfPage);
         allocatedTotal_ = 0;
         paygClearingTotal_ = 0;
-        PrintReportHeading(canvas, Data, TransactionTitle());
-        PrintPageStamp(canvas, Data, start_.time, start_.date);
+        BeginReport(canvas, Data, TransactionTitle(), start_);
         // Only the heading and the first stamp are in colour.
         canvas.BlackAndWhite(true);
         PrintVoucher();

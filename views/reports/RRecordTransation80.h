@@ -43,8 +43,8 @@ private:
     void SetLine(float value);
     std::int32_t GetPage() const;
     void CheckPageOverflow();
-    // Starts the pages up to n, each with the stamp only.
-    void NextPage(std::int32_t n);
+    // Starts the next page, with the stamp only.
+    void NextPage();
     void Advance(float step) { SetLine(GetLine() + step); }
 
     // Cell 9 below 0 is a refund.

@@ -24,7 +24,6 @@ const CanvasFont kPlainFont{"Arial", 9};
 const CanvasFont kDisclaimerFont{"Arial", 9, false, true};
 
 constexpr float kLeft = 2;
-constexpr float kTopOfPage = 2;
 // The step between the lines of a block, and the gap after it.
 constexpr float kLineStep = 0.5f;
 constexpr float kBeforeDisclaimer = 1.0f;
@@ -68,6 +67,7 @@ bool RSetupDetails80::Printout(Quorvan93::CData& Data, bool bolPreview) {
     canvas_ = std::make_shared<Canvora93::clsCanvas>();
     Canvora93::clsCanvas& canvas = *canvas_;
     data_ = &Data;
+    start_ = platform::ClockNow();
     const bool drawn =
         RunReportJob(canvas, {bolPreview, 1, kLineStep, false}, [&] { PrintSetupPage(Data); });
     data_ = nullptr;
@@ -76,11 +76,7 @@ bool RSetupDetails80::Printout(Quorvan93::CData& Data, bool bolPreview) {
 
 void RSetupDetails80::PrintSetupPage(const Quorvan93::CData& data) {
     Canvora93::clsCanvas& canvas = *canvas_;
-    canvas.Line(kTopOfPage);
-    canvas.Page(1);
-    PrintReportHeading(canvas, data, "Setup Details");
-    start_ = platform::ClockNow();
-    PrintPageStamp(canvas, data, start_.time, start_.date);
+    BeginReport(canvas, data, "Setup Details", start_);
 
     canvas.ForeColor(kReportBlack);
     canvas.Font(kBoldFont);
@@ -101,10 +97,7 @@ void RSetupDetails80::MakeRoom(float height) {
     Canvora93::clsCanvas& canvas = *canvas_;
     // What does not fit under the stamp of a new page either is drawn there all the same.
     if (!LacksRoom(canvas, height)) return;
-    canvas.NewPage();
-    canvas.Page(canvas.Page() + 1);
-    canvas.Line(kTopOfPage);
-    PrintPageStamp(canvas, *data_, start_.time, start_.date);
+    BeginStampedPage(canvas, *data_, start_, canvas.Page() + 1);
 }
 
 void RSetupDetails80::PrintBlock(const std::string& title, const std::vector<std::string>& lines) {

@@ -24,7 +24,7 @@ void SetUp(Canvora93::clsCanvas& canvas, const ReportCanvasSetup& setup) {
     canvas.FillStyle(kTransparentFill);
     canvas.DrawStyle(kSolidLine);
     canvas.UseCorrectiveAlgo(setup.useCorrectiveAlgo);
-    canvas.BlackAndWhite(false);
+    canvas.BlackAndWhite(setup.blackAndWhite);
     canvas.MultiLineSpacing(setup.multiLineSpacing);
 }
 

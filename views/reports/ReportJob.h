@@ -10,8 +10,8 @@ class clsCanvas;
 
 namespace Panora93 {
 
-// How a report sets up its canvas. Every report draws in centimetres, with the copy pen,
-// transparent text, unfilled solid shapes and in colour; the rest is the report's own.
+// How a report sets up its canvas. Every report, the printed form too, draws in centimetres,
+// with the copy pen, transparent text and unfilled solid shapes; the rest is the report's own.
 struct ReportCanvasSetup {
     bool preview = false;
     std::int32_t orientation = 1;  // 1 portrait, 2 landscape
@@ -19,6 +19,9 @@ struct ReportCanvasSetup {
     float multiLineSpacing = 0;
     // Maps the normal page onto the printable area centred across (else scaled).
     bool useCorrectiveAlgo = false;
+    // Texts, lines and outlines in black and boxes unfilled whatever colours the drawing asks
+    // for (pictures keep theirs).
+    bool blackAndWhite = false;
 };
 
 // Sets the canvas up; when it can then take the job (TestPrint), draw draws the pages and the

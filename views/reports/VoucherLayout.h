@@ -10,7 +10,6 @@ namespace Panora93::voucherlayout {
 inline const Canvora93::CanvasFont kBoldFont{"Times New Roman", 10, true};
 inline const Canvora93::CanvasFont kPlainFont{"Times New Roman", 10};
 
-inline constexpr float kTopOfPage = 2;
 // A page ends once the writing position passes this (scaled by the printable proportion).
 inline constexpr float kPageLimit = 28;
 

@@ -125,4 +125,20 @@ void PrintPageStamp(clsCanvas& canvas, const Quorvan93::CData& data,
     kept.Restore();
 }
 
+void BeginReport(clsCanvas& canvas, const Quorvan93::CData& data, const std::string& title,
+                 const platform::DateTime& start) {
+    canvas.Line(kReportTopOfPage);
+    canvas.Page(1);
+    PrintReportHeading(canvas, data, title);
+    PrintPageStamp(canvas, data, start.time, start.date);
+}
+
+void BeginStampedPage(clsCanvas& canvas, const Quorvan93::CData& data,
+                      const platform::DateTime& start, std::int32_t page) {
+    for (std::int32_t drawn = canvas.Page(); drawn < page; ++drawn) canvas.NewPage();
+    canvas.Page(page);
+    canvas.Line(kReportTopOfPage);
+    PrintPageStamp(canvas, data, start.time, start.date);
+}
+
 }  // namespace Panora93

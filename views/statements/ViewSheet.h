@@ -133,11 +133,11 @@ struct ViewSheet {
     std::vector<PageDesign> pages;
     // Every control the view holds, in design order: the order the broadcasts visit them and
     // in which later controls lie over earlier ones.
-    std::vector<ViewControl> controls;
+    std::vector<ViewControl> controls = {};
     // Sections that take the focus, in the order Tab goes through them.
-    std::vector<std::string_view> tabOrder;
+    std::vector<std::string_view> tabOrder = {};
     // Sections told when the host scrolls, in order.
-    std::vector<std::string_view> notifyScroll;
+    std::vector<std::string_view> notifyScroll = {};
     std::vector<LabelText> labelTexts = {};
     // The label that shows the statement's document ID, kept current while a statement is
     // attached; none when empty.

@@ -1,19 +1,59 @@
 #pragma once
-// Pieces that many view sheets share: the business activity statements' colours, the GST
-// worksheet page, the usual page extents, the letter label and the white strip beside the
-// payment advice.
+// What the view sheets are written in: the names of the section classes, the form types and
+// the focus handling, one sheet made for good, a sheet in its colour scheme, the business
+// activity statements' colours, the GST worksheet page, the usual page extents, the letter
+// label and the white strip beside the payment advice. A sheet file says
+// `using namespace sheetparts;` and has them all.
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "views/statements/ViewSheet.h"
 
 namespace Panora93::sheetparts {
 
+using enum SectionClass;
+using Quorvan93::enumStyle30;
+using enum Quorvan93::enumStyle30;
+
+// The sheet that make answers, made on its first use and kept for the program's life, as the
+// views keep a reference to it. Each call site passes a lambda of its own, and so keeps a sheet
+// of its own.
+template <class Make>
+const ViewSheet& MadeOnce(Make make) {
+    static const ViewSheet sheet = make();
+    return sheet;
+}
+
+// The colours a family of statements shares: the view's back colour, the colours the host asks
+// by role and the letter label's.
+struct ColourScheme {
+    std::int32_t backColor;
+    RoleColours colours;
+    std::int32_t letterColour;
+};
+
+// A view in its scheme with its pages; its controls and orders to be added.
+inline ViewSheet SheetIn(const ColourScheme& scheme, enumStyle30 style, std::string_view caption,
+                         platform::TwipRect size, PageRule pageRule, std::vector<PageDesign> pages,
+                         OutsideIndex outsideIndex = OutsideIndex::NoPage) {
+    return {.style = style,
+            .caption = caption,
+            .backColor = scheme.backColor,
+            .size = size,
+            .colours = scheme.colours,
+            .letterColour = scheme.letterColour,
+            .pageRule = pageRule,
+            .outsideIndex = outsideIndex,
+            .pages = std::move(pages)};
+}
+
 // The pale orange scheme of the business activity statements.
 inline constexpr std::int32_t kBASBack = 0x02D0E4FF;
 inline constexpr std::int32_t kBASCaption = 0x02880CD0;
-inline constexpr RoleColours kBASColours = {kBASBack,    kBASBack,   0x02FFFFFF,
-                                            kBASCaption, 0x02FFECFF, 0x02000000};
+inline constexpr ColourScheme kBASScheme = {
+    kBASBack, {kBASBack, kBASBack, 0x02FFFFFF, kBASCaption, 0x02FFECFF, 0x02000000}, kBASCaption};
 
 inline constexpr std::string_view kWorksheet = "mCalcSheet";
 
@@ -57,32 +97,31 @@ inline PageDesign FrontSheet(std::string_view first, std::string_view last,
             .height = DownTo(lowest, margin)};
 }
 
-// The back sheet on its panel, as far as the footer reaches.
-inline PageDesign BackSheet(std::string_view first, std::vector<std::string_view> selectable) {
-    return {.container = kBack,
-            .name = "Back sheet",
+// A page as far as the footer reaches, with the footer's left offset as a margin on both
+// sides.
+inline PageDesign FooterPage(std::string_view container, std::string_view name,
+                             std::string_view first, std::string_view last,
+                             std::vector<std::string_view> selectable) {
+    return {.container = container,
+            .name = name,
             .first = first,
-            .last = "mFooter",
+            .last = last,
             .selectable = std::move(selectable),
             .width = WidthWithMargins("mFooter"),
             .height = DownTo("mFooter")};
 }
 
+// The back sheet on its panel, as far as the footer reaches.
+inline PageDesign BackSheet(std::string_view first, std::vector<std::string_view> selectable) {
+    return FooterPage(kBack, "Back sheet", first, "mFooter", std::move(selectable));
+}
+
 // A business activity statement of three pages (worksheet, front, back) in the pale orange
 // scheme, whose worksheet is dropped under GST option 3; its controls and orders to be added.
-inline ViewSheet ThreePageBAS(Quorvan93::enumStyle30 style, std::string_view caption,
-                              platform::TwipRect size, PageDesign front, PageDesign back) {
-    return {.style = style,
-            .caption = caption,
-            .backColor = kBASBack,
-            .size = size,
-            .colours = kBASColours,
-            .letterColour = kBASCaption,
-            .pageRule = PageRule::WorksheetDroppedUnderOption3,
-            .pages = {WorksheetPage(), std::move(front), std::move(back)},
-            .controls = {},
-            .tabOrder = {},
-            .notifyScroll = {}};
+inline ViewSheet ThreePageBAS(enumStyle30 style, std::string_view caption, platform::TwipRect size,
+                              PageDesign front, PageDesign back) {
+    return SheetIn(kBASScheme, style, caption, size, PageRule::WorksheetDroppedUnderOption3,
+                   {WorksheetPage(), std::move(front), std::move(back)});
 }
 
 // The worksheet placed directly on the view.
@@ -95,10 +134,11 @@ inline ViewControl Worksheet(platform::TwipRect place) {
 
 // Whether the view handles the section's focus event.
 enum class Focus { Ignored, Handled };
+using enum Focus;
 
 // A section placed on a panel with the form type stored for it.
 inline ViewControl OnPage(std::string_view container, std::string_view name, SectionClass section,
-                          platform::TwipRect place, Quorvan93::enumStyle30 style, Focus focus) {
+                          platform::TwipRect place, enumStyle30 style, Focus focus) {
     return {container, PlacedSection{.name = name,
                                      .section = section,
                                      .place = place,

@@ -13,9 +13,6 @@ namespace Panora93 {
 namespace {
 
 using namespace sheetparts;
-using namespace Quorvan93;
-using enum SectionClass;
-using enum Focus;
 
 // The scheme's pale orange, stored without the palette flag on these forms' panels.
 constexpr std::int32_t kPanelBack = 0x00D0E4FF;
@@ -126,43 +123,30 @@ ViewSheet SheetPZ(const AnnualReturn& form) {
 ViewSheet SheetQ() {
     constexpr enumStyle30 q = enS30_Q;
     constexpr std::string_view kSheet = "mPage";
-    ViewSheet sheet = {
-        .style = q,
-        .caption = "Brenmoor Quorvan - Annual GST information report",
-        .backColor = kBASBack,
-        .size = {0, 0, 13995, 16005},
-        .colours = kBASColours,
-        .letterColour = kBASCaption,
-        .pageRule = PageRule::AllPages,
-        .pages = {WorksheetPage(),
-                  {.container = kSheet,
-                   .name = "Front sheet",
-                   .first = "mHeader",
-                   .last = "mFooter",
-                   .selectable = {"mHeader", "mGopt1", "mFooter"},
-                   .width = WidthWithMargins("mFooter"),
-                   .height = DownTo("mFooter")}},
-        .controls =
-            {
-                Panel(kSheet, {0, 0, 13140, 15500}, kPanelBack),
-                OnPage(kSheet, "mFooter", Footer93, {375, 11775, 12390, 1965}, q, Handled),
-                OnPage(kSheet, "mGopt1", G93opt1, {6675, 6975, 6090, 3990}, q, Handled),
-                OnPage(kSheet, "mHeader", Header93, {375, 375, 12465, 4365}, q, Handled),
-                LetterLabel(kSheet, "Q"),
-                Outline(kSheet, "shpQuestionReceived", {375, 5325, 5940, 2040}),
-                Title(kSheet, "lblQuestionReceived", {525, 5475, 5715, 615}, ""),
-                Text(kSheet, "lblAnswerReceived", {525, 6150, 5640, 990}),
-                Outline(kSheet, "shpHowTo", {375, 7650, 5940, 3690}),
-                Title(kSheet, "lblHowTo", {450, 7725, 5715, 315}, "How to complete this form",
-                      Qt::AlignHCenter | Qt::AlignTop),
-                Text(kSheet, "lblHowToInstructions", {525, 8250, 5640, 2940}),
-                Outline(kSheet, "shpDue", {6675, 5325, 5940, 1590}),
-                Title(kSheet, "lblDueTitle", {6900, 5400, 5565, 315}, "When is this form due?"),
-                Text(kSheet, "lblDue", {6900, 5775, 5490, 990}),
-                Worksheet({0, 0, 12390, 15000}),
-            },
-        .tabOrder = {"mHeader", "mGopt1", "mFooter", kWorksheet},
-        .notifyScroll = {}};
+    ViewSheet sheet =
+        SheetIn(kBASScheme, q, "Brenmoor Quorvan - Annual GST information report",
+                {0, 0, 13995, 16005}, PageRule::AllPages,
+                {WorksheetPage(), FooterPage(kSheet, "Front sheet", "mHeader", "mFooter",
+                                             {"mHeader", "mGopt1", "mFooter"})});
+    sheet.controls = {
+        Panel(kSheet, {0, 0, 13140, 15500}, kPanelBack),
+        OnPage(kSheet, "mFooter", Footer93, {375, 11775, 12390, 1965}, q, Handled),
+        OnPage(kSheet, "mGopt1", G93opt1, {6675, 6975, 6090, 3990}, q, Handled),
+        OnPage(kSheet, "mHeader", Header93, {375, 375, 12465, 4365}, q, Handled),
+        LetterLabel(kSheet, "Q"),
+        Outline(kSheet, "shpQuestionReceived", {375, 5325, 5940, 2040}),
+        Title(kSheet, "lblQuestionReceived", {525, 5475, 5715, 615}, ""),
+        Text(kSheet, "lblAnswerReceived", {525, 6150, 5640, 990}),
+        Outline(kSheet, "shpHowTo", {375, 7650, 5940, 3690}),
+        Title(kSheet, "lblHowTo", {450, 7725, 5715, 315}, "How to complete this form",
+              Qt::AlignHCenter | Qt::AlignTop),
+        Text(kSheet, "lblHowToInstructions", {525, 8250, 5640, 2940}),
+        Outline(kSheet, "shpDue", {6675, 5325, 5940, 1590}),
+        Title(kSheet, "lblDueTitle", {6900, 5400, 5565, 315}, "When is this form due?"),
+        Text(kSheet, "lblDue", {6900, 5775, 5490, 990}),
+        Worksheet({0, 0, 12390, 15000}),
+    };
+    sheet.tabOrder = {"mHeader", "mGopt1", "mFooter", kWorksheet};
     sheet.labelTexts = {
         {"lblAnswerReceived",
          "You chose to calculate GST quarterly and report annually\r\n"
@@ -231,18 +215,15 @@ const AnnualReturn kReturnZ = {
 }  // namespace
 
 const ViewSheet& BASView93P() {
-    static const ViewSheet sheet = SheetPZ(kReturnP);
-    return sheet;
+    return MadeOnce([] { return SheetPZ(kReturnP); });
 }
 
 const ViewSheet& BASView93Z() {
-    static const ViewSheet sheet = SheetPZ(kReturnZ);
-    return sheet;
+    return MadeOnce([] { return SheetPZ(kReturnZ); });
 }
 
 const ViewSheet& BASView93Q() {
-    static const ViewSheet sheet = SheetQ();
-    return sheet;
+    return MadeOnce([] { return SheetQ(); });
 }
 
 }  // namespace Panora93

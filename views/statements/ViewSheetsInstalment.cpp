@@ -15,45 +15,21 @@ namespace Panora93 {
 namespace {
 
 using namespace sheetparts;
-using namespace Quorvan93;
-using enum SectionClass;
-using enum Focus;
 
 // The lilac scheme of the instalment statements.
 constexpr std::int32_t kIASBack = 0x00D8E0F8;
 constexpr std::int32_t kIASCaption = 0x021000FF;
-constexpr RoleColours kIASColours = {0x02D8E0F8,  0x02D8E0F8, 0x02FFFFFF,
-                                     kIASCaption, 0x02E8E4FF, 0x02000000};
+constexpr ColourScheme kIASScheme = {
+    kIASBack,
+    {0x02D8E0F8, 0x02D8E0F8, 0x02FFFFFF, kIASCaption, 0x02E8E4FF, 0x02000000},
+    kIASCaption};
 
 constexpr platform::TwipRect kTallView = {0, 0, 13995, 16005};
 constexpr std::string_view kOnView = "";
 
 ViewSheet InstalmentSheet(enumStyle30 style, std::string_view caption, platform::TwipRect size,
                           OutsideIndex outside, std::vector<PageDesign> pages) {
-    return {.style = style,
-            .caption = caption,
-            .backColor = kIASBack,
-            .size = size,
-            .colours = kIASColours,
-            .letterColour = kIASCaption,
-            .pageRule = PageRule::AllPages,
-            .outsideIndex = outside,
-            .pages = std::move(pages),
-            .controls = {},
-            .tabOrder = {},
-            .notifyScroll = {}};
-}
-
-// A page as far as the footer reaches, as every page of these views but J's front sheet is.
-PageDesign FooterPage(std::string_view container, std::string_view name, std::string_view first,
-                      std::string_view last, std::vector<std::string_view> selectable) {
-    return {.container = container,
-            .name = name,
-            .first = first,
-            .last = last,
-            .selectable = std::move(selectable),
-            .width = WidthWithMargins("mFooter"),
-            .height = DownTo("mFooter")};
+    return SheetIn(kIASScheme, style, caption, size, PageRule::AllPages, std::move(pages), outside);
 }
 
 // An instalment option section showing the rows of the given sheet of form B.
@@ -202,23 +178,19 @@ ViewSheet SheetJ() {
 }  // namespace
 
 const ViewSheet& BASView93B() {
-    static const ViewSheet sheet = SheetB();
-    return sheet;
+    return MadeOnce([] { return SheetB(); });
 }
 
 const ViewSheet& BASView93I() {
-    static const ViewSheet sheet = SheetI();
-    return sheet;
+    return MadeOnce([] { return SheetI(); });
 }
 
 const ViewSheet& BASView93N() {
-    static const ViewSheet sheet = SheetN();
-    return sheet;
+    return MadeOnce([] { return SheetN(); });
 }
 
 const ViewSheet& BASView93J() {
-    static const ViewSheet sheet = SheetJ();
-    return sheet;
+    return MadeOnce([] { return SheetJ(); });
 }
 
 }  // namespace Panora93

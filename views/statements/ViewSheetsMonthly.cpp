@@ -11,9 +11,6 @@ namespace Panora93 {
 namespace {
 
 using namespace sheetparts;
-using namespace Quorvan93;
-using enum SectionClass;
-using enum Focus;
 
 ViewSheet SheetGV(std::string_view letter, enumStyle30 style) {
     constexpr enumStyle30 g = enS30_G;
@@ -52,13 +49,11 @@ ViewSheet SheetGV(std::string_view letter, enumStyle30 style) {
 }  // namespace
 
 const ViewSheet& BASView93G() {
-    static const ViewSheet sheet = SheetGV("G", enS30_G);
-    return sheet;
+    return MadeOnce([] { return SheetGV("G", enS30_G); });
 }
 
 const ViewSheet& BASView93V() {
-    static const ViewSheet sheet = SheetGV("V", enS30_V);
-    return sheet;
+    return MadeOnce([] { return SheetGV("V", enS30_V); });
 }
 
 }  // namespace Panora93

@@ -11,9 +11,6 @@ namespace Panora93 {
 namespace {
 
 using namespace sheetparts;
-using namespace Quorvan93;
-using enum SectionClass;
-using enum Focus;
 
 constexpr std::string_view kCaptionQuarterly =
     "Brenmoor Quorvan - Business Activity Statement - Quarterly BAS";
@@ -102,23 +99,19 @@ ViewSheet SheetCY(const Twin& twin, platform::TwipRect summaryPlace) {
 }  // namespace
 
 const ViewSheet& BASView93A() {
-    static const ViewSheet sheet = SheetAU({"A", enS30_A});
-    return sheet;
+    return MadeOnce([] { return SheetAU({"A", enS30_A}); });
 }
 
 const ViewSheet& BASView93U() {
-    static const ViewSheet sheet = SheetAU({"U", enS30_U});
-    return sheet;
+    return MadeOnce([] { return SheetAU({"U", enS30_U}); });
 }
 
 const ViewSheet& BASView93C() {
-    static const ViewSheet sheet = SheetCY({"C", enS30_C}, {6825, 450, 6015, 10140});
-    return sheet;
+    return MadeOnce([] { return SheetCY({"C", enS30_C}, {6825, 450, 6015, 10140}); });
 }
 
 const ViewSheet& BASView93Y() {
-    static const ViewSheet sheet = SheetCY({"Y", enS30_Y}, {6600, 450, 6375, 10140});
-    return sheet;
+    return MadeOnce([] { return SheetCY({"Y", enS30_Y}, {6600, 450, 6375, 10140}); });
 }
 
 }  // namespace Panora93

@@ -12,9 +12,6 @@ namespace Panora93 {
 namespace {
 
 using namespace sheetparts;
-using namespace Quorvan93;
-using enum SectionClass;
-using enum Focus;
 
 constexpr std::string_view kCaptionWithholding =
     "Brenmoor Quorvan - Instalment Activity Statement - PAYG Withholding";
@@ -99,30 +96,27 @@ ViewSheet SheetFX(const Twin& twin) {
     return sheet;
 }
 
+constexpr Twin kD = {"D", enS30_D, {460, 5175, 12390, 1590}, {450, 7200, 12390, 1515}};
+constexpr Twin kW = {"W", enS30_W, {450, 3975, 12390, 2910}, {450, 7200, 12390, 1515}};
+constexpr Twin kF = {"F", enS30_F, {450, 4950, 12390, 2865}, {450, 8100, 12390, 1515}};
+constexpr Twin kX = {"X", enS30_X, {450, 4830, 12390, 3345}, {450, 8280, 12390, 1515}};
+
 }  // namespace
 
 const ViewSheet& BASView93D() {
-    static const ViewSheet sheet =
-        SheetDW({"D", enS30_D, {460, 5175, 12390, 1590}, {450, 7200, 12390, 1515}});
-    return sheet;
+    return MadeOnce([] { return SheetDW(kD); });
 }
 
 const ViewSheet& BASView93W() {
-    static const ViewSheet sheet =
-        SheetDW({"W", enS30_W, {450, 3975, 12390, 2910}, {450, 7200, 12390, 1515}});
-    return sheet;
+    return MadeOnce([] { return SheetDW(kW); });
 }
 
 const ViewSheet& BASView93F() {
-    static const ViewSheet sheet =
-        SheetFX({"F", enS30_F, {450, 4950, 12390, 2865}, {450, 8100, 12390, 1515}});
-    return sheet;
+    return MadeOnce([] { return SheetFX(kF); });
 }
 
 const ViewSheet& BASView93X() {
-    static const ViewSheet sheet =
-        SheetFX({"X", enS30_X, {450, 4830, 12390, 3345}, {450, 8280, 12390, 1515}});
-    return sheet;
+    return MadeOnce([] { return SheetFX(kX); });
 }
 
 }  // namespace Panora93

@@ -1,0 +1,28 @@
+#pragma once
+// The left-hand columns of a tax code row, as the exception and audit reports list them: the
+// code, the description and the rate.
+
+#include <string>
+
+#include "tools/CanvasTypes.h"
+
+namespace Canvora93 {
+class clsCanvas;
+}
+
+namespace Panora93 {
+
+// Where the columns stand, in cm on the normal page.
+struct TaxCodeColumns {
+    float code;         // left edge
+    float description;  // left edge
+    // A white box from here hides the part of a long description that would run into the rate.
+    Canvora93::CanvasRect descriptionMask;
+    float rate;  // right edge
+};
+
+// The three columns at the canvas's writing position, in its font.
+void PrintTaxCodeColumns(Canvora93::clsCanvas& canvas, const TaxCodeColumns& columns,
+                         const std::string& code, const std::string& description, double rate);
+
+}  // namespace Panora93
