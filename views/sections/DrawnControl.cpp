@@ -27,9 +27,7 @@ QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
             label->setWordWrap(true);
             label->setAlignment(item.align);
             label->setFont(FontOf(item.font));
-            label->setText(
-                QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()))
-                    .replace("\r\n", "\n"));
+            label->setText(platform::ToQString(item.row.caption).replace("\r\n", "\n"));
             platform::SetPaletteColour(*label, QPalette::WindowText, colour);
             KeepLabelFitted(*label);
             return label;

@@ -13,10 +13,12 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kInstructions[] = {
-    {.kind = ControlKind::Label, .name = "lblInstruction6A_1", .place = {225, 1350, 5040, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction6A_2", .place = {225, 2775, 5040, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction6A_1",
+     .place = {225, 1350, 5040, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction6A_2",
+     .place = {225, 2775, 5040, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
 };
 
 constexpr FormRow kRows[] = {
@@ -31,8 +33,8 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ControlDesign kOverRows[] = {
-    {.kind = ControlKind::ReasonList, .name = "cboF4", .tag = "EDIT",
-     .place = {3300, 3225, 820, 360}},
+    {.kind = ControlKind::ReasonList, .row = {.name = "cboF4", .place = {3300, 3225, 820, 360}},
+     .tag = "EDIT"},
 };
 
 constexpr ColourUse kColours[] = {

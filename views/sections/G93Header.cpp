@@ -10,9 +10,9 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kBelowBands[] = {
-    {.kind = ControlKind::Label, .name = "lblComplete", .place = {75, 825, 5790, 240},
-     .caption = "Complete Option 1 OR 2 OR 3 (indicate one choice with an X)",
-     .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblComplete", .place = {75, 825, 5790, 240},
+     .caption = "Complete Option 1 OR 2 OR 3 (indicate one choice with an X)"}, .font = kSmallBold,
+     .colour = kCaption},
 };
 
 constexpr ColourUse kColours[] = {

@@ -22,16 +22,17 @@ constexpr const char* kToSummaryWithWineAndCars =
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 4515},
+    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 4515}},
      .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption1", .place = {150, 75, 4965, 315},
-     .caption = "Option 1: Calculate GST and report quarterly", .font = kLargeBold},
-    {.kind = ControlKind::Label, .name = "lblGSTAccountingMethod", .place = {225, 750, 2040, 315},
-     .caption = "GST accounting method", .align = kRight, .colour = kCaption, .visible = false},
-    {.kind = ControlKind::TextBox, .name = "txtGSTAccountingMethod", .place = {2475, 675, 3330, 390},
-     .font = {.face = "Arial", .points = 12}, .visible = false},
-    {.kind = ControlKind::Label, .name = "lblInstruction", .place = {75, 3900, 5790, 540},
-     .caption = kToSummary, .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption1", .place = {150, 75, 4965, 315},
+     .caption = "Option 1: Calculate GST and report quarterly"}, .font = kLargeBold},
+    {.kind = ControlKind::Label, .row = {.name = "lblGSTAccountingMethod",
+     .place = {225, 750, 2040, 315}, .caption = "GST accounting method"}, .align = kRight,
+     .colour = kCaption, .visible = false},
+    {.kind = ControlKind::TextBox, .row = {.name = "txtGSTAccountingMethod",
+     .place = {2475, 675, 3330, 390}}, .font = {.face = "Arial", .points = 12}, .visible = false},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction", .place = {75, 3900, 5790, 540},
+     .caption = kToSummary}, .font = kSmallBold, .colour = kCaption},
 };
 
 constexpr FormRow kRows[] = {

@@ -11,12 +11,12 @@ namespace {
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 2265},
+    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 2265}},
      .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption2", .place = {150, 150, 5715, 315},
-     .caption = "Option 2: Calculate GST and report annually", .font = kLargeBold},
-    {.kind = ControlKind::Label, .name = "lblInstruction", .place = {75, 1650, 5790, 540},
-     .caption = "Go to summary over the page to report GST on sales at 1A and\r\nGST on purchases at 1B",
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption2", .place = {150, 150, 5715, 315},
+     .caption = "Option 2: Calculate GST and report annually"}, .font = kLargeBold},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction", .place = {75, 1650, 5790, 540},
+     .caption = "Go to summary over the page to report GST on sales at 1A and\r\nGST on purchases at 1B"},
      .font = kSmallBold, .colour = kCaption},
 };
 

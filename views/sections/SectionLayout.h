@@ -1,6 +1,7 @@
 #pragma once
-// A section's controls and colours as data: one row per control as designed (kind, name,
-// array index, row cell, place in twips, caption, font, alignment, colour), and one row per
+// A section's controls and colours as data: one row per control as designed (kind, the name,
+// place in twips and caption every control table shares, array index, row cell, font,
+// alignment, colour), and one row per
 // place that a colour of the form type's scheme reaches. The section base builds and paints
 // from these tables; the sections' own code only moves, shows and captions what differs per
 // form type.
@@ -10,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/qt/Twips.h"
+#include "platform/qt/ControlRow.h"
 
 namespace Panora93 {
 
@@ -45,14 +46,13 @@ inline constexpr std::int32_t kSetupGrey = 0x00C0C0C0;
 
 struct ControlDesign {
     ControlKind kind;
-    std::string_view name;
+    // Its name (an array's elements share theirs), place and caption; lines of a caption are
+    // broken with CR LF.
+    platform::ControlRow row;
     // The element's index in its control array; -1 for a control of its own.
     int index = -1;
     // The cell of the row the control belongs to.
     std::string_view tag = "";
-    platform::TwipRect place;
-    // Lines are broken with CR LF.
-    std::string_view caption = "";
     FontDesign font = {};
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     // Text of a label or box, outline of a shape, colour of a line.

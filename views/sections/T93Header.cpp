@@ -11,8 +11,8 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kInstruction[] = {
-    {.kind = ControlKind::Label, .name = "lblComplete", .place = {75, 825, 5790, 240},
-     .caption = "Complete 1 or 2 (indicate one choice with an X)", .font = kSmallBold,
+    {.kind = ControlKind::Label, .row = {.name = "lblComplete", .place = {75, 825, 5790, 240},
+     .caption = "Complete 1 or 2 (indicate one choice with an X)"}, .font = kSmallBold,
      .colour = kCaption},
 };
 

@@ -14,18 +14,20 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpTitle", .place = {0, 0, 5940, 390},
+    {.kind = ControlKind::Shape, .row = {.name = "shpTitle", .place = {0, 0, 5940, 390}},
      .colour = kCaption, .filled = true, .fill = kCaption},
-    {.kind = ControlKind::Label, .name = "lblTitle", .place = {75, 75, 4065, 240},
-     .caption = "Option 1: PAYG instalment amount", .font = kLargeBold, .colour = kWhite},
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 3465},
+    {.kind = ControlKind::Label, .row = {.name = "lblTitle", .place = {75, 75, 4065, 240},
+     .caption = "Option 1: PAYG instalment amount"}, .font = kLargeBold, .colour = kWhite},
+    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 3465}},
      .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption1", .place = {75, 150, 5790, 315},
-     .caption = "Option 1: Pay a PAYG instalment amount", .font = kSmallBold},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_1", .place = {75, 1050, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_2", .place = {75, 2475, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption1", .place = {75, 150, 5790, 315},
+     .caption = "Option 1: Pay a PAYG instalment amount"}, .font = kSmallBold},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_1",
+     .place = {75, 1050, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_2",
+     .place = {75, 2475, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
 };
 
 constexpr FormRow kRows[] = {
@@ -40,8 +42,8 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ControlDesign kOverRows[] = {
-    {.kind = ControlKind::ReasonList, .name = "cboT4", .tag = "EDIT",
-     .place = {3300, 2925, 820, 360}},
+    {.kind = ControlKind::ReasonList, .row = {.name = "cboT4", .place = {3300, 2925, 820, 360}},
+     .tag = "EDIT"},
 };
 
 constexpr ColourUse kColours[] = {

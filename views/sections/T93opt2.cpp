@@ -13,21 +13,23 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpTitle", .place = {0, 0, 5940, 390},
+    {.kind = ControlKind::Shape, .row = {.name = "shpTitle", .place = {0, 0, 5940, 390}},
      .colour = kCaption, .filled = true, .fill = kCaption},
-    {.kind = ControlKind::Label, .name = "lblTitle", .place = {75, 75, 4065, 240},
-     .caption = "Option 2: PAYG instalment rate", .font = kLargeBold, .colour = kWhite},
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 3615},
+    {.kind = ControlKind::Label, .row = {.name = "lblTitle", .place = {75, 75, 4065, 240},
+     .caption = "Option 2: PAYG instalment rate"}, .font = kLargeBold, .colour = kWhite},
+    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 3615}},
      .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption2", .place = {75, 150, 5790, 315},
-     .caption = "Option 2: Calculate PAYG instalment using income rate", .font = kSmallBold},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_1", .place = {75, 450, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_2", .place = {75, 2625, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption2", .place = {75, 150, 5790, 315},
+     .caption = "Option 2: Calculate PAYG instalment using income rate"}, .font = kSmallBold},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_1",
+     .place = {75, 450, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_2",
+     .place = {75, 2625, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
     // Between the two rates: either the commissioner's or a varied one.
-    {.kind = ControlKind::Label, .name = "lblOR", .place = {1425, 1425, 315, 240},
-     .caption = "OR", .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblOR", .place = {1425, 1425, 315, 240},
+     .caption = "OR"}, .colour = kCaption},
 };
 
 constexpr FormRow kRows[] = {
@@ -45,8 +47,8 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ControlDesign kOverRows[] = {
-    {.kind = ControlKind::ReasonList, .name = "cboT4", .tag = "EDIT",
-     .place = {3300, 3075, 820, 360}},
+    {.kind = ControlKind::ReasonList, .row = {.name = "cboT4", .place = {3300, 3075, 820, 360}},
+     .tag = "EDIT"},
 };
 
 // The Setup button keeps its grey.

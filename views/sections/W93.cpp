@@ -17,18 +17,18 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpW1", .place = {75, 825, 5865, 540},
+    {.kind = ControlKind::Shape, .row = {.name = "shpW1", .place = {75, 825, 5865, 540}},
      .filled = true, .fill = 0x02FFECFF, .bordered = false},
-    {.kind = ControlKind::Shape, .name = "shpValues", .place = {0, 1425, 5940, 2640},
+    {.kind = ControlKind::Shape, .row = {.name = "shpValues", .place = {0, 1425, 5940, 2640}},
      .colour = kCaption},
-    {.kind = ControlKind::Line, .name = "lineW5", .place = {3375, 3225, 1800, 15},
+    {.kind = ControlKind::Line, .row = {.name = "lineW5", .place = {3375, 3225, 1800, 15}},
      .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction", .place = {75, 3750, 2115, 390},
-     .caption = "Write at 4 in summary\r\nover the page", .font = kSmallBold, .align = kRight,
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction", .place = {75, 3750, 2115, 390},
+     .caption = "Write at 4 in summary\r\nover the page"}, .font = kSmallBold, .align = kRight,
      .colour = kCaption, .visible = false},
-    {.kind = ControlKind::Label, .name = "lblSymbolMessage", .place = {2550, 3825, 3165, 240},
-     .caption = "Do not use symbols such as +, -, /, $", .font = kSmallBold, .colour = kCaption,
-     .visible = false},
+    {.kind = ControlKind::Label, .row = {.name = "lblSymbolMessage",
+     .place = {2550, 3825, 3165, 240}, .caption = "Do not use symbols such as +, -, /, $"},
+     .font = kSmallBold, .colour = kCaption, .visible = false},
 };
 
 // As on the paper form: W1, W2, W4, W3 and the total. The arrays keep the cells' own order
