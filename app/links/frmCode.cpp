@@ -12,7 +12,6 @@
 #include "app/links/CodeDialogLayout.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
-#include "app/links/DialogControls.h"
 #include "app/links/LinkDialogHost.h"
 #include "app/links/LinkPromptTexts.h"
 #include "app/links/StatementRestore.h"
@@ -66,27 +65,27 @@ constexpr CellSet kSelectAllCells = {"T1", "W1", "W2", "W3", "W4"};
 // 7Z is presented as 7D, whose value it documents.
 std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" : cell; }
 
-void MoveTop(QWidget& widget, const ControlLayout& layout, int top) {
+void MoveTop(QWidget& widget, const platform::ControlRow& layout, int top) {
     platform::TwipRect place = layout.place;
     place.top = top;
     platform::Place(widget, place);
 }
 
-QToolButton* MakeGraphicalButton(QWidget& parent, const ControlLayout& layout) {
+QToolButton* MakeGraphicalButton(QWidget& parent, const platform::ControlRow& layout) {
     auto* button = MakeControl<QToolButton>(parent, layout);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);
     return button;
 }
 
-QPushButton* MakeOkCancelButton(QWidget& parent, const ControlLayout& layout) {
+QPushButton* MakeOkCancelButton(QWidget& parent, const platform::ControlRow& layout) {
     auto* button = MakeControl<QPushButton>(parent, layout);
     platform::SetPaletteColour(*button, QPalette::Button, platform::ToQColor(kOkCancelColour));
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* MakeLabel(QWidget& parent, const ControlLayout& layout, Qt::Alignment alignment) {
+QLabel* MakeLabel(QWidget& parent, const platform::ControlRow& layout, Qt::Alignment alignment) {
     auto* label = MakeControl<QLabel>(parent, layout);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);

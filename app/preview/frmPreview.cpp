@@ -23,18 +23,21 @@ namespace Quorvan {
 
 namespace {
 
+using platform::AtTop;
+using platform::ControlRow;
+using platform::MakeControl;
 using platform::TwipRect;
 
-// Places and sizes in twips, as designed; a resize fits the frame, bars and page area to the
-// window and moves the buttons' tops.
+// The controls as designed; a resize fits the frame, bars and page area to the window and moves
+// the buttons' tops.
 constexpr TwipRect kClient{0, 0, 9480, 6540};
-constexpr TwipRect kContainer{0, 0, 9465, 5490};
-constexpr TwipRect kHScroll{0, 5220, 9255, 255};
-constexpr TwipRect kVScroll{9240, 0, 255, 5190};
-constexpr TwipRect kPreviewArea{0, 0, 8040, 5490};
-constexpr TwipRect kHelp{120, 5520, 975, 855};
-constexpr TwipRect kPrint{1200, 5520, 975, 855};
-constexpr TwipRect kClose{7320, 5520, 2055, 375};
+constexpr ControlRow kContainer{"fraContainer", {0, 0, 9465, 5490}};
+constexpr ControlRow kHScroll{"HScroll", {0, 5220, 9255, 255}};
+constexpr ControlRow kVScroll{"VScroll", {9240, 0, 255, 5190}};
+constexpr ControlRow kPreviewArea{"fraPreview", {0, 0, 8040, 5490}};
+constexpr ControlRow kHelp{"cmdHelpOverview", {120, 5520, 975, 855}, "Help"};
+constexpr ControlRow kPrint{"cmdPrint", {1200, 5520, 975, 855}, "&Print"};
+constexpr ControlRow kClose{"cmdClose", {7320, 5520, 2055, 375}, "Cl&ose"};
 
 // Help topics of the printouts.
 constexpr int kJournalTopic = 115;
@@ -66,37 +69,28 @@ frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
 frmPreview::~frmPreview() = default;
 
 void frmPreview::CreateControls() {
-    fraContainer_ = new Widgora93::BASBack(this);
-    fraContainer_->setObjectName("fraContainer");
+    fraContainer_ = MakeControl<Widgora93::BASBack>(*this, kContainer);
     fraContainer_->HasBorder(true);
-    platform::Place(*fraContainer_, kContainer);
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, fraContainer_);
-    hScroll_->setObjectName("HScroll");
-    platform::Place(*hScroll_, kHScroll);
-    vScroll_ = new QScrollBar(Qt::Vertical, fraContainer_);
-    vScroll_->setObjectName("VScroll");
-    platform::Place(*vScroll_, kVScroll);
+    hScroll_ = MakeControl<QScrollBar>(*fraContainer_, kHScroll);
+    hScroll_->setOrientation(Qt::Horizontal);
+    vScroll_ = MakeControl<QScrollBar>(*fraContainer_, kVScroll);
     for (QScrollBar* bar : {hScroll_, vScroll_}) {
         bar->setRange(0, 0);
         connect(bar, &QScrollBar::valueChanged, this, &frmPreview::ScrollTo);
     }
 
-    fraPreview_ = new Widgora93::BASBack(fraContainer_);
-    fraPreview_->setObjectName("fraPreview");
-    platform::Place(*fraPreview_, kPreviewArea);
+    fraPreview_ = MakeControl<Widgora93::BASBack>(*fraContainer_, kPreviewArea);
     pages_.push_back(new PreviewPage(0, fraPreview_));
 
-    cmdHelpOverview_ = NewPictureButton(*this, "cmdHelpOverview", "Help", HelpPicture(), kHelp);
+    cmdHelpOverview_ = NewPictureButton(*this, kHelp, HelpPicture());
     connect(cmdHelpOverview_, &QToolButton::clicked, this,
             [this] { platform::CurrentUi().ShowHelp(helpTopic_); });
     // With no printer installed, printing writes a PDF file: there is always somewhere to
     // print to.
-    cmdPrint_ = NewPictureButton(*this, "cmdPrint", "&Print", PrintPicture(), kPrint);
+    cmdPrint_ = NewPictureButton(*this, kPrint, PrintPicture());
     connect(cmdPrint_, &QToolButton::clicked, this, &frmPreview::PrintCommand);
-    cmdClose_ = new QPushButton("Cl&ose", this);
-    cmdClose_->setObjectName("cmdClose");
-    platform::Place(*cmdClose_, kClose);
+    cmdClose_ = MakeControl<QPushButton>(*this, kClose);
     connect(cmdClose_, &QPushButton::clicked, this, &frmPreview::Close);
 }
 
@@ -324,21 +318,24 @@ void frmPreview::Close() {
 void frmPreview::LayOut() {
     const int width = platform::PixelsToTwips(this->width());
     const int height = platform::PixelsToTwips(this->height());
-    const int printTop = std::max(height - kPrint.height - 125, 0);
-    const int closeTop = std::max((kPrint.height - kClose.height) / 2 + printTop, 0);
-    const TwipRect container{0, 0, width, std::max(height - kPrint.height - 250, 0)};
-    const TwipRect vertical{std::max(container.width - kVScroll.width, 0), 0, kVScroll.width,
-                            std::max(container.height - kHScroll.height, 0)};
-    const TwipRect horizontal{0, vertical.top + vertical.height,
-                              std::max(width - kVScroll.width, 0), kHScroll.height};
+    const TwipRect& print = kPrint.place;
+    const int barWidth = kVScroll.place.width;
+    const int barHeight = kHScroll.place.height;
+    const int printTop = std::max(height - print.height - 125, 0);
+    const int closeTop = std::max((print.height - kClose.place.height) / 2 + printTop, 0);
+    const TwipRect container{0, 0, width, std::max(height - print.height - 250, 0)};
+    const TwipRect vertical{std::max(container.width - barWidth, 0), 0, barWidth,
+                            std::max(container.height - barHeight, 0)};
+    const TwipRect horizontal{0, vertical.top + vertical.height, std::max(width - barWidth, 0),
+                              barHeight};
     const std::vector<std::pair<QWidget*, TwipRect>> places{
         {fraContainer_, container},
         {vScroll_, vertical},
         {hScroll_, horizontal},
         {fraPreview_, {0, 0, horizontal.width, vertical.height}},
-        {cmdPrint_, {kPrint.left, printTop, kPrint.width, kPrint.height}},
-        {cmdHelpOverview_, {kHelp.left, printTop, kHelp.width, kHelp.height}},
-        {cmdClose_, {kClose.left, closeTop, kClose.width, kClose.height}},
+        {cmdPrint_, AtTop(print, printTop)},
+        {cmdHelpOverview_, AtTop(kHelp.place, printTop)},
+        {cmdClose_, AtTop(kClose.place, closeTop)},
     };
     for (const auto& [widget, place] : places) platform::Place(*widget, place);
     SetPreviewScrollRanges();

@@ -2,13 +2,17 @@
 // One row of a window's control table: a named control at its place in twips, with the caption
 // it shows (none for a panel, a grid or a control whose text comes later). Every table of
 // controls is made of these rows, alone or held in a larger row that adds what its kind of
-// control needs.
+// control needs; the makers below name, caption and place a control from its row.
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/qt/Twips.h"
+
+class QFrame;
+class QLabel;
 
 namespace platform {
 
@@ -33,5 +37,11 @@ W* MakeControl(QWidget& parent, const ControlRow& row) {
     Place(*control, row.place);
     return control;
 }
+
+// A label that shows its caption as plain text, aligned so in its place.
+QLabel* MakePlainLabel(QWidget& parent, const ControlRow& row, Qt::Alignment alignment);
+
+// A panel filled with a colour in the Windows format, below the controls that stand on it.
+QFrame* MakeShape(QWidget& parent, const ControlRow& row, std::uint32_t colour);
 
 }  // namespace platform
