@@ -38,15 +38,6 @@ constexpr ControlDesign kOverRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                   Paint::Background},
-    {SchemeColour::Back, "cmdHelp",            Paint::Background},
-    {SchemeColour::Back, "txtBasField",        Paint::LockedColor},
-    {SchemeColour::Fore, "",                   Paint::Text},
-    {SchemeColour::Fore, "lblBasField",        Paint::Text},
-    {SchemeColour::Fore, "lblSign",            Paint::Text},
-    {SchemeColour::Fore, "shpTitle",           Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
-    {SchemeColour::Fore, "shpPeriod",          Paint::Border},
     {SchemeColour::Fore, "lblInstruction6A_1", Paint::Text},
     {SchemeColour::Fore, "lblInstruction6A_2", Paint::Text},
 };
@@ -92,6 +83,7 @@ F93::F93(QWidget* parent)
                        .rows = kRows,
                        .columns = {.help = 2475, .sign = 3075, .field = 3300},
                        .above = kOverRows,
+                       .colourCore = kFormRowColours,
                        .colours = kColours}) {
     UseReasonList("F4");
 }

@@ -94,8 +94,6 @@ constexpr std::string_view kPaymentStrip[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",              Paint::Background},
-    {SchemeColour::Fore, "",              Paint::Text},
     {SchemeColour::Fore, "shpDeclare",    Paint::Border},
     {SchemeColour::Fore, "shpReturn",     Paint::Border},
     {SchemeColour::Fore, "shpTime",       Paint::Border},
@@ -121,7 +119,11 @@ std::string Number(std::int16_t value) { return std::to_string(value); }
 }  // namespace
 
 Footer93::Footer93(QWidget* parent)
-    : Section(parent, {.size = {0, 0, 12390, 3540}, .below = kControls, .colours = kColours},
+    : Section(parent,
+              {.size = {0, 0, 12390, 3540},
+               .below = kControls,
+               .colourCore = kSectionColours,
+               .colours = kColours},
               StoreStyle::First),
       txtHrs(*ControlAs<QLineEdit>("txtHrs")),
       txtMins(*ControlAs<QLineEdit>("txtMins")) {

@@ -16,11 +16,6 @@ constexpr ControlDesign kBelowBands[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",            Paint::Background},
-    {SchemeColour::Fore, "",            Paint::Text},
-    {SchemeColour::Fore, "shpTitle",    Paint::Border},
-    {SchemeColour::Fore, "shpTitle",    Paint::Fill},
-    {SchemeColour::Fore, "shpPeriod",   Paint::Border},
     {SchemeColour::Fore, "lblComplete", Paint::Text},
 };
 // clang-format on
@@ -32,6 +27,7 @@ G93Header::G93Header(QWidget* parent)
               {.size = {0, 0, 5940, 1200},
                .title = "Goods and services tax (GST)",
                .below = kBelowBands,
+               .colourCore = kSectionColours,
                .colours = kColours},
               StoreStyle::BeforeLayout) {}
 

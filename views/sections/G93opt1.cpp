@@ -49,16 +49,10 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                       Paint::Background},
-    {SchemeColour::Back, "cmdHelp",                Paint::Background},
-    {SchemeColour::Back, "txtBasField",            Paint::LockedColor},
     {SchemeColour::Back, "txtGSTAccountingMethod", Paint::Background},
     {SchemeColour::Back, "chkOption1",             Paint::Background},
     {SchemeColour::Back, "chkYes",                 Paint::Background},
     {SchemeColour::Back, "chkNo",                  Paint::Background},
-    {SchemeColour::Fore, "",                       Paint::Text},
-    {SchemeColour::Fore, "lblBasField",            Paint::Text},
-    {SchemeColour::Fore, "lblSign",                Paint::Text},
     {SchemeColour::Fore, "shpBorder",              Paint::Border},
     {SchemeColour::Fore, "lblGSTAccountingMethod", Paint::Text},
     {SchemeColour::Fore, "lblInstruction",         Paint::Text},
@@ -119,6 +113,7 @@ G93opt1::G93opt1(QWidget* parent)
                                 .rows = kRows,
                                 .columns = {.help = 2475, .sign = 3075, .field = 3300},
                                 .above = kG1Question,
+                                .colourCore = kFormRowColours,
                                 .colours = kColours}) {
     ControlAs<QLineEdit>("txtGSTAccountingMethod")->setReadOnly(true);
 }

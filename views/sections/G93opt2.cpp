@@ -26,15 +26,9 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",               Paint::Background},
-    {SchemeColour::Back, "cmdHelp",        Paint::Background},
-    {SchemeColour::Back, "txtBasField",    Paint::LockedColor},
     {SchemeColour::Back, "chkOption2",     Paint::Background},
     {SchemeColour::Back, "chkYes",         Paint::Background},
     {SchemeColour::Back, "chkNo",          Paint::Background},
-    {SchemeColour::Fore, "",               Paint::Text},
-    {SchemeColour::Fore, "lblBasField",    Paint::Text},
-    {SchemeColour::Fore, "lblSign",        Paint::Text},
     {SchemeColour::Fore, "shpBorder",      Paint::Border},
     {SchemeColour::Fore, "lblInstruction", Paint::Text},
     {SchemeColour::Fore, "lblGSTInc",      Paint::Text},
@@ -51,6 +45,7 @@ G93opt2::G93opt2(QWidget* parent)
                                 .rows = kRows,
                                 .columns = {.help = 2475, .sign = 3075, .field = 3300},
                                 .above = kG1Question,
+                                .colourCore = kFormRowColours,
                                 .colours = kColours}) {}
 
 // G1 is entered on the worksheet, so the field stays locked even while the option is in force.

@@ -42,13 +42,7 @@ constexpr ControlDesign kOverRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                  Paint::Background},
-    {SchemeColour::Back, "cmdHelp",           Paint::Background},
-    {SchemeColour::Back, "txtBasField",       Paint::LockedColor},
     {SchemeColour::Back, "chkOption3",        Paint::Background},
-    {SchemeColour::Fore, "",                  Paint::Text},
-    {SchemeColour::Fore, "lblBasField",       Paint::Text},
-    {SchemeColour::Fore, "lblSign",           Paint::Text},
     {SchemeColour::Fore, "shpBorder",         Paint::Border},
     {SchemeColour::Fore, "lblInstructionG21", Paint::Text},
     {SchemeColour::Fore, "lblInstructionG23", Paint::Text},
@@ -63,6 +57,7 @@ G93opt3::G93opt3(QWidget* parent)
                              .rows = kRows,
                              .columns = {.help = 2475, .sign = 3075, .field = 3300},
                              .above = kOverRows,
+                             .colourCore = kFormRowColours,
                              .colours = kColours}) {
     UseReasonList("G24");
 }

@@ -94,14 +94,12 @@ constexpr ControlDesign kControls[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                       Paint::Background},
     {SchemeColour::Back, "txtGSTAccountingMethod", Paint::Background},
     {SchemeColour::Back, "txtABN",                 Paint::Background},
     {SchemeColour::Back, "txtBranch",              Paint::Background},
     {SchemeColour::Back, "txtFormDueOn",           Paint::Background},
     {SchemeColour::Back, "txtPaymentDueOn",        Paint::Background},
     {SchemeColour::Back, "lblPeriod",              Paint::Background},
-    {SchemeColour::Fore, "",                       Paint::Text},
     {SchemeColour::Fore, "lblDocumentID",          Paint::Text},
     {SchemeColour::Fore, "lblABN",                 Paint::Text},
     {SchemeColour::Fore, "lblFormDueOn",           Paint::Text},
@@ -226,7 +224,11 @@ void ShowWhole(QLineEdit& box, const std::string& text, int maxLength) {
 }  // namespace
 
 Header93::Header93(QWidget* parent)
-    : Section(parent, {.size = {0, 0, 12390, 4770}, .below = kControls, .colours = kColours},
+    : Section(parent,
+              {.size = {0, 0, 12390, 4770},
+               .below = kControls,
+               .colourCore = kSectionColours,
+               .colours = kColours},
               StoreStyle::BeforeLayout),
       txtDocID(Box("txtDocID")),
       txtPhone(Box("txtPhone")),

@@ -64,13 +64,8 @@ constexpr ControlDesign kControls[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",               Paint::Background},
-    {SchemeColour::Back, "cmdHelp",        Paint::Background},
-    {SchemeColour::Back, "txtBasField",    Paint::LockedColor},
     {SchemeColour::Back, "chkYes",         Paint::Background},
     {SchemeColour::Back, "chkNo",          Paint::Background},
-    {SchemeColour::Fore, "",               Paint::Text},
-    {SchemeColour::Fore, "lblSign",        Paint::Text},
     {SchemeColour::Fore, "shpTitle",       Paint::Fill},
     {SchemeColour::Fore, "shpTitle",       Paint::Border},
     {SchemeColour::Fore, "lblPayment",     Paint::Text},
@@ -151,7 +146,11 @@ int Centred(int width, int controlWidth) { return platform::ToLong((width - cont
 }  // namespace
 
 Payment93::Payment93(QWidget* parent)
-    : Section(parent, {.size = {0, 0, 12390, 1395}, .below = kControls, .colours = kColours},
+    : Section(parent,
+              {.size = {0, 0, 12390, 1395},
+               .below = kControls,
+               .colourCore = kFormRowColours,
+               .colours = kColours},
               StoreStyle::First) {
     Style(enS30_A);
 }

@@ -42,6 +42,15 @@ constexpr int kHelpWidth = 495;
 constexpr int kSetupWidth = 615;
 constexpr int kButtonHeight = 360;
 
+// The title band and period frame the base makes for a section with a title.
+// clang-format off
+constexpr ColourUse kTitleBandColours[] = {
+    {SchemeColour::Fore, "shpTitle",  Paint::Border},
+    {SchemeColour::Fore, "shpTitle",  Paint::Fill},
+    {SchemeColour::Fore, "shpPeriod", Paint::Border},
+};
+// clang-format on
+
 void SetColour(QWidget& widget, QPalette::ColorRole role, std::int32_t colour) {
     platform::SetPaletteColour(widget, role,
                                platform::ToQColor(static_cast<std::uint32_t>(colour)));
@@ -69,7 +78,11 @@ using platform::ToQString;
 }  // namespace
 
 Section::Section(QWidget* parent, const SectionDesign& design, StoreStyle store)
-    : QWidget(parent), colours_(design.colours), store_(store) {
+    : QWidget(parent),
+      colours_{design.colourCore,
+               design.title.empty() ? std::span<const ColourUse>() : kTitleBandColours,
+               design.colours},
+      store_(store) {
     SetPlace(*this, design.size);
     if (!design.title.empty()) BuildTitleAndPeriod(design.title, design.size.width);
     for (const ControlDesign& item : design.below) Build(item);
@@ -227,48 +240,50 @@ void Section::ForeColor(std::int32_t value) { Paint(SchemeColour::Fore, value); 
 void Section::SecondColor(std::int32_t value) { Paint(SchemeColour::Second, value); }
 
 void Section::Paint(SchemeColour which, std::int32_t colour) {
+    for (const std::span<const ColourUse> uses : colours_)
+        for (const ColourUse& use : uses)
+            if (use.colour == which) Paint(use, colour);
+}
+
+void Section::Paint(const ColourUse& use, std::int32_t colour) {
     const QColor qcolour = platform::ToQColor(static_cast<std::uint32_t>(colour));
-    for (const ColourUse& use : colours_) {
-        if (use.colour != which) continue;
-        std::vector<QWidget*> targets;
-        if (use.control.empty())
-            targets.push_back(this);
-        else if (QWidget* single = Control(use.control))
-            targets.push_back(single);
-        else
-            targets = ArrayOf(use.control);
-        for (QWidget* target : targets) {
-            // An array may have no element at an index (a row without a sign).
-            if (!target) continue;
-            const std::string tag = Widgora93::Tag(*target);
-            if (!use.onlyTag.empty() && tag != use.onlyTag) continue;
-            if (!use.exceptTag.empty() && tag == use.exceptTag) continue;
-            switch (use.paint) {
-                case Paint::Background:
-                    PaintBackground(*target, colour);
-                    break;
-                case Paint::Text:
-                    // The section's own text colour is for what it draws itself; its buttons
-                    // and boxes keep theirs.
-                    if (target == this)
-                        SetColour(*this, QPalette::WindowText, colour);
-                    else
-                        PaintText(*target, colour);
-                    break;
-                case Paint::Border:
-                    static_cast<Shape*>(target)->BorderColor(qcolour);
-                    break;
-                case Paint::Fill:
-                    static_cast<Shape*>(target)->FillColor(qcolour);
-                    break;
-                case Paint::LineColour:
-                    static_cast<Line*>(target)->Colour(qcolour);
-                    break;
-                case Paint::LockedColor:
-                    static_cast<BASField93*>(target)->LockedColor(
-                        static_cast<std::uint32_t>(colour));
-                    break;
-            }
+    std::vector<QWidget*> targets;
+    if (use.control.empty())
+        targets.push_back(this);
+    else if (QWidget* single = Control(use.control))
+        targets.push_back(single);
+    else
+        targets = ArrayOf(use.control);
+    for (QWidget* target : targets) {
+        // An array may have no element at an index (a row without a sign).
+        if (!target) continue;
+        const std::string tag = Widgora93::Tag(*target);
+        if (!use.onlyTag.empty() && tag != use.onlyTag) continue;
+        if (!use.exceptTag.empty() && tag == use.exceptTag) continue;
+        switch (use.paint) {
+            case Paint::Background:
+                PaintBackground(*target, colour);
+                break;
+            case Paint::Text:
+                // The section's own text colour is for what it draws itself; its buttons
+                // and boxes keep theirs.
+                if (target == this)
+                    SetColour(*this, QPalette::WindowText, colour);
+                else
+                    PaintText(*target, colour);
+                break;
+            case Paint::Border:
+                static_cast<Shape*>(target)->BorderColor(qcolour);
+                break;
+            case Paint::Fill:
+                static_cast<Shape*>(target)->FillColor(qcolour);
+                break;
+            case Paint::LineColour:
+                static_cast<Line*>(target)->Colour(qcolour);
+                break;
+            case Paint::LockedColor:
+                static_cast<BASField93*>(target)->LockedColor(static_cast<std::uint32_t>(colour));
+                break;
         }
     }
 }

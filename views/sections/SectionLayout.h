@@ -118,6 +118,25 @@ struct ColourUse {
     std::string_view exceptTag = "";
 };
 
+// The colours most sections share, which a section names as its colour core: the section's own
+// background and text ...
+// clang-format off
+inline constexpr ColourUse kSectionColours[] = {
+    {SchemeColour::Back, "",            Paint::Background},
+    {SchemeColour::Fore, "",            Paint::Text},
+};
+// ... and, on a section of form rows, also the rows' help buttons and locked fields in the
+// background colour and their captions and signs in the strong one.
+inline constexpr ColourUse kFormRowColours[] = {
+    {SchemeColour::Back, "",            Paint::Background},
+    {SchemeColour::Fore, "",            Paint::Text},
+    {SchemeColour::Back, "cmdHelp",     Paint::Background},
+    {SchemeColour::Back, "txtBasField", Paint::LockedColor},
+    {SchemeColour::Fore, "lblBasField", Paint::Text},
+    {SchemeColour::Fore, "lblSign",     Paint::Text},
+};
+// clang-format on
+
 // A section as designed: its title band and period line, what lies under the rows (frames, bands,
 // captions), the rows, what lies over them (a reason list over its field), and where the scheme's
 // colours go. Controls are created in this order, which is also the order Tab goes through them.
@@ -130,6 +149,9 @@ struct SectionDesign {
     std::span<const FormRow> rows = {};
     RowColumns columns = {};
     std::span<const ControlDesign> above = {};
+    // Where the scheme's colours go: the shared core, then the title band and period frame of a
+    // section with a title, then the section's own uses.
+    std::span<const ColourUse> colourCore = {};
     std::span<const ColourUse> colours = {};
 };
 

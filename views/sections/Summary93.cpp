@@ -48,12 +48,6 @@ constexpr ControlDesign kBands[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",               Paint::Background},
-    {SchemeColour::Back, "cmdHelp",        Paint::Background},
-    {SchemeColour::Back, "txtBasField",    Paint::LockedColor},
-    {SchemeColour::Fore, "",               Paint::Text},
-    {SchemeColour::Fore, "lblBasField",    Paint::Text},
-    {SchemeColour::Fore, "lblSign",        Paint::Text},
     {SchemeColour::Fore, "lbl1B",          Paint::Text},
     {SchemeColour::Fore, "lblAmountOwing", Paint::Text},
     {SchemeColour::Fore, "lblAmountOwed",  Paint::Text},
@@ -130,7 +124,11 @@ std::span<const ControlDesign> Controls() {
 }  // namespace
 
 Summary93::Summary93(QWidget* parent)
-    : Section(parent, {.size = {0, 0, kWidth, 8505}, .below = Controls(), .colours = kColours},
+    : Section(parent,
+              {.size = {0, 0, kWidth, 8505},
+               .below = Controls(),
+               .colourCore = kFormRowColours,
+               .colours = kColours},
               StoreStyle::First) {
     Style(enS30_A);
 }

@@ -17,11 +17,6 @@ constexpr ControlDesign kInstruction[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",            Paint::Background},
-    {SchemeColour::Fore, "",            Paint::Text},
-    {SchemeColour::Fore, "shpTitle",    Paint::Border},
-    {SchemeColour::Fore, "shpTitle",    Paint::Fill},
-    {SchemeColour::Fore, "shpPeriod",   Paint::Border},
     {SchemeColour::Fore, "lblComplete", Paint::Text},
 };
 // clang-format on
@@ -65,6 +60,7 @@ T93Header::T93Header(QWidget* parent)
     : Section(parent, {.size = {0, 0, 5940, 1155},
                        .title = "Annual PAYG instalment",
                        .below = kInstruction,
+                       .colourCore = kSectionColours,
                        .colours = kColours}) {
     SetCaption(*Control("lblPeriod"), "for the Quarter from");
 }

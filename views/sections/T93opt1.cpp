@@ -47,13 +47,7 @@ constexpr ControlDesign kOverRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                   Paint::Background},
-    {SchemeColour::Back, "cmdHelp",            Paint::Background},
     {SchemeColour::Back, "chkOption1",         Paint::Background},
-    {SchemeColour::Back, "txtBasField",        Paint::LockedColor},
-    {SchemeColour::Fore, "",                   Paint::Text},
-    {SchemeColour::Fore, "lblBasField",        Paint::Text},
-    {SchemeColour::Fore, "lblSign",            Paint::Text},
     {SchemeColour::Fore, "shpBorder",          Paint::Border},
     {SchemeColour::Fore, "shpTitle",           Paint::Border},
     {SchemeColour::Fore, "shpTitle",           Paint::Fill},
@@ -112,6 +106,7 @@ T93opt1::T93opt1(QWidget* parent)
                         .rows = kRows,
                         .columns = {.help = 2475, .sign = 3075, .field = 3300},
                         .above = kOverRows,
+                        .colourCore = kFormRowColours,
                         .colours = kColours},
                        1) {}
 

@@ -53,13 +53,7 @@ constexpr ControlDesign kOverRows[] = {
 
 // The Setup button keeps its grey.
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                   Paint::Background},
-    {SchemeColour::Back, "cmdHelp",            Paint::Background},
     {SchemeColour::Back, "chkOption2",         Paint::Background},
-    {SchemeColour::Back, "txtBasField",        Paint::LockedColor},
-    {SchemeColour::Fore, "",                   Paint::Text},
-    {SchemeColour::Fore, "lblBasField",        Paint::Text},
-    {SchemeColour::Fore, "lblSign",            Paint::Text},
     {SchemeColour::Fore, "shpBorder",          Paint::Border},
     {SchemeColour::Fore, "shpTitle",           Paint::Border},
     {SchemeColour::Fore, "shpTitle",           Paint::Fill},
@@ -120,6 +114,7 @@ T93opt2::T93opt2(QWidget* parent)
                         .rows = kRows,
                         .columns = {.help = 2475, .sign = 3075, .field = 3300, .setup = 5175},
                         .above = kOverRows,
+                        .colourCore = kFormRowColours,
                         .colours = kColours},
                        2) {
     ReasonList()->WantedWidth(200);

@@ -48,16 +48,11 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back,   "",                 Paint::Background},
     {SchemeColour::Back,   "cmdHelp",          Paint::Background,  "", "W1"},
     {SchemeColour::Back,   "txtBasField",      Paint::LockedColor, "", "W1"},
-    {SchemeColour::Fore,   "",                 Paint::Text},
     {SchemeColour::Fore,   "lblBasField",      Paint::Text},
     {SchemeColour::Fore,   "lblSign",          Paint::Text},
     {SchemeColour::Fore,   "shpValues",        Paint::Border},
-    {SchemeColour::Fore,   "shpPeriod",        Paint::Border},
-    {SchemeColour::Fore,   "shpTitle",         Paint::Border},
-    {SchemeColour::Fore,   "shpTitle",         Paint::Fill},
     {SchemeColour::Fore,   "lblInstruction",   Paint::Text},
     {SchemeColour::Fore,   "lblSymbolMessage", Paint::Text},
     {SchemeColour::Second, "cmdHelp",          Paint::Background,  "W1"},
@@ -105,6 +100,7 @@ W93::W93(QWidget* parent)
                        .below = kFrame,
                        .rows = kRows,
                        .columns = {.help = 2550, .sign = 3150, .field = 3375, .setup = 5250},
+                       .colourCore = kSectionColours,
                        .colours = kColours}) {
     static_cast<BASField93*>(RowControl("txtBasField", "W5"))->locked(true);
 }
