@@ -20,6 +20,15 @@ inline constexpr ControlDesign kG1Question[] = {
     {.kind = ControlKind::CheckBox, .row = {.name = "chkNo", .place = {3975, 1200, 615, 315},
      .caption = "No"}, .tag = "G1", .colour = kCaption},
 };
+
+// The colours of a section asking the question: the form rows' and the question's.
+inline constexpr auto kG1QuestionColours = Joined(kFormRowColours, {
+    {SchemeColour::Back, "chkYes",    Paint::Background},
+    {SchemeColour::Back, "chkNo",     Paint::Background},
+    {SchemeColour::Fore, "lblGSTInc", Paint::Text},
+    {SchemeColour::Fore, "chkYes",    Paint::Text},
+    {SchemeColour::Fore, "chkNo",     Paint::Text},
+});
 // clang-format on
 
 class G1QuestionOption : public OptionSection {

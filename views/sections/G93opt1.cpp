@@ -51,14 +51,9 @@ constexpr FormRow kRows[] = {
 constexpr ColourUse kColours[] = {
     {SchemeColour::Back, "txtGSTAccountingMethod", Paint::Background},
     {SchemeColour::Back, "chkOption1",             Paint::Background},
-    {SchemeColour::Back, "chkYes",                 Paint::Background},
-    {SchemeColour::Back, "chkNo",                  Paint::Background},
     {SchemeColour::Fore, "shpBorder",              Paint::Border},
     {SchemeColour::Fore, "lblGSTAccountingMethod", Paint::Text},
     {SchemeColour::Fore, "lblInstruction",         Paint::Text},
-    {SchemeColour::Fore, "lblGSTInc",              Paint::Text},
-    {SchemeColour::Fore, "chkYes",                 Paint::Text},
-    {SchemeColour::Fore, "chkNo",                  Paint::Text},
 };
 // clang-format on
 
@@ -113,7 +108,7 @@ G93opt1::G93opt1(QWidget* parent)
                                 .rows = kRows,
                                 .columns = {.help = 2475, .sign = 3075, .field = 3300},
                                 .above = kG1Question,
-                                .colourCore = kFormRowColours,
+                                .colourCore = kG1QuestionColours,
                                 .colours = kColours}) {
     ControlAs<QLineEdit>("txtGSTAccountingMethod")->setReadOnly(true);
 }

@@ -27,13 +27,8 @@ constexpr FormRow kRows[] = {
 
 constexpr ColourUse kColours[] = {
     {SchemeColour::Back, "chkOption2",     Paint::Background},
-    {SchemeColour::Back, "chkYes",         Paint::Background},
-    {SchemeColour::Back, "chkNo",          Paint::Background},
     {SchemeColour::Fore, "shpBorder",      Paint::Border},
     {SchemeColour::Fore, "lblInstruction", Paint::Text},
-    {SchemeColour::Fore, "lblGSTInc",      Paint::Text},
-    {SchemeColour::Fore, "chkYes",         Paint::Text},
-    {SchemeColour::Fore, "chkNo",          Paint::Text},
 };
 // clang-format on
 
@@ -45,7 +40,7 @@ G93opt2::G93opt2(QWidget* parent)
                                 .rows = kRows,
                                 .columns = {.help = 2475, .sign = 3075, .field = 3300},
                                 .above = kG1Question,
-                                .colourCore = kFormRowColours,
+                                .colourCore = kG1QuestionColours,
                                 .colours = kColours}) {}
 
 // G1 is entered on the worksheet, so the field stays locked even while the option is in force.

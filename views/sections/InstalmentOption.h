@@ -15,6 +15,18 @@
 
 namespace Panora93 {
 
+// The colours of either option: the form rows', the title band's and border's, and the two
+// instructions'.
+// clang-format off
+inline constexpr auto kInstalmentOptionColours = Joined(kFormRowColours, {
+    {SchemeColour::Fore, "shpBorder",          Paint::Border},
+    {SchemeColour::Fore, "shpTitle",           Paint::Border},
+    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
+    {SchemeColour::Fore, "lblInstruction5A_1", Paint::Text},
+    {SchemeColour::Fore, "lblInstruction5A_2", Paint::Text},
+});
+// clang-format on
+
 class InstalmentOption : public OptionSection {
     Q_OBJECT
 

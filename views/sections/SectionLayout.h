@@ -7,7 +7,11 @@
 // form type.
 
 #include <Qt>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -118,23 +122,31 @@ struct ColourUse {
     std::string_view exceptTag = "";
 };
 
+// A colour core made of a smaller core and the uses a kind of section adds to it.
+template <std::size_t Core, std::size_t More>
+constexpr std::array<ColourUse, Core + More> Joined(const std::array<ColourUse, Core>& core,
+                                                    const ColourUse (&more)[More]) {
+    std::array<ColourUse, Core + More> joined{};
+    std::copy(core.begin(), core.end(), joined.begin());
+    std::copy(std::begin(more), std::end(more), joined.begin() + Core);
+    return joined;
+}
+
 // The colours most sections share, which a section names as its colour core: the section's own
 // background and text ...
-// clang-format off
-inline constexpr ColourUse kSectionColours[] = {
-    {SchemeColour::Back, "",            Paint::Background},
-    {SchemeColour::Fore, "",            Paint::Text},
-};
+inline constexpr auto kSectionColours = std::to_array<ColourUse>({
+    {SchemeColour::Back, "", Paint::Background},
+    {SchemeColour::Fore, "", Paint::Text},
+});
 // ... and, on a section of form rows, also the rows' help buttons and locked fields in the
 // background colour and their captions and signs in the strong one.
-inline constexpr ColourUse kFormRowColours[] = {
-    {SchemeColour::Back, "",            Paint::Background},
-    {SchemeColour::Fore, "",            Paint::Text},
+// clang-format off
+inline constexpr auto kFormRowColours = Joined(kSectionColours, {
     {SchemeColour::Back, "cmdHelp",     Paint::Background},
     {SchemeColour::Back, "txtBasField", Paint::LockedColor},
     {SchemeColour::Fore, "lblBasField", Paint::Text},
     {SchemeColour::Fore, "lblSign",     Paint::Text},
-};
+});
 // clang-format on
 
 // A section as designed: its title band and period line, what lies under the rows (frames, bands,

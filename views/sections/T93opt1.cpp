@@ -48,11 +48,6 @@ constexpr ControlDesign kOverRows[] = {
 
 constexpr ColourUse kColours[] = {
     {SchemeColour::Back, "chkOption1",         Paint::Background},
-    {SchemeColour::Fore, "shpBorder",          Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
-    {SchemeColour::Fore, "lblInstruction5A_1", Paint::Text},
-    {SchemeColour::Fore, "lblInstruction5A_2", Paint::Text},
 };
 // clang-format on
 
@@ -106,7 +101,7 @@ T93opt1::T93opt1(QWidget* parent)
                         .rows = kRows,
                         .columns = {.help = 2475, .sign = 3075, .field = 3300},
                         .above = kOverRows,
-                        .colourCore = kFormRowColours,
+                        .colourCore = kInstalmentOptionColours,
                         .colours = kColours},
                        1) {}
 

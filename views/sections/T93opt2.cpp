@@ -54,12 +54,7 @@ constexpr ControlDesign kOverRows[] = {
 // The Setup button keeps its grey.
 constexpr ColourUse kColours[] = {
     {SchemeColour::Back, "chkOption2",         Paint::Background},
-    {SchemeColour::Fore, "shpBorder",          Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
     {SchemeColour::Fore, "lblOR",              Paint::Text},
-    {SchemeColour::Fore, "lblInstruction5A_1", Paint::Text},
-    {SchemeColour::Fore, "lblInstruction5A_2", Paint::Text},
 };
 // clang-format on
 
@@ -114,7 +109,7 @@ T93opt2::T93opt2(QWidget* parent)
                         .rows = kRows,
                         .columns = {.help = 2475, .sign = 3075, .field = 3300, .setup = 5175},
                         .above = kOverRows,
-                        .colourCore = kFormRowColours,
+                        .colourCore = kInstalmentOptionColours,
                         .colours = kColours},
                        2) {
     ReasonList()->WantedWidth(200);
