@@ -28,7 +28,7 @@ using platform::TwipRect;
 
 // The controls as designed, on the window's inner area; a resize moves the grid's height and
 // the buttons' tops only.
-constexpr TwipRect kClient{0, 0, 7365, 4200};
+constexpr ControlRow kWindow{"frmErrors", {0, 0, 7365, 4200}, "Error List"};
 constexpr ControlRow kTitleShape{"shpTitle", {120, 120, 7095, 375}};
 constexpr ControlRow kTitleLabel{
     "lblTitle", {240, 165, 6855, 255}, "Errors found in this activity statement."};
@@ -63,7 +63,7 @@ ErrorRow RowOf(const Quorvan93::CError& error) {
 }  // namespace
 
 frmErrors::frmErrors(QWidget* mainWindow)
-    : ChildWindow(mainWindow, "frmErrors", "Error List", kClient, FirstPlace::CentredOnScreen) {
+    : ChildWindow(mainWindow, kWindow, FirstPlace::CentredOnScreen) {
     // Owned by the main window, the list stays in front of it while the user works there
     // after Display; X11 keeps a window in front of its owner only as a dialog.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

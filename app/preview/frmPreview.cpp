@@ -23,14 +23,12 @@ namespace Quorvan {
 
 namespace {
 
-using platform::AtTop;
 using platform::ControlRow;
-using platform::MakeControl;
 using platform::TwipRect;
 
 // The controls as designed; a resize fits the frame, bars and page area to the window and moves
 // the buttons' tops.
-constexpr TwipRect kClient{0, 0, 9480, 6540};
+constexpr ControlRow kWindow{"frmPreview", {0, 0, 9480, 6540}, "Print Preview"};
 constexpr ControlRow kContainer{"fraContainer", {0, 0, 9465, 5490}};
 constexpr ControlRow kHScroll{"HScroll", {0, 5220, 9255, 255}};
 constexpr ControlRow kVScroll{"VScroll", {9240, 0, 255, 5190}};
@@ -58,7 +56,7 @@ std::optional<std::string> FindPrinter(const std::string& name) {
 
 frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
                        std::unique_ptr<platform::PrintDialog> dialog)
-    : ChildWindow(mainWindow, "frmPreview", "Print Preview", kClient, FirstPlace::CentredOnOwner),
+    : ChildWindow(mainWindow, kWindow, FirstPlace::CentredOnOwner),
       host_(host),
       dialog_(dialog ? std::move(dialog) : std::make_unique<platform::QtPrintDialog>(this)) {
     CreateControls();
@@ -69,18 +67,18 @@ frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
 frmPreview::~frmPreview() = default;
 
 void frmPreview::CreateControls() {
-    fraContainer_ = MakeControl<Widgora93::BASBack>(*this, kContainer);
+    fraContainer_ = platform::MakeControl<Widgora93::BASBack>(*this, kContainer);
     fraContainer_->HasBorder(true);
 
-    hScroll_ = MakeControl<QScrollBar>(*fraContainer_, kHScroll);
+    hScroll_ = platform::MakeControl<QScrollBar>(*fraContainer_, kHScroll);
     hScroll_->setOrientation(Qt::Horizontal);
-    vScroll_ = MakeControl<QScrollBar>(*fraContainer_, kVScroll);
+    vScroll_ = platform::MakeControl<QScrollBar>(*fraContainer_, kVScroll);
     for (QScrollBar* bar : {hScroll_, vScroll_}) {
         bar->setRange(0, 0);
         connect(bar, &QScrollBar::valueChanged, this, &frmPreview::ScrollTo);
     }
 
-    fraPreview_ = MakeControl<Widgora93::BASBack>(*fraContainer_, kPreviewArea);
+    fraPreview_ = platform::MakeControl<Widgora93::BASBack>(*fraContainer_, kPreviewArea);
     pages_.push_back(new PreviewPage(0, fraPreview_));
 
     cmdHelpOverview_ = NewPictureButton(*this, kHelp, HelpPicture());
@@ -90,7 +88,7 @@ void frmPreview::CreateControls() {
     // print to.
     cmdPrint_ = NewPictureButton(*this, kPrint, PrintPicture());
     connect(cmdPrint_, &QToolButton::clicked, this, &frmPreview::PrintCommand);
-    cmdClose_ = MakeControl<QPushButton>(*this, kClose);
+    cmdClose_ = platform::MakeControl<QPushButton>(*this, kClose);
     connect(cmdClose_, &QPushButton::clicked, this, &frmPreview::Close);
 }
 
@@ -333,9 +331,9 @@ void frmPreview::LayOut() {
         {vScroll_, vertical},
         {hScroll_, horizontal},
         {fraPreview_, {0, 0, horizontal.width, vertical.height}},
-        {cmdPrint_, AtTop(print, printTop)},
-        {cmdHelpOverview_, AtTop(kHelp.place, printTop)},
-        {cmdClose_, AtTop(kClose.place, closeTop)},
+        {cmdPrint_, platform::AtTop(print, printTop)},
+        {cmdHelpOverview_, platform::AtTop(kHelp.place, printTop)},
+        {cmdClose_, platform::AtTop(kClose.place, closeTop)},
     };
     for (const auto& [widget, place] : places) platform::Place(*widget, place);
     SetPreviewScrollRanges();
