@@ -175,8 +175,7 @@ const std::vector<ControlDesign>& Controls() {
 
 CalcSheet93::CalcSheet93(QWidget* parent)
     : Section(parent, {.size = {0, 0, 12225, 16005}, .below = Controls()}) {
-    setAutoFillBackground(true);
-    platform::SetPaletteColour(*this, QPalette::Window, platform::ToQColor(kWhite));
+    platform::FillWith(*this, kWhite);
     for (const char* name : {"txtTaxPeriod", "txtName"}) {
         auto* box = ControlAs<QLineEdit>(name);
         box->setReadOnly(true);
