@@ -122,11 +122,11 @@ struct ColourUse {
     std::string_view exceptTag = "";
 };
 
-// A colour core made of a smaller core and the uses a kind of section adds to it.
-template <std::size_t Core, std::size_t More>
-constexpr std::array<ColourUse, Core + More> Joined(const std::array<ColourUse, Core>& core,
-                                                    const ColourUse (&more)[More]) {
-    std::array<ColourUse, Core + More> joined{};
+// A table that a kind of section shares (a colour core, a frame) with the rows one section adds.
+template <class Row, std::size_t Core, std::size_t More>
+constexpr std::array<Row, Core + More> Joined(const std::array<Row, Core>& core,
+                                              const Row (&more)[More]) {
+    std::array<Row, Core + More> joined{};
     std::copy(core.begin(), core.end(), joined.begin());
     std::copy(std::begin(more), std::end(more), joined.begin() + Core);
     return joined;

@@ -12,24 +12,14 @@ namespace {
 
 using namespace Quorvan93;
 
-// clang-format off
-constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .row = {.name = "shpTitle", .place = {0, 0, 5940, 390}},
-     .colour = kCaption, .filled = true, .fill = kCaption},
-    {.kind = ControlKind::Label, .row = {.name = "lblTitle", .place = {75, 75, 4065, 240},
-     .caption = "Option 1: PAYG instalment amount"}, .font = kLargeBold, .colour = kWhite},
-    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 3465}},
-     .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption1", .place = {75, 150, 5790, 315},
-     .caption = "Option 1: Pay a PAYG instalment amount"}, .font = kSmallBold},
-    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_1",
-     .place = {75, 1050, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
-     .colour = kCaption},
-    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_2",
-     .place = {75, 2475, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
-     .colour = kCaption},
-};
+constexpr auto kFrame = InstalmentFrame({.title = "Option 1: PAYG instalment amount",
+                                         .height = 3465,
+                                         .checkBox = "chkOption1",
+                                         .checkCaption = "Option 1: Pay a PAYG instalment amount",
+                                         .firstInstructionTop = 1050,
+                                         .secondInstructionTop = 2475});
 
+// clang-format off
 constexpr FormRow kRows[] = {
     {.cell = "T7", .index = 0, .fieldIndex = 0, .label = {75, 675, 2190, 345}, .top = 600,
      .caption = "ATO instalment amount"},

@@ -12,25 +12,14 @@ namespace {
 using namespace Quorvan93;
 
 // clang-format off
-constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .row = {.name = "shpTitle", .place = {0, 0, 5940, 390}},
-     .colour = kCaption, .filled = true, .fill = kCaption},
-    {.kind = ControlKind::Label, .row = {.name = "lblTitle", .place = {75, 75, 4065, 240},
-     .caption = "Option 2: PAYG instalment rate"}, .font = kLargeBold, .colour = kWhite},
-    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 3615}},
-     .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption2", .place = {75, 150, 5790, 315},
-     .caption = "Option 2: Calculate PAYG instalment using income rate"}, .font = kSmallBold},
-    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_1",
-     .place = {75, 450, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
-     .colour = kCaption},
-    {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_2",
-     .place = {75, 2625, 5715, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
-     .colour = kCaption},
+constexpr auto kFrame = Joined(InstalmentFrame({
+    .title = "Option 2: PAYG instalment rate", .height = 3615, .checkBox = "chkOption2",
+    .checkCaption = "Option 2: Calculate PAYG instalment using income rate",
+    .firstInstructionTop = 450, .secondInstructionTop = 2625}), {
     // Between the two rates: either the commissioner's or a varied one.
     {.kind = ControlKind::Label, .row = {.name = "lblOR", .place = {1425, 1425, 315, 240},
      .caption = "OR"}, .colour = kCaption},
-};
+});
 
 constexpr FormRow kRows[] = {
     {.cell = "T1", .index = 0, .fieldIndex = 0, .label = {75, 675, 2190, 345}, .top = 600,
