@@ -23,7 +23,6 @@ using namespace Quorvan93;
 constexpr std::int32_t kWorksheetGrey = 0x02E0E0E0;
 constexpr std::int32_t kWarningRed = 0x02483CE0;
 constexpr std::int32_t kBoxGrey = 0x02E0E0E0;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr FontDesign kTitleFont{.face = "Arial", .points = 14.25, .bold = true};
 constexpr FontDesign kNoteFont{.face = "Arial", .points = 11.25};
 constexpr FontDesign kBandFont{.face = "Arial", .points = 12, .bold = true};

@@ -22,7 +22,6 @@ namespace {
 using namespace Quorvan93;
 
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
 // clang-format off
 constexpr ControlDesign kControls[] = {

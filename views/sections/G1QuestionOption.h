@@ -14,7 +14,7 @@ namespace Panora93 {
 inline constexpr ControlDesign kG1Question[] = {
     {.kind = ControlKind::Label, .row = {.name = "lblGSTInc", .place = {75, 1125, 2940, 495},
      .caption = "Does the amount at G1 include GST?\r\n(indicate with an x)"}, .tag = "G1",
-     .align = Qt::AlignRight | Qt::AlignTop, .colour = kCaption},
+     .align = kRight, .colour = kCaption},
     {.kind = ControlKind::CheckBox, .row = {.name = "chkYes", .place = {3300, 1200, 615, 315},
      .caption = "Yes"}, .tag = "G1", .colour = kCaption},
     {.kind = ControlKind::CheckBox, .row = {.name = "chkNo", .place = {3975, 1200, 615, 315},

@@ -12,8 +12,6 @@ namespace {
 
 using namespace Quorvan93;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-
 constexpr const char* kToSummary =
     "Go to summary over the page to report GST on sales at 1A and\r\nGST on purchases at 1B";
 constexpr const char* kToSummaryWithWineAndCars =

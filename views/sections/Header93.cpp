@@ -20,7 +20,6 @@ namespace {
 
 using namespace Quorvan93;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kBoxAlign = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr FontDesign kBoxFont{.face = "Arial", .points = 12};
 constexpr FontDesign kTitleFont{.points = 18, .bold = true};

@@ -47,7 +47,7 @@ constexpr ControlDesign kControls[] = {
      .colour = kCaption},
     {.kind = ControlKind::Label, .row = {.name = "lblTotal5A", .place = {5400, 675, 3240, 315},
      .caption = "Total payment amount"}, .font = {.points = 12, .bold = true},
-     .align = Qt::AlignRight | Qt::AlignTop, .colour = kCaption, .visible = false},
+     .align = kRight, .colour = kCaption, .visible = false},
     {.kind = ControlKind::HelpButton, .row = {.name = "cmdHelp", .place = {8775, 675},
      .caption = "9"}, .index = 0, .tag = "9"},
     {.kind = ControlKind::Label, .row = {.name = "lblSign", .place = {9375, 750, 255, 255},

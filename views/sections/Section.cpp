@@ -195,7 +195,6 @@ void Section::BuildTitleAndPeriod(std::string_view title, int width) {
 }
 
 void Section::BuildRow(const FormRow& row, const RowColumns& columns) {
-    constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
     Build({.kind = ControlKind::Label,
            .row = {.name = "lblBasField", .place = row.label, .caption = row.caption},
            .index = row.index,

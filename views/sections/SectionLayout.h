@@ -41,6 +41,9 @@ inline constexpr FontDesign kSmallBold{.bold = true};
 inline constexpr FontDesign kLargeBold{.points = 9.75, .bold = true};
 inline constexpr FontDesign kSign{.points = 9.75};
 
+// Captions stand right-aligned against what they name, as the rows' captions do.
+inline constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+
 // Colours in the Windows format.
 inline constexpr std::int32_t kWhite = 0x00FFFFFF;
 inline constexpr std::int32_t kBlack = 0x00000000;

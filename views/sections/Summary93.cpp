@@ -21,7 +21,6 @@ namespace {
 
 using namespace Quorvan93;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr int kWidth = 12390;
 
 // Under the rows: the title band, the two heading bars of form B, the headings, the note and the

@@ -13,8 +13,6 @@ namespace {
 
 using namespace Quorvan93;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-
 // clang-format off
 constexpr ControlDesign kFrame[] = {
     {.kind = ControlKind::Shape, .row = {.name = "shpW1", .place = {75, 825, 5865, 540}},
