@@ -6,15 +6,15 @@
 
 namespace Quorvan {
 
-ChildWindow::ChildWindow(QWidget* mainWindow, const char* name, const QString& caption,
-                         const platform::TwipRect& client, FirstPlace firstPlace)
+ChildWindow::ChildWindow(QWidget* mainWindow, const platform::ControlRow& window,
+                         FirstPlace firstPlace)
     : QWidget(mainWindow, Qt::Window), firstPlace_(firstPlace) {
-    setObjectName(name);
-    setWindowTitle(caption);
+    setObjectName(platform::ToQString(window.name));
+    setWindowTitle(platform::ToQString(window.caption));
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
     setFont(DialogFont());
     FillWith(*this, kDesktopColour);
-    resize(platform::TwipsToPixels(client).size());
+    resize(platform::TwipsToPixels(window.place).size());
 }
 
 void ChildWindow::resizeEvent(QResizeEvent* event) {

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "platform/qt/Twips.h"
+#include "platform/qt/ControlRow.h"
 
 namespace Quorvan {
 
@@ -15,10 +15,9 @@ class ChildWindow : public QWidget {
 public:
     enum class FirstPlace { CentredOnScreen, CentredOnOwner };
 
-    // Named and captioned, with the main window's icon (mainWindow, its owner, may be none), the
-    // windows' face and background, and its inner area sized as designed.
-    ChildWindow(QWidget* mainWindow, const char* name, const QString& caption,
-                const platform::TwipRect& client, FirstPlace firstPlace);
+    // Named and captioned by its row, with the main window's icon (mainWindow, its owner, may be
+    // none), the windows' face and background, and its inner area the size of the row's place.
+    ChildWindow(QWidget* mainWindow, const platform::ControlRow& window, FirstPlace firstPlace);
 
 protected:
     // Fits the controls to the inner area.

@@ -8,32 +8,20 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/QtFont.h"
 
 namespace Quorvan {
 
 QFont DialogFont(double points, bool bold) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return platform::FontOf("MS Sans Serif", points, bold);
 }
 
-void FillWith(QWidget& widget, std::uint32_t colour) {
-    widget.setAutoFillBackground(true);
-    platform::SetPaletteColour(widget, QPalette::Window, platform::ToQColor(colour));
-}
-
-QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& caption,
-                              const QPixmap& picture, const platform::TwipRect& place) {
-    auto* button = new QToolButton(&parent);
-    button->setObjectName(name);
-    button->setText(caption);
+QToolButton* NewPictureButton(QWidget& parent, const platform::ControlRow& row,
+                              const QPixmap& picture) {
+    auto* button = platform::MakeControl<QToolButton>(parent, row);
     ShowPicture(*button, picture);
     button->setFocusPolicy(Qt::StrongFocus);
-    platform::Place(*button, place);
     return button;
 }
 

@@ -7,7 +7,8 @@
 #include <QToolButton>
 #include <cstdint>
 
-#include "platform/qt/Twips.h"
+#include "platform/qt/ControlRow.h"
+#include "platform/qt/QtColour.h"
 
 class QPixmap;
 
@@ -22,15 +23,15 @@ inline constexpr std::uint32_t kButtonFace = 0x8000000F;
 // stand-in of nearly its measure.
 QFont DialogFont(double points = 8, bool bold = false);
 
-// Fills the widget's background with the colour (Windows format, system colours included).
-void FillWith(QWidget& widget, std::uint32_t colour);
+// The small windows fill their panels as every window does.
+using platform::FillWith;
 
 // Shows the picture above the button's caption, at the picture's own size.
 void ShowPicture(QToolButton& button, const QPixmap& picture);
 
-// A named button at its place, with the picture above its caption ("&" marks the access key).
-QToolButton* NewPictureButton(QWidget& parent, const char* name, const QString& caption,
-                              const QPixmap& picture, const platform::TwipRect& place);
+// The row's button, with the picture above its caption.
+QToolButton* NewPictureButton(QWidget& parent, const platform::ControlRow& row,
+                              const QPixmap& picture);
 
 // Centres a top-level window on the screen it is on.
 void CentreOnScreen(QWidget& window);

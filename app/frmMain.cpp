@@ -40,18 +40,16 @@ constexpr const char* kTabDesignCaptions[] = {"<sheet1>", "<sheet2>", "<sheet3>"
 
 // The picture buttons in their tab order around the view.
 struct ButtonDesign {
-    const char* name;
-    const char* caption;
-    TwipRect place;
+    platform::ControlRow row;
     // The picture from the program-wide holder; none for the plain Exit button.
     const QPixmap& (*picture)();
 };
 constexpr ButtonDesign kButtons[] = {
-    {"cmdHelpOverview", "Help", MainDesign::kHelp, &HelpPicture},
-    {"cmdCheck", "Chec&k", MainDesign::kCheck, &CheckPicture},
-    {"cmdPrint", "&Print", MainDesign::kPrint, &PreviewPicture},
-    {"cmdJournal", "&Transaction", MainDesign::kJournal, &TransPicture},
-    {"cmdExit", "E&xit", MainDesign::kExit, nullptr},
+    {{"cmdHelpOverview", MainDesign::kHelp, "Help"}, &HelpPicture},
+    {{"cmdCheck", MainDesign::kCheck, "Chec&k"}, &CheckPicture},
+    {{"cmdPrint", MainDesign::kPrint, "&Print"}, &PreviewPicture},
+    {{"cmdJournal", MainDesign::kJournal, "&Transaction"}, &TransPicture},
+    {{"cmdExit", MainDesign::kExit, "E&xit"}, nullptr},
 };
 
 constexpr double kTabPoints = 9.75;
@@ -129,13 +127,10 @@ void frmMain::BuildControls() {
     connect(HScroll, &QScrollBar::valueChanged, this, [this] { ScrollSheetX(); });
 
     for (const ButtonDesign& design : kButtons) {
-        auto* button = new QToolButton(Inner);
-        button->setObjectName(design.name);
-        button->setText(QString::fromUtf8(design.caption));
+        auto* button = platform::MakeControl<QToolButton>(*Inner, design.row);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setFont(DialogFont(kButtonPoints));
-        Place(*button, design.place);
     }
     connect(Button("cmdExit"), &QToolButton::clicked, this, [this] { ExitCommand(); });
 
@@ -164,11 +159,11 @@ void frmMain::Form_Load() {
     if (mHooks.retrieveSettings) mHooks.retrieveSettings();
     SetData(nullptr);
     for (const ButtonDesign& design : kButtons)
-        if (design.picture) ShowPicture(*Button(design.name), design.picture());
+        if (design.picture) ShowPicture(*Button(design.row.name), design.picture());
 }
 
-QToolButton* frmMain::Button(const char* name) const {
-    return Inner->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+QToolButton* frmMain::Button(std::string_view name) const {
+    return Inner->findChild<QToolButton*>(platform::ToQString(name), Qt::FindDirectChildrenOnly);
 }
 
 QWidget* frmMain::Sheet() const { return fraSheet; }

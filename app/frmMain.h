@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/MainWindowHooks.h"
 #include "app/commands/ICommandHost.h"
@@ -63,7 +64,7 @@ public:
     void SendHelpKey();
 
     // Controls the commands connect to, by their design names.
-    QToolButton* Button(const char* name) const;
+    QToolButton* Button(std::string_view name) const;
     QAction* MenuItem(const char* name) const;
     Widgora93::BASTab* Tab(int index) const { return TabSheet[index]; }
     QScrollBar* VerticalBar() const { return VScroll; }

@@ -15,13 +15,13 @@
 #include "app/ButtonPictures.h"
 #include "app/WindowParts.h"
 #include "app/links/CodeDialogLayout.h"
-#include "app/links/DialogControls.h"
+#include "platform/qt/ControlRow.h"
 
 namespace bench {
 
 namespace {
 
-using Quorvan::MakeControl;
+using platform::MakeControl;
 
 using namespace Quorvan::codedialog;
 
@@ -43,7 +43,7 @@ protected:
 
 BareLinkDialog::BareLinkDialog() {
     resize(platform::TwipsToPixels(kDesignSize));
-    Quorvan::MakeShape(*this, kTitleShape, Quorvan::kButtonFace);
+    platform::MakeShape(*this, kTitleShape, Quorvan::kButtonFace);
     MakeControl<QLabel>(*this, kTitleLabel)->setText("T1 - PAYG instalment income");
     auto* grid = MakeControl<QTableView>(*this, kGrid);
     auto* model = new QStandardItemModel(kShownRows, 9, grid);
@@ -60,7 +60,7 @@ BareLinkDialog::BareLinkDialog() {
         grid->setColumnWidth(column, platform::TwipsToPixels(kColumnWidths[column]));
         grid->setColumnHidden(column, kColumnWidths[column] == 0);
     }
-    Quorvan::MakeShape(*this, kTotalShape, Quorvan::kButtonFace);
+    platform::MakeShape(*this, kTotalShape, Quorvan::kButtonFace);
     MakeControl<QLabel>(*this, kTotalLabel)->setText("Total T1");
     MakeControl<QLabel>(*this, kTotalValue)->setText("1,234,567");
     const QPixmap pictures[] = {Quorvan::HelpPicture(), Quorvan::SelectAllPicture(),

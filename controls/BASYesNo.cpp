@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "platform/qt/ControlRow.h"
 #include "platform/qt/QtColour.h"
-#include "platform/qt/Twips.h"
 
 namespace Widgora93 {
 
@@ -12,41 +12,24 @@ namespace {
 
 constexpr QSize kDesignSize{1920, 600};
 
-struct LabelLayout {
-    const char* name;
-    const char* text;
-    platform::TwipRect place;
-    Qt::Alignment alignment;
-};
-
-// The question above the two words.
-constexpr LabelLayout kCaptionLayout{"lblCaption", "", {0, 0, 2535, 255}, Qt::AlignLeft};
-constexpr LabelLayout kYesLayout{"lblYes", "YES", {0, 240, 615, 220}, Qt::AlignHCenter};
-constexpr LabelLayout kNoLayout{"lblNo", "NO", {600, 240, 615, 220}, Qt::AlignHCenter};
-constexpr platform::TwipRect kSelectionPlace{90, 210, 495, 255};
-
-QLabel* MakeLabel(QWidget& parent, const LabelLayout& layout) {
-    auto* label = new QLabel(layout.text, &parent);
-    label->setObjectName(layout.name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(layout.alignment | Qt::AlignTop);
-    platform::Place(*label, layout.place);
-    return label;
-}
+// The question above the two words, the words, and the frame around the answer given.
+constexpr platform::ControlRow kCaption{"lblCaption", {0, 0, 2535, 255}};
+constexpr platform::ControlRow kYes{"lblYes", {0, 240, 615, 220}, "YES"};
+constexpr platform::ControlRow kNo{"lblNo", {600, 240, 615, 220}, "NO"};
+constexpr platform::ControlRow kSelection{"shpSelection", {90, 210, 495, 255}};
+constexpr Qt::Alignment kWordAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 }  // namespace
 
 BASYesNo::BASYesNo(QWidget* parent)
     : QWidget(parent),
-      lblCaption(MakeLabel(*this, kCaptionLayout)),
-      lblYes(MakeLabel(*this, kYesLayout)),
-      lblNo(MakeLabel(*this, kNoLayout)),
-      shpSelection(new QFrame(this)) {
-    shpSelection->setObjectName("shpSelection");
+      lblCaption(platform::MakePlainLabel(*this, kCaption, Qt::AlignLeft | Qt::AlignTop)),
+      lblYes(platform::MakePlainLabel(*this, kYes, kWordAlignment)),
+      lblNo(platform::MakePlainLabel(*this, kNo, kWordAlignment)),
+      shpSelection(platform::MakeControl<QFrame>(*this, kSelection)) {
     shpSelection->setFrameStyle(QFrame::Box | QFrame::Plain);
     shpSelection->setLineWidth(1);
     shpSelection->setAttribute(Qt::WA_TransparentForMouseEvents);
-    platform::Place(*shpSelection, kSelectionPlace);
     resize(platform::TwipsToPixels(kDesignSize));
     value(false);
     ForeColor(0);

@@ -5,18 +5,18 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "platform/FontFace.h"
-#include "platform/qt/QtColour.h"
-#include "platform/qt/Twips.h"
+#include "platform/qt/ControlRow.h"
+#include "platform/qt/QtFont.h"
 
 namespace Migrano {
 
 namespace {
 
-// Places and sizes in twips, relative to the window's inner area.
+// The window's inner area and its controls as designed.
 constexpr platform::TwipRect kClient{0, 0, 3615, 1035};
-constexpr platform::TwipRect kShape1{120, 120, 3375, 735};
-constexpr platform::TwipRect kLabel1{240, 240, 2895, 495};
+constexpr platform::ControlRow kShape1{"Shape1", {120, 120, 3375, 735}};
+constexpr platform::ControlRow kLabel1{
+    "Label1", {240, 240, 2895, 495}, "Please wait while extracting data..."};
 constexpr std::uint32_t kShape1Colour = 0x00E0E0E0;
 // The window's text face: the stand-in for the system's small sans-serif dialog face.
 constexpr const char* kFace = "Arial";
@@ -30,24 +30,16 @@ frmMain::frmMain(QWidget* parent)
               // every other window.
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      shape1_(new QFrame(this)),
-      label1_(new QLabel(this)) {
+      shape1_(platform::MakeShape(*this, kShape1, kShape1Colour)),
+      label1_(platform::MakeControl<QLabel>(*this, kLabel1)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
-    setFont(QFont(QString::fromStdString(platform::InstalledFace(kFace)), kFacePoints));
+    setFont(platform::FontOf(kFace, kFacePoints));
     setFixedSize(platform::TwipsToPixels(kClient).size());
 
-    shape1_->setObjectName("Shape1");
-    platform::Place(*shape1_, kShape1);
-    shape1_->setAutoFillBackground(true);
-    platform::SetPaletteColour(*shape1_, QPalette::Window, platform::ToQColor(kShape1Colour));
-
-    label1_->setObjectName("Label1");
-    platform::Place(*label1_, kLabel1);
     label1_->setAttribute(Qt::WA_TranslucentBackground);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1_->setWordWrap(true);
-    label1_->setText("Please wait while extracting data...");
 }
 
 void frmMain::ShowWithBottomAt(int bottom) {

@@ -11,8 +11,7 @@ namespace Quorvan {
 RowArrow::RowArrow(int row, QWidget* parent) : QLabel(parent), row_(row) {
     setObjectName(QString("picArrow(%1)").arg(row));
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
-    platform::SetPaletteColour(*this, QPalette::Window, Qt::white);
+    platform::FillWith(*this, 0x00FFFFFF);
 }
 
 void RowArrow::IsFinding(bool value) {

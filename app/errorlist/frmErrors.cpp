@@ -21,17 +21,21 @@ namespace Quorvan {
 
 namespace {
 
+using platform::AtTop;
+using platform::ControlRow;
+using platform::MakeControl;
 using platform::TwipRect;
 
-// Places and sizes in twips on the window's inner area, as designed; a resize moves the grid's
-// height and the buttons' tops only.
-constexpr TwipRect kClient{0, 0, 7365, 4200};
-constexpr TwipRect kTitleShape{120, 120, 7095, 375};
-constexpr TwipRect kTitleLabel{240, 165, 6855, 255};
-constexpr TwipRect kGrid{120, 600, 7095, 2535};
-constexpr TwipRect kHelp{120, 3225, 975, 855};
-constexpr TwipRect kDisplay{5160, 3240, 2055, 375};
-constexpr TwipRect kClose{5160, 3720, 2055, 360};
+// The controls as designed, on the window's inner area; a resize moves the grid's height and
+// the buttons' tops only.
+constexpr ControlRow kWindow{"frmErrors", {0, 0, 7365, 4200}, "Error List"};
+constexpr ControlRow kTitleShape{"shpTitle", {120, 120, 7095, 375}};
+constexpr ControlRow kTitleLabel{
+    "lblTitle", {240, 165, 6855, 255}, "Errors found in this activity statement."};
+constexpr ControlRow kGrid{"gridErrors", {120, 600, 7095, 2535}};
+constexpr ControlRow kHelp{"cmdHelp", {120, 3225, 975, 855}, "&Help"};
+constexpr ControlRow kDisplay{"cmdDisplay", {5160, 3240, 2055, 375}, "&Display"};
+constexpr ControlRow kClose{"cmdClose", {5160, 3720, 2055, 360}, "&Close"};
 
 constexpr int kRowHeight = 240;
 constexpr int kArrowWidth = 300;
@@ -46,7 +50,7 @@ struct ColumnDesign {
 constexpr std::array<ColumnDesign, kColumns> kColumnDesign{{
     {"", kArrowWidth + 10},
     {"BAS Field", 1500},
-    {"Error", kGrid.width - 1500 - 250},
+    {"Error", kGrid.place.width - 1500 - 250},
     {"", 0},
     {"", 0},
 }};
@@ -59,7 +63,7 @@ ErrorRow RowOf(const Quorvan93::CError& error) {
 }  // namespace
 
 frmErrors::frmErrors(QWidget* mainWindow)
-    : ChildWindow(mainWindow, "frmErrors", "Error List", kClient, FirstPlace::CentredOnScreen) {
+    : ChildWindow(mainWindow, kWindow, FirstPlace::CentredOnScreen) {
     // Owned by the main window, the list stays in front of it while the user works there
     // after Display; X11 keeps a window in front of its owner only as a dialog.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -73,22 +77,16 @@ frmErrors::frmErrors(QWidget* mainWindow)
 }
 
 void frmErrors::CreateControls() {
-    shpTitle_ = new QFrame(this);
-    shpTitle_->setObjectName("shpTitle");
+    shpTitle_ = platform::MakeShape(*this, kTitleShape, kButtonFace);
     shpTitle_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    FillWith(*shpTitle_, kButtonFace);
-    platform::Place(*shpTitle_, kTitleShape);
 
-    lblTitle_ = new QLabel("Errors found in this activity statement.", this);
-    lblTitle_->setObjectName("lblTitle");
+    lblTitle_ = MakeControl<QLabel>(*this, kTitleLabel);
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTitle_->setAttribute(Qt::WA_TranslucentBackground);
     lblTitle_->setFont(DialogFont(9.75));
-    platform::Place(*lblTitle_, kTitleLabel);
 
-    grid_ = new QTableWidget(0, kColumns, this);
-    grid_->setObjectName("gridErrors");
-    platform::Place(*grid_, kGrid);
+    grid_ = MakeControl<QTableWidget>(*this, kGrid);
+    grid_->setColumnCount(kColumns);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -111,18 +109,14 @@ void frmErrors::CreateControls() {
     }
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { DisplayError(); });
 
-    cmdHelp_ = NewPictureButton(*this, "cmdHelp", "&Help", HelpPicture(), kHelp);
+    cmdHelp_ = NewPictureButton(*this, kHelp, HelpPicture());
     connect(cmdHelp_, &QToolButton::clicked, this,
             [] { platform::CurrentUi().ShowHelp(kHelpTopic); });
 
-    cmdDisplay_ = new QPushButton("&Display", this);
-    cmdDisplay_->setObjectName("cmdDisplay");
-    platform::Place(*cmdDisplay_, kDisplay);
+    cmdDisplay_ = MakeControl<QPushButton>(*this, kDisplay);
     connect(cmdDisplay_, &QPushButton::clicked, this, [this] { DisplayError(); });
 
-    cmdClose_ = new QPushButton("&Close", this);
-    cmdClose_->setObjectName("cmdClose");
-    platform::Place(*cmdClose_, kClose);
+    cmdClose_ = MakeControl<QPushButton>(*this, kClose);
     connect(cmdClose_, &QPushButton::clicked, this, &frmErrors::CloseList);
 }
 
@@ -238,17 +232,19 @@ void frmErrors::DisplayError() {
 
 void frmErrors::LayOut() {
     const int innerHeight = platform::PixelsToTwips(height());
+    const TwipRect& title = kTitleShape.place;
+    const TwipRect& help = kHelp.place;
     const int rows =
-        (innerHeight - (kTitleShape.height + kTitleShape.top + 125) - (kHelp.height + 250)) /
-        kRowHeight;
-    const int gridHeight = std::max(rows * kRowHeight + 20, 0);
-    const int buttonsTop = kGrid.top + gridHeight + 125;
-    platform::Place(*grid_, {kGrid.left, kGrid.top, kGrid.width, gridHeight});
-    platform::Place(*cmdHelp_, {kHelp.left, buttonsTop, kHelp.width, kHelp.height});
-    platform::Place(*cmdDisplay_, {kDisplay.left, buttonsTop, kDisplay.width, kDisplay.height});
+        (innerHeight - (title.height + title.top + 125) - (help.height + 250)) / kRowHeight;
+    TwipRect grid = kGrid.place;
+    grid.height = std::max(rows * kRowHeight + 20, 0);
+    const int buttonsTop = grid.top + grid.height + 125;
+    platform::Place(*grid_, grid);
+    platform::Place(*cmdHelp_, AtTop(help, buttonsTop));
+    platform::Place(*cmdDisplay_, AtTop(kDisplay.place, buttonsTop));
     // The Help button's width, not its height, enters here, as designed.
-    platform::Place(*cmdClose_, {kClose.left, buttonsTop + kHelp.width - kClose.height - 125,
-                                 kClose.width, kClose.height});
+    platform::Place(*cmdClose_,
+                    AtTop(kClose.place, buttonsTop + help.width - kClose.place.height - 125));
     PadErrorRows();
 }
 

@@ -11,10 +11,8 @@ constexpr int kGap = 125;
 // The grid's border, which the total bar covers.
 constexpr int kGridBorder = 20;
 
-platform::TwipRect AtTop(const ControlLayout& layout, int top) {
-    platform::TwipRect place = layout.place;
-    place.top = top;
-    return place;
+platform::TwipRect AtTop(const platform::ControlRow& row, int top) {
+    return platform::AtTop(row.place, top);
 }
 
 }  // namespace

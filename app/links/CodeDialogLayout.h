@@ -5,24 +5,25 @@
 
 #include <QSize>
 
-#include "app/links/DialogControls.h"
+#include "platform/qt/ControlRow.h"
 
 namespace Quorvan::codedialog {
 
 // The client area that holds the designed controls with twelve grid rows.
 inline constexpr QSize kDesignSize{8655, 4945};
 
-inline constexpr ControlLayout kTitleShape{"shpTitle", "", {120, 120, 8415, 360}};
-inline constexpr ControlLayout kTitleLabel{"lblTitle", "", {240, 160, 8175, 255}};
-inline constexpr ControlLayout kGrid{"lstCode", "", {150, 600, 8415, 2895}};
-inline constexpr ControlLayout kTotalShape{"shpTotal", "", {120, 3480, 8415, 360}};
-inline constexpr ControlLayout kTotalLabel{"lblTotal", "", {2760, 3540, 3495, 255}};
-inline constexpr ControlLayout kTotalValue{"lblCalcValue", "", {6840, 3540, 1365, 255}};
-inline constexpr ControlLayout kHelpButton{"cmdHelp", "&Help", {120, 4080, 975, 855}};
-inline constexpr ControlLayout kAllButton{"cmdSelectAll", "A&ll", {1200, 4080, 975, 855}};
-inline constexpr ControlLayout kNoneButton{"cmdSelectNone", "&None", {2175, 4080, 975, 855}};
-inline constexpr ControlLayout kOkButton{"cmdOk", "&OK", {6480, 4080, 2055, 360}};
-inline constexpr ControlLayout kCancelButton{"cmdCancel", "C&ancel", {6480, 4560, 2055, 360}};
+inline constexpr platform::ControlRow kTitleShape{"shpTitle", {120, 120, 8415, 360}};
+inline constexpr platform::ControlRow kTitleLabel{"lblTitle", {240, 160, 8175, 255}};
+inline constexpr platform::ControlRow kGrid{"lstCode", {150, 600, 8415, 2895}};
+inline constexpr platform::ControlRow kTotalShape{"shpTotal", {120, 3480, 8415, 360}};
+inline constexpr platform::ControlRow kTotalLabel{"lblTotal", {2760, 3540, 3495, 255}};
+inline constexpr platform::ControlRow kTotalValue{"lblCalcValue", {6840, 3540, 1365, 255}};
+inline constexpr platform::ControlRow kHelpButton{"cmdHelp", {120, 4080, 975, 855}, "&Help"};
+inline constexpr platform::ControlRow kAllButton{"cmdSelectAll", {1200, 4080, 975, 855}, "A&ll"};
+inline constexpr platform::ControlRow kNoneButton{"cmdSelectNone", {2175, 4080, 975, 855}, "&None"};
+inline constexpr platform::ControlRow kOkButton{"cmdOk", {6480, 4080, 2055, 360}, "&OK"};
+inline constexpr platform::ControlRow kCancelButton{
+    "cmdCancel", {6480, 4560, 2055, 360}, "C&ancel"};
 
 inline constexpr int kColumnWidths[9] = {300, 800, 1100, 4000, 2000, 0, 0, 0, 0};
 

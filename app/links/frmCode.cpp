@@ -11,7 +11,6 @@
 #include "app/links/CodeDialogLayout.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
-#include "app/links/DialogControls.h"
 #include "app/links/LinkDialogHost.h"
 #include "app/links/frmReselect.h"
 #include "platform/ErrorBox.h"
@@ -28,21 +27,21 @@ using namespace codedialog;
 constexpr std::uint32_t kOkCancelColour = 0x00E0E0E0;
 constexpr double kLabelPoints = 9.75;
 
-QToolButton* MakeGraphicalButton(QWidget& parent, const ControlLayout& layout) {
+QToolButton* MakeGraphicalButton(QWidget& parent, const platform::ControlRow& layout) {
     auto* button = MakeControl<QToolButton>(parent, layout);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);
     return button;
 }
 
-QPushButton* MakeOkCancelButton(QWidget& parent, const ControlLayout& layout) {
+QPushButton* MakeOkCancelButton(QWidget& parent, const platform::ControlRow& layout) {
     auto* button = MakeControl<QPushButton>(parent, layout);
     platform::SetPaletteColour(*button, QPalette::Button, platform::ToQColor(kOkCancelColour));
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* MakeLabel(QWidget& parent, const ControlLayout& layout, Qt::Alignment alignment) {
+QLabel* MakeLabel(QWidget& parent, const platform::ControlRow& layout, Qt::Alignment alignment) {
     auto* label = MakeControl<QLabel>(parent, layout);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);

@@ -4,27 +4,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/links/DialogControls.h"
 #include "app/links/LinkPromptTexts.h"
 #include "platform/Regional.h"
+#include "platform/qt/ControlRow.h"
 #include "platform/qt/QtColour.h"
 
 namespace Quorvan {
 
 namespace {
 
+using platform::MakeControl;
+using platform::MakeShape;
+
 constexpr QSize kDesignSize{5640, 3225};
 constexpr std::uint32_t kPanelColour = 0x02E0E0E0;
 
-constexpr ControlLayout kMessagePanel{"shpMessage", "", {120, 120, 5415, 1095}};
-constexpr ControlLayout kMessageLines[] = {{"lblMessage(0)", "", {240, 240, 5175, 495}},
-                                           {"lblMessage(1)", "", {240, 720, 5175, 495}}};
-constexpr ControlLayout kOptionsPanel{"shpOptions", "", {120, 1320, 5415, 1335}};
-constexpr ControlLayout kOptions[] = {{"optChoice(0)", "", {240, 1440, 5175, 375}},
-                                      {"optChoice(1)", "", {240, 1800, 5175, 375}},
-                                      {"optChoice(2)", "", {240, 2160, 5175, 375}}};
-constexpr ControlLayout kOkButton{"cmdOK", "&OK", {120, 2760, 2055, 360}};
-constexpr ControlLayout kCancelButton{"cmdCancel", "C&ancel", {3480, 2760, 2055, 360}};
+constexpr platform::ControlRow kMessagePanel{"shpMessage", {120, 120, 5415, 1095}};
+constexpr platform::ControlRow kMessageLines[] = {{"lblMessage(0)", {240, 240, 5175, 495}},
+                                                  {"lblMessage(1)", {240, 720, 5175, 495}}};
+constexpr platform::ControlRow kOptionsPanel{"shpOptions", {120, 1320, 5415, 1335}};
+constexpr platform::ControlRow kOptions[] = {{"optChoice(0)", {240, 1440, 5175, 375}},
+                                             {"optChoice(1)", {240, 1800, 5175, 375}},
+                                             {"optChoice(2)", {240, 2160, 5175, 375}}};
+constexpr platform::ControlRow kOkButton{"cmdOK", {120, 2760, 2055, 360}, "&OK"};
+constexpr platform::ControlRow kCancelButton{"cmdCancel", {3480, 2760, 2055, 360}, "C&ancel"};
 
 }  // namespace
 
@@ -49,9 +52,7 @@ frmReselect::frmReselect(QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     for (size_t i = 0; i < optChoice.size(); ++i) {
-        optChoice[i]->setAutoFillBackground(true);
-        platform::SetPaletteColour(*optChoice[i], QPalette::Window,
-                                   platform::ToQColor(kPanelColour));
+        platform::FillWith(*optChoice[i], kPanelColour);
         connect(optChoice[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) mChoice = static_cast<int>(i) + 1;
         });

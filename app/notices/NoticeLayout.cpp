@@ -11,32 +11,24 @@ namespace Quorvan {
 
 namespace {
 
-QWidget* CreateControl(QDialog& box, const NoticeControl& control) {
-    const QString caption = QString::fromUtf8(control.caption);
+void CreateControl(QDialog& box, const NoticeControl& control) {
     switch (control.kind) {
-        case NoticeControlKind::Label: {
-            auto* label = new QLabel(caption, &box);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setTextFormat(Qt::PlainText);
-            return label;
-        }
+        case NoticeControlKind::Label:
+            platform::MakePlainLabel(box, control.row, Qt::AlignLeft | Qt::AlignTop)
+                ->setWordWrap(true);
+            return;
         case NoticeControlKind::CheckBox:
-            return new QCheckBox(caption, &box);
-        case NoticeControlKind::Button: {
-            auto* button = new QPushButton(caption, &box);
+            platform::MakeControl<QCheckBox>(box, control.row);
+            return;
+        case NoticeControlKind::Button:
             // Enter presses the button that has the focus, as on the desktop; none is the
             // box's default otherwise.
-            button->setAutoDefault(true);
-            return button;
-        }
-        case NoticeControlKind::Image: {
-            auto* image = new QLabel(&box);
-            image->setAlignment(Qt::AlignCenter);
-            return image;
-        }
+            platform::MakeControl<QPushButton>(box, control.row)->setAutoDefault(true);
+            return;
+        case NoticeControlKind::Image:
+            platform::MakeControl<QLabel>(box, control.row)->setAlignment(Qt::AlignCenter);
+            return;
     }
-    return nullptr;
 }
 
 // Keeps a shown box centred on its owner when the owner changes size: a main window that
@@ -71,11 +63,7 @@ void SetUpNoticeWindow(QDialog& box, const char* caption, int clientWidthTwips,
 }
 
 void BuildNoticeControls(QDialog& box, std::span<const NoticeControl> controls) {
-    for (const NoticeControl& control : controls) {
-        QWidget* widget = CreateControl(box, control);
-        widget->setObjectName(control.name);
-        platform::Place(*widget, control.place);
-    }
+    for (const NoticeControl& control : controls) CreateControl(box, control);
 }
 
 }  // namespace Quorvan

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <span>
 
-#include "platform/qt/Twips.h"
+#include "platform/qt/ControlRow.h"
 
 namespace Quorvan {
 
@@ -14,10 +14,7 @@ enum class NoticeControlKind { Label, CheckBox, Button, Image };
 
 struct NoticeControl {
     NoticeControlKind kind;
-    const char* name;
-    // "&" marks the access key of a check box or button; a label shows its text as it is.
-    const char* caption;
-    platform::TwipRect place;
+    platform::ControlRow row;
 };
 
 // A fixed dialog window of that inner size, centred on its owner (also when the owner changes

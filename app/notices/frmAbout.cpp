@@ -16,12 +16,12 @@ using enum NoticeControlKind;
 
 // The labels are filled from the version resource when the box is created.
 constexpr std::array kControls = {
-    NoticeControl{Image, "Image1", "", {240, 200, 480, 480}},
-    NoticeControl{Label, "lblProductName", "", {1200, 120, 3975, 255}},
-    NoticeControl{Label, "lblVersionNo", "", {1200, 360, 3975, 255}},
-    NoticeControl{Label, "lblBuild", "", {1200, 600, 3975, 255}},
-    NoticeControl{Label, "lblCopyright", "", {1200, 840, 3975, 255}},
-    NoticeControl{Button, "cmdOK", "OK", {5400, 120, 1095, 375}},
+    NoticeControl{Image, {"Image1", {240, 200, 480, 480}}},
+    NoticeControl{Label, {"lblProductName", {1200, 120, 3975, 255}}},
+    NoticeControl{Label, {"lblVersionNo", {1200, 360, 3975, 255}}},
+    NoticeControl{Label, {"lblBuild", {1200, 600, 3975, 255}}},
+    NoticeControl{Label, {"lblCopyright", {1200, 840, 3975, 255}}},
+    NoticeControl{Button, {"cmdOK", {5400, 120, 1095, 375}, "OK"}},
 };
 
 // The build number is fixed text; it does not follow the version resource.

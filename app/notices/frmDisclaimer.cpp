@@ -14,17 +14,17 @@ using enum NoticeControlKind;
 
 constexpr std::array kControls = {
     NoticeControl{Label,
-                  "lblDisclaimer",
-                  "Quorvan has been designed as a calculation tool to help you complete "
-                  "activity statements. It does not attempt to provide tax advice.",
-                  {360, 120, 3735, 795}},
+                  {"lblDisclaimer",
+                   {360, 120, 3735, 795},
+                   "Quorvan has been designed as a calculation tool to help you complete "
+                   "activity statements. It does not attempt to provide tax advice."}},
     NoticeControl{Label,
-                  "Label1",
-                  "We strongly recommend you verify the completed activity statement with a "
-                  "registered professional or tax agent before lodging it.",
-                  {360, 960, 3735, 795}},
-    NoticeControl{CheckBox, "chkDoNotShowAgain", "&Do not show again", {360, 1800, 3855, 255}},
-    NoticeControl{Button, "cmdOK", "&OK", {1680, 2160, 1215, 360}},
+                  {"Label1",
+                   {360, 960, 3735, 795},
+                   "We strongly recommend you verify the completed activity statement with a "
+                   "registered professional or tax agent before lodging it."}},
+    NoticeControl{CheckBox, {"chkDoNotShowAgain", {360, 1800, 3855, 255}, "&Do not show again"}},
+    NoticeControl{Button, {"cmdOK", {1680, 2160, 1215, 360}, "&OK"}},
 };
 
 }  // namespace

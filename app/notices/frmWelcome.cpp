@@ -15,20 +15,20 @@ using enum NoticeControlKind;
 
 constexpr std::array kControls = {
     NoticeControl{Label,
-                  "Label1",
-                  "If you're new to Quorvan, it is recommended that you take a few moments to "
-                  "view Quorvan setup requirements. Setting up Quorvan correctly will make the "
-                  "process of completing your BAS or IAS more efficient and improve the "
-                  "accuracy of data reported.",
-                  {240, 240, 5295, 975}},
+                  {"Label1",
+                   {240, 240, 5295, 975},
+                   "If you're new to Quorvan, it is recommended that you take a few moments to "
+                   "view Quorvan setup requirements. Setting up Quorvan correctly will make the "
+                   "process of completing your BAS or IAS more efficient and improve the "
+                   "accuracy of data reported."}},
     NoticeControl{Label,
-                  "Label2",
-                  "Do you wish to view information upon Quorvan setup requirements at this "
-                  "time?",
-                  {240, 1320, 5175, 615}},
-    NoticeControl{CheckBox, "chkDoNotShowAgain", "&Do not show again", {240, 2040, 2055, 255}},
-    NoticeControl{Button, "cmdYes", "&Yes", {1455, 2400, 1215, 375}},
-    NoticeControl{Button, "cmdNo", "&No", {3045, 2400, 1215, 375}},
+                  {"Label2",
+                   {240, 1320, 5175, 615},
+                   "Do you wish to view information upon Quorvan setup requirements at this "
+                   "time?"}},
+    NoticeControl{CheckBox, {"chkDoNotShowAgain", {240, 2040, 2055, 255}, "&Do not show again"}},
+    NoticeControl{Button, {"cmdYes", {1455, 2400, 1215, 375}, "&Yes"}},
+    NoticeControl{Button, {"cmdNo", {3045, 2400, 1215, 375}, "&No"}},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // fits them to the window's inner size, in twips. The window applies the result; keeping the
 // arithmetic here lets it be checked without a window.
 
+#include "platform/qt/ControlRow.h"
 #include "platform/qt/Twips.h"
 
 namespace Quorvan {
@@ -10,15 +11,15 @@ namespace Quorvan {
 // Design places, relative to the window's inner area (the bars and the page area relative to
 // the frame).
 namespace PreviewDesign {
-using platform::TwipRect;
-inline constexpr TwipRect kClient{0, 0, 9480, 6540};
-inline constexpr TwipRect kContainer{0, 0, 9465, 5490};
-inline constexpr TwipRect kHScroll{0, 5220, 9255, 255};
-inline constexpr TwipRect kVScroll{9240, 0, 255, 5190};
-inline constexpr TwipRect kPreviewArea{0, 0, 8040, 5490};
-inline constexpr TwipRect kHelp{120, 5520, 975, 855};
-inline constexpr TwipRect kPrint{1200, 5520, 975, 855};
-inline constexpr TwipRect kClose{7320, 5520, 2055, 375};
+using platform::ControlRow;
+inline constexpr ControlRow kWindow{"frmPreview", {0, 0, 9480, 6540}, "Print Preview"};
+inline constexpr ControlRow kContainer{"fraContainer", {0, 0, 9465, 5490}};
+inline constexpr ControlRow kHScroll{"HScroll", {0, 5220, 9255, 255}};
+inline constexpr ControlRow kVScroll{"VScroll", {9240, 0, 255, 5190}};
+inline constexpr ControlRow kPreviewArea{"fraPreview", {0, 0, 8040, 5490}};
+inline constexpr ControlRow kHelp{"cmdHelpOverview", {120, 5520, 975, 855}, "Help"};
+inline constexpr ControlRow kPrint{"cmdPrint", {1200, 5520, 975, 855}, "&Print"};
+inline constexpr ControlRow kClose{"cmdClose", {7320, 5520, 2055, 375}, "Cl&ose"};
 }  // namespace PreviewDesign
 
 struct PreviewLayout {

@@ -24,6 +24,7 @@ namespace Quorvan {
 
 namespace {
 
+using platform::ControlRow;
 using platform::TwipRect;
 using namespace PreviewDesign;
 
@@ -46,7 +47,7 @@ std::optional<std::string> FindPrinter(const std::string& name) {
 
 frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
                        std::unique_ptr<platform::PrintDialog> dialog)
-    : ChildWindow(mainWindow, "frmPreview", "Print Preview", kClient, FirstPlace::CentredOnOwner),
+    : ChildWindow(mainWindow, kWindow, FirstPlace::CentredOnOwner),
       host_(host),
       dialog_(dialog ? std::move(dialog) : std::make_unique<platform::QtPrintDialog>(this)) {
     CreateControls();
@@ -57,37 +58,28 @@ frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
 frmPreview::~frmPreview() = default;
 
 void frmPreview::CreateControls() {
-    fraContainer_ = new Widgora93::BASBack(this);
-    fraContainer_->setObjectName("fraContainer");
+    fraContainer_ = platform::MakeControl<Widgora93::BASBack>(*this, kContainer);
     fraContainer_->HasBorder(true);
-    platform::Place(*fraContainer_, kContainer);
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, fraContainer_);
-    hScroll_->setObjectName("HScroll");
-    platform::Place(*hScroll_, kHScroll);
-    vScroll_ = new QScrollBar(Qt::Vertical, fraContainer_);
-    vScroll_->setObjectName("VScroll");
-    platform::Place(*vScroll_, kVScroll);
+    hScroll_ = platform::MakeControl<QScrollBar>(*fraContainer_, kHScroll);
+    hScroll_->setOrientation(Qt::Horizontal);
+    vScroll_ = platform::MakeControl<QScrollBar>(*fraContainer_, kVScroll);
     for (QScrollBar* bar : {hScroll_, vScroll_}) {
         bar->setRange(0, 0);
         connect(bar, &QScrollBar::valueChanged, this, &frmPreview::ScrollTo);
     }
 
-    fraPreview_ = new Widgora93::BASBack(fraContainer_);
-    fraPreview_->setObjectName("fraPreview");
-    platform::Place(*fraPreview_, kPreviewArea);
+    fraPreview_ = platform::MakeControl<Widgora93::BASBack>(*fraContainer_, kPreviewArea);
     pages_.push_back(new PreviewPage(0, fraPreview_));
 
-    cmdHelpOverview_ = NewPictureButton(*this, "cmdHelpOverview", "Help", HelpPicture(), kHelp);
+    cmdHelpOverview_ = NewPictureButton(*this, kHelp, HelpPicture());
     connect(cmdHelpOverview_, &QToolButton::clicked, this,
             [this] { platform::CurrentUi().ShowHelp(helpTopic_); });
     // With no printer installed, printing writes a PDF file: there is always somewhere to
     // print to.
-    cmdPrint_ = NewPictureButton(*this, "cmdPrint", "&Print", PrintPicture(), kPrint);
+    cmdPrint_ = NewPictureButton(*this, kPrint, PrintPicture());
     connect(cmdPrint_, &QToolButton::clicked, this, &frmPreview::PrintCommand);
-    cmdClose_ = new QPushButton("Cl&ose", this);
-    cmdClose_->setObjectName("cmdClose");
-    platform::Place(*cmdClose_, kClose);
+    cmdClose_ = platform::MakeControl<QPushButton>(*this, kClose);
     connect(cmdClose_, &QPushButton::clicked, this, &frmPreview::Close);
 }
 

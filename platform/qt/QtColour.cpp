@@ -53,4 +53,9 @@ void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& c
     widget.setPalette(palette);
 }
 
+void FillWith(QWidget& widget, std::uint32_t colour) {
+    widget.setAutoFillBackground(true);
+    SetPaletteColour(widget, QPalette::Window, ToQColor(colour));
+}
+
 }  // namespace platform

@@ -19,4 +19,7 @@ QColor ToQColor(std::uint32_t colour);
 // Sets one role of the widget's own palette; the roles it inherits or was given stay as they are.
 void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
+// Fills the widget's background with the colour (Windows format, system colours included).
+void FillWith(QWidget& widget, std::uint32_t colour);
+
 }  // namespace platform

@@ -20,6 +20,12 @@ struct TwipRect {
     int height = 0;
 };
 
+// The same place at another top: a row of buttons that a resize moves up or down.
+constexpr TwipRect AtTop(TwipRect place, int top) {
+    place.top = top;
+    return place;
+}
+
 // To the nearest pixel.
 inline int TwipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));

@@ -23,7 +23,6 @@ using namespace Quorvan93;
 constexpr std::int32_t kWorksheetGrey = 0x02E0E0E0;
 constexpr std::int32_t kWarningRed = 0x02483CE0;
 constexpr std::int32_t kBoxGrey = 0x02E0E0E0;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr FontDesign kTitleFont{.face = "Arial", .points = 14.25, .bold = true};
 constexpr FontDesign kNoteFont{.face = "Arial", .points = 11.25};
 constexpr FontDesign kBandFont{.face = "Arial", .points = 12, .bold = true};
@@ -31,40 +30,47 @@ constexpr FontDesign kAdviceFont{.face = "Arial", .points = 12};
 
 // clang-format off
 constexpr ControlDesign kHeading[] = {
-    {.kind = ControlKind::Label, .name = "lblTitle", .place = {225, 75, 5415, 390},
-     .caption = "GST worksheet for BAS", .font = kTitleFont},
-    {.kind = ControlKind::Label, .name = "lblTitleNote", .place = {225, 450, 4965, 540},
+    {.kind = ControlKind::Label, .row = {.name = "lblTitle", .place = {225, 75, 5415, 390},
+     .caption = "GST worksheet for BAS"}, .font = kTitleFont},
+    {.kind = ControlKind::Label, .row = {.name = "lblTitleNote", .place = {225, 450, 4965, 540}},
      .font = kNoteFont},
-    {.kind = ControlKind::Label, .name = "lblTaxPeriod", .place = {5700, 150, 1275, 255},
-     .caption = "Tax period", .align = kRight},
-    {.kind = ControlKind::TextBox, .name = "txtTaxPeriod", .place = {7050, 75, 4890, 390},
+    {.kind = ControlKind::Label, .row = {.name = "lblTaxPeriod", .place = {5700, 150, 1275, 255},
+     .caption = "Tax period"}, .align = kRight},
+    {.kind = ControlKind::TextBox, .row = {.name = "txtTaxPeriod", .place = {7050, 75, 4890, 390}},
      .align = Qt::AlignLeft | Qt::AlignVCenter, .filled = true, .fill = kBoxGrey},
-    {.kind = ControlKind::Label, .name = "lblName", .place = {5700, 600, 1275, 255},
-     .caption = "Name", .align = kRight},
-    {.kind = ControlKind::TextBox, .name = "txtName", .place = {7050, 600, 4890, 390},
+    {.kind = ControlKind::Label, .row = {.name = "lblName", .place = {5700, 600, 1275, 255},
+     .caption = "Name"}, .align = kRight},
+    {.kind = ControlKind::TextBox, .row = {.name = "txtName", .place = {7050, 600, 4890, 390}},
      .align = Qt::AlignLeft | Qt::AlignVCenter, .filled = true, .fill = kBoxGrey},
-    {.kind = ControlKind::Shape, .name = "shpWarning", .place = {225, 1125, 10365, 765},
+    {.kind = ControlKind::Shape, .row = {.name = "shpWarning", .place = {225, 1125, 10365, 765}},
      .filled = true, .fill = kWarningRed, .bordered = false},
-    {.kind = ControlKind::Label, .name = "lblWarning", .index = 0, .place = {375, 1185, 10065, 345},
-     .caption = "Do not lodge the worksheet with your BAS", .font = kTitleFont, .colour = kWhite},
-    {.kind = ControlKind::Label, .name = "lblWarning", .index = 1, .place = {375, 1530, 10065, 300},
-     .caption = "We recommend you file it with a copy of the BAS to which it relates",
-     .font = kAdviceFont, .colour = kWhite},
-    {.kind = ControlKind::Shape, .name = "shpGSTOwe", .place = {225, 2025, 10365, 465},
-     .filled = true, .fill = kBlack, .bordered = false},
-    {.kind = ControlKind::Label, .name = "lblGSTOwe", .place = {375, 2100, 10065, 315},
-     .caption = "GST amounts you owe the ATO from sales", .font = kBandFont, .colour = kWhite},
-    {.kind = ControlKind::Shape, .name = "shpGSTOwed", .place = {225, 7800, 10365, 465},
-     .filled = true, .fill = kBlack, .bordered = false},
-    {.kind = ControlKind::Label, .name = "lblGSTOwed", .place = {375, 7875, 10065, 315},
-     .caption = "GST amounts the ATO owes you from purchases", .font = kBandFont,
+    {.kind = ControlKind::Label, .row = {.name = "lblWarning", .place = {375, 1185, 10065, 345},
+     .caption = "Do not lodge the worksheet with your BAS"}, .index = 0, .font = kTitleFont,
      .colour = kWhite},
-    {.kind = ControlKind::Line, .name = "lineSep", .index = 0, .place = {225, 3150, 11700, 15}},
-    {.kind = ControlKind::Line, .name = "lineSep", .index = 1, .place = {225, 5400, 11700, 15}},
-    {.kind = ControlKind::Line, .name = "lineSep", .index = 2, .place = {225, 6600, 11700, 15}},
-    {.kind = ControlKind::Line, .name = "lineSep", .index = 3, .place = {225, 9975, 11700, 15}},
-    {.kind = ControlKind::Line, .name = "lineSep", .index = 4, .place = {225, 12225, 11700, 15}},
-    {.kind = ControlKind::Line, .name = "lineSep", .index = 5, .place = {225, 13425, 11700, 15}},
+    {.kind = ControlKind::Label, .row = {.name = "lblWarning", .place = {375, 1530, 10065, 300},
+     .caption = "We recommend you file it with a copy of the BAS to which it relates"}, .index = 1,
+     .font = kAdviceFont, .colour = kWhite},
+    {.kind = ControlKind::Shape, .row = {.name = "shpGSTOwe", .place = {225, 2025, 10365, 465}},
+     .filled = true, .fill = kBlack, .bordered = false},
+    {.kind = ControlKind::Label, .row = {.name = "lblGSTOwe", .place = {375, 2100, 10065, 315},
+     .caption = "GST amounts you owe the ATO from sales"}, .font = kBandFont, .colour = kWhite},
+    {.kind = ControlKind::Shape, .row = {.name = "shpGSTOwed", .place = {225, 7800, 10365, 465}},
+     .filled = true, .fill = kBlack, .bordered = false},
+    {.kind = ControlKind::Label, .row = {.name = "lblGSTOwed", .place = {375, 7875, 10065, 315},
+     .caption = "GST amounts the ATO owes you from purchases"}, .font = kBandFont,
+     .colour = kWhite},
+    {.kind = ControlKind::Line, .row = {.name = "lineSep", .place = {225, 3150, 11700, 15}},
+     .index = 0},
+    {.kind = ControlKind::Line, .row = {.name = "lineSep", .place = {225, 5400, 11700, 15}},
+     .index = 1},
+    {.kind = ControlKind::Line, .row = {.name = "lineSep", .place = {225, 6600, 11700, 15}},
+     .index = 2},
+    {.kind = ControlKind::Line, .row = {.name = "lineSep", .place = {225, 9975, 11700, 15}},
+     .index = 3},
+    {.kind = ControlKind::Line, .row = {.name = "lineSep", .place = {225, 12225, 11700, 15}},
+     .index = 4},
+    {.kind = ControlKind::Line, .row = {.name = "lineSep", .place = {225, 13425, 11700, 15}},
+     .index = 5},
 };
 // clang-format on
 
@@ -118,45 +124,39 @@ void AddRow(std::vector<ControlDesign>& controls, const SheetRow& row, int index
     const RowColumns& column = row.column;
     const auto help = [&](std::string_view name, int left) {
         return ControlDesign{.kind = ControlKind::HelpButton,
-                             .name = name,
+                             .row = {.name = name, .place = {left, row.top}, .caption = row.cell},
                              .index = index,
                              .tag = row.cell,
-                             .place = {left, row.top},
-                             .caption = row.cell,
                              .filled = true};
     };
     const ControlDesign items[] = {
         help("cmdHelpLeft", kHelpLeft),
         {.kind = ControlKind::Label,
-         .name = "lblBasField",
+         .row = {.name = "lblBasField",
+                 .place = {kLabelLeft, twoLines ? row.top : row.top + 75,
+                           column.help - 75 - kLabelLeft, twoLines ? 420 : 255},
+                 .caption = row.caption},
          .index = index,
-         .tag = row.cell,
-         .place = {kLabelLeft, twoLines ? row.top : row.top + 75, column.help - 75 - kLabelLeft,
-                   twoLines ? 420 : 255},
-         .caption = row.caption},
+         .tag = row.cell},
         help("cmdHelp", column.help),
         {.kind = ControlKind::Label,
-         .name = "lblSign",
+         .row = {.name = "lblSign", .place = {column.sign, row.top + 75, 180, 255}, .caption = "$"},
          .index = index,
          .tag = row.cell,
-         .place = {column.sign, row.top + 75, 180, 255},
-         .caption = "$",
          .font = kSign,
          .align = kRight},
         {.kind = ControlKind::Field,
-         .name = "txtBasField",
+         .row = {.name = "txtBasField", .place = {column.field, row.top, kFieldWidth, 390}},
          .index = index,
-         .tag = row.cell,
-         .place = {column.field, row.top, kFieldWidth, 390}},
+         .tag = row.cell},
     };
     controls.insert(controls.end(), std::begin(items), std::end(items));
     if (kGSTSalesCells.Has(row.cell) || kGSTPurchaseCells.Has(row.cell))
-        controls.push_back({.kind = ControlKind::SetupButton,
-                            .name = "cmdSetups",
-                            .index = setups++,
-                            .tag = row.cell,
-                            .place = {column.setup, row.top},
-                            .caption = "Setup"});
+        controls.push_back(
+            {.kind = ControlKind::SetupButton,
+             .row = {.name = "cmdSetups", .place = {column.setup, row.top}, .caption = "Setup"},
+             .index = setups++,
+             .tag = row.cell});
 }
 
 const std::vector<ControlDesign>& Controls() {
@@ -174,8 +174,7 @@ const std::vector<ControlDesign>& Controls() {
 
 CalcSheet93::CalcSheet93(QWidget* parent)
     : Section(parent, {.size = {0, 0, 12225, 16005}, .below = Controls()}) {
-    setAutoFillBackground(true);
-    platform::SetPaletteColour(*this, QPalette::Window, platform::ToQColor(kWhite));
+    platform::FillWith(*this, kWhite);
     for (const char* name : {"txtTaxPeriod", "txtName"}) {
         auto* box = ControlAs<QLineEdit>(name);
         box->setReadOnly(true);

@@ -2,22 +2,15 @@
 
 #include <QLabel>
 
-#include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/QtFont.h"
 #include "views/sections/LabelFit.h"
 #include "views/sections/Line.h"
 #include "views/sections/Shape.h"
 
 namespace Panora93 {
 
-QFont FontOf(const FontDesign& item) {
-    QFont font;
-    font.setFamilies({QString::fromStdString(platform::InstalledFace(item.face)),
-                      QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(item.points);
-    font.setBold(item.bold);
-    return font;
-}
+QFont FontOf(const FontDesign& item) { return platform::FontOf(item.face, item.points, item.bold); }
 
 QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
     const QColor colour = platform::ToQColor(static_cast<std::uint32_t>(item.colour));
@@ -27,9 +20,7 @@ QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
             label->setWordWrap(true);
             label->setAlignment(item.align);
             label->setFont(FontOf(item.font));
-            label->setText(
-                QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()))
-                    .replace("\r\n", "\n"));
+            label->setText(platform::ToQString(item.row.caption).replace("\r\n", "\n"));
             platform::SetPaletteColour(*label, QPalette::WindowText, colour);
             KeepLabelFitted(*label);
             return label;

@@ -13,10 +13,12 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kInstructions[] = {
-    {.kind = ControlKind::Label, .name = "lblInstruction6A_1", .place = {225, 1350, 5040, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction6A_2", .place = {225, 2775, 5040, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction6A_1",
+     .place = {225, 1350, 5040, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction6A_2",
+     .place = {225, 2775, 5040, 465}, .caption = "Write this amount at..."}, .font = kSmallBold,
+     .colour = kCaption},
 };
 
 constexpr FormRow kRows[] = {
@@ -31,20 +33,11 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ControlDesign kOverRows[] = {
-    {.kind = ControlKind::ReasonList, .name = "cboF4", .tag = "EDIT",
-     .place = {3300, 3225, 820, 360}},
+    {.kind = ControlKind::ReasonList, .row = {.name = "cboF4", .place = {3300, 3225, 820, 360}},
+     .tag = "EDIT"},
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                   Paint::Background},
-    {SchemeColour::Back, "cmdHelp",            Paint::Background},
-    {SchemeColour::Back, "txtBasField",        Paint::LockedColor},
-    {SchemeColour::Fore, "",                   Paint::Text},
-    {SchemeColour::Fore, "lblBasField",        Paint::Text},
-    {SchemeColour::Fore, "lblSign",            Paint::Text},
-    {SchemeColour::Fore, "shpTitle",           Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
-    {SchemeColour::Fore, "shpPeriod",          Paint::Border},
     {SchemeColour::Fore, "lblInstruction6A_1", Paint::Text},
     {SchemeColour::Fore, "lblInstruction6A_2", Paint::Text},
 };
@@ -90,6 +83,7 @@ F93::F93(QWidget* parent)
                        .rows = kRows,
                        .columns = {.help = 2475, .sign = 3075, .field = 3300},
                        .above = kOverRows,
+                       .colourCore = kFormRowColours,
                        .colours = kColours}) {
     UseReasonList("F4");
 }

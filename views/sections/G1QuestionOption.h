@@ -12,14 +12,23 @@ namespace Panora93 {
 // The question's controls, laid over the rows of either option, under the G1 row.
 // clang-format off
 inline constexpr ControlDesign kG1Question[] = {
-    {.kind = ControlKind::Label, .name = "lblGSTInc", .tag = "G1", .place = {75, 1125, 2940, 495},
-     .caption = "Does the amount at G1 include GST?\r\n(indicate with an x)",
-     .align = Qt::AlignRight | Qt::AlignTop, .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkYes", .tag = "G1", .place = {3300, 1200, 615, 315},
-     .caption = "Yes", .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkNo", .tag = "G1", .place = {3975, 1200, 615, 315},
-     .caption = "No", .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblGSTInc", .place = {75, 1125, 2940, 495},
+     .caption = "Does the amount at G1 include GST?\r\n(indicate with an x)"}, .tag = "G1",
+     .align = kRight, .colour = kCaption},
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkYes", .place = {3300, 1200, 615, 315},
+     .caption = "Yes"}, .tag = "G1", .colour = kCaption},
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkNo", .place = {3975, 1200, 615, 315},
+     .caption = "No"}, .tag = "G1", .colour = kCaption},
 };
+
+// The colours of a section asking the question: the form rows' and the question's.
+inline constexpr auto kG1QuestionColours = Joined(kFormRowColours, {
+    {SchemeColour::Back, "chkYes",    Paint::Background},
+    {SchemeColour::Back, "chkNo",     Paint::Background},
+    {SchemeColour::Fore, "lblGSTInc", Paint::Text},
+    {SchemeColour::Fore, "chkYes",    Paint::Text},
+    {SchemeColour::Fore, "chkNo",     Paint::Text},
+});
 // clang-format on
 
 class G1QuestionOption : public OptionSection {

@@ -10,17 +10,12 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kBelowBands[] = {
-    {.kind = ControlKind::Label, .name = "lblComplete", .place = {75, 825, 5790, 240},
-     .caption = "Complete Option 1 OR 2 OR 3 (indicate one choice with an X)",
-     .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblComplete", .place = {75, 825, 5790, 240},
+     .caption = "Complete Option 1 OR 2 OR 3 (indicate one choice with an X)"}, .font = kSmallBold,
+     .colour = kCaption},
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",            Paint::Background},
-    {SchemeColour::Fore, "",            Paint::Text},
-    {SchemeColour::Fore, "shpTitle",    Paint::Border},
-    {SchemeColour::Fore, "shpTitle",    Paint::Fill},
-    {SchemeColour::Fore, "shpPeriod",   Paint::Border},
     {SchemeColour::Fore, "lblComplete", Paint::Text},
 };
 // clang-format on
@@ -32,6 +27,7 @@ G93Header::G93Header(QWidget* parent)
               {.size = {0, 0, 5940, 1200},
                .title = "Goods and services tax (GST)",
                .below = kBelowBands,
+               .colourCore = kSectionColours,
                .colours = kColours},
               StoreStyle::BeforeLayout) {}
 

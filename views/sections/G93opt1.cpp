@@ -12,8 +12,6 @@ namespace {
 
 using namespace Quorvan93;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-
 constexpr const char* kToSummary =
     "Go to summary over the page to report GST on sales at 1A and\r\nGST on purchases at 1B";
 constexpr const char* kToSummaryWithWineAndCars =
@@ -22,16 +20,17 @@ constexpr const char* kToSummaryWithWineAndCars =
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 4515},
+    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 4515}},
      .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption1", .place = {150, 75, 4965, 315},
-     .caption = "Option 1: Calculate GST and report quarterly", .font = kLargeBold},
-    {.kind = ControlKind::Label, .name = "lblGSTAccountingMethod", .place = {225, 750, 2040, 315},
-     .caption = "GST accounting method", .align = kRight, .colour = kCaption, .visible = false},
-    {.kind = ControlKind::TextBox, .name = "txtGSTAccountingMethod", .place = {2475, 675, 3330, 390},
-     .font = {.face = "Arial", .points = 12}, .visible = false},
-    {.kind = ControlKind::Label, .name = "lblInstruction", .place = {75, 3900, 5790, 540},
-     .caption = kToSummary, .font = kSmallBold, .colour = kCaption},
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption1", .place = {150, 75, 4965, 315},
+     .caption = "Option 1: Calculate GST and report quarterly"}, .font = kLargeBold},
+    {.kind = ControlKind::Label, .row = {.name = "lblGSTAccountingMethod",
+     .place = {225, 750, 2040, 315}, .caption = "GST accounting method"}, .align = kRight,
+     .colour = kCaption, .visible = false},
+    {.kind = ControlKind::TextBox, .row = {.name = "txtGSTAccountingMethod",
+     .place = {2475, 675, 3330, 390}}, .font = {.face = "Arial", .points = 12}, .visible = false},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction", .place = {75, 3900, 5790, 540},
+     .caption = kToSummary}, .font = kSmallBold, .colour = kCaption},
 };
 
 constexpr FormRow kRows[] = {
@@ -48,22 +47,11 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                       Paint::Background},
-    {SchemeColour::Back, "cmdHelp",                Paint::Background},
-    {SchemeColour::Back, "txtBasField",            Paint::LockedColor},
     {SchemeColour::Back, "txtGSTAccountingMethod", Paint::Background},
     {SchemeColour::Back, "chkOption1",             Paint::Background},
-    {SchemeColour::Back, "chkYes",                 Paint::Background},
-    {SchemeColour::Back, "chkNo",                  Paint::Background},
-    {SchemeColour::Fore, "",                       Paint::Text},
-    {SchemeColour::Fore, "lblBasField",            Paint::Text},
-    {SchemeColour::Fore, "lblSign",                Paint::Text},
     {SchemeColour::Fore, "shpBorder",              Paint::Border},
     {SchemeColour::Fore, "lblGSTAccountingMethod", Paint::Text},
     {SchemeColour::Fore, "lblInstruction",         Paint::Text},
-    {SchemeColour::Fore, "lblGSTInc",              Paint::Text},
-    {SchemeColour::Fore, "chkYes",                 Paint::Text},
-    {SchemeColour::Fore, "chkNo",                  Paint::Text},
 };
 // clang-format on
 
@@ -118,6 +106,7 @@ G93opt1::G93opt1(QWidget* parent)
                                 .rows = kRows,
                                 .columns = {.help = 2475, .sign = 3075, .field = 3300},
                                 .above = kG1Question,
+                                .colourCore = kG1QuestionColours,
                                 .colours = kColours}) {
     ControlAs<QLineEdit>("txtGSTAccountingMethod")->setReadOnly(true);
 }

@@ -11,12 +11,12 @@ namespace {
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 2265},
+    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 2265}},
      .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption2", .place = {150, 150, 5715, 315},
-     .caption = "Option 2: Calculate GST and report annually", .font = kLargeBold},
-    {.kind = ControlKind::Label, .name = "lblInstruction", .place = {75, 1650, 5790, 540},
-     .caption = "Go to summary over the page to report GST on sales at 1A and\r\nGST on purchases at 1B",
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption2", .place = {150, 150, 5715, 315},
+     .caption = "Option 2: Calculate GST and report annually"}, .font = kLargeBold},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction", .place = {75, 1650, 5790, 540},
+     .caption = "Go to summary over the page to report GST on sales at 1A and\r\nGST on purchases at 1B"},
      .font = kSmallBold, .colour = kCaption},
 };
 
@@ -26,20 +26,9 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",               Paint::Background},
-    {SchemeColour::Back, "cmdHelp",        Paint::Background},
-    {SchemeColour::Back, "txtBasField",    Paint::LockedColor},
     {SchemeColour::Back, "chkOption2",     Paint::Background},
-    {SchemeColour::Back, "chkYes",         Paint::Background},
-    {SchemeColour::Back, "chkNo",          Paint::Background},
-    {SchemeColour::Fore, "",               Paint::Text},
-    {SchemeColour::Fore, "lblBasField",    Paint::Text},
-    {SchemeColour::Fore, "lblSign",        Paint::Text},
     {SchemeColour::Fore, "shpBorder",      Paint::Border},
     {SchemeColour::Fore, "lblInstruction", Paint::Text},
-    {SchemeColour::Fore, "lblGSTInc",      Paint::Text},
-    {SchemeColour::Fore, "chkYes",         Paint::Text},
-    {SchemeColour::Fore, "chkNo",          Paint::Text},
 };
 // clang-format on
 
@@ -51,6 +40,7 @@ G93opt2::G93opt2(QWidget* parent)
                                 .rows = kRows,
                                 .columns = {.help = 2475, .sign = 3075, .field = 3300},
                                 .above = kG1Question,
+                                .colourCore = kG1QuestionColours,
                                 .colours = kColours}) {}
 
 // G1 is entered on the worksheet, so the field stays locked even while the option is in force.

@@ -10,16 +10,18 @@ namespace {
 
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 3615},
+    {.kind = ControlKind::Shape, .row = {.name = "shpBorder", .place = {0, 0, 5940, 3615}},
      .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption3", .place = {150, 150, 5715, 315},
-     .caption = "Option 3: Pay GST instalment amount", .font = kLargeBold},
-    {.kind = ControlKind::Label, .name = "lblInstructionG21", .place = {75, 1125, 5790, 465},
+    {.kind = ControlKind::CheckBox, .row = {.name = "chkOption3", .place = {150, 150, 5715, 315},
+     .caption = "Option 3: Pay GST instalment amount"}, .font = kLargeBold},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstructionG21",
+     .place = {75, 1125, 5790, 465},
      .caption = "Write this amount at 1A in summary over the page (leave 1B blank)\r\nOR if "
-                "varying this amount, complete G22, G23, G24",
-     .font = kSmallBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstructionG23", .place = {75, 2700, 5790, 540},
-     .caption = "Write the G23 amount at 1A in summary over the page", .font = kSmallBold,
+                "varying this amount, complete G22, G23, G24"}, .font = kSmallBold,
+     .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblInstructionG23",
+     .place = {75, 2700, 5790, 540},
+     .caption = "Write the G23 amount at 1A in summary over the page"}, .font = kSmallBold,
      .colour = kCaption},
 };
 
@@ -35,18 +37,12 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ControlDesign kOverRows[] = {
-    {.kind = ControlKind::ReasonList, .name = "cboG24", .tag = "EDIT",
-     .place = {3300, 3150, 820, 360}},
+    {.kind = ControlKind::ReasonList, .row = {.name = "cboG24", .place = {3300, 3150, 820, 360}},
+     .tag = "EDIT"},
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                  Paint::Background},
-    {SchemeColour::Back, "cmdHelp",           Paint::Background},
-    {SchemeColour::Back, "txtBasField",       Paint::LockedColor},
     {SchemeColour::Back, "chkOption3",        Paint::Background},
-    {SchemeColour::Fore, "",                  Paint::Text},
-    {SchemeColour::Fore, "lblBasField",       Paint::Text},
-    {SchemeColour::Fore, "lblSign",           Paint::Text},
     {SchemeColour::Fore, "shpBorder",         Paint::Border},
     {SchemeColour::Fore, "lblInstructionG21", Paint::Text},
     {SchemeColour::Fore, "lblInstructionG23", Paint::Text},
@@ -61,6 +57,7 @@ G93opt3::G93opt3(QWidget* parent)
                              .rows = kRows,
                              .columns = {.help = 2475, .sign = 3075, .field = 3300},
                              .above = kOverRows,
+                             .colourCore = kFormRowColours,
                              .colours = kColours}) {
     UseReasonList("G24");
 }

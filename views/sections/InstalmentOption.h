@@ -6,14 +6,60 @@
 // option and the instalment section is used; then its totals stay locked and the other fields
 // are editable.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "views/sections/OptionSection.h"
 
 namespace Panora93 {
+
+// The frame of either option: the title band, the border, the option's check box and the two
+// instructions, which the layouts move and caption.
+struct InstalmentFrameDesign {
+    std::string_view title;
+    int height;
+    std::string_view checkBox;
+    std::string_view checkCaption;
+    int firstInstructionTop;
+    int secondInstructionTop;
+};
+
+// clang-format off
+constexpr std::array<ControlDesign, 6> InstalmentFrame(const InstalmentFrameDesign& frame) {
+    return {{
+        {.kind = ControlKind::Shape, .row = {.name = "shpTitle", .place = {0, 0, 5940, 390}},
+         .colour = kCaption, .filled = true, .fill = kCaption},
+        {.kind = ControlKind::Label, .row = {.name = "lblTitle", .place = {75, 75, 4065, 240},
+         .caption = frame.title}, .font = kLargeBold, .colour = kWhite},
+        {.kind = ControlKind::Shape, .row = {.name = "shpBorder",
+         .place = {0, 0, 5940, frame.height}}, .colour = kCaption},
+        {.kind = ControlKind::CheckBox, .row = {.name = frame.checkBox,
+         .place = {75, 150, 5790, 315}, .caption = frame.checkCaption}, .font = kSmallBold},
+        {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_1",
+         .place = {75, frame.firstInstructionTop, 5715, 465},
+         .caption = "Write this amount at..."}, .font = kSmallBold, .colour = kCaption},
+        {.kind = ControlKind::Label, .row = {.name = "lblInstruction5A_2",
+         .place = {75, frame.secondInstructionTop, 5715, 465},
+         .caption = "Write this amount at..."}, .font = kSmallBold, .colour = kCaption},
+    }};
+}
+// clang-format on
+
+// The colours of either option: the form rows', the title band's and border's, and the two
+// instructions'.
+// clang-format off
+inline constexpr auto kInstalmentOptionColours = Joined(kFormRowColours, {
+    {SchemeColour::Fore, "shpBorder",          Paint::Border},
+    {SchemeColour::Fore, "shpTitle",           Paint::Border},
+    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
+    {SchemeColour::Fore, "lblInstruction5A_1", Paint::Text},
+    {SchemeColour::Fore, "lblInstruction5A_2", Paint::Text},
+});
+// clang-format on
 
 class InstalmentOption : public OptionSection {
     Q_OBJECT

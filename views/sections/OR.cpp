@@ -11,9 +11,9 @@ namespace {
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    {.kind = ControlKind::Label, .name = "lblOR", .place = {0, 0, 390, 315}, .caption = "OR",
-     .font = {.points = 12, .bold = true}, .align = Qt::AlignHCenter | Qt::AlignTop,
-     .colour = kWhite},
+    {.kind = ControlKind::Label, .row = {.name = "lblOR", .place = {0, 0, 390, 315},
+     .caption = "OR"}, .font = {.points = 12, .bold = true},
+     .align = Qt::AlignHCenter | Qt::AlignTop, .colour = kWhite},
 };
 
 // Only the strong colour reaches the marker: it fills the box behind the word.

@@ -42,6 +42,15 @@ constexpr int kHelpWidth = 495;
 constexpr int kSetupWidth = 615;
 constexpr int kButtonHeight = 360;
 
+// The title band and period frame the base makes for a section with a title.
+// clang-format off
+constexpr ColourUse kTitleBandColours[] = {
+    {SchemeColour::Fore, "shpTitle",  Paint::Border},
+    {SchemeColour::Fore, "shpTitle",  Paint::Fill},
+    {SchemeColour::Fore, "shpPeriod", Paint::Border},
+};
+// clang-format on
+
 void SetColour(QWidget& widget, QPalette::ColorRole role, std::int32_t colour) {
     platform::SetPaletteColour(widget, role,
                                platform::ToQColor(static_cast<std::uint32_t>(colour)));
@@ -64,14 +73,16 @@ void PaintText(QWidget& widget, std::int32_t colour) {
     SetColour(widget, QPalette::ButtonText, colour);
 }
 
-QString ToQ(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using platform::ToQString;
 
 }  // namespace
 
 Section::Section(QWidget* parent, const SectionDesign& design, StoreStyle store)
-    : QWidget(parent), colours_(design.colours), store_(store) {
+    : QWidget(parent),
+      colours_{design.colourCore,
+               design.title.empty() ? std::span<const ColourUse>() : kTitleBandColours,
+               design.colours},
+      store_(store) {
     SetPlace(*this, design.size);
     if (!design.title.empty()) BuildTitleAndPeriod(design.title, design.size.width);
     for (const ControlDesign& item : design.below) Build(item);
@@ -145,11 +156,12 @@ QWidget* Section::Create(const ControlDesign& item) {
 
 void Section::Build(const ControlDesign& item) {
     QWidget* widget = Create(item);
-    widget->setObjectName(
-        item.index < 0 ? ToQ(item.name) : ToQ(item.name) + '(' + QString::number(item.index) + ')');
+    widget->setObjectName(item.index < 0
+                              ? ToQString(item.row.name)
+                              : ToQString(item.row.name) + '(' + QString::number(item.index) + ')');
     Widgora93::Tag(*widget, std::string(item.tag));
-    if (!item.caption.empty()) SetCaption(*widget, item.caption);
-    platform::TwipRect place = item.place;
+    if (!item.row.caption.empty()) SetCaption(*widget, item.row.caption);
+    platform::TwipRect place = item.row.place;
     // Help and Setup buttons have one size on every section.
     if (item.kind == ControlKind::HelpButton || item.kind == ControlKind::SetupButton) {
         place.width = item.kind == ControlKind::HelpButton ? kHelpWidth : kSetupWidth;
@@ -164,66 +176,54 @@ void Section::Build(const ControlDesign& item) {
 void Section::BuildTitleAndPeriod(std::string_view title, int width) {
     const ControlDesign controls[] = {
         {.kind = ControlKind::Shape,
-         .name = "shpTitle",
-         .place = {0, 0, width, 390},
+         .row = {.name = "shpTitle", .place = {0, 0, width, 390}},
          .colour = kCaption,
          .filled = true,
          .fill = kCaption},
         {.kind = ControlKind::Shape,
-         .name = "shpPeriod",
-         .place = {0, 375, width, 390},
+         .row = {.name = "shpPeriod", .place = {0, 375, width, 390}},
          .colour = kCaption},
         {.kind = ControlKind::Label,
-         .name = "lblTitle",
-         .place = {75, 75, width - 150, 240},
-         .caption = title,
+         .row = {.name = "lblTitle", .place = {75, 75, width - 150, 240}, .caption = title},
          .font = kLargeBold,
          .colour = kWhite},
         {.kind = ControlKind::Label,
-         .name = "lblPeriod",
-         .place = {75, 450, 4140, 240},
+         .row = {.name = "lblPeriod", .place = {75, 450, 4140, 240}},
          .font = kLargeBold},
     };
     for (const ControlDesign& item : controls) Build(item);
 }
 
 void Section::BuildRow(const FormRow& row, const RowColumns& columns) {
-    constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
     Build({.kind = ControlKind::Label,
-           .name = "lblBasField",
+           .row = {.name = "lblBasField", .place = row.label, .caption = row.caption},
            .index = row.index,
            .tag = row.cell,
-           .place = row.label,
-           .caption = row.caption,
            .align = kRight,
            .colour = kCaption});
     if (row.sign)
-        Build({.kind = ControlKind::Label,
-               .name = "lblSign",
-               .index = row.index,
-               .tag = row.cell,
-               .place = {row.signLeft ? row.signLeft : columns.sign, row.top + 75, 255, 255},
-               .caption = row.signText,
-               .font = kSign,
-               .colour = kCaption});
+        Build(
+            {.kind = ControlKind::Label,
+             .row = {.name = "lblSign",
+                     .place = {row.signLeft ? row.signLeft : columns.sign, row.top + 75, 255, 255},
+                     .caption = row.signText},
+             .index = row.index,
+             .tag = row.cell,
+             .font = kSign,
+             .colour = kCaption});
     Build({.kind = ControlKind::HelpButton,
-           .name = "cmdHelp",
+           .row = {.name = "cmdHelp", .place = {columns.help, row.top}, .caption = row.cell},
            .index = row.index,
-           .tag = row.cell,
-           .place = {columns.help, row.top},
-           .caption = row.cell});
+           .tag = row.cell});
     Build({.kind = ControlKind::Field,
-           .name = "txtBasField",
+           .row = {.name = "txtBasField", .place = {columns.field, row.top, row.fieldWidth, 390}},
            .index = row.fieldIndex,
-           .tag = row.cell,
-           .place = {columns.field, row.top, row.fieldWidth, 390}});
+           .tag = row.cell});
     if (row.setup)
         Build({.kind = ControlKind::SetupButton,
-               .name = "cmdSetups",
+               .row = {.name = "cmdSetups", .place = {columns.setup, row.top}, .caption = "Setup"},
                .index = row.index,
-               .tag = row.cell,
-               .place = {columns.setup, row.top},
-               .caption = "Setup"});
+               .tag = row.cell});
 }
 
 void Section::Style(Quorvan93::enumStyle30 value) {
@@ -239,48 +239,50 @@ void Section::ForeColor(std::int32_t value) { Paint(SchemeColour::Fore, value); 
 void Section::SecondColor(std::int32_t value) { Paint(SchemeColour::Second, value); }
 
 void Section::Paint(SchemeColour which, std::int32_t colour) {
+    for (const std::span<const ColourUse> uses : colours_)
+        for (const ColourUse& use : uses)
+            if (use.colour == which) Paint(use, colour);
+}
+
+void Section::Paint(const ColourUse& use, std::int32_t colour) {
     const QColor qcolour = platform::ToQColor(static_cast<std::uint32_t>(colour));
-    for (const ColourUse& use : colours_) {
-        if (use.colour != which) continue;
-        std::vector<QWidget*> targets;
-        if (use.control.empty())
-            targets.push_back(this);
-        else if (QWidget* single = Control(use.control))
-            targets.push_back(single);
-        else
-            targets = ArrayOf(use.control);
-        for (QWidget* target : targets) {
-            // An array may have no element at an index (a row without a sign).
-            if (!target) continue;
-            const std::string tag = Widgora93::Tag(*target);
-            if (!use.onlyTag.empty() && tag != use.onlyTag) continue;
-            if (!use.exceptTag.empty() && tag == use.exceptTag) continue;
-            switch (use.paint) {
-                case Paint::Background:
-                    PaintBackground(*target, colour);
-                    break;
-                case Paint::Text:
-                    // The section's own text colour is for what it draws itself; its buttons
-                    // and boxes keep theirs.
-                    if (target == this)
-                        SetColour(*this, QPalette::WindowText, colour);
-                    else
-                        PaintText(*target, colour);
-                    break;
-                case Paint::Border:
-                    static_cast<Shape*>(target)->BorderColor(qcolour);
-                    break;
-                case Paint::Fill:
-                    static_cast<Shape*>(target)->FillColor(qcolour);
-                    break;
-                case Paint::LineColour:
-                    static_cast<Line*>(target)->Colour(qcolour);
-                    break;
-                case Paint::LockedColor:
-                    static_cast<BASField93*>(target)->LockedColor(
-                        static_cast<std::uint32_t>(colour));
-                    break;
-            }
+    std::vector<QWidget*> targets;
+    if (use.control.empty())
+        targets.push_back(this);
+    else if (QWidget* single = Control(use.control))
+        targets.push_back(single);
+    else
+        targets = ArrayOf(use.control);
+    for (QWidget* target : targets) {
+        // An array may have no element at an index (a row without a sign).
+        if (!target) continue;
+        const std::string tag = Widgora93::Tag(*target);
+        if (!use.onlyTag.empty() && tag != use.onlyTag) continue;
+        if (!use.exceptTag.empty() && tag == use.exceptTag) continue;
+        switch (use.paint) {
+            case Paint::Background:
+                PaintBackground(*target, colour);
+                break;
+            case Paint::Text:
+                // The section's own text colour is for what it draws itself; its buttons
+                // and boxes keep theirs.
+                if (target == this)
+                    SetColour(*this, QPalette::WindowText, colour);
+                else
+                    PaintText(*target, colour);
+                break;
+            case Paint::Border:
+                static_cast<Shape*>(target)->BorderColor(qcolour);
+                break;
+            case Paint::Fill:
+                static_cast<Shape*>(target)->FillColor(qcolour);
+                break;
+            case Paint::LineColour:
+                static_cast<Line*>(target)->Colour(qcolour);
+                break;
+            case Paint::LockedColor:
+                static_cast<BASField93*>(target)->LockedColor(static_cast<std::uint32_t>(colour));
+                break;
         }
     }
 }
@@ -334,9 +336,9 @@ ISelectable* Section::Selectable(std::string& cell) {
 
 QWidget* Section::Control(std::string_view name) const {
     for (const Built& built : built_)
-        if (built.item.index < 0 && built.item.name == name) return built.widget;
+        if (built.item.index < 0 && built.item.row.name == name) return built.widget;
     if (!name.ends_with(')')) return nullptr;
-    const QString element = ToQ(name);
+    const QString element = ToQString(name);
     for (const Built& built : built_)
         if (built.item.index >= 0 && built.widget->objectName() == element) return built.widget;
     return nullptr;
@@ -345,7 +347,7 @@ QWidget* Section::Control(std::string_view name) const {
 std::vector<QWidget*> Section::ArrayOf(std::string_view name) const {
     std::vector<QWidget*> elements;
     for (const Built& built : built_) {
-        if (built.item.index < 0 || built.item.name != name) continue;
+        if (built.item.index < 0 || built.item.row.name != name) continue;
         const auto index = static_cast<size_t>(built.item.index);
         if (elements.size() <= index) elements.resize(index + 1, nullptr);
         elements[index] = built.widget;
@@ -389,7 +391,7 @@ void Section::CaptionsFromData() {
 }
 
 void Section::SetCaption(QWidget& control, std::string_view text) {
-    QString caption = ToQ(text);
+    QString caption = ToQString(text);
     caption.replace("\r\n", "\n");
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         label->setText(caption);

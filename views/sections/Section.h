@@ -11,6 +11,7 @@
 // host are attached, buttons and keys do nothing.
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -196,6 +197,7 @@ private:
     std::vector<QWidget*> ArrayOf(std::string_view name) const;
     const ControlDesign* SpecOf(const QWidget& control) const;
     void Paint(SchemeColour which, std::int32_t colour);
+    void Paint(const ColourUse& use, std::int32_t colour);
     void WatchFocus(QWidget& control);
     void HelpClicked();
     void SetupClicked(const QWidget& button);
@@ -208,7 +210,8 @@ private:
 
     void resizeEvent(QResizeEvent* event) override;
 
-    std::span<const ColourUse> colours_;
+    // The core, the title band's (when the base made one) and the section's own.
+    std::array<std::span<const ColourUse>, 3> colours_;
     StoreStyle store_;
     Quorvan93::enumStyle30 style_ = Quorvan93::enS30_A;
     std::shared_ptr<Quorvan93::CData> mData;

@@ -1,16 +1,21 @@
 #pragma once
-// A section's controls and colours as data: one row per control as designed (kind, name,
-// array index, row cell, place in twips, caption, font, alignment, colour), and one row per
+// A section's controls and colours as data: one row per control as designed (kind, the name,
+// place in twips and caption every control table shares, array index, row cell, font,
+// alignment, colour), and one row per
 // place that a colour of the form type's scheme reaches. The section base builds and paints
 // from these tables; the sections' own code only moves, shows and captions what differs per
 // form type.
 
 #include <Qt>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
-#include "platform/qt/Twips.h"
+#include "platform/qt/ControlRow.h"
 
 namespace Panora93 {
 
@@ -36,6 +41,9 @@ inline constexpr FontDesign kSmallBold{.bold = true};
 inline constexpr FontDesign kLargeBold{.points = 9.75, .bold = true};
 inline constexpr FontDesign kSign{.points = 9.75};
 
+// Captions stand right-aligned against what they name, as the rows' captions do.
+inline constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+
 // Colours in the Windows format.
 inline constexpr std::int32_t kWhite = 0x00FFFFFF;
 inline constexpr std::int32_t kBlack = 0x00000000;
@@ -45,14 +53,13 @@ inline constexpr std::int32_t kSetupGrey = 0x00C0C0C0;
 
 struct ControlDesign {
     ControlKind kind;
-    std::string_view name;
+    // Its name (an array's elements share theirs), place and caption; lines of a caption are
+    // broken with CR LF.
+    platform::ControlRow row;
     // The element's index in its control array; -1 for a control of its own.
     int index = -1;
     // The cell of the row the control belongs to.
     std::string_view tag = "";
-    platform::TwipRect place;
-    // Lines are broken with CR LF.
-    std::string_view caption = "";
     FontDesign font = {};
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     // Text of a label or box, outline of a shape, colour of a line.
@@ -118,6 +125,33 @@ struct ColourUse {
     std::string_view exceptTag = "";
 };
 
+// A table that a kind of section shares (a colour core, a frame) with the rows one section adds.
+template <class Row, std::size_t Core, std::size_t More>
+constexpr std::array<Row, Core + More> Joined(const std::array<Row, Core>& core,
+                                              const Row (&more)[More]) {
+    std::array<Row, Core + More> joined{};
+    std::copy(core.begin(), core.end(), joined.begin());
+    std::copy(std::begin(more), std::end(more), joined.begin() + Core);
+    return joined;
+}
+
+// The colours most sections share, which a section names as its colour core: the section's own
+// background and text ...
+inline constexpr auto kSectionColours = std::to_array<ColourUse>({
+    {SchemeColour::Back, "", Paint::Background},
+    {SchemeColour::Fore, "", Paint::Text},
+});
+// ... and, on a section of form rows, also the rows' help buttons and locked fields in the
+// background colour and their captions and signs in the strong one.
+// clang-format off
+inline constexpr auto kFormRowColours = Joined(kSectionColours, {
+    {SchemeColour::Back, "cmdHelp",     Paint::Background},
+    {SchemeColour::Back, "txtBasField", Paint::LockedColor},
+    {SchemeColour::Fore, "lblBasField", Paint::Text},
+    {SchemeColour::Fore, "lblSign",     Paint::Text},
+});
+// clang-format on
+
 // A section as designed: its title band and period line, what lies under the rows (frames, bands,
 // captions), the rows, what lies over them (a reason list over its field), and where the scheme's
 // colours go. Controls are created in this order, which is also the order Tab goes through them.
@@ -130,6 +164,9 @@ struct SectionDesign {
     std::span<const FormRow> rows = {};
     RowColumns columns = {};
     std::span<const ControlDesign> above = {};
+    // Where the scheme's colours go: the shared core, then the title band and period frame of a
+    // section with a title, then the section's own uses.
+    std::span<const ColourUse> colourCore = {};
     std::span<const ColourUse> colours = {};
 };
 

@@ -21,39 +21,32 @@ namespace {
 
 using namespace Quorvan93;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr int kWidth = 12390;
 
 // Under the rows: the title band, the two heading bars of form B, the headings, the note and the
 // separator of the one-column forms.
 // clang-format off
 constexpr ControlDesign kBands[] = {
-    {.kind = ControlKind::Shape, .name = "shpTitle", .place = {0, 0, kWidth, 390},
+    {.kind = ControlKind::Shape, .row = {.name = "shpTitle", .place = {0, 0, kWidth, 390}},
      .colour = kCaption, .filled = true, .fill = kCaption},
-    {.kind = ControlKind::Shape, .name = "shpOwe", .place = {0, 375, 6015, 390},
+    {.kind = ControlKind::Shape, .row = {.name = "shpOwe", .place = {0, 375, 6015, 390}},
      .visible = false, .filled = true, .fill = kCaption, .bordered = false},
-    {.kind = ControlKind::Shape, .name = "shpOwed", .place = {6225, 375, 6015, 390},
+    {.kind = ControlKind::Shape, .row = {.name = "shpOwed", .place = {6225, 375, 6015, 390}},
      .visible = false, .filled = true, .fill = kCaption, .bordered = false},
-    {.kind = ControlKind::Label, .name = "lblTitle", .place = {150, 75, 4065, 240},
-     .caption = "Summary", .font = kLargeBold, .colour = kWhite},
-    {.kind = ControlKind::Label, .name = "lblAmountOwing", .place = {150, 450, 4140, 240},
-     .caption = "Amounts you owe the ATO", .font = kLargeBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblAmountOwed", .place = {6975, 450, 4140, 240},
-     .caption = "Amounts the ATO owes you", .font = kLargeBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lbl1B", .place = {6570, 1275, 5790, 240},
-     .caption = "Do not complete if using GST instalment amount (Option 3)", .font = kSmallBold,
+    {.kind = ControlKind::Label, .row = {.name = "lblTitle", .place = {150, 75, 4065, 240},
+     .caption = "Summary"}, .font = kLargeBold, .colour = kWhite},
+    {.kind = ControlKind::Label, .row = {.name = "lblAmountOwing", .place = {150, 450, 4140, 240},
+     .caption = "Amounts you owe the ATO"}, .font = kLargeBold, .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lblAmountOwed", .place = {6975, 450, 4140, 240},
+     .caption = "Amounts the ATO owes you"}, .font = kLargeBold, .colour = kCaption},
+    {.kind = ControlKind::Label, .row = {.name = "lbl1B", .place = {6570, 1275, 5790, 240},
+     .caption = "Do not complete if using GST instalment amount (Option 3)"}, .font = kSmallBold,
      .colour = kCaption, .visible = false},
-    {.kind = ControlKind::Line, .name = "lineSep", .place = {75, 8325, 5850, 45},
+    {.kind = ControlKind::Line, .row = {.name = "lineSep", .place = {75, 8325, 5850, 45}},
      .colour = kCaption, .visible = false},
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",               Paint::Background},
-    {SchemeColour::Back, "cmdHelp",        Paint::Background},
-    {SchemeColour::Back, "txtBasField",    Paint::LockedColor},
-    {SchemeColour::Fore, "",               Paint::Text},
-    {SchemeColour::Fore, "lblBasField",    Paint::Text},
-    {SchemeColour::Fore, "lblSign",        Paint::Text},
     {SchemeColour::Fore, "lbl1B",          Paint::Text},
     {SchemeColour::Fore, "lblAmountOwing", Paint::Text},
     {SchemeColour::Fore, "lblAmountOwed",  Paint::Text},
@@ -83,50 +76,40 @@ std::vector<ControlDesign> BuildControls() {
         };
         if (row.ruleX1 != row.ruleX2)
             add({.kind = ControlKind::Line,
-                 .name = "lineBAS",
+                 .row = {.name = "lineBAS", .place = at.rule},
                  .index = rules++,
-                 .place = at.rule,
                  .colour = kCaption});
         add({.kind = ControlKind::Label,
-             .name = "lblBasField",
+             .row = {.name = "lblBasField", .place = at.label, .caption = row.caption},
              .index = index,
-             .place = at.label,
-             .caption = row.caption,
              .align = kRight,
              .colour = kCaption});
         add({.kind = ControlKind::HelpButton,
-             .name = "cmdHelp",
-             .index = index,
-             .place = at.help,
-             .caption = row.cell});
+             .row = {.name = "cmdHelp", .place = at.help, .caption = row.cell},
+             .index = index});
         add({.kind = ControlKind::Label,
-             .name = "lblSign",
+             .row = {.name = "lblSign", .place = at.sign, .caption = "$"},
              .index = index,
-             .place = at.sign,
-             .caption = "$",
              .font = kSign,
              .colour = kCaption});
         // The account label shows nothing until a statement says which account it is.
         if (row.account)
             add({.kind = ControlKind::Label,
-                 .name = "lblLink",
+                 .row = {.name = "lblLink", .place = at.account},
                  .index = links,
-                 .place = at.account,
                  .font = kSmallBold});
-        add({.kind = ControlKind::Field, .name = "txtBasField", .index = index, .place = at.field});
+        add({.kind = ControlKind::Field,
+             .row = {.name = "txtBasField", .place = at.field},
+             .index = index});
         if (row.setup)
             add({.kind = ControlKind::SetupButton,
-                 .name = "cmdSetups",
-                 .index = setups++,
-                 .place = at.setup,
-                 .caption = "Setup"});
+                 .row = {.name = "cmdSetups", .place = at.setup, .caption = "Setup"},
+                 .index = setups++});
         if (!row.link.empty())
             add({.kind = ControlKind::SetupButton,
-                 .name = "cmdLinks",
+                 .row = {.name = "cmdLinks", .place = at.link, .caption = "Link"},
                  .index = links++,
-                 .tag = row.link,
-                 .place = at.link,
-                 .caption = "Link"});
+                 .tag = row.link});
         ++index;
     }
     return controls;
@@ -140,7 +123,11 @@ std::span<const ControlDesign> Controls() {
 }  // namespace
 
 Summary93::Summary93(QWidget* parent)
-    : Section(parent, {.size = {0, 0, kWidth, 8505}, .below = Controls(), .colours = kColours},
+    : Section(parent,
+              {.size = {0, 0, kWidth, 8505},
+               .below = Controls(),
+               .colourCore = kFormRowColours,
+               .colours = kColours},
               StoreStyle::First) {
     Style(enS30_A);
 }

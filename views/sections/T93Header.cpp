@@ -11,17 +11,12 @@ using namespace Quorvan93;
 
 // clang-format off
 constexpr ControlDesign kInstruction[] = {
-    {.kind = ControlKind::Label, .name = "lblComplete", .place = {75, 825, 5790, 240},
-     .caption = "Complete 1 or 2 (indicate one choice with an X)", .font = kSmallBold,
+    {.kind = ControlKind::Label, .row = {.name = "lblComplete", .place = {75, 825, 5790, 240},
+     .caption = "Complete 1 or 2 (indicate one choice with an X)"}, .font = kSmallBold,
      .colour = kCaption},
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",            Paint::Background},
-    {SchemeColour::Fore, "",            Paint::Text},
-    {SchemeColour::Fore, "shpTitle",    Paint::Border},
-    {SchemeColour::Fore, "shpTitle",    Paint::Fill},
-    {SchemeColour::Fore, "shpPeriod",   Paint::Border},
     {SchemeColour::Fore, "lblComplete", Paint::Text},
 };
 // clang-format on
@@ -65,6 +60,7 @@ T93Header::T93Header(QWidget* parent)
     : Section(parent, {.size = {0, 0, 5940, 1155},
                        .title = "Annual PAYG instalment",
                        .below = kInstruction,
+                       .colourCore = kSectionColours,
                        .colours = kColours}) {
     SetCaption(*Control("lblPeriod"), "for the Quarter from");
 }

@@ -12,22 +12,14 @@ namespace {
 
 using namespace Quorvan93;
 
-// clang-format off
-constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpTitle", .place = {0, 0, 5940, 390},
-     .colour = kCaption, .filled = true, .fill = kCaption},
-    {.kind = ControlKind::Label, .name = "lblTitle", .place = {75, 75, 4065, 240},
-     .caption = "Option 1: PAYG instalment amount", .font = kLargeBold, .colour = kWhite},
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 3465},
-     .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption1", .place = {75, 150, 5790, 315},
-     .caption = "Option 1: Pay a PAYG instalment amount", .font = kSmallBold},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_1", .place = {75, 1050, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_2", .place = {75, 2475, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
-};
+constexpr auto kFrame = InstalmentFrame({.title = "Option 1: PAYG instalment amount",
+                                         .height = 3465,
+                                         .checkBox = "chkOption1",
+                                         .checkCaption = "Option 1: Pay a PAYG instalment amount",
+                                         .firstInstructionTop = 1050,
+                                         .secondInstructionTop = 2475});
 
+// clang-format off
 constexpr FormRow kRows[] = {
     {.cell = "T7", .index = 0, .fieldIndex = 0, .label = {75, 675, 2190, 345}, .top = 600,
      .caption = "ATO instalment amount"},
@@ -40,23 +32,12 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ControlDesign kOverRows[] = {
-    {.kind = ControlKind::ReasonList, .name = "cboT4", .tag = "EDIT",
-     .place = {3300, 2925, 820, 360}},
+    {.kind = ControlKind::ReasonList, .row = {.name = "cboT4", .place = {3300, 2925, 820, 360}},
+     .tag = "EDIT"},
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                   Paint::Background},
-    {SchemeColour::Back, "cmdHelp",            Paint::Background},
     {SchemeColour::Back, "chkOption1",         Paint::Background},
-    {SchemeColour::Back, "txtBasField",        Paint::LockedColor},
-    {SchemeColour::Fore, "",                   Paint::Text},
-    {SchemeColour::Fore, "lblBasField",        Paint::Text},
-    {SchemeColour::Fore, "lblSign",            Paint::Text},
-    {SchemeColour::Fore, "shpBorder",          Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
-    {SchemeColour::Fore, "lblInstruction5A_1", Paint::Text},
-    {SchemeColour::Fore, "lblInstruction5A_2", Paint::Text},
 };
 // clang-format on
 
@@ -110,6 +91,7 @@ T93opt1::T93opt1(QWidget* parent)
                         .rows = kRows,
                         .columns = {.help = 2475, .sign = 3075, .field = 3300},
                         .above = kOverRows,
+                        .colourCore = kInstalmentOptionColours,
                         .colours = kColours},
                        1) {}
 

@@ -12,23 +12,14 @@ namespace {
 using namespace Quorvan93;
 
 // clang-format off
-constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpTitle", .place = {0, 0, 5940, 390},
-     .colour = kCaption, .filled = true, .fill = kCaption},
-    {.kind = ControlKind::Label, .name = "lblTitle", .place = {75, 75, 4065, 240},
-     .caption = "Option 2: PAYG instalment rate", .font = kLargeBold, .colour = kWhite},
-    {.kind = ControlKind::Shape, .name = "shpBorder", .place = {0, 0, 5940, 3615},
-     .colour = kCaption},
-    {.kind = ControlKind::CheckBox, .name = "chkOption2", .place = {75, 150, 5790, 315},
-     .caption = "Option 2: Calculate PAYG instalment using income rate", .font = kSmallBold},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_1", .place = {75, 450, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction5A_2", .place = {75, 2625, 5715, 465},
-     .caption = "Write this amount at...", .font = kSmallBold, .colour = kCaption},
+constexpr auto kFrame = Joined(InstalmentFrame({
+    .title = "Option 2: PAYG instalment rate", .height = 3615, .checkBox = "chkOption2",
+    .checkCaption = "Option 2: Calculate PAYG instalment using income rate",
+    .firstInstructionTop = 450, .secondInstructionTop = 2625}), {
     // Between the two rates: either the commissioner's or a varied one.
-    {.kind = ControlKind::Label, .name = "lblOR", .place = {1425, 1425, 315, 240},
-     .caption = "OR", .colour = kCaption},
-};
+    {.kind = ControlKind::Label, .row = {.name = "lblOR", .place = {1425, 1425, 315, 240},
+     .caption = "OR"}, .colour = kCaption},
+});
 
 constexpr FormRow kRows[] = {
     {.cell = "T1", .index = 0, .fieldIndex = 0, .label = {75, 675, 2190, 345}, .top = 600,
@@ -45,25 +36,14 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ControlDesign kOverRows[] = {
-    {.kind = ControlKind::ReasonList, .name = "cboT4", .tag = "EDIT",
-     .place = {3300, 3075, 820, 360}},
+    {.kind = ControlKind::ReasonList, .row = {.name = "cboT4", .place = {3300, 3075, 820, 360}},
+     .tag = "EDIT"},
 };
 
 // The Setup button keeps its grey.
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back, "",                   Paint::Background},
-    {SchemeColour::Back, "cmdHelp",            Paint::Background},
     {SchemeColour::Back, "chkOption2",         Paint::Background},
-    {SchemeColour::Back, "txtBasField",        Paint::LockedColor},
-    {SchemeColour::Fore, "",                   Paint::Text},
-    {SchemeColour::Fore, "lblBasField",        Paint::Text},
-    {SchemeColour::Fore, "lblSign",            Paint::Text},
-    {SchemeColour::Fore, "shpBorder",          Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Border},
-    {SchemeColour::Fore, "shpTitle",           Paint::Fill},
     {SchemeColour::Fore, "lblOR",              Paint::Text},
-    {SchemeColour::Fore, "lblInstruction5A_1", Paint::Text},
-    {SchemeColour::Fore, "lblInstruction5A_2", Paint::Text},
 };
 // clang-format on
 
@@ -118,6 +98,7 @@ T93opt2::T93opt2(QWidget* parent)
                         .rows = kRows,
                         .columns = {.help = 2475, .sign = 3075, .field = 3300, .setup = 5175},
                         .above = kOverRows,
+                        .colourCore = kInstalmentOptionColours,
                         .colours = kColours},
                        2) {
     ReasonList()->WantedWidth(200);

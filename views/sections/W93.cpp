@@ -13,22 +13,20 @@ namespace {
 
 using namespace Quorvan93;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-
 // clang-format off
 constexpr ControlDesign kFrame[] = {
-    {.kind = ControlKind::Shape, .name = "shpW1", .place = {75, 825, 5865, 540},
+    {.kind = ControlKind::Shape, .row = {.name = "shpW1", .place = {75, 825, 5865, 540}},
      .filled = true, .fill = 0x02FFECFF, .bordered = false},
-    {.kind = ControlKind::Shape, .name = "shpValues", .place = {0, 1425, 5940, 2640},
+    {.kind = ControlKind::Shape, .row = {.name = "shpValues", .place = {0, 1425, 5940, 2640}},
      .colour = kCaption},
-    {.kind = ControlKind::Line, .name = "lineW5", .place = {3375, 3225, 1800, 15},
+    {.kind = ControlKind::Line, .row = {.name = "lineW5", .place = {3375, 3225, 1800, 15}},
      .colour = kCaption},
-    {.kind = ControlKind::Label, .name = "lblInstruction", .place = {75, 3750, 2115, 390},
-     .caption = "Write at 4 in summary\r\nover the page", .font = kSmallBold, .align = kRight,
+    {.kind = ControlKind::Label, .row = {.name = "lblInstruction", .place = {75, 3750, 2115, 390},
+     .caption = "Write at 4 in summary\r\nover the page"}, .font = kSmallBold, .align = kRight,
      .colour = kCaption, .visible = false},
-    {.kind = ControlKind::Label, .name = "lblSymbolMessage", .place = {2550, 3825, 3165, 240},
-     .caption = "Do not use symbols such as +, -, /, $", .font = kSmallBold, .colour = kCaption,
-     .visible = false},
+    {.kind = ControlKind::Label, .row = {.name = "lblSymbolMessage",
+     .place = {2550, 3825, 3165, 240}, .caption = "Do not use symbols such as +, -, /, $"},
+     .font = kSmallBold, .colour = kCaption, .visible = false},
 };
 
 // As on the paper form: W1, W2, W4, W3 and the total. The arrays keep the cells' own order
@@ -48,16 +46,11 @@ constexpr FormRow kRows[] = {
 };
 
 constexpr ColourUse kColours[] = {
-    {SchemeColour::Back,   "",                 Paint::Background},
     {SchemeColour::Back,   "cmdHelp",          Paint::Background,  "", "W1"},
     {SchemeColour::Back,   "txtBasField",      Paint::LockedColor, "", "W1"},
-    {SchemeColour::Fore,   "",                 Paint::Text},
     {SchemeColour::Fore,   "lblBasField",      Paint::Text},
     {SchemeColour::Fore,   "lblSign",          Paint::Text},
     {SchemeColour::Fore,   "shpValues",        Paint::Border},
-    {SchemeColour::Fore,   "shpPeriod",        Paint::Border},
-    {SchemeColour::Fore,   "shpTitle",         Paint::Border},
-    {SchemeColour::Fore,   "shpTitle",         Paint::Fill},
     {SchemeColour::Fore,   "lblInstruction",   Paint::Text},
     {SchemeColour::Fore,   "lblSymbolMessage", Paint::Text},
     {SchemeColour::Second, "cmdHelp",          Paint::Background,  "W1"},
@@ -105,6 +98,7 @@ W93::W93(QWidget* parent)
                        .below = kFrame,
                        .rows = kRows,
                        .columns = {.help = 2550, .sign = 3150, .field = 3375, .setup = 5250},
+                       .colourCore = kSectionColours,
                        .colours = kColours}) {
     static_cast<BASField93*>(RowControl("txtBasField", "W5"))->locked(true);
 }

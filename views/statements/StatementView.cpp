@@ -20,10 +20,6 @@ namespace Panora93 {
 
 namespace {
 
-std::string_view NameOf(const ViewControl& item) {
-    return std::visit([](const auto& control) { return control.name; }, item.control);
-}
-
 const PlacedSection* SectionOf(const ViewControl& item) {
     return std::get_if<PlacedSection>(&item.control);
 }
@@ -199,7 +195,7 @@ void StatementView::Build(const ViewControl& item) {
     } else {
         const auto& drawn = std::get<ControlDesign>(item.control);
         control = CreateDrawnControl(drawn, container);
-        place = drawn.place;
+        place = drawn.row.place;
     }
     if (!control) return;
     control->setObjectName(QString::fromUtf8(NameOf(item).data(), NameOf(item).size()));

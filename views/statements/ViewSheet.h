@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -64,6 +65,18 @@ struct ViewControl {
     std::string_view container;
     std::variant<PagePanel, PlacedSection, ControlDesign> control;
 };
+
+// The control's name on the view.
+inline std::string_view NameOf(const ViewControl& item) {
+    return std::visit(
+        []<class Control>(const Control& control) -> std::string_view {
+            if constexpr (std::is_same_v<Control, ControlDesign>)
+                return control.row.name;
+            else
+                return control.name;
+        },
+        item.control);
+}
 
 // One term of a page's width or height: a placed section's measure, times a factor.
 enum class Measure { Left, Top, Width, Height };

@@ -154,9 +154,7 @@ inline ViewControl Panel(std::string_view name, platform::TwipRect place, std::i
 inline ViewControl LetterLabel(std::string_view container, std::string_view letter,
                                platform::TwipRect place = {0, 0, 465, 465}) {
     return {container, ControlDesign{.kind = ControlKind::Label,
-                                     .name = "lblID",
-                                     .place = place,
-                                     .caption = letter,
+                                     .row = {.name = "lblID", .place = place, .caption = letter},
                                      .font = {.points = 18, .bold = true},
                                      .align = Qt::AlignCenter,
                                      .colour = kCaption}};
@@ -165,8 +163,7 @@ inline ViewControl LetterLabel(std::string_view container, std::string_view lett
 // The white strip at the page's left edge beside the footer's payment advice.
 inline ViewControl RipStrip(std::string_view container, platform::TwipRect place) {
     return {container, ControlDesign{.kind = ControlKind::Shape,
-                                     .name = "shpRip",
-                                     .place = place,
+                                     .row = {.name = "shpRip", .place = place},
                                      .colour = kWhite,
                                      .filled = true,
                                      .fill = kWhite}};

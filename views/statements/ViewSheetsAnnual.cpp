@@ -21,17 +21,15 @@ constexpr FontDesign kTextFont{.points = 9.75};
 
 // The instruction panels: outlined boxes holding a title and a text in the caption colour.
 ViewControl Outline(std::string_view container, std::string_view name, platform::TwipRect place) {
-    return {container,
-            ControlDesign{
-                .kind = ControlKind::Shape, .name = name, .place = place, .colour = kCaption}};
+    return {container, ControlDesign{.kind = ControlKind::Shape,
+                                     .row = {.name = name, .place = place},
+                                     .colour = kCaption}};
 }
 
 ViewControl Title(std::string_view container, std::string_view name, platform::TwipRect place,
                   std::string_view caption, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
     return {container, ControlDesign{.kind = ControlKind::Label,
-                                     .name = name,
-                                     .place = place,
-                                     .caption = caption,
+                                     .row = {.name = name, .place = place, .caption = caption},
                                      .font = kTitleFont,
                                      .align = align,
                                      .colour = kCaption}};
@@ -41,8 +39,7 @@ ViewControl Title(std::string_view container, std::string_view name, platform::T
 // caption.
 ViewControl Text(std::string_view container, std::string_view name, platform::TwipRect place) {
     return {container, ControlDesign{.kind = ControlKind::Label,
-                                     .name = name,
-                                     .place = place,
+                                     .row = {.name = name, .place = place},
                                      .font = kTextFont,
                                      .colour = kCaption}};
 }
@@ -100,8 +97,7 @@ ViewSheet SheetPZ(const AnnualReturn& form) {
         OnPage(kBack, "mPayment", Payment93, {450, 7725, 12390, 1515}, s, Handled),
         OnPage(kBack, "mSummary", Summary93, {450, 3150, 12390, 4365}, s, Handled),
         {kBack, ControlDesign{.kind = ControlKind::Label,
-                              .name = kDocumentId,
-                              .place = {9675, 150, 3165, 240},
+                              .row = {.name = kDocumentId, .place = {9675, 150, 3165, 240}},
                               .font = kLargeBold,
                               .align = Qt::AlignRight | Qt::AlignTop,
                               .colour = kBlack}},

@@ -43,8 +43,7 @@ ViewControl OnSheetOfB(std::string_view container, std::string_view name, Sectio
 // The document number, printed above the tear-off line of the back sheet.
 ViewControl DocumentNumber(std::string_view container, platform::TwipRect place) {
     return {container, ControlDesign{.kind = ControlKind::Label,
-                                     .name = "lblDocID",
-                                     .place = place,
+                                     .row = {.name = "lblDocID", .place = place},
                                      .font = kLargeBold,
                                      .colour = kBlack}};
 }
@@ -73,14 +72,12 @@ ViewSheet SheetB() {
         OnSheetOfB(kBack, "mTopt1V", T93opt1, {6900, 525, 5940, 3015}, 1),
         OnSheetOfB(kBack, "mTopt2V", T93opt2, {6900, 3675, 5940, 2865}, 1),
         {kBack, ControlDesign{.kind = ControlKind::Line,
-                              .name = "lineSep",
-                              .place = {0, 11025, 14025, 15},
+                              .row = {.name = "lineSep", .place = {0, 11025, 14025, 15}},
                               .colour = kIASCaption,
                               .dotted = true}},
         // The blank tear-off part below the line, reaching past the sheet's edges.
         {kBack, ControlDesign{.kind = ControlKind::Shape,
-                              .name = "Shape1",
-                              .place = {0, 11025, 14865, 4590},
+                              .row = {.name = "Shape1", .place = {0, 11025, 14865, 4590}},
                               .filled = true,
                               .bordered = false}},
         DocumentNumber(kBack, {6975, 10650, 3165, 240}),

@@ -115,8 +115,7 @@ TEST(ViewSheetTest, EveryNameASheetUsesIsOneOfItsControls) {
          {&BASView93A(), &BASView93U(), &BASView93C(), &BASView93Y(), &BASView93G(), &BASView93V(),
           &BASView93P(), &BASView93Z(), &BASView93Q()}) {
         std::vector<std::string_view> names;
-        for (const ViewControl& item : sheet->controls)
-            names.push_back(std::visit([](const auto& c) { return c.name; }, item.control));
+        for (const ViewControl& item : sheet->controls) names.push_back(NameOf(item));
         const auto known = [&](std::string_view name) {
             return std::ranges::find(names, name) != names.end();
         };
