@@ -74,7 +74,7 @@ MainWindowHooks MainWindowWiring::Hooks(std::shared_ptr<platform::FileDialogs> f
     hooks.showStartDisclaimer = [this] { startDisclaimer_->Init(); };
     hooks.openLinkDialog = [this](const std::string& cell, platform::Currency,
                                   const std::shared_ptr<Quorvan93::CData>& data) {
-        linkDialog_->ShowFor(cell, data, linkHost_);
+        LinkDialog().ShowFor(cell, data, linkHost_);
     };
     hooks.unloadChildWindows = [this] { UnloadChildWindows(); };
     hooks.showErrorList = [this] {
@@ -119,7 +119,6 @@ void MainWindowWiring::LoadChildWindows(frmMain& window) {
     errors_ = new frmErrors(&window);
     errors_->Parent(this);
     preview_ = new frmPreview(&window, *this);
-    linkDialog_ = new frmCode(&window);
     welcome_ = new frmWelcome(&window);
     printDisclaimer_ = new frmDisclaimer(&window);
     startDisclaimer_ = new frmDisclaimer(&window);
@@ -137,6 +136,18 @@ void MainWindowWiring::ConnectCommands() {
     for (const CommandControl& button : kButtonCommands)
         QObject::connect(window_->Button(button.name), &QToolButton::clicked, window_,
                          [commands, command = button.command] { (commands->*command)(); });
+}
+
+// The link dialog is made when first opened, not with the window: most runs never open it, and
+// its grid is costly to make. It takes its stored size then.
+frmCode& MainWindowWiring::LinkDialog() {
+    if (!linkDialog_) {
+        linkDialog_ = new frmCode(window_);
+        SettingsWindows stored;
+        stored.codeLink = linkDialog_;
+        settings_.Retrieve(stored);
+    }
+    return *linkDialog_;
 }
 
 SettingsWindows MainWindowWiring::Windows() const {

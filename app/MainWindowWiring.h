@@ -1,8 +1,9 @@
 #pragma once
 // The one place where the main window's pieces are joined: the hooks the program gives the
 // window lead to the commands, the window settings, the notices, the error list, the print
-// preview and the link dialog. The child windows are made once, as the window loads, with the
-// window as their Qt parent (so they go with it), and are reused for every statement.
+// preview and the link dialog. The child windows are made once, as the window loads (the link
+// dialog when first opened), with the window as their Qt parent (so they go with it), and are
+// reused for every statement.
 
 #include <QPointer>
 #include <memory>
@@ -58,6 +59,7 @@ private:
 
     void LoadChildWindows(frmMain& window);
     void ConnectCommands();
+    frmCode& LinkDialog();
     SettingsWindows Windows() const;
     void UnloadChildWindows();
 
