@@ -8,17 +8,13 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/QtFont.h"
 
 namespace Quorvan {
 
 QFont DialogFont(double points, bool bold) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return platform::DesignFont("MS Sans Serif", points, bold);
 }
 
 void FillWith(QWidget& widget, std::uint32_t colour) {

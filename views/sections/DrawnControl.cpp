@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "platform/FontFace.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/QtFont.h"
 #include "views/sections/LabelFit.h"
 #include "views/sections/Line.h"
 #include "views/sections/Shape.h"
@@ -11,12 +11,7 @@
 namespace Panora93 {
 
 QFont FontOf(const FontDesign& item) {
-    QFont font;
-    font.setFamilies({QString::fromStdString(platform::InstalledFace(item.face)),
-                      QString::fromStdString(platform::InstalledFace("Arial"))});
-    font.setPointSizeF(item.points);
-    font.setBold(item.bold);
-    return font;
+    return platform::DesignFont(item.face, item.points, item.bold);
 }
 
 QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
