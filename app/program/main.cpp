@@ -45,10 +45,8 @@ int main(int argc, char** argv) {
         firstPaint = std::make_unique<Quorvan::FirstPaintQuit>();
     Quorvan::InstanceLock instance;
     // Declared before the window, so the pieces it joins outlive the window.
-    Quorvan::MainWindowWiring wiring;
-    Quorvan::StartupOutcome outcome =
-        Quorvan::Main(CommandLine(argc, argv),
-                      wiring.Hooks(std::make_shared<platform::QtFileDialogs>()), instance);
+    Quorvan::MainWindowWiring wiring(std::make_shared<platform::QtFileDialogs>());
+    Quorvan::StartupOutcome outcome = Quorvan::Main(CommandLine(argc, argv), wiring, instance);
     if (!outcome.window) return outcome.exitCode;
     if (firstPaint && (firstPaint->Painted() || !outcome.window->View())) return 0;
     return QApplication::exec();
