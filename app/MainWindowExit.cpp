@@ -38,7 +38,7 @@ bool frmMain::ConfirmExit() {
             prompt.icon = platform::MsgIcon::Question;
             switch (platform::CurrentUi().ShowMessage(prompt)) {
                 case platform::MsgAnswer::Yes:
-                    result = mHooks.backupData && mHooks.backupData();
+                    result = parts_.BackupData();
                     break;
                 case platform::MsgAnswer::Cancel:
                     return false;
@@ -47,7 +47,7 @@ bool frmMain::ConfirmExit() {
             }
         }
     }
-    if (result && mHooks.persistSettings) mHooks.persistSettings();
+    if (result) parts_.PersistSettings();
     return result;
 }
 
@@ -59,7 +59,7 @@ bool frmMain::QueryUnload(UnloadMode mode) {
             // The desktop is going: the questions are asked, the answer cannot stop it, and
             // the close that follows asks nothing more.
             ConfirmExit();
-            mUnloadingFromCode = true;
+            unloadingFromCode_ = true;
             return false;
         default:
             return !ConfirmExit();
@@ -71,13 +71,13 @@ void frmMain::ExitCommand() {
 }
 
 void frmMain::Unload() {
-    mUnloadingFromCode = true;
+    unloadingFromCode_ = true;
     close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    const UnloadMode mode = mUnloadingFromCode ? UnloadMode::FormCode : UnloadMode::FormControlMenu;
-    mUnloadingFromCode = false;
+    const UnloadMode mode = unloadingFromCode_ ? UnloadMode::FormCode : UnloadMode::FormControlMenu;
+    unloadingFromCode_ = false;
     if (QueryUnload(mode)) {
         event->ignore();
         return;
@@ -87,7 +87,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Form_Unload() {
-    if (mHooks.unloadChildWindows) mHooks.unloadChildWindows();
+    parts_.UnloadChildWindows();
     CreateView(false);
     mData.reset();
     LibPicture().reset();

@@ -17,7 +17,6 @@ namespace Quorvan {
 
 namespace {
 
-using Printout = MainWindowHooks::Printout;
 using Command = void (MainCommands::*)();
 
 // Which command each menu item and button runs. The Help menu's "Quorvan Help" is the
@@ -52,76 +51,21 @@ constexpr CommandControl kButtonCommands[] = {
 
 }  // namespace
 
-MainWindowWiring::MainWindowWiring() = default;
+MainWindowWiring::MainWindowWiring(std::shared_ptr<platform::FileDialogs> fileDialogs)
+    : fileDialogs_(std::move(fileDialogs)) {}
 MainWindowWiring::~MainWindowWiring() = default;
 
 frmErrors* MainWindowWiring::Errors() const { return errors_; }
 frmPreview* MainWindowWiring::Preview() const { return preview_; }
 
-MainWindowHooks MainWindowWiring::Hooks(std::shared_ptr<platform::FileDialogs> fileDialogs) {
-    MainWindowHooks hooks;
-    hooks.fileDialogs = std::move(fileDialogs);
-    hooks.loadChildWindows = [this](frmMain& window) { LoadChildWindows(window); };
-    hooks.hasRun = [this] { return settings_.HasRun(); };
-    hooks.retrieveSettings = [this] { settings_.Retrieve(Windows()); };
-    hooks.persistSettings = [this] { settings_.Persist(Windows()); };
-    hooks.backupData = [this] { return commands_->BackupData(); };
-    hooks.selectFile = [this] { return commands_->SelectFile(); };
-    hooks.logErrors = [this](const std::shared_ptr<Quorvan93::CData>& data) {
-        errors_->LogErrors(data);
-    };
-    hooks.showWelcome = [this] { welcome_->Offer(); };
-    hooks.showStartDisclaimer = [this] { startDisclaimer_->Init(); };
-    hooks.openLinkDialog = [this](const std::string& cell, platform::Currency,
-                                  const std::shared_ptr<Quorvan93::CData>& data) {
-        linkDialog_->ShowFor(cell, data, linkHost_);
-    };
-    hooks.unloadChildWindows = [this] { UnloadChildWindows(); };
-    hooks.showErrorList = [this] {
-        errors_->show();
-        errors_->raise();
-        errors_->activateWindow();
-    };
-    hooks.initPrintDisclaimer = [this] { printDisclaimer_->Init(); };
-    hooks.showAbout = [this] { about_->exec(); };
-    hooks.previewHasReport = [this] { return preview_->HasReport(); };
-    hooks.preview = [this](Printout printout) {
-        switch (printout) {
-            case Printout::BASForm:
-                preview_->PrintBASForm(true);
-                break;
-            case Printout::Journal:
-                preview_->PrintJournal(true, false);
-                break;
-            case Printout::JournalContra:
-                preview_->PrintJournal(true, true);
-                break;
-            case Printout::AuditSummary:
-                preview_->PrintAudit(true, false);
-                break;
-            case Printout::AuditDetail:
-                preview_->PrintAudit(true, true);
-                break;
-            case Printout::Exception:
-                preview_->PrintException(true);
-                break;
-            case Printout::SetupDetails:
-                preview_->PrintSetupDetails(true);
-                break;
-        }
-    };
-    return hooks;
-}
-
 // Called first thing in the window's load, so that the window settings retrieved right after find
 // every child window in place.
 void MainWindowWiring::LoadChildWindows(frmMain& window) {
     window_ = &window;
-    commands_ = std::make_unique<MainCommands>(window);
+    commands_ = std::make_unique<MainCommands>(window, *this);
     errors_ = new frmErrors(&window);
     errors_->Parent(this);
     preview_ = new frmPreview(&window, *this);
-    linkDialog_ = new frmCode(&window);
     welcome_ = new frmWelcome(&window);
     printDisclaimer_ = new frmDisclaimer(&window);
     startDisclaimer_ = new frmDisclaimer(&window);
@@ -141,6 +85,18 @@ void MainWindowWiring::ConnectCommands() {
                          [commands, command = button.command] { (commands->*command)(); });
 }
 
+// The link dialog is made when first opened, not with the window: most runs never open it, and
+// its grid is costly to make. It takes its stored size then.
+frmCode& MainWindowWiring::LinkDialog() {
+    if (!linkDialog_) {
+        linkDialog_ = new frmCode(window_);
+        SettingsWindows stored;
+        stored.codeLink = linkDialog_;
+        settings_.Retrieve(stored);
+    }
+    return *linkDialog_;
+}
+
 SettingsWindows MainWindowWiring::Windows() const {
     SettingsWindows windows;
     windows.mainWindow = window_;
@@ -151,6 +107,42 @@ SettingsWindows MainWindowWiring::Windows() const {
     windows.disclaimer = printDisclaimer_;
     windows.startDisclaimer = startDisclaimer_;
     return windows;
+}
+
+bool MainWindowWiring::HasRun() { return settings_.HasRun(); }
+void MainWindowWiring::RetrieveSettings() { settings_.Retrieve(Windows()); }
+void MainWindowWiring::PersistSettings() { settings_.Persist(Windows()); }
+bool MainWindowWiring::BackupData() { return commands_->BackupData(); }
+std::string MainWindowWiring::SelectFile() { return commands_->SelectFile(); }
+void MainWindowWiring::LogErrors(const std::shared_ptr<Quorvan93::CData>& data) {
+    errors_->LogErrors(data);
+}
+void MainWindowWiring::ShowWelcome() { welcome_->Offer(); }
+void MainWindowWiring::ShowStartDisclaimer() { startDisclaimer_->Init(); }
+
+void MainWindowWiring::OpenLinkDialog(const std::string& cell, platform::Currency /*amount*/,
+                                      const std::shared_ptr<Quorvan93::CData>& data) {
+    LinkDialog().ShowFor(cell, data, linkHost_);
+}
+
+void MainWindowWiring::ShowErrorList() {
+    errors_->show();
+    errors_->raise();
+    errors_->activateWindow();
+}
+void MainWindowWiring::InitPrintDisclaimer() { printDisclaimer_->Init(); }
+void MainWindowWiring::ShowAbout() { about_->exec(); }
+
+bool MainWindowWiring::PreviewHasReport() { return preview_->HasReport(); }
+void MainWindowWiring::PreviewBASForm() { preview_->PrintBASForm(true); }
+void MainWindowWiring::PreviewJournal(bool bolContraAcct) {
+    preview_->PrintJournal(true, bolContraAcct);
+}
+void MainWindowWiring::PreviewAudit(bool bolDetailed) { preview_->PrintAudit(true, bolDetailed); }
+void MainWindowWiring::PreviewException() { preview_->PrintException(true); }
+void MainWindowWiring::PreviewSetupDetails() { preview_->PrintSetupDetails(true); }
+platform::FileDialogs& MainWindowWiring::FileDialog() {
+    return fileDialogs_ ? *fileDialogs_ : MainWindowParts::FileDialog();
 }
 
 void MainWindowWiring::UnloadChildWindows() {

@@ -1,14 +1,15 @@
 #pragma once
-// The one place where the main window's pieces are joined: the hooks the program gives the
-// window lead to the commands, the window settings, the notices, the error list, the print
-// preview and the link dialog. The child windows are made once, as the window loads, with the
-// window as their Qt parent (so they go with it), and are reused for every statement.
+// The one place where the main window's pieces are joined: the window's parts lead to the
+// commands, the window settings, the notices, the error list, the print preview and the link
+// dialog. The child windows are made once, as the window loads (the link dialog when first
+// opened), with the window as their Qt parent (so they go with it), and are reused for every
+// statement.
 
 #include <QPointer>
 #include <memory>
 #include <string>
 
-#include "app/MainWindowHooks.h"
+#include "app/MainWindowParts.h"
 #include "app/errorlist/ErrorListHost.h"
 #include "app/links/LinkDialogHost.h"
 #include "app/preview/PreviewHost.h"
@@ -24,20 +25,42 @@ class frmErrors;
 class frmPreview;
 class frmWelcome;
 
-class MainWindowWiring : public ErrorListHost, public PreviewHost {
+class MainWindowWiring : public MainWindowParts, public ErrorListHost, public PreviewHost {
 public:
-    MainWindowWiring();
+    // The file dialogs the commands show. This object must outlive the window it is given to.
+    explicit MainWindowWiring(std::shared_ptr<platform::FileDialogs> fileDialogs);
     ~MainWindowWiring() override;
     MainWindowWiring(const MainWindowWiring&) = delete;
     MainWindowWiring& operator=(const MainWindowWiring&) = delete;
-
-    // Hooks for one main window; this object must outlive it.
-    MainWindowHooks Hooks(std::shared_ptr<platform::FileDialogs> fileDialogs);
 
     // What the window's load made; none before it.
     MainCommands* Commands() const { return commands_.get(); }
     frmErrors* Errors() const;
     frmPreview* Preview() const;
+
+    // The window's parts.
+    void LoadChildWindows(frmMain& window) override;
+    bool HasRun() override;
+    void RetrieveSettings() override;
+    void PersistSettings() override;
+    bool BackupData() override;
+    std::string SelectFile() override;
+    void LogErrors(const std::shared_ptr<Quorvan93::CData>& data) override;
+    void ShowWelcome() override;
+    void ShowStartDisclaimer() override;
+    void OpenLinkDialog(const std::string& cell, platform::Currency amount,
+                        const std::shared_ptr<Quorvan93::CData>& data) override;
+    void UnloadChildWindows() override;
+    void ShowErrorList() override;
+    void InitPrintDisclaimer() override;
+    void ShowAbout() override;
+    bool PreviewHasReport() override;
+    void PreviewBASForm() override;
+    void PreviewJournal(bool bolContraAcct) override;
+    void PreviewAudit(bool bolDetailed) override;
+    void PreviewException() override;
+    void PreviewSetupDetails() override;
+    platform::FileDialogs& FileDialog() override;
 
     // The error list's and the preview's host.
     void SelectCell(std::string& cell) override;
@@ -56,11 +79,11 @@ private:
         MainWindowWiring& wiring_;
     };
 
-    void LoadChildWindows(frmMain& window);
     void ConnectCommands();
+    frmCode& LinkDialog();
     SettingsWindows Windows() const;
-    void UnloadChildWindows();
 
+    std::shared_ptr<platform::FileDialogs> fileDialogs_;
     QPointer<frmMain> window_;
     std::unique_ptr<MainCommands> commands_;
     clsRegPersist settings_;

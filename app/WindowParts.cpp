@@ -14,7 +14,7 @@
 namespace Quorvan {
 
 QFont DialogFont(double points, bool bold) {
-    return platform::FontOf("MS Sans Serif", points, bold);
+    return platform::DesignFont("MS Sans Serif", points, bold);
 }
 
 QToolButton* NewPictureButton(QWidget& parent, const platform::ControlRow& row,

@@ -57,8 +57,7 @@ constexpr double kButtonPoints = 8.25;
 
 }  // namespace
 
-frmMain::frmMain(MainWindowHooks hooks, QWidget* parent)
-    : QMainWindow(parent), mHooks(std::move(hooks)) {
+frmMain::frmMain(MainWindowParts& parts, QWidget* parent) : QMainWindow(parent), parts_(parts) {
     setObjectName("frmMain");
     BuildControls();
     BuildMenus();
@@ -151,12 +150,12 @@ void frmMain::MoveJournalBesidePrint() {
 }
 
 void frmMain::Form_Load() {
-    if (mHooks.loadChildWindows) mHooks.loadChildWindows(*this);
+    parts_.LoadChildWindows(*this);
     MoveJournalBesidePrint();
     CheckDisplay();
     mPlacing = false;
     fraSheet->setVisible(true);
-    if (mHooks.retrieveSettings) mHooks.retrieveSettings();
+    parts_.RetrieveSettings();
     SetData(nullptr);
     for (const ButtonDesign& design : kButtons)
         if (design.picture) ShowPicture(*Button(design.row.name), design.picture());
@@ -179,7 +178,7 @@ void frmMain::SetData(std::shared_ptr<Quorvan93::CData> data) {
         mDataShown = false;
         setWindowTitle(kCaption);
         // The error list lets go of the findings of a statement that is gone.
-        if (mHooks.logErrors) mHooks.logErrors(nullptr);
+        parts_.LogErrors(nullptr);
         // The tabs of a statement that is gone would lead nowhere.
         for (Widgora93::BASTab* tab : TabSheet) {
             tab->InactiveColor(kTabInactive);
@@ -192,7 +191,7 @@ void frmMain::SetData(std::shared_ptr<Quorvan93::CData> data) {
     }
     ShowPage(0);
     platform::CurrentUi().SetPointer(platform::kPointerDefault);
-    if (!mNoData && mHooks.showWelcome) mHooks.showWelcome();
+    if (!mNoData) parts_.ShowWelcome();
     platform::CurrentUi().SetPointer(platform::kPointerDefault);
     platform::CurrentUi().Yield();
 }
@@ -206,7 +205,7 @@ void frmMain::CreateView(bool create) {
     }
     CreateView(false);
     const std::string progId = Panora93::CViews::DataToProgID(*mData);
-    mView = mHooks.createView ? mHooks.createView(progId, fraSheet) : nullptr;
+    mView = parts_.CreateView(progId, fraSheet);
     if (mView) {
         mViewControl = mView->Object();
         mViewControl->setObjectName("aView");
@@ -226,7 +225,7 @@ void frmMain::AttachView() {
     setTabOrder(Button("cmdPrint"), Button("cmdJournal"));
     setTabOrder(Button("cmdJournal"), Button("cmdExit"));
     setWindowTitle(QString::fromStdString(mView->Caption()));
-    if (mHooks.logErrors) mHooks.logErrors(mData);
+    parts_.LogErrors(mData);
     MoveJournalBesidePrint();
     ApplyTabColors();
     SetScrollRanges();
@@ -284,13 +283,13 @@ void frmMain::SelectCell(const std::string& cell) {
     mView->SelectCell(cell);
 }
 
-std::string frmMain::SelectFile() { return mHooks.selectFile ? mHooks.selectFile() : ""; }
+std::string frmMain::SelectFile() { return parts_.SelectFile(); }
 
 void frmMain::TriggerSetup(std::string cell) {
-    if (!mData || !mHooks.openLinkDialog) return;
+    if (!mData) return;
     const auto value = mData->Values()->Item(cell);
     const double amount = value ? platform::Val(value->Value()) : 0;
-    mHooks.openLinkDialog(cell, platform::Currency::FromDouble(amount), mData);
+    parts_.OpenLinkDialog(cell, platform::Currency::FromDouble(amount), mData);
 }
 
 void frmMain::TriggerHelp() {
@@ -299,6 +298,6 @@ void frmMain::TriggerHelp() {
     platform::CurrentUi().Yield();
 }
 
-void frmMain::SendHelpKey() { platform::CurrentUi().ShowHelp(mHelpContextID); }
+void frmMain::SendHelpKey() { platform::CurrentUi().ShowHelp(helpContextID_); }
 
 }  // namespace Quorvan

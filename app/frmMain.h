@@ -2,7 +2,7 @@
 // The program's main window: it owns the loaded statement (or none), hosts the statement's
 // view by its ProgID inside a framed, scrolled sheet with one page tab per view page, and is
 // the view's host (IViewer). Commands, notices, settings, the link dialog and the error list
-// plug in through MainWindowHooks; their buttons and menu items are here with their captions.
+// plug in through MainWindowParts; their buttons and menu items are here with their captions.
 
 #include <QMainWindow>
 #include <array>
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/MainWindowHooks.h"
+#include "app/MainWindowParts.h"
 #include "app/commands/ICommandHost.h"
 #include "views/contracts/IView.h"
 #include "views/contracts/IViewer.h"
@@ -39,7 +39,9 @@ public:
         FormOwner = 5
     };
 
-    explicit frmMain(MainWindowHooks hooks = {}, QWidget* parent = nullptr);
+    // The parts must outlive the window.
+    explicit frmMain(MainWindowParts& parts = MainWindowParts::Unwired(),
+                     QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Attaches the statement, or none: the view, the tabs, the commands and the caption follow.
@@ -70,26 +72,15 @@ public:
     QScrollBar* VerticalBar() const { return VScroll; }
     QScrollBar* HorizontalBar() const { return HScroll; }
     QWidget* Sheet() const;
-    MainWindowHooks& Hooks() { return mHooks; }
 
-    // ICommandHost: the child windows the commands open, through the hooks.
+    // ICommandHost
     bool DataShown() const override { return ShowsData(); }
-    void ShowErrorList() override;
-    void InitPrintDisclaimer() override;
-    void ShowAbout() override;
-    bool PreviewHasReport() override;
-    void PreviewBASForm() override;
-    void PreviewJournal(bool bolContraAcct) override;
-    void PreviewAudit(bool bolDetailed) override;
-    void PreviewException() override;
-    void PreviewSetupDetails() override;
-    platform::FileDialogs& FileDialog() override;
 
     // IViewer (its help members serve the commands too)
     void AlignSheet(std::int32_t lngLeft, std::int32_t lngtop, std::int32_t lngHeight,
                     std::int32_t lngWidth) override;
-    std::int32_t HelpContextID() const override { return mHelpContextID; }
-    void HelpContextID(std::int32_t value) override { mHelpContextID = value; }
+    std::int32_t HelpContextID() const override { return helpContextID_; }
+    void HelpContextID(std::int32_t value) override { helpContextID_ = value; }
     void TriggerSetup(std::string cell) override;
     void TriggerHelp() override;
 
@@ -121,15 +112,15 @@ private:
     void CheckDisplay();
     void PageKey(int direction);
 
-    MainWindowHooks mHooks;
+    MainWindowParts& parts_;
     std::shared_ptr<Quorvan93::CData> mData;
     Panora93::IView* mView = nullptr;
     QWidget* mViewControl = nullptr;
     std::int16_t mCurrentPage = 0;
     bool mNoData = true;
     bool mDataShown = false;
-    std::int32_t mHelpContextID = 0;
-    bool mUnloadingFromCode = false;
+    std::int32_t helpContextID_ = 0;
+    bool unloadingFromCode_ = false;
 
     bool mPlacing = false;
     bool mPaletteDisplay = false;

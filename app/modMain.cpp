@@ -37,7 +37,7 @@ void StartDiagnostics() {
 
 }  // namespace
 
-StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks,
+StartupOutcome Main(const std::string& commandLine, MainWindowParts& parts,
                     InstanceLock& instance) {
     platform::BusyPointer busy;
     try {
@@ -54,14 +54,14 @@ StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks
         }
         // Help pages are looked up in the program folder's Help folder.
         platform::ProgramSubFolder("Help");
-        UpgradeSetup(hooks.hasRun && hooks.hasRun());
+        UpgradeSetup(parts.HasRun());
 
-        auto window = std::make_unique<frmMain>(hooks);
+        auto window = std::make_unique<frmMain>(parts);
         window->SetData(nullptr);
         window->show();
-        if (hooks.showStartDisclaimer) {
+        {
             platform::DefaultPointer arrow;
-            hooks.showStartDisclaimer();
+            parts.ShowStartDisclaimer();
         }
         platform::CurrentUi().SetPointer(platform::kPointerHourglass);
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/MainWindowHooks.h"
+#include "app/MainWindowParts.h"
 
 namespace Quorvan {
 
@@ -24,7 +24,7 @@ struct StartupOutcome {
 inline constexpr const char* kApplicationTitle = "Brenmoor Quorvan for windows";
 inline constexpr const char* kDiagnosticsProgram = "Hestrel.exe";
 
-StartupOutcome Main(const std::string& commandLine, const MainWindowHooks& hooks,
-                    InstanceLock& instance);
+// The parts must outlive the window returned.
+StartupOutcome Main(const std::string& commandLine, MainWindowParts& parts, InstanceLock& instance);
 
 }  // namespace Quorvan

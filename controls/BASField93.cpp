@@ -18,11 +18,11 @@
 #include "platform/Currency.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
-#include "platform/FontFace.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
 #include "platform/Ui.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/QtFont.h"
 #include "platform/qt/Twips.h"
 
 namespace Widgora93 {
@@ -44,9 +44,7 @@ BASField93::BASField93(QWidget* parent)
       leave_(*txtbasfield, [this] { Left(); }) {
     txtbasfield->setObjectName("txtbasfield");
     txtbasfield->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont font(ToQ(platform::InstalledFace("Arial")));
-    font.setPointSizeF(9.75);
-    txtbasfield->setFont(font);
+    txtbasfield->setFont(platform::DesignFont("Arial", 9.75));
     platform::SetPaletteColour(*txtbasfield, QPalette::Text, platform::ToQColor(kBlack));
     ApplyLockedColor();
     MaxLength(kDesignMaxLength);
@@ -62,9 +60,10 @@ BASField93::~BASField93() {
     delete txtbasfield;
 }
 
-std::string BASField93::Cell() const { return Tag(*txtbasfield); }
-
-void BASField93::Cell(const std::string& value) { Tag(*txtbasfield, value); }
+void BASField93::Cell(const std::string& value) {
+    cell_ = value;
+    Tag(*txtbasfield, value);
+}
 
 bool BASField93::locked() const { return txtbasfield->isReadOnly(); }
 

@@ -35,7 +35,7 @@ public:
 
     // The cell's name (a statement cell, or "DIN", "ABN", "ABNBRANCH"); setting it shows
     // nothing new until the statement's next announcement for it.
-    std::string Cell() const;
+    std::string Cell() const { return cell_; }
     void Cell(const std::string& value);
     // Read-only for the user; the background turns to LockedColor.
     bool locked() const;
@@ -122,6 +122,10 @@ private:
     int SelectionLength() const;
 
     FieldTextBox* txtbasfield;
+    // The cell, also the text box's Tag (for code that finds the focused box by it): every
+    // field hears every announcement of the statement and compares it with its own cell, so
+    // the name is kept at hand rather than read back from the Tag each time.
+    std::string cell_;
     std::uint32_t lockedColor_ = 0xFFFFFF;
     std::shared_ptr<Quorvan93::CData> mdata;
     platform::Connection updated_;

@@ -45,6 +45,9 @@ BASTab::BASTab(QWidget* parent)
 
 template <class T>
 void BASTab::Let(T& property, T value) {
+    // The main window sets every tab's state on each page it shows; the same state draws the
+    // same tab.
+    if (property == value) return;
     property = value;
     Redraw();
 }

@@ -65,7 +65,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Every property drawn: stores the value and draws again.
+    // Every property drawn: stores the value and draws again when it changed.
     template <class T>
     void Let(T& property, T value);
     void Activate();

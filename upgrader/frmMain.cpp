@@ -34,7 +34,7 @@ frmMain::frmMain(QWidget* parent)
       label1_(platform::MakeControl<QLabel>(*this, kLabel1)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
-    setFont(platform::FontOf(kFace, kFacePoints));
+    setFont(platform::DesignFont(kFace, kFacePoints));
     setFixedSize(platform::TwipsToPixels(kClient).size());
 
     label1_->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,12 +1,14 @@
 #pragma once
 // The commands of the main window: backup and restore of the statement, import and save of
 // the setup, the error list, the printed form and the reports, help and About, with the file
-// dialog routine behind them. The window creates one with itself as host; each button and
+// dialog routine behind them. The wiring creates one with the window as host and itself as the
+// window's parts (the child windows and the file dialogs the commands open); each button and
 // menu item calls one member (the tables in MainWindowWiring.cpp). File commands catch their
 // own errors and tell the user in a sentence of their own.
 
 #include <string>
 
+#include "app/MainWindowParts.h"
 #include "app/commands/ICommandHost.h"
 
 namespace Quorvan {
@@ -36,7 +38,7 @@ public:
     static constexpr int kTopicHelpButton = 60;
     static constexpr int kTopicStepsToComplete = 76;
 
-    explicit MainCommands(ICommandHost& host) : host_(host) {}
+    MainCommands(ICommandHost& host, MainWindowParts& parts) : host_(host), parts_(parts) {}
 
     // The file dialog routine: the chosen file's full path, or an empty text when nothing was
     // chosen (cancelled, declined, a missing file, a failed backup offered first).
@@ -74,6 +76,7 @@ private:
     void OpenHelp(int topic);
 
     ICommandHost& host_;
+    MainWindowParts& parts_;
 };
 
 }  // namespace Quorvan

@@ -88,7 +88,7 @@ std::string MainCommands::AskForFile(const FileNameRequest& request) {
     dialog.fileName = request.strFile;
     dialog.filters = DialogFilters(request.strFilter);
     dialog.defaultSuffix = request.strExt;
-    const std::string path = host_.FileDialog().Show(dialog);
+    const std::string path = parts_.FileDialog().Show(dialog);
     if (path.empty()) return "";
     if (path.size() > kMaxFileName) {
         platform::CurrentUi().ShowMessage(platform::MessageRequest{

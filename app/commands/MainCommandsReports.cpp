@@ -7,7 +7,7 @@
 
 namespace Quorvan {
 
-void MainCommands::CheckForm() { host_.ShowErrorList(); }
+void MainCommands::CheckForm() { parts_.ShowErrorList(); }
 
 bool MainCommands::OfferErrorList() {
     const auto data = host_.Data();
@@ -20,37 +20,37 @@ bool MainCommands::OfferErrorList() {
 }
 
 void MainCommands::PrintForm() {
-    if (host_.PreviewHasReport() || OfferErrorList()) return;
-    host_.InitPrintDisclaimer();
-    host_.PreviewBASForm();
+    if (parts_.PreviewHasReport() || OfferErrorList()) return;
+    parts_.InitPrintDisclaimer();
+    parts_.PreviewBASForm();
 }
 
 void MainCommands::TransactionReport() {
     const auto data = host_.Data();
-    if (!data || host_.PreviewHasReport() || OfferErrorList()) return;
+    if (!data || parts_.PreviewHasReport() || OfferErrorList()) return;
     const bool contraAccount =
         HasPaygTaxAtW2(*data) &&
         platform::AskYesNo(
             "Do you use the Pay Liabilities function to record PAYG withholding "
             "payments?\r\n\r\nNote: By clicking Yes, your Quorvan PAYG "
             "withholding amounts are \r\nassigned to a PAYG clearing account.");
-    host_.PreviewJournal(contraAccount);
+    parts_.PreviewJournal(contraAccount);
 }
 
 void MainCommands::AuditReportSummary() {
-    if (!host_.PreviewHasReport()) host_.PreviewAudit(false);
+    if (!parts_.PreviewHasReport()) parts_.PreviewAudit(false);
 }
 
 void MainCommands::AuditReportDetail() {
-    if (!host_.PreviewHasReport()) host_.PreviewAudit(true);
+    if (!parts_.PreviewHasReport()) parts_.PreviewAudit(true);
 }
 
 void MainCommands::ExceptionReport() {
-    if (!host_.PreviewHasReport()) host_.PreviewException();
+    if (!parts_.PreviewHasReport()) parts_.PreviewException();
 }
 
 void MainCommands::SetupDetailsReport() {
-    if (!host_.PreviewHasReport()) host_.PreviewSetupDetails();
+    if (!parts_.PreviewHasReport()) parts_.PreviewSetupDetails();
 }
 
 // F1 opens the topic of the field in focus; the other help commands set their own topic,
@@ -68,6 +68,6 @@ void MainCommands::OpenHelp(int topic) {
     host_.TriggerHelp();
 }
 
-void MainCommands::AboutQuorvan() { host_.ShowAbout(); }
+void MainCommands::AboutQuorvan() { parts_.ShowAbout(); }
 
 }  // namespace Quorvan

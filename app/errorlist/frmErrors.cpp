@@ -68,7 +68,6 @@ frmErrors::frmErrors(QWidget* mainWindow)
     // after Display; X11 keeps a window in front of its owner only as a dialog.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    CreateControls();
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &frmErrors::CloseList);
@@ -146,23 +145,32 @@ void frmErrors::SetupErrorGrid() {
     PadErrorRows();
 }
 
+QTableWidget& frmErrors::Grid() {
+    if (!grid_) {
+        CreateControls();
+        PadErrorRows();
+        if (rowChosenEarly_ >= 0) SelectRow(rowChosenEarly_);
+    }
+    return *grid_;
+}
+
 // No hold on the window's painting is needed around the event handlers: Qt paints only from its
 // event loop, which they do not enter, so the grid shows only the finished list.
 void frmErrors::mData_AddError(const Quorvan93::CError& error) {
-    grid_->scrollToTop();
+    if (grid_) grid_->scrollToTop();
     rows_.Add(RowOf(error));
     PadErrorRows();
     SelectRow(0);
 }
 
 void frmErrors::mData_RemoveError(const Quorvan93::CError& error) {
-    grid_->scrollToTop();
+    if (grid_) grid_->scrollToTop();
     rows_.Remove(error.cell(), error.ErrorMessage());
     PadErrorRows();
 }
 
 void frmErrors::TakeFindings(const Quorvan93::CErrors& errors) {
-    grid_->scrollToTop();
+    if (grid_) grid_->scrollToTop();
     rows_.Clear();
     for (std::int32_t i = 1; i <= errors.Count(); ++i) rows_.Add(RowOf(*errors.Item(i)));
     PadErrorRows();
@@ -178,6 +186,7 @@ int frmErrors::VisibleRows() const {
 }
 
 void frmErrors::PadErrorRows() {
+    if (!grid_) return;
     const int rowCount = std::max(rows_.Count(), VisibleRows());
     grid_->setRowCount(rowCount);
     for (int row = 0; row < rowCount; ++row) {
@@ -205,12 +214,15 @@ void frmErrors::PadErrorRows() {
     }
 }
 
-RowArrow* frmErrors::Arrow(int row) const {
-    return qobject_cast<RowArrow*>(grid_->cellWidget(row, kArrowColumn));
+RowArrow* frmErrors::Arrow(int row) {
+    return qobject_cast<RowArrow*>(Grid().cellWidget(row, kArrowColumn));
 }
 
 void frmErrors::SelectRow(int row) {
-    if (row < grid_->rowCount()) grid_->setCurrentCell(row, kCellColumn);
+    if (!grid_)
+        rowChosenEarly_ = row;
+    else if (row < grid_->rowCount())
+        grid_->setCurrentCell(row, kCellColumn);
 }
 
 void frmErrors::ArrowReleased(int row) {
@@ -222,7 +234,7 @@ void frmErrors::ArrowReleased(int row) {
 // leave through Qt's event loop, which cannot carry one.
 void frmErrors::DisplayError() {
     platform::Guarded("frmErrors:DisplayError", [&] {
-        const int row = grid_->currentRow();
+        const int row = Grid().currentRow();
         if (row < 0 || row >= rows_.Count() || !host_) return;
         const ErrorRow& finding = rows_[row];
         if (platform::Trim(finding.type).empty()) return;
@@ -231,6 +243,7 @@ void frmErrors::DisplayError() {
 }
 
 void frmErrors::LayOut() {
+    Grid();
     const int innerHeight = platform::PixelsToTwips(height());
     const TwipRect& title = kTitleShape.place;
     const TwipRect& help = kHelp.place;

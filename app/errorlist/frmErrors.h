@@ -2,7 +2,9 @@
 // The "Error List" window: one grid row per finding of the statement checks, kept current from
 // the statement's AddError and RemoveError events, and a way from a row to its field. The main
 // window creates it once, rebuilds it with LogErrors whenever a statement is attached and shows
-// it from its commands; closing only hides it.
+// it from its commands; closing only hides it. The findings are followed from the start, but
+// the controls are made only when the window is first shown (or its grid is asked for): a run
+// that never opens the list never pays for a grid.
 
 // The statement's headers come before Qt's: Qt's keyword macros would rewrite its events.
 #include "data/model/CData.h"
@@ -42,17 +44,19 @@ public:
     // finding about no single field.
     void DisplayError();
 
-    QTableWidget& gridErrors() const { return *grid_; }
+    QTableWidget& gridErrors() { return Grid(); }
     // The findings listed, in the order shown.
     const ErrorRows& Rows() const { return rows_; }
     // The arrow of grid row `row` (0 the first finding); none before it was needed.
-    RowArrow* Arrow(int row) const;
+    RowArrow* Arrow(int row);
 
 protected:
     void LayOut() override;
 
 private:
     void CreateControls();
+    // The grid, made with the other controls on first need.
+    QTableWidget& Grid();
     void SetupErrorGrid();
     void mData_AddError(const Quorvan93::CError& error);
     void mData_RemoveError(const Quorvan93::CError& error);
@@ -73,12 +77,15 @@ private:
     platform::Connection removeError_;
     platform::Connection errorsChanged_;
 
-    QFrame* shpTitle_;
-    QLabel* lblTitle_;
-    QTableWidget* grid_;
-    QToolButton* cmdHelp_;
-    QPushButton* cmdDisplay_;
-    QPushButton* cmdClose_;
+    // The row chosen while there was no grid yet; none when no row was chosen.
+    int rowChosenEarly_ = -1;
+
+    QFrame* shpTitle_ = nullptr;
+    QLabel* lblTitle_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QToolButton* cmdHelp_ = nullptr;
+    QPushButton* cmdDisplay_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
 };
 
 }  // namespace Quorvan

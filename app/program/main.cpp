@@ -22,8 +22,9 @@ namespace {
 // Qt's raster engine shares larger fills out to its global thread pool, and every pool thread
 // starts with an event dispatcher of its own. On a machine with many cores the first paint of a
 // statement started a thread per core, which cost the start more than the shared fills of a
-// form this size save.
-constexpr int kPaintThreads = 2;
+// form this size save; a second helper still cost more, in processor and in elapsed time, than
+// it saved. (The pool always keeps at least one.)
+constexpr int kPaintThreads = 1;
 
 // The program's arguments as the one command line they were typed as.
 std::string CommandLine(int argc, char** argv) {
@@ -48,10 +49,8 @@ int main(int argc, char** argv) {
         firstPaint = std::make_unique<Quorvan::FirstPaintQuit>();
     Quorvan::InstanceLock instance;
     // Declared before the window, so the pieces it joins outlive the window.
-    Quorvan::MainWindowWiring wiring;
-    Quorvan::StartupOutcome outcome =
-        Quorvan::Main(CommandLine(argc, argv),
-                      wiring.Hooks(std::make_shared<platform::QtFileDialogs>()), instance);
+    Quorvan::MainWindowWiring wiring(std::make_shared<platform::QtFileDialogs>());
+    Quorvan::StartupOutcome outcome = Quorvan::Main(CommandLine(argc, argv), wiring, instance);
     if (!outcome.window) return outcome.exitCode;
     if (firstPaint && (firstPaint->Painted() || !outcome.window->View())) return 0;
     return QApplication::exec();

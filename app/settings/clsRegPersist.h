@@ -4,8 +4,10 @@
 // "Brenmoor Quorvan" (an INI file, ~/.config/Brenmoor/Brenmoor Quorvan.ini), and whether the
 // program was ever closed normally on this account.
 //
-// The main window's load calls Retrieve once its child windows exist; the exit calls Persist
-// once the exit is no longer cancelled; the start-up upgrade of older setups calls HasRun.
+// The main window's load calls Retrieve once its child windows exist (a window made later, on
+// first use, is retrieved alone then, and one never made is passed over by Persist); the exit
+// calls Persist once the exit is no longer cancelled; the start-up upgrade of older setups
+// calls HasRun.
 // A stored value that cannot be used (not a number, out of range) is passed over and the
 // window keeps its default, so one damaged entry never stops a start.
 

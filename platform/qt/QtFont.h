@@ -1,12 +1,16 @@
 #pragma once
-// Fonts by the Windows face the system names, in its installed stand-in (platform/FontFace.h),
-// falling back to the stand-in for Arial where the face is not installed at all.
+// The fonts the designs name, as Qt fonts. A design names a Windows face ("MS Sans Serif",
+// "Arial"); the font asks for one installed family only: the face itself where it is
+// installed, else its stand-in (platform::InstalledFace), else the stand-in for Arial. Qt keeps
+// a font engine per family list asked for, and loading one is a large part of a window's first
+// paint, so every design of one size and weight that lands on the same installed face shares
+// one engine.
 
 #include <QFont>
 #include <string_view>
 
 namespace platform {
 
-QFont FontOf(std::string_view face, double points, bool bold = false);
+QFont DesignFont(std::string_view face, double points, bool bold = false);
 
 }  // namespace platform

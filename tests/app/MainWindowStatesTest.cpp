@@ -126,9 +126,8 @@ TEST_F(MainWindowStatesTest, WhenTheStatementGoesItsViewAndTabsGoWithIt) {
 }
 
 TEST_F(MainWindowStatesTest, WithoutAViewForTheFormTypeTheWindowStaysWithoutOne) {
-    auto hooks = Hooks();
-    hooks.createView = [](const std::string&, QWidget*) -> Panora93::IView* { return nullptr; };
-    Quorvan::frmMain window(hooks);
+    viewMade = ViewMade::None;
+    Quorvan::frmMain window(parts);
     window.show();
     window.SetData(Read(ExampleFile()));
     EXPECT_EQ(window.View(), nullptr);
@@ -149,20 +148,12 @@ TEST_F(MainWindowStatesTest, SelectCellShowsTheCellsPageBeforeSelectingIt) {
 }
 
 TEST_F(MainWindowStatesTest, TheLinkDialogOpensWithTheCellsAmount) {
-    auto hooks = Hooks();
-    std::string cell;
-    platform::Currency amount;
-    hooks.openLinkDialog = [&](const std::string& c, platform::Currency a,
-                               const std::shared_ptr<Quorvan93::CData>&) {
-        cell = c;
-        amount = a;
-    };
-    Quorvan::frmMain window(hooks);
+    Quorvan::frmMain window(parts);
     window.SetData(Read(ExampleFile()));
     window.Data()->Values()->Item("G1")->Value("1234.5");
     window.TriggerSetup("G1");
-    EXPECT_EQ(cell, "G1");
-    EXPECT_EQ(amount, platform::Currency::FromDouble(1234.5));
+    EXPECT_EQ(linkCell, "G1");
+    EXPECT_EQ(linkAmount, platform::Currency::FromDouble(1234.5));
 }
 
 TEST_F(MainWindowStatesTest, HelpOpensAtTheTopicTheFocusedFieldSet) {
@@ -179,26 +170,14 @@ TEST_F(MainWindowStatesTest, HelpOpensAtTheTopicTheFocusedFieldSet) {
 namespace apptest {
 namespace {
 
-TEST_F(MainWindowStatesTest, TheCommandsOpenEachPrintoutThroughTheWindow) {
-    using Printout = Quorvan::MainWindowHooks::Printout;
-    auto hooks = Hooks();
-    std::vector<Printout> opened;
-    hooks.preview = [&](Printout printout) { opened.push_back(printout); };
-    Quorvan::frmMain window(hooks);
-    Quorvan::ICommandHost& host = window;
-    host.PreviewBASForm();
-    host.PreviewJournal(false);
-    host.PreviewJournal(true);
-    host.PreviewAudit(false);
-    host.PreviewAudit(true);
-    host.PreviewException();
-    host.PreviewSetupDetails();
-    EXPECT_EQ(opened,
-              (std::vector<Printout>{Printout::BASForm, Printout::Journal, Printout::JournalContra,
-                                     Printout::AuditSummary, Printout::AuditDetail,
-                                     Printout::Exception, Printout::SetupDetails}));
-    EXPECT_FALSE(host.PreviewHasReport());
-    EXPECT_THROW(host.FileDialog(), platform::Error);
+// A window without parts plugged in opens nothing: no preview is kept, and a command that needs
+// a file dialog fails as a dialog would.
+TEST_F(MainWindowStatesTest, PartsNotWiredInOpenNothing) {
+    Quorvan::MainWindowParts& none = Quorvan::MainWindowParts::Unwired();
+    EXPECT_FALSE(none.PreviewHasReport());
+    EXPECT_FALSE(none.BackupData());
+    EXPECT_EQ(none.SelectFile(), "");
+    EXPECT_THROW(none.FileDialog(), platform::Error);
 }
 
 }  // namespace

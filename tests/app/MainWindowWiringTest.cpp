@@ -95,11 +95,24 @@ TEST_F(MainWindowWiringTest, BackupThenRestoreThroughTheMenu) {
     EXPECT_EQ(wiring.Errors()->Rows().Count(), window->Data()->Errors()->Count());
 }
 
+// The dialog is made when a cell's button first opens it, and takes its stored size then.
 TEST_F(MainWindowWiringTest, TheLinkDialogTakesItsStoredSize) {
-    auto* dialog = window->findChild<Quorvan::frmCode*>();
-    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(window->findChild<Quorvan::frmCode*>(), nullptr);
+    window->SetData(Read(ExampleFile()));
+    auto* setup = ShownSetupButton(*window, "G3");
+    ASSERT_NE(setup, nullptr);
+
+    QSize opened;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Quorvan::frmCode*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->size();
+        dialog->cmdCancel_Click();
+    });
+    setup->click();
+
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(dialog->size(), QSize(screen.width() / 2, screen.height() / 4));
+    EXPECT_EQ(opened, QSize(screen.width() / 2, screen.height() / 4));
 }
 
 // The whole path on screen: the cell's Setup button on the statement opens the link dialog,

@@ -13,6 +13,7 @@
 
 #include "tests/app/MainWindowTest.h"
 #include "views/contracts/CViews.h"
+#include "views/statements/ViewFactory.h"
 
 namespace apptest {
 namespace {

@@ -37,22 +37,9 @@ TEST(CommandLineTest, TheFieldCountBetweenQuotesDecidesThePath) {
 class StartupTest : public MainWindowTest {
 protected:
     Quorvan::StartupOutcome Start(const std::string& commandLine) {
-        return Quorvan::Main(commandLine, hooks, lock);
+        return Quorvan::Main(commandLine, parts, lock);
     }
-    void SetUp() override {
-        hooks = Hooks();
-        hooks.showStartDisclaimer = [this] { ++disclaimers; };
-        hooks.selectFile = [this] {
-            ++fileDialogs;
-            return chosenFile;
-        };
-    }
-
-    Quorvan::MainWindowHooks hooks;
     Quorvan::InstanceLock lock{QString::fromStdString((Scratch() / "Quorvan.lock").string())};
-    int disclaimers = 0;
-    int fileDialogs = 0;
-    std::string chosenFile;
 };
 
 TEST_F(StartupTest, AnEmptyCommandLineOpensTheWindowWithoutData) {
@@ -134,7 +121,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefused) {
     Quorvan::InstanceLock first{QString::fromStdString((Scratch() / "held.lock").string())};
     ASSERT_FALSE(first.AnotherRuns());
     Quorvan::InstanceLock second{QString::fromStdString((Scratch() / "held.lock").string())};
-    auto outcome = Quorvan::Main(ExampleFile().string(), hooks, second);
+    auto outcome = Quorvan::Main(ExampleFile().string(), parts, second);
     EXPECT_EQ(outcome.window, nullptr);
     EXPECT_EQ(OnlyBoxText(), "Quorvan is already running.\r\nCannot load a second copy.");
     EXPECT_EQ(disclaimers, 0);
@@ -146,7 +133,7 @@ TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
     std::ofstream(notAFolder) << "a file where the folder should be";
     const QString path = QString::fromStdString((notAFolder / "Quorvan.lock").string());
     Quorvan::InstanceLock locked{path};
-    auto outcome = Quorvan::Main(ExampleFile().string(), hooks, locked);
+    auto outcome = Quorvan::Main(ExampleFile().string(), parts, locked);
     EXPECT_EQ(outcome.window, nullptr);
     EXPECT_EQ(OnlyBoxText(), "Quorvan cannot start: its lock file " + path.toStdString() +
                                  " could not be made, because " + notAFolder.string() +
@@ -160,9 +147,7 @@ TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
 }
 
 TEST_F(StartupTest, AFailureDuringStartUpEndsTheProgramWithTheCriticalMessage) {
-    hooks.createView = [](const std::string&, QWidget*) -> Panora93::IView* {
-        throw std::runtime_error("no view");
-    };
+    viewMade = ViewMade::Fails;
     auto outcome = Start(ExampleFile().string());
     EXPECT_EQ(outcome.window, nullptr);
     EXPECT_EQ(outcome.exitCode, 1);

@@ -31,7 +31,7 @@ protected:
         store.setValue("Setup Window/Width", "0.5");
         store.setValue("Setup Window/Height", "0.25");
         store.sync();
-        window = std::make_unique<Quorvan::frmMain>(wiring.Hooks(dialogs));
+        window = std::make_unique<Quorvan::frmMain>(wiring);
         window->show();
     }
     ~MainWindowWiringTest() override {
@@ -40,9 +40,9 @@ protected:
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
     }
 
-    Quorvan::MainWindowWiring wiring;
     std::shared_ptr<testsupport::ScriptedFileDialogs> dialogs =
         std::make_shared<testsupport::ScriptedFileDialogs>();
+    Quorvan::MainWindowWiring wiring{dialogs};
     std::unique_ptr<Quorvan::frmMain> window;
 };
 

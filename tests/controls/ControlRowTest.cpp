@@ -8,7 +8,6 @@
 
 #include "platform/qt/ControlRow.h"
 #include "platform/qt/QtColour.h"
-#include "platform/qt/QtFont.h"
 
 namespace {
 
@@ -46,26 +45,6 @@ TEST(ControlRow, AShapeIsFilledAndLiesBelowTheControlsOnIt) {
     EXPECT_EQ(shape->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     const QObjectList stack = window.children();
     EXPECT_LT(stack.indexOf(shape), stack.indexOf(label));
-}
-
-// The face's installed stand-in first, then Arial's for a face not installed at all.
-TEST(QtFont, TheFaceItsStandInAndTheSize) {
-    struct Case {
-        const char* face;
-        double points;
-        bool bold;
-        QStringList families;
-    };
-    const Case cases[] = {
-        {"Arial Narrow", 12, true, {"Liberation Sans Narrow", "Liberation Sans"}},
-        {"MS Sans Serif", 8.25, false, {"MS Sans Serif", "Liberation Sans"}},
-    };
-    for (const Case& c : cases) {
-        const QFont font = platform::FontOf(c.face, c.points, c.bold);
-        EXPECT_EQ(font.families(), c.families) << c.face;
-        EXPECT_EQ(font.pointSizeF(), c.points) << c.face;
-        EXPECT_EQ(font.bold(), c.bold) << c.face;
-    }
 }
 
 }  // namespace

@@ -214,15 +214,13 @@ void CalcSheet93::SelectCell(const std::string& cell) {
         // and take its topic.
         SetupFocused(*setup);
     } else {
-        FocusQuietly(RowControl("txtBasField", cell));
+        FocusQuietly(RowField(cell));
     }
 }
 
 void CalcSheet93::FirstControl() { FocusQuietly(RowControl("cmdHelp", std::begin(kRows)->cell)); }
 
-void CalcSheet93::LastControl() {
-    FocusQuietly(RowControl("txtBasField", std::prev(std::end(kRows))->cell));
-}
+void CalcSheet93::LastControl() { FocusQuietly(RowField(std::prev(std::end(kRows))->cell)); }
 
 void CalcSheet93::GotFocus(QWidget& control) {
     const std::string cell = Widgora93::Tag(control);

@@ -10,7 +10,9 @@
 
 namespace Panora93 {
 
-QFont FontOf(const FontDesign& item) { return platform::FontOf(item.face, item.points, item.bold); }
+QFont FontOf(const FontDesign& item) {
+    return platform::DesignFont(item.face, item.points, item.bold);
+}
 
 QWidget* CreateDrawnControl(const ControlDesign& item, QWidget* parent) {
     const QColor colour = platform::ToQColor(static_cast<std::uint32_t>(item.colour));

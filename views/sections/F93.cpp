@@ -113,7 +113,7 @@ ISelectable* F93::Selectable(const std::string& cell) {
 void F93::FirstControl() { FocusQuietly(RowControl("cmdHelp", "F1")); }
 
 // The F4 field hands the focus on to the reason list when it is not locked.
-void F93::LastControl() { FocusQuietly(RowControl("txtBasField", "F4")); }
+void F93::LastControl() { FocusQuietly(RowField("F4")); }
 
 void F93::Resized(int width, int) { StretchBands(width, 375); }
 

@@ -319,7 +319,7 @@ void Section::SelectCell(const std::string& cell) {
     if (setup && setup->isEnabled())
         FocusQuietly(setup);
     else
-        FocusQuietly(RowControl("txtBasField", cell));
+        FocusQuietly(RowField(cell));
 }
 
 ISelectable* Section::Selectable(const std::string& cell) {
@@ -359,6 +359,10 @@ QWidget* Section::RowControl(std::string_view array, std::string_view cell) cons
     const std::vector<QWidget*> elements = ArrayOf(array);
     const int index = IndexOfTag(elements, cell);
     return index < 0 ? nullptr : elements[static_cast<size_t>(index)];
+}
+
+Section::BASField93* Section::RowField(std::string_view cell) const {
+    return static_cast<BASField93*>(RowControl("txtBasField", cell));
 }
 
 std::vector<Section::BASField93*> Section::Fields() const {
@@ -428,7 +432,7 @@ void Section::FocusRowEnd(std::string_view cell, QWidget* after) const {
         FocusQuietly(after);
         return;
     }
-    auto* field = static_cast<BASField93*>(RowControl("txtBasField", cell));
+    auto* field = RowField(cell);
     FocusQuietly(field && !field->locked() ? static_cast<QWidget*>(field)
                                            : RowControl("cmdHelp", cell));
 }
@@ -512,7 +516,7 @@ void Section::SetupClicked(const QWidget& button) {
 void Section::UseReasonList(std::string cell) {
     setFont(FontOf(kReasonSectionFont));
     reasonCell_ = std::move(cell);
-    QWidget* field = RowControl("txtBasField", reasonCell_);
+    QWidget* field = RowField(reasonCell_);
     if (field && ReasonList())
         setTabOrder(field->focusProxy() ? field->focusProxy() : field, ReasonList());
 }
@@ -564,8 +568,7 @@ void Section::ReasonChosen() {
 }
 
 void Section::ReasonListFocused(bool focused) {
-    if (auto* field = static_cast<BASField93*>(RowControl("txtBasField", reasonCell_)))
-        field->TabStop(!focused);
+    if (auto* field = RowField(reasonCell_)) field->TabStop(!focused);
     if (!focused) return;
     Q_EMIT ControlFocused(RowControl("cmdHelp", reasonCell_));
     ReasonList()->showPopup();

@@ -142,6 +142,8 @@ protected:
     }
     // The element of a control array whose Tag is the cell, or none.
     QWidget* RowControl(std::string_view array, std::string_view cell) const;
+    // The field of the row whose Tag is the cell, or none.
+    BASField93* RowField(std::string_view cell) const;
     std::vector<BASField93*> Fields() const;
 
     // In array order, binds every field to the statement, locks it by the rule and takes it

@@ -255,7 +255,7 @@ void Summary93::ShowAccount(const std::string& linkCell) {
 void Summary93::SelectCell(const std::string& cell) {
     const std::string shown = ShownName(cell);
     if (shown == "7D")
-        FocusQuietly(RowControl("txtBasField", shown));
+        FocusQuietly(RowField(shown));
     else
         Section::SelectCell(shown);
 }

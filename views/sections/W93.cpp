@@ -100,7 +100,7 @@ W93::W93(QWidget* parent)
                        .columns = {.help = 2550, .sign = 3150, .field = 3375, .setup = 5250},
                        .colourCore = kSectionColours,
                        .colours = kColours}) {
-    static_cast<BASField93*>(RowControl("txtBasField", "W5"))->locked(true);
+    RowField("W5")->locked(true);
 }
 
 void W93::LayOut(enumStyle30 style) {
@@ -119,7 +119,7 @@ void W93::RenameTotalRow(const std::string& name) {
     const std::string old = totalRow_.empty() ? "W5" : totalRow_;
     for (const char* array : {"lblBasField", "cmdSetups", "lblSign"})
         if (QWidget* control = RowControl(array, old)) Widgora93::Tag(*control, name);
-    if (auto* field = static_cast<BASField93*>(RowControl("txtBasField", old))) {
+    if (auto* field = RowField(old)) {
         Widgora93::Tag(*field, name);
         field->Cell(name);
     }
@@ -154,7 +154,7 @@ void W93::LockFields(bool locked) {
 void W93::FirstControl() { FocusQuietly(RowControl("cmdHelp", "W1")); }
 
 void W93::LastControl() {
-    auto* field = static_cast<BASField93*>(RowControl("txtBasField", totalRow_));
+    auto* field = RowField(totalRow_);
     FocusQuietly(field && !field->locked() ? field : RowControl("cmdHelp", totalRow_));
 }
 

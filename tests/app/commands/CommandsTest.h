@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainWindowParts.h"
 #include "app/commands/ICommandHost.h"
 #include "app/commands/MainCommands.h"
 #include "data/model/CData.h"
@@ -18,7 +19,8 @@
 
 namespace apptest {
 
-class FakeCommandHost : public Quorvan::ICommandHost {
+// The window and its parts in one fake: what the commands ask of either is recorded in order.
+class FakeCommandHost : public Quorvan::ICommandHost, public Quorvan::MainWindowParts {
 public:
     std::shared_ptr<Quorvan93::CData> Data() const override { return data; }
     bool DataShown() const override { return data != nullptr; }
@@ -79,7 +81,7 @@ protected:
     testsupport::TempFolder folder_;
     testsupport::ScopedProgramFolder home_{folder_.path()};
     FakeCommandHost host;
-    Quorvan::MainCommands commands{host};
+    Quorvan::MainCommands commands{host, host};
 };
 
 }  // namespace apptest
