@@ -4,30 +4,12 @@
 #include "data/model/CData.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
+#include "views/sections/WithholdingSummary.h"
 
 namespace Panora93 {
 
 using namespace Canvora93;
 using namespace Quorvan93;
-
-namespace {
-
-// The forms whose summary carries the withholding total at 4 say so under W5.
-bool SendsToSummary(enumStyle30 style) {
-    switch (style) {
-        case enS30_A:
-        case enS30_F:
-        case enS30_G:
-        case enS30_U:
-        case enS30_V:
-        case enS30_X:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 void RPrintout80::PrintWithholding(float left, float top) {
     const bool withholdingOnly = mStyle == enS30_I;
@@ -47,7 +29,7 @@ void RPrintout80::PrintWithholding(float left, float top) {
     if (withholdingOnly)
         PrintTextIn(mFontNarrowBold, mForeColor, left + 8.75f, top + 6,
                     "Do not use symbols such as +, -, /, $", AlignRight);
-    else if (SendsToSummary(mStyle))
+    else if (SendsWithholdingToSummaryBelow(mStyle))
         PrintTextIn(mFontNarrowBold, mForeColor, left + 3.75f, top + 5.75f,
                     "Write at 4 in summary\r\nbelow", AlignRight);
 }

@@ -6,6 +6,7 @@
 #include "controls/Tag.h"
 #include "data/model/CData.h"
 #include "views/sections/Placement.h"
+#include "views/sections/WithholdingSummary.h"
 
 namespace Panora93 {
 
@@ -71,14 +72,8 @@ const TotalLayout* LayoutOf(enumStyle30 style) {
     static constexpr TotalLayout kOverThePage{"W5", false,
                                               "Write at 4 in summary\r\nover the page"};
     static constexpr TotalLayout kFormI{"9", true, nullptr};
+    if (SendsWithholdingToSummaryBelow(style)) return &kBelow;
     switch (style) {
-        case enS30_A:
-        case enS30_F:
-        case enS30_G:
-        case enS30_U:
-        case enS30_V:
-        case enS30_X:
-            return &kBelow;
         case enS30_C:
         case enS30_J:
         case enS30_Y:
