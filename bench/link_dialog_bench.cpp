@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
+#include "bench/ScratchFolder.h"
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -27,8 +27,6 @@
 #include "app/links/frmCode.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class QuietHost : public Quorvan::LinkDialogHost {
 public:
@@ -163,10 +161,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!bench::InitializeInterleaved(argc, argv)) return 1;
 
-    std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return 1;
-    const fs::path folder = pattern;
-    const auto files = bench::WriteLargeStatement(folder, bench::LargeStatementSize{});
+    const bench::ScratchFolder folder;
+    const auto files = bench::WriteLargeStatement(folder.path(), bench::LargeStatementSize{});
     platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
     setenv("QUORVAN_HOME", files.home.c_str(), 1);
 
@@ -204,7 +200,5 @@ int main(int argc, char** argv) {
     const bool met = ReportRatios(reporter);
     benchmark::Shutdown();
     dialog.hide();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     return met && !reporter.failed ? 0 : 1;
 }

@@ -181,6 +181,7 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
         });
     }
     positions_.Forget();
+    if (outcome.changed) LinksChanged();
     FinishEach(cell, outcome);
     return linked;
 }
@@ -225,8 +226,9 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
         outcome.lastSection = std::string(keys[k].Section);
     }
     for (size_t k = 0; k < keys.size(); ++k) linked[k] = !placesOfKey[k]->Empty();
-    accountTotal_.Forget();
+    keptTotal_.Forget();
     positions_.Forget();
+    if (outcome.changed) LinksChanged();
     FinishEach(cell, outcome);
     return linked;
 }
@@ -237,8 +239,9 @@ void CLinkList::PutBack(KeptLinks links) {
         throw platform::Error(platform::kErrOverflow);
     for (const auto& link : links) link->NoEvents(noEvents_);
     links_ = std::move(links);
-    accountTotal_.Forget();
+    keptTotal_.Forget();
     positions_.Forget();
+    LinksChanged();
 }
 
 // As after the run's last change: the show-zero flag as the steps left it, the change
