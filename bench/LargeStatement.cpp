@@ -168,7 +168,8 @@ private:
 
 LargeStatementSize LargeStatementSize::Scaled(double factor) const {
     auto scale = [&](int count) { return static_cast<int>(std::lround(count * factor)); };
-    return {scale(accounts), scale(gstCodes), scale(payrollCategories), scale(withholdingCodes)};
+    return {scale(accounts), scale(gstCodes), scale(payrollCategories), scale(withholdingCodes),
+            scale(inputTaxedCodes)};
 }
 
 LargeStatementFiles WriteLargeStatement(const fs::path& folder, const LargeStatementSize& size) {
@@ -199,6 +200,13 @@ LargeStatementFiles WriteLargeStatement(const fs::path& folder, const LargeState
         setup.Line(GSTLine(code, i, true));
         for (const auto& cell : code.cells)
             links.push_back(Join({"L0", cell, code.UniversalCode(), "D0"}));
+    }
+    for (int i = 0; i < size.inputTaxedCodes; ++i) {
+        // At rate 0 or 10 by turns: both are listed at G13.
+        const GSTCode code{Numbered("I", i), "INPUT TAXED", i % 2 == 0 ? 0.0 : 10.0, {}};
+        both(GSTLine(code, size.gstCodes + i, false));
+        setup.Line(GSTLine(code, size.gstCodes + i, true));
+        files.inputTaxedCodes.push_back(code.UniversalCode());
     }
     for (int i = 0; i < size.withholdingCodes; ++i) {
         both(WithholdingLine(i, false));

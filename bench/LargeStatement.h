@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -14,10 +15,14 @@ struct LargeStatementSize {
     int gstCodes = 2000;
     int payrollCategories = 1000;
     int withholdingCodes = 500;
+    // Input-taxed GST codes after the others (the codes G13 lists), linked nowhere.
+    int inputTaxedCodes = 0;
 
     // Every count multiplied by `factor`.
     LargeStatementSize Scaled(double factor) const;
-    int Records() const { return accounts + gstCodes + payrollCategories + withholdingCodes; }
+    int Records() const {
+        return accounts + gstCodes + inputTaxedCodes + payrollCategories + withholdingCodes;
+    }
 };
 
 struct LargeStatementFiles {
@@ -35,6 +40,8 @@ struct LargeStatementFiles {
     int linkedAtT1 = 0;
     // An account of the data file that no link names.
     std::string spareAccount;
+    // The universal codes of the input-taxed GST codes, in the file's order.
+    std::vector<std::string> inputTaxedCodes;
 };
 
 // Writes the three files into `folder` (created when missing; its Setup subfolder too).

@@ -3,21 +3,24 @@
 // the cell's records alone (`GenerateList` with nobody listening) plus showing and painting a
 // bare dialog of the same widgets once; All and None (each from a fresh opening, so each pays
 // for keeping what Cancel puts back) against the listing alone. Prints the ratios and whether
-// each meets its target of at most 3, and how long Cancel after None takes.
+// each meets its target of at most 3, and how long Cancel after None takes. Every run has a
+// second thread, as the program always has.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/BareLinkDialog.h"
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
+#include "bench/ScratchFolder.h"
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -27,8 +30,6 @@
 #include "app/links/frmCode.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class QuietHost : public Quorvan::LinkDialogHost {
 public:
@@ -163,10 +164,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!bench::InitializeInterleaved(argc, argv)) return 1;
 
-    std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return 1;
-    const fs::path folder = pattern;
-    const auto files = bench::WriteLargeStatement(folder, bench::LargeStatementSize{});
+    const bench::ScratchFolder folder;
+    const auto files = bench::WriteLargeStatement(folder.path(), bench::LargeStatementSize{});
     platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
     setenv("QUORVAN_HOME", files.home.c_str(), 1);
 
@@ -188,23 +187,34 @@ int main(int argc, char** argv) {
     bench::BareLinkDialog bare;
     setting.bare = &bare;
 
-    const auto repeated = bench::Repeated;
-    repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench),
-             benchmark::kMillisecond);
-    repeated(benchmark::RegisterBenchmark("BareDialog", BareDialogBench), benchmark::kMillisecond);
-    repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), benchmark::kMillisecond);
-    repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), benchmark::kMillisecond);
-    repeated(benchmark::RegisterBenchmark("SelectNone/T1", SelectNoneBench),
-             benchmark::kMillisecond);
-    repeated(benchmark::RegisterBenchmark("CancelAfterNone/T1", CancelAfterNoneBench),
-             benchmark::kMillisecond);
+    // The dialog's own runs each pay for openings that are not timed, many times their timed
+    // part: a fixed number of runs keeps the whole benchmark short, which the time each
+    // repetition would otherwise aim for (half a second of timed work) does not.
+    const auto repeated = [](benchmark::internal::Benchmark* b, int iterations = 0) {
+        bench::Repeated(b, benchmark::kMillisecond);
+        if (iterations > 0) b->Iterations(iterations);
+    };
+    constexpr int kDialogRuns = 30;
+    repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench));
+    repeated(benchmark::RegisterBenchmark("BareDialog", BareDialogBench), 100);
+    repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), kDialogRuns);
+    repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), kDialogRuns);
+    repeated(benchmark::RegisterBenchmark("SelectNone/T1", SelectNoneBench), kDialogRuns);
+    repeated(benchmark::RegisterBenchmark("CancelAfterNone/T1", CancelAfterNoneBench), kDialogRuns);
 
+    // The program always runs with more threads than its own (Qt starts them, here at the first
+    // dialog shown). A second thread makes every copy of a shared pointer an atomic operation,
+    // which doubles the time of the listing alone: without one from the start, the listing's
+    // repetitions that happened to run before the first dialog was shown took half the time of
+    // the others, and the ratios against it swung from run to run.
+    std::promise<void> finished;
+    std::thread second([done = finished.get_future()] { done.wait(); });
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    finished.set_value();
+    second.join();
     const bool met = ReportRatios(reporter);
     benchmark::Shutdown();
     dialog.hide();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     return met && !reporter.failed ? 0 : 1;
 }

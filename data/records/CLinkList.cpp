@@ -70,6 +70,7 @@ void CLinkList::Append(const std::shared_ptr<CLink>& link) {
     link->NoEvents(noEvents_);
     links_.push_back(link);
     positions_.Appended(links_);
+    LinksChanged();
 }
 
 std::shared_ptr<IData> CLinkList::FindRecord(const std::string& code, const std::string& Section,
@@ -113,10 +114,11 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
         SettleLoads();
         const auto i = Find(code, Section);
         if (i == -1) return;
-        accountTotal_.Removing(links_, static_cast<size_t>(i - 1));
+        keptTotal_.Removing(links_, AmountBasis(), static_cast<size_t>(i - 1));
         positions_.Removing(links_, static_cast<size_t>(i - 1));
         links_[static_cast<size_t>(i - 1)] = links_.back();
         links_.pop_back();
+        LinksChanged();
         if (!inRun_) UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, false);
     });
@@ -126,8 +128,9 @@ void CLinkList::Clear() {
     platform::BusyPointer busy;
     SettleLoads();
     links_.clear();
-    accountTotal_.Reset();
+    keptTotal_.Reset();
     positions_.Clear();
+    LinksChanged();
 }
 
 std::int16_t CLinkList::Find(const std::string& code, const std::string& Section) const {
@@ -257,7 +260,7 @@ void CLinkList::Sort() {
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) links_[i] = keyed[i].second;
-    accountTotal_.Forget();
+    keptTotal_.Forget();
     positions_.Forget();
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/records/AccountLinksTotal.h"
+#include "data/records/KeptLinksTotal.h"
 #include "data/records/LinkPositions.h"
 #include "data/records/LoadedShowZero.h"
 
@@ -38,6 +38,7 @@ public:
     void parent(CLinks* links) {
         parent_ = links;
         value_.reset();
+        keptTotal_.Forget();
     }
     bool NoEvents() const { return noEvents_; }
     void NoEvents(bool value);
@@ -121,9 +122,18 @@ private:
     void SetValueFromLinks() const;
     // One of the list's links was given another record.
     void LinkChanged() {
-        accountTotal_.Forget();
+        keptTotal_.Forget();
         positions_.Forget();
+        LinksChanged();
     }
+    // The list's links changed (not merely their order): the other lists' kept totals may no
+    // longer stand, this list's own follows its changes itself.
+    void LinksChanged() {
+        records::LinkListChanged();
+        ++ownLinkChanges_;
+    }
+    // What the amounts of the kept total's records depend on outside the records, now.
+    KeptLinksTotal::Basis AmountBasis() const;
 
 public:
     // A list holds at most this many links.
@@ -159,7 +169,7 @@ private:
 
     template <class Ask>
     double SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
-                       AccountLinksTotal* kept = nullptr) const;
+                       KeptLinksTotal* kept = nullptr) const;
     template <class Ask>
     double SumVariant(const char* tag, Ask ask) const;
 
@@ -173,8 +183,10 @@ private:
     bool inRun_ = false;
     std::vector<std::string> runCells_;
     // What TotalAmount keeps of its sum between calls, and where Find finds each link.
-    mutable AccountLinksTotal accountTotal_;
+    mutable KeptLinksTotal keptTotal_;
     mutable LinkPositions positions_;
+    // How often this list's links changed, of all the lists' changes (LinkListRevision).
+    std::uint64_t ownLinkChanges_ = 0;
     LoadedShowZero loadedShowZero_;
     // The statement makes its cells once and keeps them as long as itself: the list's cell,
     // once found, stays right until the list is given another cell or link set.

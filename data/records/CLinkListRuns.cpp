@@ -107,12 +107,11 @@ private:
 
 }  // namespace
 
-// What a run leaves for its end: the last key changed, the last step at which the total was 0
-// (its count of links), and the total of the last change the list agreed with.
+// What a run leaves for its end: the last key changed (none when nothing changed; its texts are
+// the caller's, which outlive the run), the last step at which the total was 0 (its count of
+// links), and the total of the last change the list agreed with.
 struct CLinkList::RunOutcome {
-    bool changed = false;
-    std::string lastCode;
-    std::string lastSection;
+    std::optional<LinkKey> last;
     std::optional<std::int32_t> countAtZero;
     std::optional<Currency> agreedTotal;
     // Whether the cell is used (its total is 0 otherwise), and its total step by step.
@@ -159,10 +158,8 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
     // Every link appended is a place the index must take again.
     positions_.Forget();
     for (size_t k = 0; k < keys.size(); ++k) {
-        const std::string code(keys[k].code);
-        const std::string section(keys[k].Section);
         platform::Guarded("CLinkList:Add", [&] {
-            auto record = records.Lookup(section, code);
+            auto record = records.Lookup(keys[k].Section, keys[k].code);
             if (!record) throw platform::Error(platform::kErrObjectRequired);
             auto link = std::make_shared<CLink>();
             Internal::SetParent(*link, this);
@@ -175,12 +172,11 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
             if (outcome.used) total += record->Amount(cell);
             if (outcome.used && total.Raw() == 0) outcome.countAtZero = Count();
             outcome.agreedTotal = total;
-            outcome.changed = true;
-            outcome.lastCode = code;
-            outcome.lastSection = section;
+            outcome.last = keys[k];
         });
     }
     positions_.Forget();
+    if (outcome.last) LinksChanged();
     FinishEach(cell, outcome);
     return linked;
 }
@@ -220,13 +216,12 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
         placesOf.pop_back();
         if (outcome.used && total.Raw() == 0) outcome.countAtZero = Count();
         if (at.Empty()) outcome.agreedTotal = total;
-        outcome.changed = true;
-        outcome.lastCode = std::string(keys[k].code);
-        outcome.lastSection = std::string(keys[k].Section);
+        outcome.last = keys[k];
     }
     for (size_t k = 0; k < keys.size(); ++k) linked[k] = !placesOfKey[k]->Empty();
-    accountTotal_.Forget();
+    keptTotal_.Forget();
     positions_.Forget();
+    if (outcome.last) LinksChanged();
     FinishEach(cell, outcome);
     return linked;
 }
@@ -237,21 +232,23 @@ void CLinkList::PutBack(KeptLinks links) {
         throw platform::Error(platform::kErrOverflow);
     for (const auto& link : links) link->NoEvents(noEvents_);
     links_ = std::move(links);
-    accountTotal_.Forget();
+    keptTotal_.Forget();
     positions_.Forget();
+    LinksChanged();
 }
 
 // As after the run's last change: the show-zero flag as the steps left it, the change
 // announced (the rules run, the link set raises its update), then the value of the last
 // change the list agreed with, and the findings.
 void CLinkList::FinishEach(const std::string& cell, const RunOutcome& outcome) {
-    if (!outcome.changed) return;
+    if (!outcome.last) return;
     auto& value = ValueOf(cell);
     const bool zeroAtSomeStep = outcome.countAtZero.has_value();
     value.AllowZero(AllowZeroAt(outcome.used, zeroAtSomeStep, outcome.countAtZero.value_or(0),
                                 value.AllowZero()));
     if (!noEvents_)
-        Internal::LinkManager(Links()).Update(cell, outcome.lastCode, outcome.lastSection);
+        Internal::LinkManager(Links()).Update(cell, std::string(outcome.last->code),
+                                              std::string(outcome.last->Section));
     std::optional<double> total;
     if (outcome.agreedTotal) total = outcome.used ? outcome.agreedTotal->ToDouble() : 0.0;
     SettleCell(outcome.agreedTotal.has_value(), total);

@@ -3,6 +3,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
 #include "data/records/CLink.h"
@@ -41,12 +42,12 @@ const IData& RecordOf(const CLink& link) {
 // that it holds is taken from it, and the rest added on to it.
 template <class Ask>
 double CLinkList::SumCurrency(const char* tag, bool onlyWhenUsed, Ask ask,
-                              AccountLinksTotal* kept) const {
+                              KeptLinksTotal* kept) const {
     platform::BusyPointer busy;
     double total = 0;
     platform::Guarded(tag, [&] {
         if (onlyWhenUsed && !Internal::IsUsed(OwnValue())) return;
-        size_t i = kept ? kept->Covered(links_, total) : 0;
+        size_t i = kept ? kept->Covered(links_, AmountBasis(), total) : 0;
         records::RunningTotal running(total);
         for (; i < links_.size(); ++i) {
             const auto& link = *links_[i];
@@ -99,7 +100,21 @@ double CLinkList::TotalAmount() const {
     return SumCurrency(
         "CLinkList:TotalAmount", true,
         [](const IData& record, const CLink& link) { return record.Amount(link.cell()); },
-        &accountTotal_);
+        &keptTotal_);
+}
+
+// Without a statement there is no header to ask, and no total either (TotalAmount fails).
+KeptLinksTotal::Basis CLinkList::AmountBasis() const {
+    KeptLinksTotal::Basis basis;
+    basis.otherListChanges = records::LinkListRevision() - ownLinkChanges_;
+    const CData* data = parent_ ? parent_->parent() : nullptr;
+    if (!data) return basis;
+    const auto& gst = *data->Header_GST();
+    basis.simplifiedAccounting = gst.SimplifiedAccounting();
+    basis.salesPercentage = gst.SalesPercentage();
+    basis.purchasesPercentage = gst.PurchasesPercentage();
+    basis.fbtReportingPeriod = static_cast<int>(data->Header_FBT()->ReportingPeriod());
+    return basis;
 }
 
 double CLinkList::TotalTax(const std::string& CellTax) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/model/Enums.h"
+#include "data/records/RecordRevisions.h"
 
 namespace Canvora93 {
 class clsParser;
@@ -39,11 +40,16 @@ class SharedTaxCodeLine {
 public:
     SharedTaxCodeLine() : line_(std::make_shared<TaxCodeLine>()) {}
     const TaxCodeLine* operator->() const { return line_.get(); }
+    // Both count as a change of the tax code's amounts (RecordRevisions.h).
     TaxCodeLine& Edit() {
+        records::TaxCodeChanged();
         if (line_.use_count() > 1) line_ = std::make_shared<TaxCodeLine>(*line_);
         return *line_;
     }
-    void Share(const SharedTaxCodeLine& other) { line_ = other.line_; }
+    void Share(const SharedTaxCodeLine& other) {
+        records::TaxCodeChanged();
+        line_ = other.line_;
+    }
 
 private:
     std::shared_ptr<TaxCodeLine> line_;
