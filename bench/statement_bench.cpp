@@ -245,7 +245,7 @@ bool ReportRatios(const RatioReporter& runs) {
                                                                  : " (data file holding its links)";
         if (time(read + "single") > 0 && time(floor + "single") > 0)
             met &= Report(("(a) ReadFile / (b) block read split into strings" + label).c_str(),
-                          time(read + "single") / time(floor + "single"), 3);
+                          time(read + "single") / time(floor + "single"), 2);
         if (time(read + "single") > 0 && time(bare + "single") > 0)
             std::printf("  %-58s %.2f (for information)\n",
                         ("(a) ReadFile / bare limit, memchr only" + label).c_str(),

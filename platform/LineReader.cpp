@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,9 +16,24 @@ namespace {
 // block always holds a whole line.
 constexpr std::size_t kBlockBytes = 4 * LineReader::kMaxLineBytes;
 
-bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// What one pass over a line's bytes finds: whether any is outside ASCII, and whether a CR
+// stands anywhere but at its end. Every byte is looked at, without stopping early: almost every
+// line is ASCII and ends in CR LF, and a loop without an early exit is done many bytes at a time.
+struct LineBytes {
+    bool ascii;
+    bool innerCr;
+};
+
+LineBytes Scan(std::string_view bytes) {
+    unsigned char seen = 0;
+    bool innerCr = false;
+    const std::size_t inner = bytes.empty() ? 0 : bytes.size() - 1;
+    for (std::size_t i = 0; i < inner; ++i) {
+        seen |= static_cast<unsigned char>(bytes[i]);
+        innerCr |= bytes[i] == '\r';
+    }
+    if (!bytes.empty()) seen |= static_cast<unsigned char>(bytes.back());
+    return {seen < 0x80, innerCr};
 }
 
 }  // namespace
@@ -66,7 +80,7 @@ bool LineReader::Fill() {
 std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
     const std::string_view bytes(block_.data() + begin_, length);
     begin_ += consumed;
-    if (IsAscii(bytes)) return bytes;
+    if (Scan(bytes).ascii) return bytes;
     converted_ = Cp1252ToUtf8(bytes);
     return converted_;
 }
@@ -81,6 +95,17 @@ std::optional<std::string_view> LineReader::NextLine() {
         const auto* lf =
             static_cast<const char*>(std::memchr(start + searched, '\n', unread - searched));
         const std::size_t upTo = lf ? static_cast<std::size_t>(lf - start) : unread;
+        // The usual line, ending in LF or CR LF with no other CR in it, is found in one pass.
+        if (lf && upTo <= kMaxLineBytes + 1) {
+            const std::string_view bytes(start, upTo);
+            const auto found = Scan(bytes);
+            const std::size_t length = bytes.ends_with('\r') ? upTo - 1 : upTo;
+            if (!found.innerCr && length <= kMaxLineBytes) {
+                if (!found.ascii) return Take(length, upTo + 1);
+                begin_ += upTo + 1;
+                return bytes.substr(0, length);
+            }
+        }
         const auto* cr =
             static_cast<const char*>(std::memchr(start + searched, '\r', upTo - searched));
         const std::size_t length = cr ? static_cast<std::size_t>(cr - start) : upTo;

@@ -8,33 +8,33 @@ namespace Canvora93 {
 
 using platform::Guarded;
 
-std::int32_t clsParser::Initialize(const std::string& strBuffer, const std::string& strDelimiter) {
+std::int32_t clsParser::Initialize(std::string_view strBuffer, std::string_view strDelimiter) {
     return Guarded("clsParser:Initialize", std::int32_t{0}, [&] {
-        buffer_ = strBuffer;
-        delimiter_ = strDelimiter;
+        buffer_.assign(strBuffer);
+        if (delimiter_ != strDelimiter) delimiter_.assign(strDelimiter);
         const auto bufferLength = static_cast<std::int32_t>(buffer_.size());
         const auto delimiterLength = static_cast<std::int32_t>(delimiter_.size());
         positions_.assign(1, 1 - delimiterLength);
-        std::int32_t i = 1;
         // An empty delimiter is found everywhere; it splits nothing.
         if (delimiterLength > 0 && bufferLength >= delimiterLength) {
-            while (true) {
-                const auto from = static_cast<size_t>(positions_[i - 1] + delimiterLength - 1);
-                const size_t found = buffer_.find(delimiter_, from);
-                if (found == std::string::npos) break;
-                const auto position = static_cast<std::int32_t>(found) + 1;
-                if (position == 1) {
+            // Every record line is split at a single TAB: one character is looked for as such.
+            const auto find = [&](size_t from) {
+                return delimiterLength == 1 ? buffer_.find(delimiter_.front(), from)
+                                            : buffer_.find(delimiter_, from);
+            };
+            for (size_t found = find(0); found != std::string::npos;
+                 found = find(found + static_cast<size_t>(delimiterLength))) {
+                // A leading delimiter opens no field.
+                if (found == 0)
                     positions_[0] = 1;
-                } else {
-                    positions_.push_back(position);
-                    ++i;
-                }
+                else
+                    positions_.push_back(static_cast<std::int32_t>(found) + 1);
             }
         }
-        positions_.resize(i + 1);
+        const auto fields = static_cast<std::int32_t>(positions_.size());
         // Without a delimiter the one field must still end after the last character.
-        positions_[i] = delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0);
-        return i;
+        positions_.push_back(delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0));
+        return fields;
     });
 }
 

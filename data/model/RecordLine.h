@@ -4,16 +4,17 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "tools/clsParser.h"
 
 namespace Quorvan93 {
 
 // The line split into its 1-based fields.
-Canvora93::clsParser SplitFields(const std::string& line);
+Canvora93::clsParser SplitFields(std::string_view line);
 // The same into a parser that a reader keeps for all its lines, whose storage each line reuses
 // rather than allocating its own.
-void SplitFields(const std::string& line, Canvora93::clsParser& fields);
+void SplitFields(std::string_view line, Canvora93::clsParser& fields);
 
 // The fields joined with a TAB between each two; a TAB, CR or LF inside a field is written as a
 // blank, so that the line reads back as the same fields.

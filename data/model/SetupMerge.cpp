@@ -200,8 +200,7 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
         LinkLoadRun loads(*data_.Links());
         while (const auto line = file.NextLine()) {
             boxes.StartLine();
-            text.assign(*line);
-            Dispatch(text, fields, loads);
+            Dispatch(*line, text, fields, loads);
         }
     }
     boxes.EndLines();
@@ -209,8 +208,9 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their
-// fields from this split. `loads` holds the links' show-zero flags back.
-void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser,
+// fields from this split. A line handed on whole is copied into `text` first (the reader's too).
+// `loads` holds the links' show-zero flags back.
+void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
                           LinkLoadRun& loads) {
     SplitFields(line, parser);
     const std::string_view code = parser.FieldView(1);
@@ -222,21 +222,21 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser,
         codes_.LoadAccount(parser);
         FindRecordsRead(codes_.accounts, *data_.Accounts(), accountsRead_);
     } else if (code == "H0") {
-        Internal::Load(product_, line);
+        Internal::Load(product_, text.assign(line));
         readProduct_ = true;
     } else if (code == "H1") {
-        Internal::Load(company_, line);
+        Internal::Load(company_, text.assign(line));
     } else if (code == "H2") {
-        Internal::Load(gst_, line);
+        Internal::Load(gst_, text.assign(line));
         readGST_ = true;
     } else if (code == "H3") {
-        Internal::Load(withholdings_, line);
+        Internal::Load(withholdings_, text.assign(line));
         readWithholdings_ = true;
     } else if (code == "H4") {
-        Internal::Load(instalments_, line);
+        Internal::Load(instalments_, text.assign(line));
         readInstalments_ = true;
     } else if (code == "H7") {
-        Internal::Load(fbt_, line);
+        Internal::Load(fbt_, text.assign(line));
         readFBT_ = true;
     } else if (code == "D0") {
         codes_.LoadTaxCodes(parser);
@@ -254,10 +254,10 @@ void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser,
     } else if (code == "V0") {
         if (data_.IsBackup()) {
             loads.Settle();
-            Internal::Load(*data_.Values(), line);
+            Internal::Load(*data_.Values(), text.assign(line));
         }
     } else if (code == "P0") {
-        if (readPersist_) StoreAmounts(line);
+        if (readPersist_) StoreAmounts(text.assign(line));
     }
 }
 

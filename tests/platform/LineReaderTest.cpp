@@ -54,6 +54,11 @@ TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
         {"H0\r", {"H0"}, Fault::None},
         {longest + "\r\n", {longest}, Fault::None},
         {"H0\r\n" + longest + "x\r\nH1\r\n", {"H0"}, Fault::LineTooLong},
+        {longest + "\n", {longest}, Fault::None},
+        {"H0\n" + longest + "x\nH1\n", {"H0"}, Fault::LineTooLong},
+        // A lone CR inside what runs up to the next LF ends a line of its own.
+        {"H0\rH1\r\nH2\n", {"H0", "H1", "H2"}, Fault::None},
+        {"H0\r\r\n\r\n\n", {"H0", "", "", ""}, Fault::None},
     };
     for (const auto& c : cases) {
         WriteBytes(file, c.bytes);
