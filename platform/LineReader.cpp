@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Cp1252.h"
@@ -17,23 +18,34 @@ namespace {
 constexpr std::size_t kBlockBytes = 4 * LineReader::kMaxLineBytes;
 
 // What one pass over a line's bytes finds: whether any is outside ASCII, and whether a CR
-// stands anywhere but at its end. Every byte is looked at, without stopping early: almost every
-// line is ASCII and ends in CR LF, and a loop without an early exit is done many bytes at a time.
+// stands anywhere but at its end. Almost every line is ASCII and ends in CR LF, so the bytes are
+// looked at eight at a time, without stopping early.
 struct LineBytes {
     bool ascii;
     bool innerCr;
 };
 
 LineBytes Scan(std::string_view bytes) {
-    unsigned char seen = 0;
-    bool innerCr = false;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    std::uint64_t seen = 0;
+    std::uint64_t cr = 0;
     const std::size_t inner = bytes.empty() ? 0 : bytes.size() - 1;
-    for (std::size_t i = 0; i < inner; ++i) {
+    std::size_t i = 0;
+    for (; i + 8 <= inner; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        seen |= word;
+        // A byte of `x` is 0 (here: the byte was a CR) exactly where this leaves its high bit.
+        const std::uint64_t x = word ^ (kOnes * '\r');
+        cr |= (x - kOnes) & ~x & kHighs;
+    }
+    for (; i < inner; ++i) {
         seen |= static_cast<unsigned char>(bytes[i]);
-        innerCr |= bytes[i] == '\r';
+        cr |= bytes[i] == '\r' ? 1 : 0;
     }
     if (!bytes.empty()) seen |= static_cast<unsigned char>(bytes.back());
-    return {seen < 0x80, innerCr};
+    return {(seen & kHighs) == 0, cr != 0};
 }
 
 }  // namespace
