@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -142,6 +143,24 @@ std::optional<std::string_view> LineReader::NextLine() {
             return std::nullopt;
         }
     }
+}
+
+bool LineReader::SkipToEnd() {
+    while (fd_ >= 0 && fault_ == Fault::None) {
+        // Up to the next LF within the limit, every line (a lone CR may split it) is within the
+        // limit too, and nothing of it needs looking at.
+        const char* start = block_.data() + begin_;
+        const std::size_t unread = end_ - begin_;
+        const auto* lf =
+            static_cast<const char*>(std::memchr(start, '\n', std::min(unread, kMaxLineBytes + 1)));
+        if (lf) {
+            begin_ += static_cast<std::size_t>(lf - start) + 1;
+            continue;
+        }
+        // The end of what was read, or of the file, or a line near the limit: read as a line.
+        if (!NextLine()) break;
+    }
+    return fault_ == Fault::None;
 }
 
 std::optional<std::string> LineReader::ReadLine() {

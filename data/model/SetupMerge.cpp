@@ -179,9 +179,7 @@ bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
         ShowNotASetup(strFileName);
         return false;
     }
-    while (file.NextLine()) {
-    }
-    if (file.Damage() == platform::LineReader::Fault::None) return true;
+    if (file.SkipToEnd()) return true;
     ShowDamaged(strFileName, file.Damage());
     return false;
 }

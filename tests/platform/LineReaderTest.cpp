@@ -65,6 +65,11 @@ TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
         const auto read = ReadAll(file);
         EXPECT_EQ(read.lines, c.lines) << c.bytes.substr(0, 40);
         EXPECT_EQ(read.damage, c.damage) << c.bytes.substr(0, 40);
+        // Skipping to the end finds what reading every line finds.
+        LineReader skipping;
+        ASSERT_TRUE(skipping.Open(file));
+        EXPECT_EQ(skipping.SkipToEnd(), c.damage == Fault::None) << c.bytes.substr(0, 40);
+        EXPECT_EQ(skipping.Damage(), c.damage) << c.bytes.substr(0, 40);
     }
 }
 
@@ -84,6 +89,9 @@ TEST(LineReaderTest, LinesAcrossBlocksReadAsWritten) {
     const auto read = ReadAll(file);
     EXPECT_EQ(read.damage, LineReader::Fault::None);
     EXPECT_EQ(read.lines, lines);
+    LineReader skipping;
+    ASSERT_TRUE(skipping.Open(file));
+    EXPECT_TRUE(skipping.SkipToEnd());
 }
 
 // A large file without a line end is refused after its first line's worth of bytes, so the
