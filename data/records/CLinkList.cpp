@@ -37,6 +37,9 @@ std::shared_ptr<CLink> CLinkList::Item(std::int32_t i) const {
 }
 
 void CLinkList::NoEvents(bool value) {
+    // Every link takes the list's flag as it joins the list, so only a change of it is passed on:
+    // the statement turns its updates off and on around every read, over thousands of links.
+    if (value == noEvents_) return;
     noEvents_ = value;
     for (const auto& link : links_) link->NoEvents(value);
 }

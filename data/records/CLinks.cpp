@@ -173,6 +173,8 @@ double CLinks::Rounding(const std::string& AccountNumber) const {
 }
 
 void CLinks::VerifyLinks(std::string& cell, std::string& code, std::string& Section) {
+    // A link to an account, thousands of them at T1, runs no rule: only its list is asked for.
+    if (!LinkRules::HasRules(Section) && Item(cell)) return;
     platform::BusyPointer busy;
     // A change made by a handler of the rules' events comes back here while they run.
     if (verifying_) return;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/CLinks.h"
@@ -20,6 +21,11 @@ public:
     explicit LinkRules(CLinks& links) : links_(links) {}
 
     void Run(std::string& cell, std::string& code, std::string& Section);
+    // Whether a change of a link to a record of that record code has rules at all: only the
+    // tax codes and payroll categories have.
+    static bool HasRules(std::string_view Section) {
+        return Section == "D0" || Section == "D1" || Section == "D2";
+    }
 
 private:
     void GSTCodeLinked(std::string& cell, std::string& code, std::string& Section);
