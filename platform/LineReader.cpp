@@ -49,6 +49,14 @@ LineBytes Scan(std::string_view bytes) {
     return {(seen & kHighs) == 0, cr != 0};
 }
 
+// One block kept for the thread's next reader: a read opens several files one after another
+// (a data file, then its setup twice), and a block given back to the allocator makes it sweep
+// all its caches.
+std::vector<char>& SpareBlock() {
+    thread_local std::vector<char> spare;
+    return spare;
+}
+
 }  // namespace
 
 LineReader::~LineReader() { Close(); }
@@ -59,6 +67,7 @@ bool LineReader::Open(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return false;
+    block_.swap(SpareBlock());
     block_.resize(kBlockBytes);
     return true;
 }
@@ -69,6 +78,7 @@ void LineReader::Close() {
     begin_ = end_ = 0;
     endOfFile_ = false;
     fault_ = Fault::None;
+    if (SpareBlock().empty()) block_.swap(SpareBlock());
     block_.clear();
     block_.shrink_to_fit();
     converted_.clear();
