@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/model/Enums.h"
 
@@ -38,12 +41,16 @@ struct TaxCodeLine {
 class SharedTaxCodeLine {
 public:
     SharedTaxCodeLine() : line_(std::make_shared<TaxCodeLine>()) {}
+    explicit SharedTaxCodeLine(TaxCodeLine line)
+        : line_(std::make_shared<TaxCodeLine>(std::move(line))) {}
     const TaxCodeLine* operator->() const { return line_.get(); }
+    const TaxCodeLine& operator*() const { return *line_; }
     TaxCodeLine& Edit() {
         if (line_.use_count() > 1) line_ = std::make_shared<TaxCodeLine>(*line_);
         return *line_;
     }
     void Share(const SharedTaxCodeLine& other) { line_ = other.line_; }
+    bool Shares(const SharedTaxCodeLine& other) const { return line_ == other.line_; }
 
 private:
     std::shared_ptr<TaxCodeLine> line_;
@@ -67,6 +74,10 @@ public:
     // The record's own reading of the line, for a record that Give answers false; a failure
     // shows the error box with `tag`.
     void ReadAgain(TaxCodeLine& line, const char* tag) const;
+    // Where `line` is the line Give gave, gives it the line of the variant whose description
+    // ends in `suffix`, made once for the records of that variant in every list; false where
+    // `line` is a record's own (which then adds the suffix itself).
+    bool GiveVariant(SharedTaxCodeLine& line, std::string_view suffix);
 
 private:
     const Canvora93::clsParser& fields_;
@@ -74,6 +85,7 @@ private:
     bool clean_;
     bool given_ = false;
     std::string baseCode_;
+    std::vector<std::pair<std::string, SharedTaxCodeLine>> variants_;
 };
 
 }  // namespace Quorvan93::records
