@@ -17,10 +17,14 @@ std::int32_t clsParser::Initialize(std::string_view strBuffer, std::string_view 
         positions_.assign(1, 1 - delimiterLength);
         // An empty delimiter is found everywhere; it splits nothing.
         if (delimiterLength > 0 && bufferLength >= delimiterLength) {
-            // Every record line is split at a single TAB: one character is looked for as such.
+            // Every record line is split at a single TAB into short fields: one character is
+            // looked for byte by byte, which costs less than a search call per field.
             const auto find = [&](size_t from) {
-                return delimiterLength == 1 ? buffer_.find(delimiter_.front(), from)
-                                            : buffer_.find(delimiter_, from);
+                if (delimiterLength > 1) return buffer_.find(delimiter_, from);
+                const char delimiter = delimiter_.front();
+                for (size_t at = from; at < buffer_.size(); ++at)
+                    if (buffer_[at] == delimiter) return at;
+                return std::string::npos;
             };
             for (size_t found = find(0); found != std::string::npos;
                  found = find(found + static_cast<size_t>(delimiterLength))) {
