@@ -70,7 +70,7 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
 bool DispatchLine(CData& data, std::string_view line, std::string& text,
                   Canvora93::clsParser& fields, bool BackupOnly, LinkLoadRun& loads) {
     const std::string_view code = TrimmedCode(line);
-    const bool isProduct = code == "H0";
+    const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return false;
     if (isProduct) {
         Internal::Load(*data.Product(), text.assign(line));
@@ -78,30 +78,30 @@ bool DispatchLine(CData& data, std::string_view line, std::string& text,
     }
     // The accounts and links, which most lines are, first; the record codes all differ, so the
     // order of the tests decides nothing else.
-    if (code == "D3") {
+    if (IsCode(code, "D3")) {
         SplitFields(line, fields);
         Internal::Load(*data.Accounts(), fields);
-    } else if (code == "L0") {
+    } else if (IsCode(code, "L0")) {
         SplitFields(line, fields);
         Internal::Load(*data.Links(), fields);
-    } else if (code == "D0") {
+    } else if (IsCode(code, "D0")) {
         SplitFields(line, fields);
         records::TaxCodeLineReading reading(fields);
         Internal::Load(*data.GSTTaxCodes(), reading);
         Internal::Load(*data.FBTTaxCodes(), reading);
-    } else if (code == "D5") {
+    } else if (IsCode(code, "D5")) {
         SplitFields(line, fields);
         records::TaxCodeLineReading reading(fields);
         Internal::Load(*data.GSTTaxCodes(), reading);
         Internal::Load(*data.FBTTaxCodes(), reading);
         Internal::Load(*data.WithholdingTaxCodes(), fields);
-    } else if (code == "D1") {
+    } else if (IsCode(code, "D1")) {
         SplitFields(line, fields);
         Internal::Load(*data.WithholdingTaxCodes(), fields);
-    } else if (code == "D2") {
+    } else if (IsCode(code, "D2")) {
         SplitFields(line, fields);
         Internal::Load(*data.Payrolls(), fields);
-    } else if (code == "D6") {
+    } else if (IsCode(code, "D6")) {
         SplitFields(line, fields);
         Internal::Load(*data.FTCCodes(), fields);
     } else if (code == data.Company()->Section()) {
@@ -165,12 +165,13 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         std::string text;
         Canvora93::clsParser fields;
         bool endsWithValues = false;
+        const std::string valuesSection = m_Values->Section();
         {
             LinkLoadRun loads(*m_Links);
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
                 if (DispatchLine(*this, *line, text, fields, BackupOnly, loads)) m_IsBackup = true;
-                endsWithValues = TrimmedCode(*line) == m_Values->Section();
+                endsWithValues = IsCode(TrimmedCode(*line), valuesSection);
             }
         }
         boxes.EndLines();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/model/RecordLine.h"
 #include "data/records/CLinks.h"
 
 namespace Quorvan93 {
@@ -24,7 +25,7 @@ public:
     // Whether a change of a link to a record of that record code has rules at all: only the
     // tax codes and payroll categories have.
     static bool HasRules(std::string_view Section) {
-        return Section == "D0" || Section == "D1" || Section == "D2";
+        return IsCode(Section, "D0") || IsCode(Section, "D1") || IsCode(Section, "D2");
     }
 
 private:
