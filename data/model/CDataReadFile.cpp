@@ -61,15 +61,14 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
     platform::ShowMessage(text);
 }
 
-// Hands one line to the owner of its record code. Until a product line of the right version
-// has been read, only product lines are taken. Answers whether it was a document header.
-// The code is compared in the reader's own view of the line; a record line is split from that
-// view into `fields`, from which the record lists read their fields, and only a line handed on
-// whole is copied into `text` (both the reader's, reused for every line). `loads` holds the
-// links' show-zero flags back.
-bool DispatchLine(CData& data, std::string_view line, std::string& text,
+// Hands one line to the owner of its record code (`code`, as TrimmedCode gives it). Until a product
+// line of the right version has been read, only product lines are taken. Answers whether it was a
+// document header. The code is compared in the reader's own view of the line; a record line is
+// split from that view into `fields`, from which the record lists read their fields, and only a
+// line handed on whole is copied into `text` (both the reader's, reused for every line). `loads`
+// holds the links' show-zero flags back.
+bool DispatchLine(CData& data, std::string_view line, std::string_view code, std::string& text,
                   Canvora93::clsParser& fields, bool BackupOnly, LinkLoadRun& loads) {
-    const std::string_view code = TrimmedCode(line);
     const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return false;
     if (isProduct) {
@@ -170,8 +169,10 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             LinkLoadRun loads(*m_Links);
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
-                if (DispatchLine(*this, *line, text, fields, BackupOnly, loads)) m_IsBackup = true;
-                endsWithValues = IsCode(TrimmedCode(*line), valuesSection);
+                const std::string_view code = TrimmedCode(*line);
+                if (DispatchLine(*this, *line, code, text, fields, BackupOnly, loads))
+                    m_IsBackup = true;
+                endsWithValues = IsCode(code, valuesSection);
             }
         }
         boxes.EndLines();
