@@ -5,20 +5,15 @@
 // process used (user and system), the fastest of five starts.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
+#include "bench/ProgramRun.h"
 #include "bench/RatioReporter.h"
-
-extern char** environ;
 
 namespace {
 
@@ -26,50 +21,12 @@ namespace fs = std::filesystem;
 
 fs::path g_home;
 
-struct Usage {
-    double cpu = 0;
-    double wall = 0;
-};
-
-// Runs the program to its end; false when it could not be started or failed.
-bool Run(const std::vector<std::string>& command, Usage& usage) {
-    std::vector<char*> argv;
-    for (const auto& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    rusage used{};
-    if (wait4(child, &status, 0, &used) != child) return false;
-    usage.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    usage.cpu = used.ru_utime.tv_sec + used.ru_utime.tv_usec / 1e6 + used.ru_stime.tv_sec +
-                used.ru_stime.tv_usec / 1e6;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-void Measure(benchmark::State& state, const std::vector<std::string>& command) {
-    Usage usage;
-    for (auto _ : state)
-        if (!Run(command, usage)) state.SkipWithError("the program failed");
-    state.counters["cpu"] = usage.cpu;
-    state.counters["wall"] = usage.wall;
-}
-
 void ProgramStartBench(benchmark::State& state) {
-    Measure(state, {QUORVAN_PROGRAM,
-                    (fs::path(QUORVAN_EXAMPLES_DIR) / "wattlebrook-joinery.txt").string()});
+    bench::MeasureRuns(
+        state,
+        {QUORVAN_PROGRAM, (fs::path(QUORVAN_EXAMPLES_DIR) / "wattlebrook-joinery.txt").string()});
 }
-void BareWindowBench(benchmark::State& state) { Measure(state, {BARE_WINDOW_PROGRAM}); }
-
-// A returning user's settings, the start-up notices ticked off: a modal notice would hold the
-// statement back, and the user's own settings must neither alter the figure nor be altered.
-void WriteReturningUserSettings(const fs::path& configFolder) {
-    fs::create_directories(configFolder / "Brenmoor");
-    std::ofstream ini(configFolder / "Brenmoor" / "Brenmoor Quorvan.ini");
-    for (const char* box : {"Welcome%20Window", "Startup%20Disclaimer%20Window"})
-        ini << "[" << box << "]\nDo%20not%20show%20again=1\n";
-}
+void BareWindowBench(benchmark::State& state) { bench::MeasureRuns(state, {BARE_WINDOW_PROGRAM}); }
 
 BENCHMARK(ProgramStartBench)->Apply(bench::RepeatedSingleRuns);
 BENCHMARK(BareWindowBench)->Apply(bench::RepeatedSingleRuns);
@@ -84,7 +41,7 @@ int main(int argc, char** argv) {
     fs::copy(fs::path(QUORVAN_EXAMPLES_DIR) / "Setup", g_home / "Setup");
     setenv("QUORVAN_HOME", g_home.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", g_home.c_str(), 1);  // a lock of its own, beside any running copy
-    WriteReturningUserSettings(g_home / "config");
+    bench::WriteReturningUserSettings(g_home / "config");
     setenv("XDG_CONFIG_HOME", (g_home / "config").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QUORVAN_QUIT_AFTER_FIRST_PAINT", "1", 1);

@@ -1,8 +1,9 @@
 // How long a large statement takes to read, set up, compute and check, against the floor of
 // reading its files in large blocks and splitting every line at TAB into strings (with the
 // bare limit of finding the line ends and TABs alone beside it); how that grows with the file;
-// how long one link change takes on it; and how much memory it holds. Prints the ratios and
-// whether each meets its target at the end.
+// how long the main program takes to show it (read, views made, first paint) against the same
+// floor; how long one link change takes on it; and how much memory it holds. Prints the ratios
+// and whether each meets its target at the end.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "bench/LargeStatement.h"
+#include "bench/ProgramRun.h"
 #include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
 #include "data/model/CData.h"
@@ -41,10 +43,12 @@ using bench::Report;
 
 // The large statement (the single file) and one of half its size, so that the pair shows how
 // the time grows when a file doubles: a list holds at most 32,767 records, so the single file's
-// 20,000 accounts cannot be doubled.
+// 20,000 accounts cannot be doubled. The tiny one, of the same business and form, is what the
+// program shows in the time that does not grow with the statement.
 struct Files {
     LargeStatementFiles half;
     LargeStatementFiles single;
+    LargeStatementFiles tiny;
 };
 
 Files* g_files = nullptr;
@@ -202,6 +206,13 @@ void BareLimitBench(benchmark::State& state, Source source, bool single) {
     state.counters["found"] = static_cast<double>(found);
 }
 
+// The statement shown: the main program started on the data file (the setup merged, as a user
+// opens the host's file) and ended at its first paint, as a process of its own.
+void ShownBench(benchmark::State& state, const LargeStatementFiles& files) {
+    setenv("QUORVAN_HOME", files.home.c_str(), 1);
+    bench::MeasureRuns(state, {QUORVAN_PROGRAM, files.data.string()});
+}
+
 void LinkAddRemoveBench(benchmark::State& state) {
     const auto& files = g_files->single;
     auto data = Load(files, Source::SetupMerge);
@@ -245,7 +256,7 @@ bool ReportRatios(const RatioReporter& runs) {
                                                                  : " (data file holding its links)";
         if (time(read + "single") > 0 && time(floor + "single") > 0)
             met &= Report(("(a) ReadFile / (b) block read split into strings" + label).c_str(),
-                          time(read + "single") / time(floor + "single"), 3);
+                          time(read + "single") / time(floor + "single"), 2);
         if (time(read + "single") > 0 && time(bare + "single") > 0)
             std::printf("  %-58s %.2f (for information)\n",
                         ("(a) ReadFile / bare limit, memchr only" + label).c_str(),
@@ -253,6 +264,18 @@ bool ReportRatios(const RatioReporter& runs) {
         if (time(read + "single") > 0 && time(read + "half") > 0)
             met &= Report(("(a) single / (a) half" + label).c_str(),
                           time(read + "single") / time(read + "half"), 2.2);
+    }
+    const auto shown = [&](const char* size) {
+        const auto found = runs.counters.find(std::string("Shown/") + size + ".cpu");
+        return found == runs.counters.end() ? 0.0 : found->second;
+    };
+    if (shown("single") > 0 && shown("tiny") > 0 && time("BlockSplit/setup/single") > 0) {
+        std::printf(
+            "  (d) the program to its first paint: %.0f ms processor on the large "
+            "statement, %.0f ms on the tiny one\n",
+            shown("single") * 1e3, shown("tiny") * 1e3);
+        met &= Report("(d) large less tiny / (b) (data file + setup merge)",
+                      (shown("single") - shown("tiny")) / time("BlockSplit/setup/single"), 3);
     }
     const double link = time("LinkAddRemove/T1/single");
     if (link > 0 && time("ReadFile/setup/single") > 0) {
@@ -277,7 +300,8 @@ int main(int argc, char** argv) {
     const fs::path folder = pattern;
     const bench::LargeStatementSize size;
     Files files{bench::WriteLargeStatement(folder / "half", size.Scaled(0.5)),
-                bench::WriteLargeStatement(folder / "single", size)};
+                bench::WriteLargeStatement(folder / "single", size),
+                bench::WriteLargeStatement(folder / "tiny", size.Scaled(0.01))};
     g_files = &files;
     auto ui = std::make_unique<bench::QuietUi>();
     g_ui = ui.get();
@@ -303,6 +327,21 @@ int main(int argc, char** argv) {
     }
     repeated(benchmark::RegisterBenchmark("LinkAddRemove/T1/single", LinkAddRemoveBench),
              benchmark::kMicrosecond);
+    for (const auto* shown : {&files.single, &files.tiny}) {
+        benchmark::RegisterBenchmark(shown == &files.tiny ? "Shown/tiny" : "Shown/single",
+                                     ShownBench, *shown)
+            ->Apply(bench::RepeatedSingleRuns);
+    }
+    // The program runs offscreen with a returning user's settings in folders of the run's own
+    // (its runtime folder the user's alone), and ends at its first paint.
+    const fs::path runtime = folder / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    bench::WriteReturningUserSettings(folder / "config");
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QUORVAN_QUIT_AFTER_FIRST_PAINT", "1", 1);
 
     // The program always runs with more threads than its own (Qt starts them), and a second
     // thread changes what some library calls cost; so every run here has one, idle.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Cp1252.h"
@@ -17,9 +18,43 @@ namespace {
 // block always holds a whole line.
 constexpr std::size_t kBlockBytes = 4 * LineReader::kMaxLineBytes;
 
-bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// What one pass over a line's bytes finds: whether any is outside ASCII, and whether a CR
+// stands anywhere but at its end. Almost every line is ASCII and ends in CR LF, so the bytes are
+// looked at eight at a time, without stopping early.
+struct LineBytes {
+    bool ascii;
+    bool innerCr;
+};
+
+LineBytes Scan(std::string_view bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    std::uint64_t seen = 0;
+    std::uint64_t cr = 0;
+    const std::size_t inner = bytes.empty() ? 0 : bytes.size() - 1;
+    std::size_t i = 0;
+    for (; i + 8 <= inner; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        seen |= word;
+        // A byte of `x` is 0 (here: the byte was a CR) exactly where this leaves its high bit.
+        const std::uint64_t x = word ^ (kOnes * '\r');
+        cr |= (x - kOnes) & ~x & kHighs;
+    }
+    for (; i < inner; ++i) {
+        seen |= static_cast<unsigned char>(bytes[i]);
+        cr |= bytes[i] == '\r' ? 1 : 0;
+    }
+    if (!bytes.empty()) seen |= static_cast<unsigned char>(bytes.back());
+    return {(seen & kHighs) == 0, cr != 0};
+}
+
+// One block kept for the thread's next reader: a read opens several files one after another
+// (a data file, then its setup twice), and a block given back to the allocator makes it sweep
+// all its caches.
+std::vector<char>& SpareBlock() {
+    thread_local std::vector<char> spare;
+    return spare;
 }
 
 }  // namespace
@@ -32,6 +67,7 @@ bool LineReader::Open(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return false;
+    block_.swap(SpareBlock());
     block_.resize(kBlockBytes);
     return true;
 }
@@ -42,6 +78,7 @@ void LineReader::Close() {
     begin_ = end_ = 0;
     endOfFile_ = false;
     fault_ = Fault::None;
+    if (SpareBlock().empty()) block_.swap(SpareBlock());
     block_.clear();
     block_.shrink_to_fit();
     converted_.clear();
@@ -66,7 +103,7 @@ bool LineReader::Fill() {
 std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
     const std::string_view bytes(block_.data() + begin_, length);
     begin_ += consumed;
-    if (IsAscii(bytes)) return bytes;
+    if (Scan(bytes).ascii) return bytes;
     converted_ = Cp1252ToUtf8(bytes);
     return converted_;
 }
@@ -81,6 +118,17 @@ std::optional<std::string_view> LineReader::NextLine() {
         const auto* lf =
             static_cast<const char*>(std::memchr(start + searched, '\n', unread - searched));
         const std::size_t upTo = lf ? static_cast<std::size_t>(lf - start) : unread;
+        // The usual line, ending in LF or CR LF with no other CR in it, is found in one pass.
+        if (lf && upTo <= kMaxLineBytes + 1) {
+            const std::string_view bytes(start, upTo);
+            const auto found = Scan(bytes);
+            const std::size_t length = bytes.ends_with('\r') ? upTo - 1 : upTo;
+            if (!found.innerCr && length <= kMaxLineBytes) {
+                if (!found.ascii) return Take(length, upTo + 1);
+                begin_ += upTo + 1;
+                return bytes.substr(0, length);
+            }
+        }
         const auto* cr =
             static_cast<const char*>(std::memchr(start + searched, '\r', upTo - searched));
         const std::size_t length = cr ? static_cast<std::size_t>(cr - start) : upTo;
@@ -105,6 +153,24 @@ std::optional<std::string_view> LineReader::NextLine() {
             return std::nullopt;
         }
     }
+}
+
+bool LineReader::SkipToEnd() {
+    while (fd_ >= 0 && fault_ == Fault::None) {
+        // Up to the next LF within the limit, every line (a lone CR may split it) is within the
+        // limit too, and nothing of it needs looking at.
+        const char* start = block_.data() + begin_;
+        const std::size_t unread = end_ - begin_;
+        const auto* lf =
+            static_cast<const char*>(std::memchr(start, '\n', std::min(unread, kMaxLineBytes + 1)));
+        if (lf) {
+            begin_ += static_cast<std::size_t>(lf - start) + 1;
+            continue;
+        }
+        // The end of what was read, or of the file, or a line near the limit: read as a line.
+        if (!NextLine()) break;
+    }
+    return fault_ == Fault::None;
 }
 
 std::optional<std::string> LineReader::ReadLine() {

@@ -38,6 +38,10 @@ public:
     std::optional<std::string_view> NextLine();
     // The same as a string of its own.
     std::optional<std::string> ReadLine();
+    // Reads on to the end of the file without handing out its lines: true when it ends as
+    // reading every line would end it, cleanly; false where that would stop short (Damage says
+    // why).
+    bool SkipToEnd();
     // What stopped the reading short; None while nothing has, and at a clean end.
     Fault Damage() const { return fault_; }
     void Close();

@@ -1,5 +1,8 @@
 #include "tools/clsParser.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -8,33 +11,59 @@ namespace Canvora93 {
 
 using platform::Guarded;
 
-std::int32_t clsParser::Initialize(const std::string& strBuffer, const std::string& strDelimiter) {
+namespace {
+
+// Calls `found` with the position of every `byte` in `text`, in order. Record lines are split at
+// single TABs into short fields: the bytes are looked at eight at a time, each TAB found without
+// a search call of its own.
+template <class Found>
+void ForEachByte(std::string_view text, char byte, Found&& found) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+        const std::uint64_t pattern = 0x0101010101010101 * static_cast<unsigned char>(byte);
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            const std::uint64_t x = word ^ pattern;
+            // The high bit of exactly each byte of `x` that is 0: the bytes equal to `byte`.
+            std::uint64_t equal = ~(((x & kLow7) + kLow7) | x | kLow7);
+            for (; equal != 0; equal &= equal - 1)
+                found(i + static_cast<std::size_t>(std::countr_zero(equal) / 8));
+        }
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == byte) found(i);
+}
+
+}  // namespace
+
+std::int32_t clsParser::Initialize(std::string_view strBuffer, std::string_view strDelimiter) {
     return Guarded("clsParser:Initialize", std::int32_t{0}, [&] {
-        buffer_ = strBuffer;
-        delimiter_ = strDelimiter;
+        buffer_.assign(strBuffer);
+        if (delimiter_ != strDelimiter) delimiter_.assign(strDelimiter);
         const auto bufferLength = static_cast<std::int32_t>(buffer_.size());
         const auto delimiterLength = static_cast<std::int32_t>(delimiter_.size());
         positions_.assign(1, 1 - delimiterLength);
-        std::int32_t i = 1;
+        // A leading delimiter opens no field.
+        const auto add = [&](size_t found) {
+            if (found == 0)
+                positions_[0] = 1;
+            else
+                positions_.push_back(static_cast<std::int32_t>(found) + 1);
+        };
         // An empty delimiter is found everywhere; it splits nothing.
-        if (delimiterLength > 0 && bufferLength >= delimiterLength) {
-            while (true) {
-                const auto from = static_cast<size_t>(positions_[i - 1] + delimiterLength - 1);
-                const size_t found = buffer_.find(delimiter_, from);
-                if (found == std::string::npos) break;
-                const auto position = static_cast<std::int32_t>(found) + 1;
-                if (position == 1) {
-                    positions_[0] = 1;
-                } else {
-                    positions_.push_back(position);
-                    ++i;
-                }
-            }
+        if (delimiterLength == 1) {
+            ForEachByte(buffer_, delimiter_.front(), add);
+        } else if (delimiterLength > 1) {
+            for (size_t found = buffer_.find(delimiter_); found != std::string::npos;
+                 found = buffer_.find(delimiter_, found + delimiter_.size()))
+                add(found);
         }
-        positions_.resize(i + 1);
+        const auto fields = static_cast<std::int32_t>(positions_.size());
         // Without a delimiter the one field must still end after the last character.
-        positions_[i] = delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0);
-        return i;
+        positions_.push_back(delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0));
+        return fields;
     });
 }
 

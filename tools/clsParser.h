@@ -13,7 +13,7 @@ class clsParser {
 public:
     // Splits `strBuffer` at every `strDelimiter` and answers the number of fields. A leading
     // delimiter opens no field; an empty delimiter leaves the whole text as one field.
-    std::int32_t Initialize(const std::string& strBuffer, const std::string& strDelimiter);
+    std::int32_t Initialize(std::string_view strBuffer, std::string_view strDelimiter);
     // Field `intpos`; an empty text beyond the last field.
     std::string GetString(std::int32_t intpos) const;
     // The same field as a view into the parser's own copy of the text, valid until the next

@@ -61,65 +61,64 @@ void ShowMessageWithDefaultPointer(const std::string& text) {
     platform::ShowMessage(text);
 }
 
-// Hands one line to the owner of its record code. Until a product line of the right version
-// has been read, only product lines are taken. Answers whether it was a document header.
-// The code is compared in the reader's own view of the line; only a line that is taken is
-// copied into `text` and split once into `fields` (both the reader's, reused for every line), from
-// which the record lists read their fields. `loads` holds the links' show-zero flags back.
-bool DispatchLine(CData& data, std::string_view line, std::string& text,
+// Hands one line to the owner of its record code (`code`, as TrimmedCode gives it). Until a product
+// line of the right version has been read, only product lines are taken. Answers whether it was a
+// document header. The code is compared in the reader's own view of the line; a record line is
+// split from that view into `fields`, from which the record lists read their fields, and only a
+// line handed on whole is copied into `text` (both the reader's, reused for every line). `loads`
+// holds the links' show-zero flags back.
+bool DispatchLine(CData& data, std::string_view line, std::string_view code, std::string& text,
                   Canvora93::clsParser& fields, bool BackupOnly, LinkLoadRun& loads) {
-    const std::string_view code = TrimmedCode(line);
-    const bool isProduct = code == "H0";
+    const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return false;
-    text.assign(line);
     if (isProduct) {
-        Internal::Load(*data.Product(), text);
+        Internal::Load(*data.Product(), text.assign(line));
         return false;
     }
     // The accounts and links, which most lines are, first; the record codes all differ, so the
     // order of the tests decides nothing else.
-    if (code == "D3") {
-        SplitFields(text, fields);
+    if (IsCode(code, "D3")) {
+        SplitFields(line, fields);
         Internal::Load(*data.Accounts(), fields);
-    } else if (code == "L0") {
-        SplitFields(text, fields);
+    } else if (IsCode(code, "L0")) {
+        SplitFields(line, fields);
         Internal::Load(*data.Links(), fields);
-    } else if (code == "D0") {
-        SplitFields(text, fields);
+    } else if (IsCode(code, "D0")) {
+        SplitFields(line, fields);
         records::TaxCodeLineReading reading(fields);
         Internal::Load(*data.GSTTaxCodes(), reading);
         Internal::Load(*data.FBTTaxCodes(), reading);
-    } else if (code == "D5") {
-        SplitFields(text, fields);
+    } else if (IsCode(code, "D5")) {
+        SplitFields(line, fields);
         records::TaxCodeLineReading reading(fields);
         Internal::Load(*data.GSTTaxCodes(), reading);
         Internal::Load(*data.FBTTaxCodes(), reading);
         Internal::Load(*data.WithholdingTaxCodes(), fields);
-    } else if (code == "D1") {
-        SplitFields(text, fields);
+    } else if (IsCode(code, "D1")) {
+        SplitFields(line, fields);
         Internal::Load(*data.WithholdingTaxCodes(), fields);
-    } else if (code == "D2") {
-        SplitFields(text, fields);
+    } else if (IsCode(code, "D2")) {
+        SplitFields(line, fields);
         Internal::Load(*data.Payrolls(), fields);
-    } else if (code == "D6") {
-        SplitFields(text, fields);
+    } else if (IsCode(code, "D6")) {
+        SplitFields(line, fields);
         Internal::Load(*data.FTCCodes(), fields);
     } else if (code == data.Company()->Section()) {
-        Internal::Load(*data.Company(), text);
+        Internal::Load(*data.Company(), text.assign(line));
     } else if (code == data.Header_GST()->Section()) {
-        Internal::Load(*data.Header_GST(), text);
+        Internal::Load(*data.Header_GST(), text.assign(line));
     } else if (code == data.Header_Withholdings()->Section()) {
-        Internal::Load(*data.Header_Withholdings(), text);
+        Internal::Load(*data.Header_Withholdings(), text.assign(line));
     } else if (code == data.Header_Instalments()->Section()) {
-        Internal::Load(*data.Header_Instalments(), text);
+        Internal::Load(*data.Header_Instalments(), text.assign(line));
     } else if (code == data.Header_FBT()->Section()) {
-        Internal::Load(*data.Header_FBT(), text);
+        Internal::Load(*data.Header_FBT(), text.assign(line));
     } else if (code == data.Header_Document()->Section()) {
-        Internal::Load(*data.Header_Document(), text);
+        Internal::Load(*data.Header_Document(), text.assign(line));
         return true;
     } else if (code == data.Values()->Section() && BackupOnly) {
         loads.Settle();
-        Internal::Load(*data.Values(), text);
+        Internal::Load(*data.Values(), text.assign(line));
     }
     return false;
 }
@@ -165,12 +164,15 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         std::string text;
         Canvora93::clsParser fields;
         bool endsWithValues = false;
+        const std::string valuesSection = m_Values->Section();
         {
             LinkLoadRun loads(*m_Links);
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
-                if (DispatchLine(*this, *line, text, fields, BackupOnly, loads)) m_IsBackup = true;
-                endsWithValues = TrimmedCode(*line) == m_Values->Section();
+                const std::string_view code = TrimmedCode(*line);
+                if (DispatchLine(*this, *line, code, text, fields, BackupOnly, loads))
+                    m_IsBackup = true;
+                endsWithValues = IsCode(code, valuesSection);
             }
         }
         boxes.EndLines();

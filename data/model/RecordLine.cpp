@@ -2,15 +2,14 @@
 
 namespace Quorvan93 {
 
-Canvora93::clsParser SplitFields(const std::string& line) {
+Canvora93::clsParser SplitFields(std::string_view line) {
     Canvora93::clsParser parser;
     SplitFields(line, parser);
     return parser;
 }
 
-void SplitFields(const std::string& line, Canvora93::clsParser& fields) {
-    static const std::string kTab = "\t";
-    fields.Initialize(line, kTab);
+void SplitFields(std::string_view line, Canvora93::clsParser& fields) {
+    fields.Initialize(line, "\t");
 }
 
 std::string JoinFields(std::initializer_list<std::string> fields) {

@@ -2,18 +2,29 @@
 // The line of one record in the data, backup and setup files: fields separated by single TABs,
 // the record code first.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "tools/clsParser.h"
 
 namespace Quorvan93 {
 
+// Whether a record code (or another short field) is exactly `code`, compared a character at a
+// time: the readers ask it of every line, several times a line.
+inline bool IsCode(std::string_view field, std::string_view code) {
+    if (field.size() != code.size()) return false;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        if (field[i] != code[i]) return false;
+    return true;
+}
+
 // The line split into its 1-based fields.
-Canvora93::clsParser SplitFields(const std::string& line);
+Canvora93::clsParser SplitFields(std::string_view line);
 // The same into a parser that a reader keeps for all its lines, whose storage each line reuses
 // rather than allocating its own.
-void SplitFields(const std::string& line, Canvora93::clsParser& fields);
+void SplitFields(std::string_view line, Canvora93::clsParser& fields);
 
 // The fields joined with a TAB between each two; a TAB, CR or LF inside a field is written as a
 // blank, so that the line reads back as the same fields.

@@ -180,9 +180,7 @@ bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
         ShowNotASetup(strFileName);
         return false;
     }
-    while (file.NextLine()) {
-    }
-    if (file.Damage() == platform::LineReader::Fault::None) return true;
+    if (file.SkipToEnd()) return true;
     ShowDamaged(strFileName, file.Damage());
     return false;
 }
@@ -201,8 +199,7 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
         LinkLoadRun loads(*data_.Links());
         while (const auto line = file.NextLine()) {
             boxes.StartLine();
-            text.assign(*line);
-            Dispatch(text, fields, loads);
+            Dispatch(*line, text, fields, loads);
         }
     }
     boxes.EndLines();
@@ -210,55 +207,56 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their
-// fields from this split. `loads` holds the links' show-zero flags back.
-void SetupMerge::Dispatch(const std::string& line, Canvora93::clsParser& parser,
+// fields from this split. A line handed on whole is copied into `text` first (the reader's too).
+// `loads` holds the links' show-zero flags back.
+void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
                           LinkLoadRun& loads) {
     SplitFields(line, parser);
     const std::string_view code = parser.FieldView(1);
     // Links and accounts, which most lines are, first; the record codes all differ, so the order
     // of the tests decides nothing else.
-    if (code == "L0") {
+    if (IsCode(code, "L0")) {
         Internal::Load(*data_.Links(), parser);
-    } else if (code == "D3") {
+    } else if (IsCode(code, "D3")) {
         codes_.LoadAccount(parser);
         FindRecordsRead(codes_.accounts, *data_.Accounts(), accountsRead_);
-    } else if (code == "H0") {
-        Internal::Load(product_, line);
+    } else if (IsCode(code, "H0")) {
+        Internal::Load(product_, text.assign(line));
         readProduct_ = true;
-    } else if (code == "H1") {
-        Internal::Load(company_, line);
-    } else if (code == "H2") {
-        Internal::Load(gst_, line);
+    } else if (IsCode(code, "H1")) {
+        Internal::Load(company_, text.assign(line));
+    } else if (IsCode(code, "H2")) {
+        Internal::Load(gst_, text.assign(line));
         readGST_ = true;
-    } else if (code == "H3") {
-        Internal::Load(withholdings_, line);
+    } else if (IsCode(code, "H3")) {
+        Internal::Load(withholdings_, text.assign(line));
         readWithholdings_ = true;
-    } else if (code == "H4") {
-        Internal::Load(instalments_, line);
+    } else if (IsCode(code, "H4")) {
+        Internal::Load(instalments_, text.assign(line));
         readInstalments_ = true;
-    } else if (code == "H7") {
-        Internal::Load(fbt_, line);
+    } else if (IsCode(code, "H7")) {
+        Internal::Load(fbt_, text.assign(line));
         readFBT_ = true;
-    } else if (code == "D0") {
+    } else if (IsCode(code, "D0")) {
         codes_.LoadTaxCodes(parser);
         FindRecordsRead(codes_.taxCodes, *data_.GSTTaxCodes(), gstRead_);
         FindRecordsRead(codes_.taxCodes, *data_.FBTTaxCodes(), fbtRead_);
-    } else if (code == "D1") {
+    } else if (IsCode(code, "D1")) {
         Internal::Load(withholdingCodes_, parser);
         FindRecordsRead(withholdingCodes_, *data_.WithholdingTaxCodes(), withholdingRead_);
-    } else if (code == "D2") {
+    } else if (IsCode(code, "D2")) {
         codes_.LoadPayroll(parser);
         FindRecordsRead(codes_.payrolls, *data_.Payrolls(), payrollsRead_);
-    } else if (code == "D6") {
+    } else if (IsCode(code, "D6")) {
         codes_.LoadFTCCode(parser);
         FindRecordsRead(codes_.ftcCodes, *data_.FTCCodes(), ftcRead_);
-    } else if (code == "V0") {
+    } else if (IsCode(code, "V0")) {
         if (data_.IsBackup()) {
             loads.Settle();
-            Internal::Load(*data_.Values(), line);
+            Internal::Load(*data_.Values(), text.assign(line));
         }
-    } else if (code == "P0") {
-        if (readPersist_) StoreAmounts(line);
+    } else if (IsCode(code, "P0")) {
+        if (readPersist_) StoreAmounts(text.assign(line));
     }
 }
 

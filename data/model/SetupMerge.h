@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/model/CCompany.h"
@@ -58,7 +59,8 @@ private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.
     static bool IsWholeSetup(const std::string& strFileName);
     void ReadFile(const std::string& strFileName);
-    void Dispatch(const std::string& line, Canvora93::clsParser& parser, LinkLoadRun& loads);
+    void Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
+                  LinkLoadRun& loads);
     void StoreAmounts(const std::string& line);
     void CompareSettings();
     void Flag(int index, bool differs);

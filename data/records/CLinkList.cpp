@@ -1,6 +1,7 @@
 #include "data/records/CLinkList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/clsGlobalFunc.h"
 #include "data/cells/CErrors.h"
@@ -14,6 +15,7 @@
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
 #include "data/records/LinkRecords.h"
+#include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
@@ -35,6 +37,9 @@ std::shared_ptr<CLink> CLinkList::Item(std::int32_t i) const {
 }
 
 void CLinkList::NoEvents(bool value) {
+    // Every link takes the list's flag as it joins the list, so only a change of it is passed on:
+    // the statement turns its updates off and on around every read, over thousands of links.
+    if (value == noEvents_) return;
     noEvents_ = value;
     for (const auto& link : links_) link->NoEvents(value);
 }
@@ -273,21 +278,45 @@ void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
         Internal::SetData(*link, std::move(record));
         if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
         Append(link);
-        // The link's own step is worked out now, while the total stands as this link leaves it.
-        if (Internal::LoadsHeld(Links()))
-            loadedShowZero_.Loaded(AllowZeroAfterChange(ValueOf(link->cell())));
-        else
+        if (!Internal::LoadsHeld(Links()))
             UpdateAllowZero(link->cell());
+        else if (!firstLoaded_)
+            firstLoaded_ = links_.size() - 1;
         Internal::LinkManager(Links()).Update(link->cell(), link->code(), link->Section());
     });
 }
 
 void CLinkList::SettleLoads() {
-    if (!loadedShowZero_.Pending()) return;
+    if (!firstLoaded_) return;
+    const size_t first = std::exchange(firstLoaded_, std::nullopt).value();
     platform::Guarded("CLinkList:Load", [&] {
         auto& value = OwnValue();
-        value.AllowZero(loadedShowZero_.Take(value.AllowZero()));
+        value.AllowZero(AllowZeroAfterLoads(value, first));
     });
+}
+
+// Each link loaded would have set the flag as one link at a time does, by the total of the links
+// up to it: a total of 0 (or a cell not in use) sets it, any other total keeps it. So the flag
+// is what the last link with such a total set, or the one the cell holds when there was none.
+// The totals are added as TotalAmount adds them; where adding fails, every later total is the
+// sum before the failure, as TotalAmount answers it.
+bool CLinkList::AllowZeroAfterLoads(const CValue& value, size_t first) const {
+    if (!Internal::IsUsed(value)) return AllowZeroAt(false, true, Count(), value.AllowZero());
+    double total = 0;
+    bool zeroAfterLoad = false;
+    platform::Guarded("CLinkList:TotalAmount", [&] {
+        records::RunningTotal running(total);
+        for (size_t i = 0; i < links_.size(); ++i) {
+            const auto& link = *links_[i];
+            if (!link.Data()) throw platform::Error(platform::kErrObjectRequired);
+            running.Add(link.Data()->Amount(link.cell()));
+            total = running.Total();
+            if (i >= first && total == 0) zeroAfterLoad = true;
+        }
+    });
+    // Past a failure the total stood still at what had been added.
+    if (total == 0 && first < links_.size()) zeroAfterLoad = true;
+    return zeroAfterLoad ? AllowZeroAt(true, true, Count(), value.AllowZero()) : value.AllowZero();
 }
 
 void CLinkList::Output(platform::LineWriter& file) const {

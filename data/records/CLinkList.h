@@ -4,6 +4,7 @@
 // the link messenger (the rules run and the change is announced), then sets the values of the
 // cells the change affects and re-checks the cell's setup or link finding.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,7 +14,6 @@
 
 #include "data/records/KeptLinksTotal.h"
 #include "data/records/LinkPositions.h"
-#include "data/records/LoadedShowZero.h"
 
 namespace platform {
 class LineWriter;
@@ -148,6 +148,9 @@ private:
     void UpdateAllowZero(const std::string& cell);
     // The show-zero flag a change of the links gives the cell: nothing when it keeps its flag.
     std::optional<bool> AllowZeroAfterChange(const CValue& value) const;
+    // The show-zero flag that the links from position `first` (0-based) on leave, had each set
+    // it as it was loaded.
+    bool AllowZeroAfterLoads(const CValue& value, std::size_t first) const;
     // What one change, or the end of a run, sets of the list's cell: its value (from `total`
     // where given, else from the links) and finding.
     void SettleCell(bool agrees, std::optional<double> total = std::nullopt);
@@ -187,7 +190,9 @@ private:
     mutable LinkPositions positions_;
     // How often this list's links changed, of all the lists' changes (LinkListRevision).
     std::uint64_t ownLinkChanges_ = 0;
-    LoadedShowZero loadedShowZero_;
+    // While the link set holds its loads back: the position (0-based) of the first link loaded
+    // since the show-zero flag was last written.
+    std::optional<std::size_t> firstLoaded_;
     // The statement makes its cells once and keeps them as long as itself: the list's cell,
     // once found, stays right until the list is given another cell or link set.
     mutable std::shared_ptr<CValue> value_;

@@ -8,6 +8,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
+#include "data/model/RecordLine.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinkManager.h"
@@ -173,6 +174,8 @@ double CLinks::Rounding(const std::string& AccountNumber) const {
 }
 
 void CLinks::VerifyLinks(std::string& cell, std::string& code, std::string& Section) {
+    // A link to an account, thousands of them at T1, runs no rule: only its list is asked for.
+    if (!LinkRules::HasRules(Section) && Item(cell)) return;
     platform::BusyPointer busy;
     // A change made by a handler of the rules' events comes back here while they run.
     if (verifying_) return;
@@ -196,8 +199,8 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         const std::string_view section = fields.FieldView(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.
         std::shared_ptr<IData> record;
-        if (section == "D0" || section == "D1" || section == "D2" || section == "D6" ||
-            (section == "D3" && !platform::EqualsNoCase(cell, "1D")))
+        if (IsCode(section, "D0") || IsCode(section, "D1") || IsCode(section, "D2") ||
+            IsCode(section, "D6") || (IsCode(section, "D3") && !platform::EqualsNoCase(cell, "1D")))
             record = Records().Lookup(section, code);
         if (!record) return;
         const int found = PositionOf(cell);

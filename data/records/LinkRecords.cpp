@@ -1,6 +1,7 @@
 #include "data/records/LinkRecords.h"
 
 #include "data/model/CData.h"
+#include "data/model/RecordLine.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
@@ -19,11 +20,11 @@ namespace {
 // Calls `ask` with the statement's list of the record code; `none` for any other code.
 template <class Result, class Ask>
 Result BySection(const CData& data, std::string_view Section, Result none, Ask&& ask) {
-    if (Section == "D0") return ask(*data.GSTTaxCodes());
-    if (Section == "D1") return ask(*data.WithholdingTaxCodes());
-    if (Section == "D2") return ask(*data.Payrolls());
-    if (Section == "D3") return ask(*data.Accounts());
-    if (Section == "D6") return ask(*data.FTCCodes());
+    if (IsCode(Section, "D0")) return ask(*data.GSTTaxCodes());
+    if (IsCode(Section, "D1")) return ask(*data.WithholdingTaxCodes());
+    if (IsCode(Section, "D2")) return ask(*data.Payrolls());
+    if (IsCode(Section, "D3")) return ask(*data.Accounts());
+    if (IsCode(Section, "D6")) return ask(*data.FTCCodes());
     return none;
 }
 

@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/model/RecordLine.h"
 #include "data/records/CLinks.h"
 
 namespace Quorvan93 {
@@ -20,6 +22,11 @@ public:
     explicit LinkRules(CLinks& links) : links_(links) {}
 
     void Run(std::string& cell, std::string& code, std::string& Section);
+    // Whether a change of a link to a record of that record code has rules at all: only the
+    // tax codes and payroll categories have.
+    static bool HasRules(std::string_view Section) {
+        return IsCode(Section, "D0") || IsCode(Section, "D1") || IsCode(Section, "D2");
+    }
 
 private:
     void GSTCodeLinked(std::string& cell, std::string& code, std::string& Section);

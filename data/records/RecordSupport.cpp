@@ -83,7 +83,7 @@ namespace {
 // without the way through its text.
 template <class ThroughText>
 double FieldThroughText(const Canvora93::clsParser& fields, int position, ThroughText throughText) {
-    const std::string field = fields.GetString(position);
+    const std::string_view field = fields.FieldView(position);
     if (field.empty()) return 0;
     if (const auto plain = PlainDecimal(field); plain && plain->decimals <= 4)
         return plain->value == 0 ? 0 : plain->value;
@@ -101,7 +101,7 @@ double AmountField(const Canvora93::clsParser& fields, int position) {
 }
 
 double NumberField(const Canvora93::clsParser& fields, int position, bool* failed) {
-    const std::string field = fields.GetString(position);
+    const std::string_view field = fields.FieldView(position);
     if (field.empty()) return 0;
     if (const auto plain = PlainDecimal(field)) return plain->value;
     const double number = fields.GetNumber(position);

@@ -50,6 +50,20 @@ void TaxCodeLineReading::ReadAgain(TaxCodeLine& line, const char* tag) const {
     platform::Guarded(tag, [&] { line.Read(fields_); });
 }
 
+bool TaxCodeLineReading::GiveVariant(SharedTaxCodeLine& line, std::string_view suffix) {
+    if (!line.Shares(line_)) return false;
+    for (const auto& [known, variant] : variants_) {
+        if (known != suffix) continue;
+        line.Share(variant);
+        return true;
+    }
+    TaxCodeLine described = *line_;
+    described.Description += suffix;
+    variants_.emplace_back(std::string(suffix), SharedTaxCodeLine(std::move(described)));
+    line.Share(variants_.back().second);
+    return true;
+}
+
 std::string TaxCodeLine::Text(bool setup) const {
     const std::string type = modInternalData::TaxTypeToText(TaxType);
     if (setup)

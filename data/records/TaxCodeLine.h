@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/model/Enums.h"
 #include "data/records/RecordRevisions.h"
@@ -39,7 +42,10 @@ struct TaxCodeLine {
 class SharedTaxCodeLine {
 public:
     SharedTaxCodeLine() : line_(std::make_shared<TaxCodeLine>()) {}
+    explicit SharedTaxCodeLine(TaxCodeLine line)
+        : line_(std::make_shared<TaxCodeLine>(std::move(line))) {}
     const TaxCodeLine* operator->() const { return line_.get(); }
+    const TaxCodeLine& operator*() const { return *line_; }
     // Both count as a change of the tax code's amounts (RecordRevisions.h).
     TaxCodeLine& Edit() {
         records::TaxCodeChanged();
@@ -50,6 +56,7 @@ public:
         records::TaxCodeChanged();
         line_ = other.line_;
     }
+    bool Shares(const SharedTaxCodeLine& other) const { return line_ == other.line_; }
 
 private:
     std::shared_ptr<TaxCodeLine> line_;
@@ -73,6 +80,10 @@ public:
     // The record's own reading of the line, for a record that Give answers false; a failure
     // shows the error box with `tag`.
     void ReadAgain(TaxCodeLine& line, const char* tag) const;
+    // Where `line` is the line Give gave, gives it the line of the variant whose description
+    // ends in `suffix`, made once for the records of that variant in every list; false where
+    // `line` is a record's own (which then adds the suffix itself).
+    bool GiveVariant(SharedTaxCodeLine& line, std::string_view suffix);
 
 private:
     const Canvora93::clsParser& fields_;
@@ -80,6 +91,7 @@ private:
     bool clean_;
     bool given_ = false;
     std::string baseCode_;
+    std::vector<std::pair<std::string, SharedTaxCodeLine>> variants_;
 };
 
 }  // namespace Quorvan93::records

@@ -43,8 +43,8 @@ private:
             base->ExtraCode("");
             purchases->ExtraCode("(P)");
             sales->ExtraCode("(S)");
-            purchases->Description(purchases->Description() + " - (Purchases)");
-            sales->Description(sales->Description() + " - (Sales)");
+            purchases->DescribeVariant(reading, " - (Purchases)");
+            sales->DescribeVariant(reading, " - (Sales)");
             AddLoaded(std::move(base));
             AddLoaded(std::move(purchases));
             AddLoaded(std::move(sales));

@@ -4,6 +4,7 @@
 // The two differ in the names of their amounts and in what they give the cells.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "data/model/Enums.h"
@@ -92,6 +93,10 @@ protected:
     // record goes into a full line only while the GST section is used.
     void LoadLine(const std::string& line, const char* tag);
     void LoadLine(records::TaxCodeLineReading& reading, const char* tag);
+    // Adds `suffix` to the description of a variant loaded from `reading`, as the setter would.
+    void DescribeVariant(records::TaxCodeLineReading& reading, std::string_view suffix) {
+        if (!reading.GiveVariant(line_, suffix)) line_.Edit().Description += suffix;
+    }
     void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
     records::SharedTaxCodeLine line_;

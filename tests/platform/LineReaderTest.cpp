@@ -54,12 +54,22 @@ TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
         {"H0\r", {"H0"}, Fault::None},
         {longest + "\r\n", {longest}, Fault::None},
         {"H0\r\n" + longest + "x\r\nH1\r\n", {"H0"}, Fault::LineTooLong},
+        {longest + "\n", {longest}, Fault::None},
+        {"H0\n" + longest + "x\nH1\n", {"H0"}, Fault::LineTooLong},
+        // A lone CR inside what runs up to the next LF ends a line of its own.
+        {"H0\rH1\r\nH2\n", {"H0", "H1", "H2"}, Fault::None},
+        {"H0\r\r\n\r\n\n", {"H0", "", "", ""}, Fault::None},
     };
     for (const auto& c : cases) {
         WriteBytes(file, c.bytes);
         const auto read = ReadAll(file);
         EXPECT_EQ(read.lines, c.lines) << c.bytes.substr(0, 40);
         EXPECT_EQ(read.damage, c.damage) << c.bytes.substr(0, 40);
+        // Skipping to the end finds what reading every line finds.
+        LineReader skipping;
+        ASSERT_TRUE(skipping.Open(file));
+        EXPECT_EQ(skipping.SkipToEnd(), c.damage == Fault::None) << c.bytes.substr(0, 40);
+        EXPECT_EQ(skipping.Damage(), c.damage) << c.bytes.substr(0, 40);
     }
 }
 
@@ -79,6 +89,9 @@ TEST(LineReaderTest, LinesAcrossBlocksReadAsWritten) {
     const auto read = ReadAll(file);
     EXPECT_EQ(read.damage, LineReader::Fault::None);
     EXPECT_EQ(read.lines, lines);
+    LineReader skipping;
+    ASSERT_TRUE(skipping.Open(file));
+    EXPECT_TRUE(skipping.SkipToEnd());
 }
 
 // A large file without a line end is refused after its first line's worth of bytes, so the

@@ -174,6 +174,12 @@ TEST_F(TaxCodeListsTest, TheGSTAndFBTListsShareTheReadingOfALine) {
     EXPECT_EQ(gst().Item(2)->GST_TaxPaid(), 50);
     EXPECT_EQ(fbt().Item(1)->TaxPaid(), 50);
     EXPECT_EQ(fbt().Item(1)->LinkPaid(), "130");
+    // So does a variant, whose line the two lists share as well.
+    fbt().Item(2)->Description("Other");
+    fbt().Item(2)->TaxPaid(60);
+    EXPECT_EQ(gst().Item(2)->Description(), "Goods - (Purchases)");
+    EXPECT_EQ(gst().Item(2)->GST_TaxPaid(), 50);
+    EXPECT_EQ(fbt().Item(3)->Description(), "Goods - (Sales)");
 }
 
 // A rate keeps the digits of its 15-digit text, whatever the line holds.

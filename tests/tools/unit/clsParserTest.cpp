@@ -29,6 +29,10 @@ TEST_F(ParserTest, SplitsAtTheDelimiter) {
         {"\tA\tB", "\t", F{"A", "B"}},
         {"A\t\tB", "\t", F{"A", "", "B"}},
         {"A\t", "\t", F{"A", ""}},
+        // Fields across the eight-byte steps the delimiter is looked for in.
+        {"abcdefg\thijklmnop\t\tq\xC3\xA9\t", "\t", F{"abcdefg", "hijklmnop", "", "q\xC3\xA9", ""}},
+        {"\t\t\t\t\t\t\t\tx", "\t", F{"", "", "", "", "", "", "", "x"}},
+        {"12 345 678 9", " ", F{"12", "345", "678", "9"}},
         {"line one\r\nline two", "\r\n", F{"line one", "line two"}},
         {"\r\nx\r\n", "\r\n", F{"x", ""}},
         {"a", "::", F{"a"}},
