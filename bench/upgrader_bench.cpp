@@ -190,7 +190,7 @@ fs::path WriteWorkbook(int scale) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes),
                static_cast<std::streamsize>(gsf_output_size(memory)));
-    gsf_output_close(memory);
+    // Closing the document closed the memory it was written into.
     g_object_unref(memory);
     return path;
 }
