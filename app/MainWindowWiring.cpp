@@ -122,7 +122,7 @@ void MainWindowWiring::ShowStartDisclaimer() { startDisclaimer_->Init(); }
 
 void MainWindowWiring::OpenLinkDialog(const std::string& cell, platform::Currency /*amount*/,
                                       const std::shared_ptr<Quorvan93::CData>& data) {
-    LinkDialog().ShowFor(cell, data, linkHost_);
+    LinkDialog().ShowFor(cell, data, *this);
 }
 
 void MainWindowWiring::ShowErrorList() {
@@ -162,12 +162,8 @@ void MainWindowWiring::SetFocus() {
 
 Panora93::IView* MainWindowWiring::View() { return window_ ? window_->View() : nullptr; }
 
-void MainWindowWiring::LinkHost::SelectCell(std::string cell) {
-    if (wiring_.window_) wiring_.window_->SelectCell(cell);
-}
-
-std::int32_t MainWindowWiring::LinkHost::HelpContextID() const {
-    return wiring_.window_ ? wiring_.window_->HelpContextID() : 0;
+std::int32_t MainWindowWiring::HelpContextID() const {
+    return window_ ? window_->HelpContextID() : 0;
 }
 
 }  // namespace Quorvan

@@ -9,10 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "app/ChildWindowHost.h"
 #include "app/MainWindowParts.h"
-#include "app/errorlist/ErrorListHost.h"
-#include "app/links/LinkDialogHost.h"
-#include "app/preview/PreviewHost.h"
 #include "app/settings/clsRegPersist.h"
 
 namespace Quorvan {
@@ -25,7 +23,7 @@ class frmErrors;
 class frmPreview;
 class frmWelcome;
 
-class MainWindowWiring : public MainWindowParts, public ErrorListHost, public PreviewHost {
+class MainWindowWiring : public MainWindowParts, public ChildWindowHost {
 public:
     // The file dialogs the commands show. This object must outlive the window it is given to.
     explicit MainWindowWiring(std::shared_ptr<platform::FileDialogs> fileDialogs);
@@ -62,23 +60,13 @@ public:
     void PreviewSetupDetails() override;
     platform::FileDialogs& FileDialog() override;
 
-    // The error list's and the preview's host.
+    // The child windows' host.
     void SelectCell(std::string& cell) override;
     void SetFocus() override;
     Panora93::IView* View() override;
+    std::int32_t HelpContextID() const override;
 
 private:
-    // The link dialog's host: the main window's cell and help topic.
-    class LinkHost : public LinkDialogHost {
-    public:
-        explicit LinkHost(MainWindowWiring& wiring) : wiring_(wiring) {}
-        void SelectCell(std::string cell) override;
-        std::int32_t HelpContextID() const override;
-
-    private:
-        MainWindowWiring& wiring_;
-    };
-
     void ConnectCommands();
     frmCode& LinkDialog();
     SettingsWindows Windows() const;
@@ -87,7 +75,6 @@ private:
     QPointer<frmMain> window_;
     std::unique_ptr<MainCommands> commands_;
     clsRegPersist settings_;
-    LinkHost linkHost_{*this};
     QPointer<frmErrors> errors_;
     QPointer<frmPreview> preview_;
     QPointer<frmCode> linkDialog_;

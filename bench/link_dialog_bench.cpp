@@ -25,17 +25,11 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Service.h"
+#include "tests/app/RecordingChildHost.h"
 
-#include "app/links/LinkDialogHost.h"
 #include "app/links/frmCode.h"
 
 namespace {
-
-class QuietHost : public Quorvan::LinkDialogHost {
-public:
-    void SelectCell(std::string) override {}
-    std::int32_t HelpContextID() const override { return 0; }
-};
 
 struct Setting {
     std::shared_ptr<Quorvan93::CData> data;
@@ -46,7 +40,7 @@ struct Setting {
     int listedAtT1 = 0;
     Quorvan::frmCode* dialog = nullptr;
     bench::BareLinkDialog* bare = nullptr;
-    QuietHost host;
+    apptest::RecordingChildHost host;
 };
 
 Setting* g_setting = nullptr;

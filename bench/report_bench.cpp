@@ -20,13 +20,13 @@
 #include "bench/QuietUi.h"
 #include "data/model/CData.h"
 #include "platform/Service.h"
+#include "tests/app/RecordingChildHost.h"
 #include "tools/QtCanvasOutput.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
 #include "views/reports/RAuditReport93.h"
 #include "views/reports/RRecordTransation80.h"
 
-#include "app/preview/PreviewHost.h"
 #include "app/preview/frmPreview.h"
 
 namespace {
@@ -80,16 +80,11 @@ Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
     return timing;
 }
 
-// The print preview window asks no view here: the bench hands it the pages itself.
-class NoViewHost : public Quorvan::PreviewHost {
-public:
-    Panora93::IView* View() override { return nullptr; }
-};
-
 // The report drawn and shown in the print preview (its pages copied into the window's, the
 // canvas let go, the window shown and painted once), against the report drawn alone.
 double PreviewAgainstDrawing(Quorvan93::CData& data, const Draw& draw) {
-    NoViewHost host;
+    // The preview asks no view here: the bench hands it the pages itself.
+    apptest::RecordingChildHost host;
     Quorvan::frmPreview preview(nullptr, host);
     const double drawing = FastestMs([&] { Drawn(data, draw); });
     const double shown = FastestMs([&] {

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "app/ButtonPictures.h"
+#include "app/ChildWindowHost.h"
 #include "app/WindowParts.h"
-#include "app/errorlist/ErrorListHost.h"
 #include "app/errorlist/RowArrow.h"
 #include "data/cells/CErrors.h"
 #include "platform/ErrorBox.h"

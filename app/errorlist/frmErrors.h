@@ -23,7 +23,7 @@ class QToolButton;
 
 namespace Quorvan {
 
-class ErrorListHost;
+class ChildWindowHost;
 class RowArrow;
 
 class frmErrors : public ChildWindow {
@@ -36,7 +36,7 @@ public:
     explicit frmErrors(QWidget* mainWindow = nullptr);
 
     // The main window, for showing a field and taking back the focus.
-    void Parent(ErrorListHost* host) { host_ = host; }
+    void Parent(ChildWindowHost* host) { host_ = host; }
     // Lists the statement's findings afresh and follows its changes from now on; no statement
     // (none) empties the list.
     void LogErrors(const std::shared_ptr<Quorvan93::CData>& data);
@@ -71,7 +71,7 @@ private:
     void ArrowReleased(int row);
     void CloseList();
 
-    ErrorListHost* host_ = nullptr;
+    ChildWindowHost* host_ = nullptr;
     ErrorRows rows_;
     platform::Connection addError_;
     platform::Connection removeError_;

@@ -6,12 +6,12 @@
 #include <QToolButton>
 
 #include "app/ButtonPictures.h"
+#include "app/ChildWindowHost.h"
 #include "app/PaintingHeld.h"
 #include "app/WindowParts.h"
 #include "app/links/CodeDialogLayout.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/CodeGridView.h"
-#include "app/links/LinkDialogHost.h"
 #include "app/links/frmReselect.h"
 #include "platform/ErrorBox.h"
 #include "platform/ScopedFlag.h"
@@ -96,13 +96,13 @@ frmCode::frmCode(QWidget* parent)
 frmCode::~frmCode() = default;
 
 void frmCode::ShowFor(const std::string& cell, std::shared_ptr<Quorvan93::CData> data,
-                      LinkDialogHost& host) {
+                      ChildWindowHost& host) {
     Initialize(cell, platform::Currency(), std::move(data), host);
     exec();
 }
 
 void frmCode::Initialize(const std::string& cell, platform::Currency /*amount*/,
-                         std::shared_ptr<Quorvan93::CData> data, LinkDialogHost& host) {
+                         std::shared_ptr<Quorvan93::CData> data, ChildWindowHost& host) {
     host_ = &host;
     helpContextID_ = host.HelpContextID();
     editor_.Open(cell, std::move(data));
@@ -130,9 +130,15 @@ void frmCode::cmdOk_Click() {
     // No to a question: the dialog stays open for the user to change the links.
     if (!editor_.WriteTotal()) return;
     hide();
-    platform::Guarded("frmCode:cmdOk_Click", [&] { host_->SelectCell(editor_.Cell()); });
+    SelectCellInMainWindow("frmCode:cmdOk_Click");
     editor_.SaveSetup();
     Close();
+}
+
+// The main window may rewrite the name it is given; the editor's cell stays as it is.
+void frmCode::SelectCellInMainWindow(const char* where) {
+    std::string cell = editor_.Cell();
+    platform::Guarded(where, [&] { host_->SelectCell(cell); });
 }
 
 void frmCode::cmdCancel_Click() {
@@ -144,7 +150,7 @@ void frmCode::cmdCancel_Click() {
     platform::ScopedFlag busy(mBusy);
     editor_.PutBack();
     hide();
-    platform::Guarded("frmCode:cmdCancel_Click", [&] { host_->SelectCell(editor_.Cell()); });
+    SelectCellInMainWindow("frmCode:cmdCancel_Click");
     Close();
 }
 

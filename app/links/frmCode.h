@@ -29,7 +29,7 @@ namespace Quorvan {
 
 class CodeGridModel;
 class CodeGridView;
-class LinkDialogHost;
+class ChildWindowHost;
 class frmReselect;
 
 class frmCode : public QDialog {
@@ -42,10 +42,10 @@ public:
     // Prepares the dialog for the cell, opens it modally and answers when it is closed again.
     // The cell must have a link list.
     void ShowFor(const std::string& cell, std::shared_ptr<Quorvan93::CData> data,
-                 LinkDialogHost& host);
+                 ChildWindowHost& host);
     // Prepares the dialog for a cell of `data`, without showing it; `amount` is not used.
     void Initialize(const std::string& cell, platform::Currency amount,
-                    std::shared_ptr<Quorvan93::CData> data, LinkDialogHost& host);
+                    std::shared_ptr<Quorvan93::CData> data, ChildWindowHost& host);
 
     std::int32_t HelpContextID() const { return helpContextID_; }
     // The grid's texts, row 0 the headings.
@@ -83,6 +83,9 @@ private:
     int VisibleRows() const;
     void Close();
     void LayOut();
+    // Brings the dialog's cell into view in the main window; an error there ends in the error
+    // box, tagged `where`.
+    void SelectCellInMainWindow(const char* where);
 
     CodeGridModel* grid_;
     frmReselect* mChoiceBox;
@@ -91,7 +94,7 @@ private:
     // While OK or Cancel runs: a second press of either is let pass.
     bool mBusy = false;
 
-    LinkDialogHost* host_ = nullptr;
+    ChildWindowHost* host_ = nullptr;
     std::int32_t helpContextID_ = 0;
 };
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/ButtonPictures.h"
+#include "app/ChildWindowHost.h"
 #include "app/WindowParts.h"
-#include "app/preview/PreviewHost.h"
 #include "app/preview/PreviewLayout.h"
 #include "app/preview/PreviewPage.h"
 #include "app/preview/PreviewScroll.h"
@@ -45,7 +45,7 @@ std::optional<std::string> FindPrinter(const std::string& name) {
 
 }  // namespace
 
-frmPreview::frmPreview(QWidget* mainWindow, PreviewHost& host,
+frmPreview::frmPreview(QWidget* mainWindow, ChildWindowHost& host,
                        std::unique_ptr<platform::PrintDialog> dialog)
     : ChildWindow(mainWindow, kWindow, FirstPlace::CentredOnOwner),
       host_(host),

@@ -29,7 +29,7 @@ class BASBack;
 
 namespace Quorvan {
 
-class PreviewHost;
+class ChildWindowHost;
 class PreviewPage;
 
 class frmPreview : public ChildWindow {
@@ -47,7 +47,7 @@ public:
     };
 
     // mainWindow owns the window; dialog is the print dialog (the Qt one when none).
-    frmPreview(QWidget* mainWindow, PreviewHost& host,
+    frmPreview(QWidget* mainWindow, ChildWindowHost& host,
                std::unique_ptr<platform::PrintDialog> dialog = {});
     ~frmPreview() override;
 
@@ -102,7 +102,7 @@ private:
     void ScrollTo();
     void StepVertically(int steps);
 
-    PreviewHost& host_;
+    ChildWindowHost& host_;
     std::unique_ptr<platform::PrintDialog> dialog_;
     ReportType mReportType = kNoReport;
     int mPageCount = 0;

@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "app/ButtonPictures.h"
-#include "app/errorlist/ErrorListHost.h"
 #include "app/errorlist/RowArrow.h"
 #include "app/errorlist/frmErrors.h"
 #include "platform/qt/Twips.h"
+#include "tests/app/RecordingChildHost.h"
 #include "tests/app/WindowTestStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -25,15 +25,6 @@ namespace {
 using namespace Quorvan93;
 using Quorvan::frmErrors;
 using Quorvan::RowArrow;
-
-class RecordingHost : public Quorvan::ErrorListHost {
-public:
-    void SelectCell(std::string& cell) override { selected.push_back(cell); }
-    void SetFocus() override { ++focused; }
-
-    std::vector<std::string> selected;
-    int focused = 0;
-};
 
 bool Shows(const QLabel& label, const QPixmap& picture) {
     return label.pixmap().toImage() == picture.toImage();
@@ -89,7 +80,7 @@ protected:
 
     apptest::WindowTestStatement statement{"e2e/bas-a-quarterly/input.txt"};
     std::shared_ptr<CData> data = statement.data();
-    RecordingHost host;
+    apptest::RecordingChildHost host;
     frmErrors window;
 };
 

@@ -4,11 +4,9 @@
 // program folder of its own; the dialog with a host that records what it asks of the main
 // window.
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 // The statement's headers come before any Qt header: Qt's keyword macros (slots) would
 // rewrite the model's event members.
@@ -16,21 +14,12 @@
 #include "tests/support/UiTest.h"
 
 #include "app/links/CodeGridModel.h"
-#include "app/links/LinkDialogHost.h"
 #include "app/links/LinkEditor.h"
 #include "app/links/frmCode.h"
 #include "app/links/frmReselect.h"
+#include "tests/app/RecordingChildHost.h"
 
 namespace linkdialogtest {
-
-class RecordingHost : public Quorvan::LinkDialogHost {
-public:
-    void SelectCell(std::string cell) override { selected.push_back(cell); }
-    std::int32_t HelpContextID() const override { return topic; }
-
-    std::vector<std::string> selected;
-    std::int32_t topic = 0;
-};
 
 // The statement, and what the tests read of it and of the grid under test.
 class LinkStatementTest : public testsupport::UiTest {
@@ -68,7 +57,7 @@ protected:
     void Press(const std::string& code);
     const Quorvan::CodeGridModel& Grid() const override { return dialog.Grid(); }
 
-    RecordingHost host;
+    apptest::RecordingChildHost host;
     Quorvan::frmCode dialog;
 };
 

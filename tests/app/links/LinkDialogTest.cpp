@@ -114,8 +114,8 @@ TEST_F(LinkDialogTest, ANoToTheTotalsQuestionKeepsTheDialogOpen) {
 // A window that fails to bring the cell into view leaves OK to finish: the setup is saved,
 // the dialog closes and the pointer is the one before.
 TEST_F(LinkDialogTest, OkFinishesWhenTheCellCannotBeSelected) {
-    struct FailingHost : RecordingHost {
-        void SelectCell(std::string) override { throw platform::Error(platform::kErrOutOfMemory); }
+    struct FailingHost : apptest::RecordingChildHost {
+        void SelectCell(std::string&) override { throw platform::Error(platform::kErrOutOfMemory); }
     } failing;
     dialog.Initialize("T1", {}, data, failing);
     dialog.show();

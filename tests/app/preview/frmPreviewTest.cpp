@@ -7,7 +7,6 @@
 #include <QTest>
 #include <fstream>
 
-#include "app/preview/PreviewHost.h"
 #include "app/preview/PreviewPage.h"
 #include "app/preview/PreviewScroll.h"
 #include "app/preview/frmPreview.h"
@@ -15,6 +14,7 @@
 #include "platform/PrinterService.h"
 #include "platform/Regional.h"
 #include "platform/qt/Twips.h"
+#include "tests/app/RecordingChildHost.h"
 #include "tests/app/WindowTestStatement.h"
 #include "tests/app/preview/PrintoutView.h"
 #include "tests/support/UiTest.h"
@@ -37,15 +37,6 @@ public:
     std::optional<std::string> answer;
     bool fails = false;
     std::vector<std::string> asked;
-};
-
-class ViewHost : public Quorvan::PreviewHost {
-public:
-    explicit ViewHost(Panora93::IView* view) : view_(view) {}
-    Panora93::IView* View() override { return view_; }
-
-private:
-    Panora93::IView* view_;
 };
 
 // Every canvas prints into a PDF file of its own, as a PDF printer does, and remembers which
@@ -79,6 +70,7 @@ protected:
         if (!window_) {
             auto choice = std::make_unique<ScriptedChoice>();
             choice_ = choice.get();
+            host_.view = &view;
             window_ = std::make_unique<frmPreview>(nullptr, host_, std::move(choice));
         }
         return *window_;
@@ -113,7 +105,7 @@ protected:
         std::make_unique<Canvora93::RecordingOutputFactory>()};
 
 private:
-    ViewHost host_{&view};
+    apptest::RecordingChildHost host_;
     ScriptedChoice* choice_ = nullptr;
     std::unique_ptr<frmPreview> window_;
 };

@@ -15,30 +15,18 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/errorlist/ErrorListHost.h"
 #include "app/errorlist/frmErrors.h"
-#include "app/preview/PreviewHost.h"
 #include "app/preview/PreviewPage.h"
 #include "app/preview/frmPreview.h"
 #include "platform/RecordingUi.h"
 #include "platform/Service.h"
+#include "tests/app/RecordingChildHost.h"
 #include "tests/app/WindowTestStatement.h"
 #include "tests/app/preview/PrintoutView.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoHost : public Quorvan::ErrorListHost, public Quorvan::PreviewHost {
-public:
-    explicit NoHost(Panora93::IView* view) : view_(view) {}
-    void SelectCell(std::string&) override {}
-    void SetFocus() override {}
-    Panora93::IView* View() override { return view_; }
-
-private:
-    Panora93::IView* view_;
-};
 
 bool Save(QWidget& window, const fs::path& file) {
     QApplication::processEvents();
@@ -67,7 +55,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     apptest::PrintoutView view(statement.data());
-    NoHost host(&view);
+    apptest::RecordingChildHost host;
+    host.view = &view;
 
     Quorvan::frmErrors errors;
     errors.Parent(&host);

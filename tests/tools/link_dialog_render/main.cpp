@@ -14,17 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/links/LinkDialogHost.h"
 #include "app/links/frmCode.h"
 #include "app/links/frmReselect.h"
+#include "tests/app/RecordingChildHost.h"
 
 namespace {
-
-class QuietHost : public Quorvan::LinkDialogHost {
-public:
-    void SelectCell(std::string) override {}
-    std::int32_t HelpContextID() const override { return 0; }
-};
 
 bool Save(QWidget& widget, const QDir& folder, const QString& file) {
     widget.show();
@@ -54,7 +48,7 @@ int main(int argc, char* argv[]) {
     for (int i = 3; i < argc; ++i) cells.emplace_back(argv[i]);
     if (cells.empty()) cells = {"T1", "G1", "W1", "5A"};
 
-    QuietHost host;
+    apptest::RecordingChildHost host;
     Quorvan::frmCode dialog;
     for (const auto& cell : cells) {
         dialog.Initialize(cell, {}, data, host);
