@@ -219,8 +219,14 @@ void Convert(benchmark::State& state, int scale) {
 void ConvertBench(benchmark::State& state) { Convert(state, 1); }
 void ConvertTwiceTheListsBench(benchmark::State& state) { Convert(state, 2); }
 
-BENCHMARK(ConvertBench)->Apply(bench::RepeatedSingleRuns);
-BENCHMARK(ConvertTwiceTheListsBench)->Apply(bench::RepeatedSingleRuns);
+// Fifteen repetitions of each, not five: the conversion's work grows exactly with the lists, but
+// the larger workbook's tables and records outgrow the processor's own cache, so a neighbour's
+// load on a shared machine slows the larger more than the smaller. More repetitions give each
+// size its quiet runs, whose fastest is the figure.
+constexpr int kRepetitions = 15;
+
+BENCHMARK(ConvertBench)->Apply(bench::RepeatedSingleRuns)->Repetitions(kRepetitions);
+BENCHMARK(ConvertTwiceTheListsBench)->Apply(bench::RepeatedSingleRuns)->Repetitions(kRepetitions);
 
 }  // namespace
 
@@ -243,8 +249,8 @@ int main(int argc, char** argv) {
         return 1;
     std::printf(
         "\nConverting a workbook of %d GST codes, %d payroll categories and %d accounts,"
-        " and of twice as many (fastest of five):\n",
-        kGSTCodes, kPayrolls, kAccounts);
+        " and of twice as many (fastest of %d):\n",
+        kGSTCodes, kPayrolls, kAccounts, kRepetitions);
     return bench::Report("time, twice the lists / the lists",
                          s.at("ConvertTwiceTheListsBench") / s.at("ConvertBench"), 2.2)
                ? 0
