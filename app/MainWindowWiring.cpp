@@ -65,11 +65,8 @@ void MainWindowWiring::LoadChildWindows(frmMain& window) {
     commands_ = std::make_unique<MainCommands>(window, *this);
     errors_ = new frmErrors(&window);
     errors_->Parent(this);
-    preview_ = new frmPreview(&window, *this);
     welcome_ = new frmWelcome(&window);
-    printDisclaimer_ = new frmDisclaimer(&window);
     startDisclaimer_ = new frmDisclaimer(&window);
-    about_ = new frmAbout(window.windowIcon(), &window);
     ConnectCommands();
 }
 
@@ -85,16 +82,31 @@ void MainWindowWiring::ConnectCommands() {
                          [commands, command = button.command] { (commands->*command)(); });
 }
 
-// The link dialog is made when first opened, not with the window: most runs never open it, and
-// its grid is costly to make. It takes its stored size then.
+// The link dialog, the print preview, the print disclaimer and the About box are made when first
+// needed, not with the window: most runs never open them, and the start is the sooner for it.
+// Each takes its stored size or choice then.
 frmCode& MainWindowWiring::LinkDialog() {
     if (!linkDialog_) {
         linkDialog_ = new frmCode(window_);
-        SettingsWindows stored;
-        stored.codeLink = linkDialog_;
-        settings_.Retrieve(stored);
+        settings_.Retrieve({.codeLink = linkDialog_});
     }
     return *linkDialog_;
+}
+
+frmPreview& MainWindowWiring::PreviewWindow() {
+    if (!preview_) {
+        preview_ = new frmPreview(window_, *this);
+        settings_.Retrieve({.preview = preview_});
+    }
+    return *preview_;
+}
+
+frmDisclaimer& MainWindowWiring::PrintDisclaimer() {
+    if (!printDisclaimer_) {
+        printDisclaimer_ = new frmDisclaimer(window_);
+        settings_.Retrieve({.disclaimer = printDisclaimer_});
+    }
+    return *printDisclaimer_;
 }
 
 SettingsWindows MainWindowWiring::Windows() const {
@@ -130,17 +142,23 @@ void MainWindowWiring::ShowErrorList() {
     errors_->raise();
     errors_->activateWindow();
 }
-void MainWindowWiring::InitPrintDisclaimer() { printDisclaimer_->Init(); }
-void MainWindowWiring::ShowAbout() { about_->exec(); }
-
-bool MainWindowWiring::PreviewHasReport() { return preview_->HasReport(); }
-void MainWindowWiring::PreviewBASForm() { preview_->PrintBASForm(true); }
-void MainWindowWiring::PreviewJournal(bool bolContraAcct) {
-    preview_->PrintJournal(true, bolContraAcct);
+void MainWindowWiring::InitPrintDisclaimer() { PrintDisclaimer().Init(); }
+void MainWindowWiring::ShowAbout() {
+    if (!about_) about_ = new frmAbout(window_->windowIcon(), window_);
+    about_->exec();
 }
-void MainWindowWiring::PreviewAudit(bool bolDetailed) { preview_->PrintAudit(true, bolDetailed); }
-void MainWindowWiring::PreviewException() { preview_->PrintException(true); }
-void MainWindowWiring::PreviewSetupDetails() { preview_->PrintSetupDetails(true); }
+
+// A preview never made shows no printout, so there is none to keep.
+bool MainWindowWiring::PreviewHasReport() { return preview_ && preview_->HasReport(); }
+void MainWindowWiring::PreviewBASForm() { PreviewWindow().PrintBASForm(true); }
+void MainWindowWiring::PreviewJournal(bool bolContraAcct) {
+    PreviewWindow().PrintJournal(true, bolContraAcct);
+}
+void MainWindowWiring::PreviewAudit(bool bolDetailed) {
+    PreviewWindow().PrintAudit(true, bolDetailed);
+}
+void MainWindowWiring::PreviewException() { PreviewWindow().PrintException(true); }
+void MainWindowWiring::PreviewSetupDetails() { PreviewWindow().PrintSetupDetails(true); }
 platform::FileDialogs& MainWindowWiring::FileDialog() {
     return fileDialogs_ ? *fileDialogs_ : MainWindowParts::FileDialog();
 }

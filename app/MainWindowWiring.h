@@ -1,9 +1,9 @@
 #pragma once
 // The one place where the main window's pieces are joined: the window's parts lead to the
 // commands, the window settings, the notices, the error list, the print preview and the link
-// dialog. The child windows are made once, as the window loads (the link dialog when first
-// opened), with the window as their Qt parent (so they go with it), and are reused for every
-// statement.
+// dialog. The child windows are made once, the error list and the start's notices as the window
+// loads, the others when first needed, with the window as their Qt parent (so they go with it),
+// and are reused for every statement.
 
 #include <QPointer>
 #include <memory>
@@ -31,7 +31,7 @@ public:
     MainWindowWiring(const MainWindowWiring&) = delete;
     MainWindowWiring& operator=(const MainWindowWiring&) = delete;
 
-    // What the window's load made; none before it.
+    // What the window's load made; none before it. The preview: none before it is first needed.
     MainCommands* Commands() const { return commands_.get(); }
     frmErrors* Errors() const;
     frmPreview* Preview() const;
@@ -69,6 +69,8 @@ public:
 private:
     void ConnectCommands();
     frmCode& LinkDialog();
+    frmPreview& PreviewWindow();
+    frmDisclaimer& PrintDisclaimer();
     SettingsWindows Windows() const;
 
     std::shared_ptr<platform::FileDialogs> fileDialogs_;

@@ -3,6 +3,7 @@
 // The icon is set on the application before any window is made, so that the main window, its child
 // windows and every box take it.
 #include <QApplication>
+#include <QStyleFactory>
 #include <QThreadPool>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "app/FirstPaintQuit.h"
 #include "app/InstanceLock.h"
+#include "app/LateIconStyle.h"
 #include "app/MainWindowWiring.h"
 #include "app/frmMain.h"
 #include "app/modMain.h"
@@ -41,6 +43,9 @@ std::string CommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(kPaintThreads);
+    // The style chosen (Qt's default, or the one the user asked for) keeps its looks.
+    QApplication::setStyle(
+        new Quorvan::LateIconStyle(QStyleFactory::create(QApplication::style()->name())));
     platform::InstallQtServices();
     QApplication::setWindowIcon(Quorvan::ProgramIcon());
     // Measuring the start: the program ends once the statement is first painted.

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 
 #include "app/errorlist/frmErrors.h"
@@ -113,6 +114,23 @@ TEST_F(MainWindowWiringTest, TheLinkDialogTakesItsStoredSize) {
 
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     EXPECT_EQ(opened, QSize(screen.width() / 2, screen.height() / 4));
+}
+
+// The preview is made when a printout is first asked for, and takes its stored size then.
+TEST_F(MainWindowWiringTest, ThePreviewIsMadeWhenFirstNeededWithItsStoredSize) {
+    EXPECT_EQ(window->findChild<Quorvan::frmPreview*>(), nullptr);
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Brenmoor", "Brenmoor Quorvan");
+    store.setValue("Preview Window/Width", "0.5");
+    store.setValue("Preview Window/Height", "0.75");
+    store.sync();
+    window->SetData(Read(ExampleFile()));
+
+    window->MenuItem("mnuAuditReportS")->trigger();
+
+    ASSERT_NE(wiring.Preview(), nullptr);
+    EXPECT_TRUE(wiring.Preview()->isVisible());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(wiring.Preview()->size(), QSize(screen.width() / 2, screen.height() * 3 / 4));
 }
 
 // The whole path on screen: the cell's Setup button on the statement opens the link dialog,
