@@ -39,8 +39,15 @@ protected:
         window->resize(1000, 500);
         window->SetData(Read(ExampleFile()));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ShowList();
+    }
+
+    // Check shows the list and brings it forward; a click computed before the window manager
+    // has placed it would land beside it.
+    void ShowList() {
         window->Button("cmdCheck")->click();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&List()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&List()));
     }
 
     Quorvan::frmErrors& List() { return *wiring.Errors(); }
@@ -112,8 +119,7 @@ TEST_F(ErrorListOnX11, DisplayPutsTheCaretInAFieldOutOfSightAndClosingTheListLea
         EXPECT_TRUE(QTest::qWaitFor([&] { return HasCaret(*field); })) << c.closing;
         EXPECT_TRUE(InSight(*field)) << c.closing;
 
-        window->Button("cmdCheck")->click();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&List()));
+        ShowList();
     }
 }
 
