@@ -22,6 +22,7 @@
 
 #include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
+#include "bench/ScratchFolder.h"
 #include "data/model/CData.h"
 #include "platform/Colour.h"
 #include "platform/FontFace.h"
@@ -148,9 +149,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (!bench::InitializeInterleaved(argc, argv)) return 1;
 
-    std::string pattern = (fs::temp_directory_path() / "quorvan-printout-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return 1;
-    g_folder = pattern;
+    const bench::ScratchFolder folder;
+    g_folder = folder.path();
     platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
     const auto data = ReadStatement(fs::path(QUORVAN_FIXTURES_DIR) / "e2e/bas-a-quarterly");
     if (!data) {
@@ -175,7 +175,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool met = ReportRatio(reporter);
     benchmark::Shutdown();
-    std::error_code ec;
-    fs::remove_all(g_folder, ec);
     return met && !reporter.failed ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
+#include "bench/ScratchFolder.h"
 #include "data/model/CData.h"
 #include "platform/Service.h"
 #include "tests/app/RecordingChildHost.h"
@@ -115,9 +116,8 @@ std::shared_ptr<Quorvan93::CData> Load(const bench::LargeStatementFiles& files) 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::string pattern = (fs::temp_directory_path() / "quorvan-report-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return 1;
-    const fs::path folder = pattern;
+    const bench::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
     platform::ScopedService<Canvora93::CanvasOutputFactory> output(
         std::make_unique<Canvora93::PdfFileOutputFactory>(folder / "out.pdf"));
@@ -177,7 +177,5 @@ int main(int argc, char** argv) {
     std::printf("  %-58s %8.3g  (target at most 1.2)  %s\n",
                 "print preview of the audit summary / drawing it alone", preview,
                 previewMet ? "met" : "MISSED");
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     return met && previewMet ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 
 #include "bench/ProgramRun.h"
 #include "bench/RatioReporter.h"
+#include "bench/ScratchFolder.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ BENCHMARK(BareWindowBench)->Apply(bench::RepeatedSingleRuns);
 
 int main(int argc, char** argv) {
     if (!bench::InitializeInterleaved(argc, argv)) return 1;
-    g_home = fs::temp_directory_path() / ("quorvan-startup-bench-" + std::to_string(getpid()));
-    fs::create_directories(g_home);
-    fs::permissions(g_home, fs::perms::owner_all);  // a runtime folder is the user's alone
+    // Made the user's alone, as a runtime folder must be.
+    const bench::ScratchFolder home;
+    g_home = home.path();
     fs::copy(fs::path(QUORVAN_EXAMPLES_DIR) / "Setup", g_home / "Setup");
     setenv("QUORVAN_HOME", g_home.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", g_home.c_str(), 1);  // a lock of its own, beside any running copy
@@ -49,7 +50,6 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    fs::remove_all(g_home);
 
     const auto& c = reporter.counters;
     if (reporter.failed || !c.count("ProgramStartBench.cpu") || !c.count("BareWindowBench.cpu"))

@@ -29,6 +29,7 @@
 #include "bench/ProgramRun.h"
 #include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
+#include "bench/ScratchFolder.h"
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -295,9 +296,8 @@ bool ReportRatios(const RatioReporter& runs) {
 int main(int argc, char** argv) {
     if (!bench::InitializeInterleaved(argc, argv)) return 1;
 
-    std::string pattern = (fs::temp_directory_path() / "quorvan-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return 1;
-    const fs::path folder = pattern;
+    const bench::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const bench::LargeStatementSize size;
     Files files{bench::WriteLargeStatement(folder / "half", size.Scaled(0.5)),
                 bench::WriteLargeStatement(folder / "single", size),
@@ -354,7 +354,5 @@ int main(int argc, char** argv) {
     second.join();
     const bool met = ReportRatios(reporter);
     benchmark::Shutdown();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     return met && !reporter.failed ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/ScratchFolder.h"
 #include "platform/RecordingUi.h"
 #include "platform/Service.h"
 #include "upgrader/FileDialogs.h"
@@ -234,15 +235,14 @@ int main(int argc, char** argv) {
     if (!bench::InitializeInterleaved(argc, argv)) return 1;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    g_folder = fs::temp_directory_path() / ("quorvan-upgrader-bench-" + std::to_string(getpid()));
-    fs::create_directories(g_folder);
+    const bench::ScratchFolder folder;
+    g_folder = folder.path();
     setenv("QUORVAN_HOME", g_folder.c_str(), 1);
     platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
 
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    fs::remove_all(g_folder);
 
     const auto& s = reporter.seconds;
     if (reporter.failed || !s.count("ConvertBench") || !s.count("ConvertTwiceTheListsBench"))
