@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Field Link",
             "X|Code|Account Name|Account Name|Account Name+",
             {"|1-1100|Cheque account|Cheque account|Cheque account+",
-             "X|2-1450|PAYG instalments payable|PAYG instalments payable|PAYG instalments "
-             "payable+",
+             "X|2-1450|PAYG instalments payable|PAYG instalments payable|PAYG instalments payable+",
              "|4-1000|Sales|Sales|Sales+", "|4-9000|Sales returns|Sales returns|Sales returns+",
              "|8-1000|Interest income|Interest income|Interest income+",
              "|8-9000|Windfall|Windfall|Windfall+"}},

@@ -113,7 +113,8 @@ TEST(ViewFactoryTest, NoViewForAProgIdOfNone) {
 TEST(ViewSheetTest, EveryNameASheetUsesIsOneOfItsControls) {
     for (const ViewSheet* sheet :
          {&BASView93A(), &BASView93U(), &BASView93C(), &BASView93Y(), &BASView93G(), &BASView93V(),
-          &BASView93P(), &BASView93Z(), &BASView93Q()}) {
+          &BASView93P(), &BASView93Z(), &BASView93Q(), &BASView93D(), &BASView93W(), &BASView93F(),
+          &BASView93X(), &BASView93B(), &BASView93I(), &BASView93N(), &BASView93J()}) {
         std::vector<std::string_view> names;
         for (const ViewControl& item : sheet->controls) names.push_back(NameOf(item));
         const auto known = [&](std::string_view name) {
@@ -122,7 +123,9 @@ TEST(ViewSheetTest, EveryNameASheetUsesIsOneOfItsControls) {
         std::vector<std::string_view> used = sheet->tabOrder;
         used.insert(used.end(), sheet->notifyScroll.begin(), sheet->notifyScroll.end());
         for (const PageDesign& page : sheet->pages) {
-            used.insert(used.end(), {page.container, page.first, page.last});
+            // A page whose sections lie on the view itself names no container.
+            if (!page.container.empty()) used.push_back(page.container);
+            used.insert(used.end(), {page.first, page.last});
             used.insert(used.end(), page.selectable.begin(), page.selectable.end());
             for (const SizeTerm& term : page.width) used.push_back(term.section);
             for (const SizeTerm& term : page.height) used.push_back(term.section);
