@@ -10,11 +10,11 @@ namespace Quorvan93::records {
 bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
     bool failed = false;
     auto number = [&](int position) { return NumberField(fields, position, &failed); };
-    code = fields.GetString(2);
-    Description = fields.GetString(3);
-    TaxType = modInternalData::TaxTypeFromText(fields.GetString(4));
-    LinkCollected = fields.GetString(5);
-    LinkPaid = fields.GetString(6);
+    code = fields.FieldView(2);
+    Description = fields.FieldView(3);
+    TaxType = modInternalData::TaxTypeFromText(fields.FieldView(4));
+    LinkCollected = fields.FieldView(5);
+    LinkPaid = fields.FieldView(6);
     Rate = RateThroughText(number(7));
     SaleValue = number(8);
     PurchaseValue = number(9);
