@@ -1,27 +1,42 @@
 #include "data/records/CWTaxCodes.h"
 
 #include <algorithm>
-
 #include <cmath>
+#include <string>
+#include <vector>
+
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 
 namespace Quorvan93 {
 
-void CWTaxCodes::Add(const CWTaxCode& TaxCode) {
-    auto record = Adopt(TaxCode);
-    if (Exists(record->UniversalCode())) return;
-    if (!record->IsListedEx(true, {"W1", "W2", "W3", "W4"})) return;
+namespace {
+
+const std::vector<std::string>& LinkableCells() {
+    static const std::vector<std::string> cells{"W1", "W2", "W3", "W4"};
+    return cells;
+}
+
+}  // namespace
+
+void CWTaxCodes::Add(const CWTaxCode& TaxCode) { Keep(Adopt(TaxCode)); }
+
+void CWTaxCodes::Keep(RecordPtr record) {
+    if (Exists(record->CodeKey())) return;
+    if (!record->IsListedEx(true, LinkableCells())) return;
     Append(std::move(record));
 }
 
 void CWTaxCodes::Load(const std::string& line) { Load(SplitFields(line)); }
 
+// The line is read into the record the list keeps: Add would copy it once more.
 void CWTaxCodes::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
-        CWTaxCode record;
-        Internal::Load(record, fields);
-        Add(record);
+        auto record = std::make_shared<CWTaxCode>();
+        Internal::Load(*record, fields);
+        // Only now: a record in a list tells it of every change of identity, as Load makes one.
+        record->SetParent(this);
+        Keep(std::move(record));
     });
 }
 
