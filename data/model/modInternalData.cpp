@@ -19,8 +19,10 @@ struct Word {
 };
 
 // Whether the text, upper-cased byte by byte as platform::UpperCase does it, is the word; the
-// tax type of every D0 and D1 line is read this way, so no upper-cased copy is made.
+// tax type of every D0 and D1 line is read this way, so no upper-cased copy is made. The files
+// write the words in capitals, which match as they stand.
 bool IsWordUpperCased(std::string_view text, std::string_view word) {
+    if (text == word) return true;
     return text.size() == word.size() &&
            std::equal(text.begin(), text.end(), word.begin(), [](char c, char w) {
                return static_cast<char>(std::toupper(static_cast<unsigned char>(c))) == w;

@@ -23,6 +23,17 @@ bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
     return !failed;
 }
 
+const std::shared_ptr<TaxCodeLine>& SharedTaxCodeLine::Blank() {
+    static const auto blank = std::make_shared<TaxCodeLine>();
+    return blank;
+}
+
+SharedTaxCodeLine SharedTaxCodeLine::Described(std::string_view suffix) const {
+    auto described = std::make_shared<TaxCodeLine>(*line_);
+    described->Description += suffix;
+    return SharedTaxCodeLine(std::move(described));
+}
+
 TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields)
     : fields_(fields), clean_(line_.Edit().Read(fields)) {
     baseCode_ = CodeWithRate(line_->code, line_->Rate);
@@ -57,9 +68,9 @@ bool TaxCodeLineReading::GiveVariant(SharedTaxCodeLine& line, std::string_view s
         line.Share(variant);
         return true;
     }
-    TaxCodeLine described = *line_;
-    described.Description += suffix;
-    variants_.emplace_back(std::string(suffix), SharedTaxCodeLine(std::move(described)));
+    // The lists ask for two variants of each line, the purchases and the sales.
+    variants_.reserve(2);
+    variants_.emplace_back(suffix, line_.Described(suffix));
     line.Share(variants_.back().second);
     return true;
 }

@@ -41,9 +41,9 @@ struct TaxCodeLine {
 // every line, which kept six copies of the same texts.
 class SharedTaxCodeLine {
 public:
-    SharedTaxCodeLine() : line_(std::make_shared<TaxCodeLine>()) {}
-    explicit SharedTaxCodeLine(TaxCodeLine line)
-        : line_(std::make_shared<TaxCodeLine>(std::move(line))) {}
+    // A record made empty shares one blank line until its first change: the lists make their
+    // records empty only to give them the line of a reading at once.
+    SharedTaxCodeLine() : line_(Blank()) {}
     const TaxCodeLine* operator->() const { return line_.get(); }
     const TaxCodeLine& operator*() const { return *line_; }
     // Both count as a change of the tax code's amounts (RecordRevisions.h).
@@ -57,8 +57,13 @@ public:
         line_ = other.line_;
     }
     bool Shares(const SharedTaxCodeLine& other) const { return line_ == other.line_; }
+    // A line of its own, this one with `suffix` added to its description.
+    SharedTaxCodeLine Described(std::string_view suffix) const;
 
 private:
+    explicit SharedTaxCodeLine(std::shared_ptr<TaxCodeLine> line) : line_(std::move(line)) {}
+    static const std::shared_ptr<TaxCodeLine>& Blank();
+
     std::shared_ptr<TaxCodeLine> line_;
 };
 

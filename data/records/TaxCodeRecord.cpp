@@ -25,7 +25,7 @@ void TaxCodeRecord<List>::Rate(double value) {
 }
 
 template <class List>
-void TaxCodeRecord<List>::ExtraCode(const std::string& value) {
+void TaxCodeRecord<List>::ExtraCode(std::string_view value) {
     extraCode_ = value;
     IdentityChanged();
 }
