@@ -70,7 +70,8 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 
 template <class List>
 const std::string& TaxCodeRecord<List>::WorkOutCodeKey() const {
-    universalCode_ = KnownBaseCode() + extraCode_;
+    // Written into the text kept for it, without a joined copy moved in.
+    universalCode_.assign(KnownBaseCode()).append(extraCode_);
     universalCodeKnown_ = true;
     return universalCode_;
 }
