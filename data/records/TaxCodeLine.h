@@ -32,6 +32,9 @@ struct TaxCodeLine {
     // Stores the fields of the line one by one; answers whether no number field failed (each
     // failure shows the error box).
     bool Read(const Canvora93::clsParser& fields);
+    // Read of the code and the number fields alone (the same values there, the same boxes), for
+    // a caller that wants only the codes of the line's records.
+    bool ReadCodeAndNumbers(const Canvora93::clsParser& fields);
     // The full line, or the setup line: the identity fields (code, tax type, rate) only.
     std::string Text(bool setup) const;
 };
@@ -72,7 +75,12 @@ private:
 // only the first record takes this reading and each later one reads the fields again.
 class TaxCodeLineReading {
 public:
-    explicit TaxCodeLineReading(const Canvora93::clsParser& fields);
+    // What the reading keeps: the line, which the records share, or only the code and the rate,
+    // where only the codes of the line's records are wanted (the setup merge): then Give and
+    // GiveVariant give no line, and each record reads its own.
+    enum class Keeps { Line, Codes };
+
+    explicit TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps keeps = Keeps::Line);
     TaxCodeLineReading(const TaxCodeLineReading&) = delete;
     TaxCodeLineReading& operator=(const TaxCodeLineReading&) = delete;
 
@@ -92,8 +100,9 @@ public:
 
 private:
     const Canvora93::clsParser& fields_;
+    Keeps keeps_;
     SharedTaxCodeLine line_;
-    bool clean_;
+    bool clean_ = false;
     bool given_ = false;
     std::string baseCode_;
     std::vector<std::pair<std::string, SharedTaxCodeLine>> variants_;
