@@ -12,6 +12,7 @@ namespace Quorvan93 {
 
 namespace {
 
+// The cells a withholding code may be linked at; the list keeps only codes listed at one.
 const std::vector<std::string>& LinkableCells() {
     static const std::vector<std::string> cells{"W1", "W2", "W3", "W4"};
     return cells;
@@ -34,7 +35,8 @@ void CWTaxCodes::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
         auto record = std::make_shared<CWTaxCode>();
         Internal::Load(*record, fields);
-        // Only now: a record in a list tells it of every change of identity, as Load makes one.
+        // The list becomes the parent after the reading: a record in a list reports each change
+        // of its identity, which makes the list build its index again.
         record->SetParent(this);
         Keep(std::move(record));
     });
