@@ -41,7 +41,7 @@ void LoadAccountInto(const Canvora93::clsParser& fields, records::RecordCodes& c
 // each list: the three read the line before the first is stored. The FBT list would store what
 // the GST list stored, and fail where it failed, with the same error.
 void SetupRecordCodes::LoadTaxCodes(const Canvora93::clsParser& fields) {
-    records::TaxCodeLineReading reading(fields);
+    records::TaxCodeLineReading reading(fields, records::TaxCodeLineReading::Keeps::Codes);
     std::exception_ptr failure;
     platform::Guarded(platform::MemberTag{CGTaxCodes::kName, "Load"}, [&] {
         std::string base = reading.NextBaseCode(CGTaxCode::kLoadTag);

@@ -1,9 +1,9 @@
 #include "data/model/modInternalData.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
-
-#include "platform/Regional.h"
 
 namespace Quorvan93::modInternalData {
 
@@ -18,11 +18,21 @@ struct Word {
     bool readable = true;
 };
 
+// Whether the text, upper-cased byte by byte as platform::UpperCase does it, is the word; the
+// tax type of every D0 and D1 line is read this way, so no upper-cased copy is made. The files
+// write the words in capitals, which match as they stand.
+bool IsWordUpperCased(std::string_view text, std::string_view word) {
+    if (text == word) return true;
+    return text.size() == word.size() &&
+           std::equal(text.begin(), text.end(), word.begin(), [](char c, char w) {
+               return static_cast<char>(std::toupper(static_cast<unsigned char>(c))) == w;
+           });
+}
+
 template <class Enum, size_t N>
-Enum Read(const std::array<Word<Enum>, N>& words, const std::string& text, Enum fallback) {
-    const std::string upper = platform::UpperCase(text);
+Enum Read(const std::array<Word<Enum>, N>& words, std::string_view text, Enum fallback) {
     for (const auto& word : words)
-        if (word.readable && word.text == upper) return word.value;
+        if (word.readable && IsWordUpperCased(text, word.text)) return word.value;
     return fallback;
 }
 
@@ -159,7 +169,7 @@ std::string AccountingMethodDisplay(enumAccountingMethod value) {
     return Write(kAccountingMethodDisplays, value, "Cash");
 }
 
-enumTaxType TaxTypeFromText(const std::string& text) { return Read(kTaxTypes, text, enTT_Unknown); }
+enumTaxType TaxTypeFromText(std::string_view text) { return Read(kTaxTypes, text, enTT_Unknown); }
 std::string TaxTypeToText(enumTaxType value) { return Write(kTaxTypes, value, "UNKNOWN"); }
 
 enumPayrollTypes PayrollTypeFromText(const std::string& text) {

@@ -7,6 +7,7 @@
 // Writing a value outside the enumeration gives the default's word.
 
 #include <string>
+#include <string_view>
 
 #include "data/model/Enums.h"
 
@@ -36,7 +37,7 @@ enumAccountingMethod AccountingMethodFromText(const std::string& text);
 std::string AccountingMethodToText(enumAccountingMethod value);
 std::string AccountingMethodDisplay(enumAccountingMethod value);
 
-enumTaxType TaxTypeFromText(const std::string& text);
+enumTaxType TaxTypeFromText(std::string_view text);
 std::string TaxTypeToText(enumTaxType value);
 
 enumPayrollTypes PayrollTypeFromText(const std::string& text);

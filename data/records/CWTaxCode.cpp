@@ -141,11 +141,11 @@ void CWTaxCode::Load(const std::string& line) { Load(SplitFields(line)); }
 
 void CWTaxCode::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CWTaxCode:Load", [&] {
-        code_ = fields.GetString(2);
-        description_ = fields.GetString(3);
-        taxType_ = modInternalData::TaxTypeFromText(fields.GetString(4));
-        linkCollected_ = fields.GetString(5);
-        linkPaid_ = fields.GetString(6);
+        code_ = fields.FieldView(2);
+        description_ = fields.FieldView(3);
+        taxType_ = modInternalData::TaxTypeFromText(fields.FieldView(4));
+        linkCollected_ = fields.FieldView(5);
+        linkPaid_ = fields.FieldView(6);
         rate_ = records::RateField(fields, 7);
         purchaseValue_ = records::NumberField(fields, 8);
         storedTaxPaid_ = records::NumberField(fields, 9);

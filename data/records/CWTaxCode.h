@@ -84,6 +84,7 @@ private:
     friend struct Internal;
     template <class, class>
     friend class RecordList;
+    friend class CWTaxCodes;
     void SetParent(CWTaxCodes* list) { parent_ = list; }
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);

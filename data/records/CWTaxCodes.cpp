@@ -1,27 +1,44 @@
 #include "data/records/CWTaxCodes.h"
 
 #include <algorithm>
-
 #include <cmath>
+#include <string>
+#include <vector>
+
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 
 namespace Quorvan93 {
 
-void CWTaxCodes::Add(const CWTaxCode& TaxCode) {
-    auto record = Adopt(TaxCode);
-    if (Exists(record->UniversalCode())) return;
-    if (!record->IsListedEx(true, {"W1", "W2", "W3", "W4"})) return;
+namespace {
+
+// The cells a withholding code may be linked at; the list keeps only codes listed at one.
+const std::vector<std::string>& LinkableCells() {
+    static const std::vector<std::string> cells{"W1", "W2", "W3", "W4"};
+    return cells;
+}
+
+}  // namespace
+
+void CWTaxCodes::Add(const CWTaxCode& TaxCode) { Keep(Adopt(TaxCode)); }
+
+void CWTaxCodes::Keep(RecordPtr record) {
+    if (Exists(record->CodeKey())) return;
+    if (!record->IsListedEx(true, LinkableCells())) return;
     Append(std::move(record));
 }
 
 void CWTaxCodes::Load(const std::string& line) { Load(SplitFields(line)); }
 
+// The line is read into the record the list keeps: Add would copy it once more.
 void CWTaxCodes::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
-        CWTaxCode record;
-        Internal::Load(record, fields);
-        Add(record);
+        auto record = std::make_shared<CWTaxCode>();
+        Internal::Load(*record, fields);
+        // The list becomes the parent after the reading: a record in a list reports each change
+        // of its identity, which makes the list build its index again.
+        record->SetParent(this);
+        Keep(std::move(record));
     });
 }
 

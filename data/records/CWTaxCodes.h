@@ -22,6 +22,8 @@ private:
     friend struct Internal;
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);
+    // Stores a record of this list's own, as Add stores its copy.
+    void Keep(RecordPtr record);
     // Orders each run of adjacent voluntary-withholding codes by rate, then code; no other
     // code moves.
     void Sort();

@@ -7,29 +7,63 @@
 
 namespace Quorvan93::records {
 
-bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
+namespace {
+
+// The number fields, which follow the texts; answers whether none failed (each failure shows
+// the error box).
+bool ReadNumbers(TaxCodeLine& line, const Canvora93::clsParser& fields) {
     bool failed = false;
     auto number = [&](int position) { return NumberField(fields, position, &failed); };
-    code = fields.GetString(2);
-    Description = fields.GetString(3);
-    TaxType = modInternalData::TaxTypeFromText(fields.GetString(4));
-    LinkCollected = fields.GetString(5);
-    LinkPaid = fields.GetString(6);
-    Rate = RateThroughText(number(7));
-    SaleValue = number(8);
-    PurchaseValue = number(9);
-    TaxCollected = number(10);
-    TaxPaid = number(11);
+    line.Rate = RateThroughText(number(7));
+    line.SaleValue = number(8);
+    line.PurchaseValue = number(9);
+    line.TaxCollected = number(10);
+    line.TaxPaid = number(11);
     return !failed;
 }
 
-TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields)
-    : fields_(fields), clean_(line_.Edit().Read(fields)) {
+}  // namespace
+
+bool TaxCodeLine::Read(const Canvora93::clsParser& fields) {
+    code = fields.FieldView(2);
+    Description = fields.FieldView(3);
+    TaxType = modInternalData::TaxTypeFromText(fields.FieldView(4));
+    LinkCollected = fields.FieldView(5);
+    LinkPaid = fields.FieldView(6);
+    return ReadNumbers(*this, fields);
+}
+
+bool TaxCodeLine::ReadCodeAndNumbers(const Canvora93::clsParser& fields) {
+    code = fields.FieldView(2);
+    return ReadNumbers(*this, fields);
+}
+
+const std::shared_ptr<TaxCodeLine>& SharedTaxCodeLine::Blank() {
+    static const auto blank = std::make_shared<TaxCodeLine>();
+    return blank;
+}
+
+SharedTaxCodeLine SharedTaxCodeLine::Described(std::string_view suffix) const {
+    auto described = std::make_shared<TaxCodeLine>(*line_);
+    described->Description += suffix;
+    return SharedTaxCodeLine(std::move(described));
+}
+
+TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps keeps)
+    : fields_(fields), keeps_(keeps) {
+    if (keeps_ == Keeps::Codes) {
+        // No line is made to be shared, and the texts that no code holds are not read.
+        TaxCodeLine identity;
+        clean_ = identity.ReadCodeAndNumbers(fields);
+        baseCode_ = CodeWithRate(identity.code, identity.Rate);
+        return;
+    }
+    clean_ = line_.Edit().Read(fields);
     baseCode_ = CodeWithRate(line_->code, line_->Rate);
 }
 
 bool TaxCodeLineReading::Give(SharedTaxCodeLine& line, std::string& baseCode) {
-    if (given_ && !clean_) return false;
+    if (keeps_ == Keeps::Codes || (given_ && !clean_)) return false;
     given_ = true;
     line.Share(line_);
     baseCode = baseCode_;
@@ -51,15 +85,15 @@ void TaxCodeLineReading::ReadAgain(TaxCodeLine& line, const char* tag) const {
 }
 
 bool TaxCodeLineReading::GiveVariant(SharedTaxCodeLine& line, std::string_view suffix) {
-    if (!line.Shares(line_)) return false;
+    if (keeps_ == Keeps::Codes || !line.Shares(line_)) return false;
     for (const auto& [known, variant] : variants_) {
         if (known != suffix) continue;
         line.Share(variant);
         return true;
     }
-    TaxCodeLine described = *line_;
-    described.Description += suffix;
-    variants_.emplace_back(std::string(suffix), SharedTaxCodeLine(std::move(described)));
+    // The lists ask for two variants of each line, the purchases and the sales.
+    variants_.reserve(2);
+    variants_.emplace_back(suffix, line_.Described(suffix));
     line.Share(variants_.back().second);
     return true;
 }

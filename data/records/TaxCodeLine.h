@@ -32,6 +32,9 @@ struct TaxCodeLine {
     // Stores the fields of the line one by one; answers whether no number field failed (each
     // failure shows the error box).
     bool Read(const Canvora93::clsParser& fields);
+    // Read of the code and the number fields alone (the same values there, the same boxes), for
+    // a caller that wants only the codes of the line's records.
+    bool ReadCodeAndNumbers(const Canvora93::clsParser& fields);
     // The full line, or the setup line: the identity fields (code, tax type, rate) only.
     std::string Text(bool setup) const;
 };
@@ -41,9 +44,9 @@ struct TaxCodeLine {
 // every line, which kept six copies of the same texts.
 class SharedTaxCodeLine {
 public:
-    SharedTaxCodeLine() : line_(std::make_shared<TaxCodeLine>()) {}
-    explicit SharedTaxCodeLine(TaxCodeLine line)
-        : line_(std::make_shared<TaxCodeLine>(std::move(line))) {}
+    // A record made empty shares one blank line until its first change: the lists make their
+    // records empty only to give them the line of a reading at once.
+    SharedTaxCodeLine() : line_(Blank()) {}
     const TaxCodeLine* operator->() const { return line_.get(); }
     const TaxCodeLine& operator*() const { return *line_; }
     // Both count as a change of the tax code's amounts (RecordRevisions.h).
@@ -57,8 +60,13 @@ public:
         line_ = other.line_;
     }
     bool Shares(const SharedTaxCodeLine& other) const { return line_ == other.line_; }
+    // A line of its own, this one with `suffix` added to its description.
+    SharedTaxCodeLine Described(std::string_view suffix) const;
 
 private:
+    explicit SharedTaxCodeLine(std::shared_ptr<TaxCodeLine> line) : line_(std::move(line)) {}
+    static const std::shared_ptr<TaxCodeLine>& Blank();
+
     std::shared_ptr<TaxCodeLine> line_;
 };
 
@@ -67,7 +75,12 @@ private:
 // only the first record takes this reading and each later one reads the fields again.
 class TaxCodeLineReading {
 public:
-    explicit TaxCodeLineReading(const Canvora93::clsParser& fields);
+    // What the reading keeps: the line, which the records share, or only the code and the rate,
+    // where only the codes of the line's records are wanted (the setup merge): then Give and
+    // GiveVariant give no line, and each record reads its own.
+    enum class Keeps { Line, Codes };
+
+    explicit TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps keeps = Keeps::Line);
     TaxCodeLineReading(const TaxCodeLineReading&) = delete;
     TaxCodeLineReading& operator=(const TaxCodeLineReading&) = delete;
 
@@ -87,8 +100,9 @@ public:
 
 private:
     const Canvora93::clsParser& fields_;
+    Keeps keeps_;
     SharedTaxCodeLine line_;
-    bool clean_;
+    bool clean_ = false;
     bool given_ = false;
     std::string baseCode_;
     std::vector<std::pair<std::string, SharedTaxCodeLine>> variants_;

@@ -173,10 +173,12 @@ public:
         for (const auto& key : keys) ranks_.push_back(RankOf(key));
     }
 
-    // The positions sorted by rank, equal ranks in their order.
+    // The positions sorted by rank, equal ranks in their order. A list read back from a file
+    // that this order wrote mostly stands in it already, which one look finds.
     void AppendSorted(std::vector<std::size_t> positions) {
-        std::stable_sort(positions.begin(), positions.end(),
-                         [&](std::size_t a, std::size_t b) { return ranks_[a] < ranks_[b]; });
+        const auto byRank = [&](std::size_t a, std::size_t b) { return ranks_[a] < ranks_[b]; };
+        if (!std::is_sorted(positions.begin(), positions.end(), byRank))
+            std::stable_sort(positions.begin(), positions.end(), byRank);
         order_.insert(order_.end(), positions.begin(), positions.end());
     }
 

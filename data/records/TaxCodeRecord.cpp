@@ -25,7 +25,7 @@ void TaxCodeRecord<List>::Rate(double value) {
 }
 
 template <class List>
-void TaxCodeRecord<List>::ExtraCode(const std::string& value) {
+void TaxCodeRecord<List>::ExtraCode(std::string_view value) {
     extraCode_ = value;
     IdentityChanged();
 }
@@ -70,7 +70,8 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 
 template <class List>
 const std::string& TaxCodeRecord<List>::WorkOutCodeKey() const {
-    universalCode_ = KnownBaseCode() + extraCode_;
+    // Written into the text kept for it, without a joined copy moved in.
+    universalCode_.assign(KnownBaseCode()).append(extraCode_);
     universalCodeKnown_ = true;
     return universalCode_;
 }

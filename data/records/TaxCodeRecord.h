@@ -58,7 +58,7 @@ public:
     List* parent() const { return parent_; }
     // Empty for the base record, "(P)" for the purchases variant, "(S)" for the sales variant.
     const std::string& ExtraCode() const { return extraCode_; }
-    void ExtraCode(const std::string& value);
+    void ExtraCode(std::string_view value);
     // A code the saved setup did not know; set only by the setup merge.
     bool IsNew() const { return isNew_; }
     void IsNew(bool value) { isNew_ = value; }

@@ -12,9 +12,9 @@ namespace m = Quorvan93::modInternalData;
 namespace {
 
 // Writing then reading every member of an enumeration gives the member back.
-template <class Enum>
+template <class Enum, class FromText>
 void ExpectRoundTrip(const char* name, int first, int last, std::string (*toText)(Enum),
-                     Enum (*fromText)(const std::string&)) {
+                     FromText fromText) {
     for (int v = first; v <= last; ++v) {
         const auto value = static_cast<Enum>(v);
         EXPECT_EQ(fromText(toText(value)), value) << name << " " << v << " " << toText(value);

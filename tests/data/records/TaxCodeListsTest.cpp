@@ -180,6 +180,24 @@ TEST_F(TaxCodeListsTest, TheGSTAndFBTListsShareTheReadingOfALine) {
     EXPECT_EQ(gst().Item(2)->Description(), "Goods - (Purchases)");
     EXPECT_EQ(gst().Item(2)->GST_TaxPaid(), 50);
     EXPECT_EQ(fbt().Item(3)->Description(), "Goods - (Sales)");
+    // Records made empty share one blank line until one of them changes a field.
+    CGTaxCode changed;
+    const CGTaxCode blank;
+    changed.Description("Changed");
+    EXPECT_EQ(blank.Description(), "");
+}
+
+// A reading that keeps only the codes (the setup merge's) gives no line: each record that loads
+// from it reads the line itself.
+TEST_F(TaxCodeListsTest, AReadingOfTheCodesAloneGivesNoLine) {
+    const auto fields =
+        SplitFields("D0\tGST\tGoods\tGOODS & SERVICES TAX\t210\t130\t10\t1\t2\t3\t4");
+    records::TaxCodeLineReading reading(fields, records::TaxCodeLineReading::Keeps::Codes);
+    Internal::Load(gst(), reading);
+    ASSERT_EQ(Codes(gst()), (std::vector<std::string>{"GST10", "GST10(P)", "GST10(S)"}));
+    EXPECT_EQ(gst().Item(1)->Description(), "Goods");
+    EXPECT_EQ(gst().Item(2)->Description(), "Goods - (Purchases)");
+    EXPECT_EQ(gst().Item(3)->GST_TaxPaid(), 4);
 }
 
 // A rate keeps the digits of its 15-digit text, whatever the line holds.
