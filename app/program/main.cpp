@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/FirstPaintQuit.h"
 #include "app/InstanceLock.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     const bool measured = firstPaint && (firstPaint->Painted() || !outcome.window->View());
     const int exitCode = measured ? 0 : QApplication::exec();
     // A window that ends with the program still holding its statement (the measured start,
-    // a quit from outside the window) lets go of it as its own unload does.
-    Quorvan::KeepToProcessEnd(outcome.window->Data());
+    // a quit from outside the window) lets go of it as its own unload does; one unloaded has
+    // handed its statement over already.
+    if (auto statement = outcome.window->Data()) Quorvan::KeepToProcessEnd(std::move(statement));
     return exitCode;
 }
