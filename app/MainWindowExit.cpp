@@ -2,6 +2,7 @@
 // when the exit goes ahead, and the close that a desktop shut-down never waits for.
 #include <QCloseEvent>
 
+#include "app/StatementAtExit.h"
 #include "app/frmMain.h"
 #include "app/notices/CLibPicture.h"
 #include "data/model/CData.h"
@@ -89,7 +90,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Form_Unload() {
     parts_.UnloadChildWindows();
     CreateView(false);
-    mData.reset();
+    // The main window's unload is the program's end.
+    KeepToProcessEnd(std::move(mData));
     LibPicture().reset();
 }
 

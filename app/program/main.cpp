@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/FirstPaintQuit.h"
 #include "app/InstanceLock.h"
 #include "app/LateIconStyle.h"
 #include "app/MainWindowWiring.h"
+#include "app/StatementAtExit.h"
 #include "app/frmMain.h"
 #include "app/modMain.h"
 #include "app/notices/ProgramIcon.h"
@@ -57,6 +59,11 @@ int main(int argc, char** argv) {
     Quorvan::MainWindowWiring wiring(std::make_shared<platform::QtFileDialogs>());
     Quorvan::StartupOutcome outcome = Quorvan::Main(CommandLine(argc, argv), wiring, instance);
     if (!outcome.window) return outcome.exitCode;
-    if (firstPaint && (firstPaint->Painted() || !outcome.window->View())) return 0;
-    return QApplication::exec();
+    const bool measured = firstPaint && (firstPaint->Painted() || !outcome.window->View());
+    const int exitCode = measured ? 0 : QApplication::exec();
+    // A window that ends with the program still holding its statement (the measured start,
+    // a quit from outside the window) lets go of it as its own unload does; one unloaded has
+    // handed its statement over already.
+    if (auto statement = outcome.window->Data()) Quorvan::KeepToProcessEnd(std::move(statement));
+    return exitCode;
 }

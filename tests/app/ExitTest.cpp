@@ -1,7 +1,9 @@
 // The exit questions: the setup saved first, the backup offered while a statement is shown,
 // the window settings kept only when the exit goes ahead.
 #include <fstream>
+#include <memory>
 
+#include "app/StatementAtExit.h"
 #include "tests/app/MainWindowTest.h"
 
 namespace apptest {
@@ -109,6 +111,7 @@ TEST_F(ExitTest, TheCloseModeDecidesWhetherTheQuestionsAreAskedAndMayStopIt) {
 TEST_F(ExitTest, TheExitCommandClosesTheWindowOnlyWhenTheQuestionsAllowIt) {
     auto window = Window();
     window->SetData(Read(ExampleFile()));
+    const std::weak_ptr<Quorvan93::CData> statement = window->Data();
     ui().Script({MsgAnswer::Cancel});
     window->ExitCommand();
     EXPECT_TRUE(window->isVisible());
@@ -118,6 +121,11 @@ TEST_F(ExitTest, TheExitCommandClosesTheWindowOnlyWhenTheQuestionsAllowIt) {
     // Closing from code asked nothing a second time.
     EXPECT_EQ(ui().boxes.size(), 2u);
     EXPECT_EQ(window->Data(), nullptr);
+    // The program ends with the window: its statement is left to the process's end rather
+    // than freed record by record, and only until another is kept in its place.
+    EXPECT_FALSE(statement.expired());
+    Quorvan::KeepToProcessEnd(nullptr);
+    EXPECT_TRUE(statement.expired());
 }
 
 }  // namespace
