@@ -15,6 +15,7 @@
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
 #include "data/records/LinkRecords.h"
+#include "data/records/LinkRules.h"
 #include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -70,10 +71,10 @@ CValue& CLinkList::ValueOf(const std::string& cell) const {
     return *value;
 }
 
-void CLinkList::Append(const std::shared_ptr<CLink>& link) {
+void CLinkList::Append(std::shared_ptr<CLink> link) {
     if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
     link->NoEvents(noEvents_);
-    links_.push_back(link);
+    links_.push_back(std::move(link));
     positions_.Appended(links_);
     LinksChanged();
 }
@@ -106,7 +107,7 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
         Internal::SetParent(*link, this);
         link->cell(cell);
         Internal::SetData(*link, std::move(record));
-        Append(link);
+        Append(std::move(link));
         if (!inRun_) UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, true);
     });
@@ -272,26 +273,57 @@ void CLinkList::Sort() {
 void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
         platform::BusyPointer busy;
+        if (!record) throw platform::Error(platform::kErrObjectRequired);
+        const bool held = Internal::LoadsHeld(Links());
+        const bool waits = held && AnnouncedWhenSettled(cell, *record);
         auto link = std::make_shared<CLink>();
         Internal::SetParent(*link, this);
         link->cell(cell);
         Internal::SetData(*link, std::move(record));
-        if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
-        Append(link);
-        if (!Internal::LoadsHeld(Links()))
-            UpdateAllowZero(link->cell());
-        else if (!firstLoaded_)
-            firstLoaded_ = links_.size() - 1;
-        Internal::LinkManager(Links()).Update(link->cell(), link->code(), link->Section());
+        if (!held) {
+            Append(link);
+            UpdateAllowZero(cell);
+            Announce(*link);
+            return;
+        }
+        // A link announced as it comes is heard after the links before it, as one at a time.
+        if (!waits) AnnounceWaiting();
+        Append(std::move(link));
+        const size_t loaded = links_.size() - 1;
+        if (!firstLoaded_) firstLoaded_ = loaded;
+        // Nothing ran since the link was appended: it is still the last.
+        if (waits)
+            unannounced_ = loaded;
+        else
+            Announce(*links_[loaded]);
     });
 }
 
+// A link that runs no rule is announced only for its listeners, who look at the cell as it
+// stands: of links that come one after another, the last one announced leaves them what every
+// one of them would have. A cell spelled otherwise than the list's own name is announced as it
+// comes, since its listeners hear of that spelling.
+bool CLinkList::AnnouncedWhenSettled(const std::string& cell, const IData& record) const {
+    return cell == cell_ && !LinkRules::HasRules(record.Section());
+}
+
+void CLinkList::Announce(const CLink& link) {
+    Internal::LinkManager(Links()).Update(link.cell(), link.code(), link.Section());
+}
+
+void CLinkList::AnnounceWaiting() {
+    const auto waiting = std::exchange(unannounced_, std::nullopt);
+    if (waiting && *waiting < links_.size()) Announce(*links_[*waiting]);
+}
+
 void CLinkList::SettleLoads() {
-    if (!firstLoaded_) return;
-    const size_t first = std::exchange(firstLoaded_, std::nullopt).value();
+    if (!firstLoaded_ && !unannounced_) return;
     platform::Guarded("CLinkList:Load", [&] {
-        auto& value = OwnValue();
-        value.AllowZero(AllowZeroAfterLoads(value, first));
+        if (const auto first = std::exchange(firstLoaded_, std::nullopt)) {
+            auto& value = OwnValue();
+            value.AllowZero(AllowZeroAfterLoads(value, *first));
+        }
+        AnnounceWaiting();
     });
 }
 
