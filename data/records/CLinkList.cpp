@@ -330,19 +330,28 @@ void CLinkList::SettleLoads() {
 // Each link loaded would have set the flag as one link at a time does, by the total of the links
 // up to it: a total of 0 (or a cell not in use) sets it, any other total keeps it. So the flag
 // is what the last link with such a total set, or the one the cell holds when there was none.
-// The totals are added as TotalAmount adds them; where adding fails, every later total is the
-// sum before the failure, as TotalAmount answers it.
+// The totals are added as TotalAmount adds them, from the sum it keeps where that covers no
+// link from `first` on, and kept for it in turn: the cell's value is set from the very total
+// once the file is read. Where adding fails, every later total is the sum before the failure,
+// as TotalAmount answers it.
 bool CLinkList::AllowZeroAfterLoads(const CValue& value, size_t first) const {
     if (!Internal::IsUsed(value)) return AllowZeroAt(false, true, Count(), value.AllowZero());
     double total = 0;
     bool zeroAfterLoad = false;
     platform::Guarded("CLinkList:TotalAmount", [&] {
+        size_t i = keptTotal_.Covered(links_, AmountBasis(), total);
+        if (i > first) {
+            i = 0;
+            total = 0;
+        }
         records::RunningTotal running(total);
-        for (size_t i = 0; i < links_.size(); ++i) {
+        for (; i < links_.size(); ++i) {
             const auto& link = *links_[i];
             if (!link.Data()) throw platform::Error(platform::kErrObjectRequired);
-            running.Add(link.Data()->Amount(link.cell()));
+            const platform::Currency amount = link.Data()->Amount(link.cell());
+            running.Add(amount);
             total = running.Total();
+            keptTotal_.Added(links_, i, amount, total);
             if (i >= first && total == 0) zeroAfterLoad = true;
         }
     });
