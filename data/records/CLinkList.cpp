@@ -37,14 +37,6 @@ std::shared_ptr<CLink> CLinkList::Item(std::int32_t i) const {
     return links_[static_cast<size_t>(i - 1)];
 }
 
-void CLinkList::NoEvents(bool value) {
-    // Every link takes the list's flag as it joins the list, so only a change of it is passed on:
-    // the statement turns its updates off and on around every read, over thousands of links.
-    if (value == noEvents_) return;
-    noEvents_ = value;
-    for (const auto& link : links_) link->NoEvents(value);
-}
-
 CData& CLinkList::Statement() const {
     if (!parent_ || !parent_->parent()) throw platform::Error(platform::kErrObjectRequired);
     return *parent_->parent();
@@ -73,7 +65,6 @@ CValue& CLinkList::ValueOf(const std::string& cell) const {
 
 void CLinkList::Append(std::shared_ptr<CLink> link) {
     if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
-    link->NoEvents(noEvents_);
     links_.push_back(std::move(link));
     positions_.Appended(links_);
     LinksChanged();

@@ -41,7 +41,7 @@ public:
         keptTotal_.Forget();
     }
     bool NoEvents() const { return noEvents_; }
-    void NoEvents(bool value);
+    void NoEvents(bool value) { noEvents_ = value; }
     const std::string& cell() const { return cell_; }
     // Orders the links as their records stand in the statement's lists.
     void Sort();

@@ -166,7 +166,6 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
             link->cell(cell);
             Internal::SetData(*link, record);
             if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
-            link->NoEvents(noEvents_);
             links_.push_back(std::move(link));
             linked[k] = true;
             if (outcome.used) total += record->Amount(cell);
@@ -230,7 +229,6 @@ void CLinkList::PutBack(KeptLinks links) {
     platform::BusyPointer busy;
     if (links.size() > static_cast<size_t>(kMaxLinks))
         throw platform::Error(platform::kErrOverflow);
-    for (const auto& link : links) link->NoEvents(noEvents_);
     links_ = std::move(links);
     keptTotal_.Forget();
     positions_.Forget();
