@@ -235,6 +235,7 @@ bool CLinkList::AllowZeroAt(bool used, bool zeroTotal, std::int32_t count, bool 
 }
 
 void CLinkList::Sort() {
+    SettleLoads();
     if (!Internal::IsUsed(OwnValue())) return;
     const auto& records = Internal::Records(Links());
     const long accounts = records.Count("D3");

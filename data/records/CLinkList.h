@@ -117,7 +117,8 @@ private:
     // announcement of a link that runs no rule.
     void Load(const std::string& cell, std::shared_ptr<IData> record);
     // Writes the show-zero flag that the links loaded since the last call leave, then announces
-    // the last of them whose announcement waited.
+    // the last of them whose announcement waited. Every other change of the links, or of their
+    // order, settles first: what is held names links by their places.
     void SettleLoads();
     void Output(platform::LineWriter& file) const;
     // Sets the cell's value to the whole dollars of its linked total.

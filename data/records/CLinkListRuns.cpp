@@ -149,6 +149,7 @@ std::vector<bool> CLinkList::KeyByKey(const std::string& cell, const std::vector
 }
 
 std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<LinkKey>& keys) {
+    SettleLoads();
     if (!RunsWithoutRules(cell, keys)) return KeyByKey(cell, keys, true);
     std::vector<bool> linked(keys.size(), false);
     platform::BusyPointer busy;
@@ -181,6 +182,7 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
 }
 
 std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vector<LinkKey>& keys) {
+    SettleLoads();
     if (!RunsWithoutRules(cell, keys)) return KeyByKey(cell, keys, false);
     std::vector<bool> linked(keys.size(), false);
     platform::BusyPointer busy;
@@ -227,6 +229,7 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
 
 void CLinkList::PutBack(KeptLinks links) {
     platform::BusyPointer busy;
+    SettleLoads();
     if (links.size() > static_cast<size_t>(kMaxLinks))
         throw platform::Error(platform::kErrOverflow);
     links_ = std::move(links);

@@ -32,7 +32,7 @@ protected:
     }
 
     // The codes of a list's links: "A,Z".
-    static std::string Codes(const CData& statement, const std::string& cell) {
+    static std::string CodesOf(const CData& statement, const std::string& cell) {
         const auto& list = *statement.Links()->Item(cell);
         std::string codes;
         for (int i = 1; i <= list.Count(); ++i) codes += (i > 1 ? "," : "") + list.Item(i)->code();
@@ -44,7 +44,7 @@ protected:
         std::string codes;
         for (const auto& cell : CLinks::CellNames())
             if (statement.Links()->Item(cell)->Count() > 0)
-                codes += " " + cell + ":" + Codes(statement, cell);
+                codes += " " + cell + ":" + CodesOf(statement, cell);
         return codes;
     }
 
@@ -54,7 +54,7 @@ protected:
         explicit Heard(CData& statement)
             : connection(statement.events.LinkUpdated.Connect(
                   [this, &statement](std::string& cell, std::string& code, std::string& section) {
-                      last[cell] = code + " " + section + " " + Codes(statement, cell);
+                      last[cell] = code + " " + section + " " + CodesOf(statement, cell);
                   })) {}
         std::map<std::string, std::string> last;
         platform::Connection connection;
@@ -144,6 +144,25 @@ TEST_F(LinkLoadRunTest, AnnouncesEachListOnceAfterWritingItsFlag) {
     EXPECT_EQ(announced, (std::vector<std::string>{"G1 GST D0", "T1 Y D3"}));
     EXPECT_EQ(refreshed, 1);
     EXPECT_TRUE(flagWhenAnnounced);
+}
+
+// The held flag and announcement name links by their places: a change of the places inside
+// the run (the link dialog's Cancel putting links back) settles them first.
+TEST_F(LinkLoadRunTest, PuttingLinksBackSettlesWhatWasLoadedFirst) {
+    records->Add("Z", "D3");
+    records->Add("Y", "D3");
+    UseCell("T1");
+    std::vector<std::string> announced;
+    auto a =
+        data->events.LinkUpdated.Connect([&](std::string& cell, std::string& code, std::string&) {
+            announced.push_back(cell + " " + code + " " + Codes("T1"));
+        });
+    LinkLoadRun run(*data->Links());
+    for (const char* code : {"Y", "Z"})
+        Internal::Load(*data->Links(), std::string("L0\tT1\t") + code + "\tD3");
+    List("T1").PutBack({});
+    EXPECT_EQ(announced, std::vector<std::string>{"T1 Z Y,Z"});
+    EXPECT_TRUE(Value("T1").AllowZero());
 }
 
 // A listener that loads a link when it hears of one has that link settled too.
