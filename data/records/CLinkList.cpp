@@ -303,19 +303,24 @@ void CLinkList::Announce(const CLink& link) {
     Internal::LinkManager(Links()).Update(link.cell(), link.code(), link.Section());
 }
 
-void CLinkList::AnnounceWaiting() {
-    const auto waiting = std::exchange(unannounced_, std::nullopt);
-    if (waiting && *waiting < links_.size()) Announce(*links_[*waiting]);
+void CLinkList::AnnounceLoaded(std::optional<std::size_t> position) {
+    if (position && *position < links_.size()) Announce(*links_[*position]);
 }
 
+void CLinkList::AnnounceWaiting() { AnnounceLoaded(std::exchange(unannounced_, std::nullopt)); }
+
+// Both are taken over first: a flag that cannot be written leaves its announcement unmade, as
+// loading one link at a time did, and a handler of the announcement may load links again.
 void CLinkList::SettleLoads() {
-    if (!firstLoaded_ && !unannounced_) return;
+    const auto first = std::exchange(firstLoaded_, std::nullopt);
+    const auto waiting = std::exchange(unannounced_, std::nullopt);
+    if (!first && !waiting) return;
     platform::Guarded("CLinkList:Load", [&] {
-        if (const auto first = std::exchange(firstLoaded_, std::nullopt)) {
+        if (first) {
             auto& value = OwnValue();
             value.AllowZero(AllowZeroAfterLoads(value, *first));
         }
-        AnnounceWaiting();
+        AnnounceLoaded(waiting);
     });
 }
 

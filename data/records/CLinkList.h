@@ -144,11 +144,13 @@ public:
 
 private:
     void Append(std::shared_ptr<CLink> link);
-    // Whether a held load of a link to the record at that cell may wait for SettleLoads, or a
-    // link announced as it comes, to be announced.
+    // Whether a held load of a link to the record at that cell may leave its announcement to
+    // SettleLoads (or to the next link of the list that is announced as it comes).
     bool AnnouncedWhenSettled(const std::string& cell, const IData& record) const;
     // Reports a loaded link to the messenger, as every load did one by one.
     void Announce(const CLink& link);
+    // Announces the link loaded at that place (0-based), if any and still there.
+    void AnnounceLoaded(std::optional<std::size_t> position);
     // Announces the link whose announcement waits, if any.
     void AnnounceWaiting();
     std::shared_ptr<IData> FindRecord(const std::string& code, const std::string& Section,
