@@ -13,6 +13,8 @@ const std::string& CLink::code() const {
     return data_ ? data_->CodeKey() : none;
 }
 
+bool CLink::NoEvents() const { return parent_ && parent_->NoEvents(); }
+
 std::string CLink::Section() const { return data_ ? data_->Section() : std::string(); }
 
 void CLink::Copy(const CLink& Source) {

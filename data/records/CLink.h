@@ -22,8 +22,9 @@ public:
     const std::string& cell() const { return cell_; }
     void cell(const std::string& value) { cell_ = value; }
     CLinkList* parent() const { return parent_; }
-    bool NoEvents() const { return noEvents_; }
-    void NoEvents(bool value) { noEvents_ = value; }
+    // A link announces nothing while its list does not: the flag is the list's, so that turning
+    // a statement's updates off and on does not walk thousands of links.
+    bool NoEvents() const;
     // The linked record, shared with the list that owns it.
     const std::shared_ptr<IData>& Data() const { return data_; }
     // Takes the cell and the very record of the source.
@@ -41,7 +42,6 @@ private:
     CLinkList* parent_ = nullptr;
     std::shared_ptr<IData> data_;
     std::string cell_;
-    bool noEvents_ = false;
 };
 
 }  // namespace Quorvan93

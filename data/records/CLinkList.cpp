@@ -15,6 +15,7 @@
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
 #include "data/records/LinkRecords.h"
+#include "data/records/LinkRules.h"
 #include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -34,14 +35,6 @@ void CLinkList::SetCell(const std::string& cell) {
 std::shared_ptr<CLink> CLinkList::Item(std::int32_t i) const {
     if (i < 1 || i > Count()) return nullptr;
     return links_[static_cast<size_t>(i - 1)];
-}
-
-void CLinkList::NoEvents(bool value) {
-    // Every link takes the list's flag as it joins the list, so only a change of it is passed on:
-    // the statement turns its updates off and on around every read, over thousands of links.
-    if (value == noEvents_) return;
-    noEvents_ = value;
-    for (const auto& link : links_) link->NoEvents(value);
 }
 
 CData& CLinkList::Statement() const {
@@ -70,10 +63,9 @@ CValue& CLinkList::ValueOf(const std::string& cell) const {
     return *value;
 }
 
-void CLinkList::Append(const std::shared_ptr<CLink>& link) {
+void CLinkList::Append(std::shared_ptr<CLink> link) {
     if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
-    link->NoEvents(noEvents_);
-    links_.push_back(link);
+    links_.push_back(std::move(link));
     positions_.Appended(links_);
     LinksChanged();
 }
@@ -106,7 +98,7 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
         Internal::SetParent(*link, this);
         link->cell(cell);
         Internal::SetData(*link, std::move(record));
-        Append(link);
+        Append(std::move(link));
         if (!inRun_) UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, true);
     });
@@ -243,6 +235,7 @@ bool CLinkList::AllowZeroAt(bool used, bool zeroTotal, std::int32_t count, bool 
 }
 
 void CLinkList::Sort() {
+    SettleLoads();
     if (!Internal::IsUsed(OwnValue())) return;
     const auto& records = Internal::Records(Links());
     const long accounts = records.Count("D3");
@@ -272,45 +265,90 @@ void CLinkList::Sort() {
 void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
         platform::BusyPointer busy;
+        if (!record) throw platform::Error(platform::kErrObjectRequired);
+        const bool held = Internal::LoadsHeld(Links());
+        const bool waits = held && AnnouncedWhenSettled(cell, *record);
         auto link = std::make_shared<CLink>();
         Internal::SetParent(*link, this);
         link->cell(cell);
         Internal::SetData(*link, std::move(record));
-        if (!link->Data()) throw platform::Error(platform::kErrObjectRequired);
-        Append(link);
-        if (!Internal::LoadsHeld(Links()))
-            UpdateAllowZero(link->cell());
-        else if (!firstLoaded_)
-            firstLoaded_ = links_.size() - 1;
-        Internal::LinkManager(Links()).Update(link->cell(), link->code(), link->Section());
+        if (!held) {
+            Append(link);
+            UpdateAllowZero(cell);
+            Announce(*link);
+            return;
+        }
+        // A link announced as it comes is heard after the links before it, as one at a time.
+        if (!waits) AnnounceWaiting();
+        Append(std::move(link));
+        const size_t loaded = links_.size() - 1;
+        if (!firstLoaded_) firstLoaded_ = loaded;
+        // Nothing ran since the link was appended: it is still the last.
+        if (waits)
+            unannounced_ = loaded;
+        else
+            Announce(*links_[loaded]);
     });
 }
 
+// A link that runs no rule is announced only for its listeners, who look at the cell as it
+// stands: of links that come one after another, the last one announced leaves them what every
+// one of them would have. A cell spelled otherwise than the list's own name is announced as it
+// comes, since its listeners hear of that spelling.
+bool CLinkList::AnnouncedWhenSettled(const std::string& cell, const IData& record) const {
+    return cell == cell_ && !LinkRules::HasRules(record.Section());
+}
+
+void CLinkList::Announce(const CLink& link) {
+    Internal::LinkManager(Links()).Update(link.cell(), link.code(), link.Section());
+}
+
+void CLinkList::AnnounceLoaded(std::optional<std::size_t> position) {
+    if (position && *position < links_.size()) Announce(*links_[*position]);
+}
+
+void CLinkList::AnnounceWaiting() { AnnounceLoaded(std::exchange(unannounced_, std::nullopt)); }
+
+// Both are taken over first: a flag that cannot be written leaves its announcement unmade, as
+// loading one link at a time did, and a handler of the announcement may load links again.
 void CLinkList::SettleLoads() {
-    if (!firstLoaded_) return;
-    const size_t first = std::exchange(firstLoaded_, std::nullopt).value();
+    const auto first = std::exchange(firstLoaded_, std::nullopt);
+    const auto waiting = std::exchange(unannounced_, std::nullopt);
+    if (!first && !waiting) return;
     platform::Guarded("CLinkList:Load", [&] {
-        auto& value = OwnValue();
-        value.AllowZero(AllowZeroAfterLoads(value, first));
+        if (first) {
+            auto& value = OwnValue();
+            value.AllowZero(AllowZeroAfterLoads(value, *first));
+        }
+        AnnounceLoaded(waiting);
     });
 }
 
 // Each link loaded would have set the flag as one link at a time does, by the total of the links
 // up to it: a total of 0 (or a cell not in use) sets it, any other total keeps it. So the flag
 // is what the last link with such a total set, or the one the cell holds when there was none.
-// The totals are added as TotalAmount adds them; where adding fails, every later total is the
-// sum before the failure, as TotalAmount answers it.
+// The totals are added as TotalAmount adds them, from the sum it keeps where that covers no
+// link from `first` on, and kept for it in turn: the cell's value is set from the very total
+// once the file is read. Where adding fails, every later total is the sum before the failure,
+// as TotalAmount answers it.
 bool CLinkList::AllowZeroAfterLoads(const CValue& value, size_t first) const {
     if (!Internal::IsUsed(value)) return AllowZeroAt(false, true, Count(), value.AllowZero());
     double total = 0;
     bool zeroAfterLoad = false;
     platform::Guarded("CLinkList:TotalAmount", [&] {
+        size_t i = keptTotal_.Covered(links_, AmountBasis(), total);
+        if (i > first) {
+            i = 0;
+            total = 0;
+        }
         records::RunningTotal running(total);
-        for (size_t i = 0; i < links_.size(); ++i) {
+        for (; i < links_.size(); ++i) {
             const auto& link = *links_[i];
             if (!link.Data()) throw platform::Error(platform::kErrObjectRequired);
-            running.Add(link.Data()->Amount(link.cell()));
+            const platform::Currency amount = link.Data()->Amount(link.cell());
+            running.Add(amount);
             total = running.Total();
+            keptTotal_.Added(links_, i, amount, total);
             if (i >= first && total == 0) zeroAfterLoad = true;
         }
     });

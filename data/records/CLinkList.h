@@ -41,7 +41,7 @@ public:
         keptTotal_.Forget();
     }
     bool NoEvents() const { return noEvents_; }
-    void NoEvents(bool value);
+    void NoEvents(bool value) { noEvents_ = value; }
     const std::string& cell() const { return cell_; }
     // Orders the links as their records stand in the statement's lists.
     void Sort();
@@ -113,9 +113,12 @@ private:
     void SetCell(const std::string& cell);
     void SetLinkOnly(bool flag) { isLinkOnly_ = flag; }
     // Appends the link of an "L0" line whose record the link set has found. While the link set
-    // holds its loads back, the cell's show-zero flag waits for SettleLoads.
+    // holds its loads back, the cell's show-zero flag waits for SettleLoads, and so does the
+    // announcement of a link that runs no rule.
     void Load(const std::string& cell, std::shared_ptr<IData> record);
-    // Writes the show-zero flag that the links loaded since the last call leave.
+    // Writes the show-zero flag that the links loaded since the last call leave, then announces
+    // the last of them whose announcement waited. Every other change of the links, or of their
+    // order, settles first: what is held names links by their places.
     void SettleLoads();
     void Output(platform::LineWriter& file) const;
     // Sets the cell's value to the whole dollars of its linked total.
@@ -140,7 +143,16 @@ public:
     static constexpr std::int32_t kMaxLinks = 32767;
 
 private:
-    void Append(const std::shared_ptr<CLink>& link);
+    void Append(std::shared_ptr<CLink> link);
+    // Whether a held load of a link to the record at that cell may leave its announcement to
+    // SettleLoads (or to the next link of the list that is announced as it comes).
+    bool AnnouncedWhenSettled(const std::string& cell, const IData& record) const;
+    // Reports a loaded link to the messenger, as every load did one by one.
+    void Announce(const CLink& link);
+    // Announces the link loaded at that place (0-based), if any and still there.
+    void AnnounceLoaded(std::optional<std::size_t> position);
+    // Announces the link whose announcement waits, if any.
+    void AnnounceWaiting();
     std::shared_ptr<IData> FindRecord(const std::string& code, const std::string& Section,
                                       std::int32_t index) const;
     void ApplyLinkChange(const std::string& cell, const std::string& code,
@@ -193,6 +205,8 @@ private:
     // While the link set holds its loads back: the position (0-based) of the first link loaded
     // since the show-zero flag was last written.
     std::optional<std::size_t> firstLoaded_;
+    // The position of the last link loaded whose announcement waits.
+    std::optional<std::size_t> unannounced_;
     // The statement makes its cells once and keeps them as long as itself: the list's cell,
     // once found, stays right until the list is given another cell or link set.
     mutable std::shared_ptr<CValue> value_;

@@ -149,6 +149,7 @@ std::vector<bool> CLinkList::KeyByKey(const std::string& cell, const std::vector
 }
 
 std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<LinkKey>& keys) {
+    SettleLoads();
     if (!RunsWithoutRules(cell, keys)) return KeyByKey(cell, keys, true);
     std::vector<bool> linked(keys.size(), false);
     platform::BusyPointer busy;
@@ -166,7 +167,6 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
             link->cell(cell);
             Internal::SetData(*link, record);
             if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
-            link->NoEvents(noEvents_);
             links_.push_back(std::move(link));
             linked[k] = true;
             if (outcome.used) total += record->Amount(cell);
@@ -182,6 +182,7 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
 }
 
 std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vector<LinkKey>& keys) {
+    SettleLoads();
     if (!RunsWithoutRules(cell, keys)) return KeyByKey(cell, keys, false);
     std::vector<bool> linked(keys.size(), false);
     platform::BusyPointer busy;
@@ -228,9 +229,9 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
 
 void CLinkList::PutBack(KeptLinks links) {
     platform::BusyPointer busy;
+    SettleLoads();
     if (links.size() > static_cast<size_t>(kMaxLinks))
         throw platform::Error(platform::kErrOverflow);
-    for (const auto& link : links) link->NoEvents(noEvents_);
     links_ = std::move(links);
     keptTotal_.Forget();
     positions_.Forget();

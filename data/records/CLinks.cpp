@@ -223,8 +223,10 @@ void CLinks::SettleLoads() {
     for (CLinkList* list : order) Internal::SettleLoads(*list);
 }
 
+// A handler of the announcements made while settling may load further links, which are held
+// back as well: they are settled too before the loads are let through one by one again.
 void CLinks::EndLoads() {
-    SettleLoads();
+    while (!loadOrder_.empty()) SettleLoads();
     holdingLoads_ = false;
 }
 

@@ -104,8 +104,9 @@ private:
     void Load(const Canvora93::clsParser& fields);
     void Output(platform::LineWriter& file) const;
     // While a file's links are read (LinkLoadRun), each list holds its cell's show-zero flag
-    // back; SettleLoads writes the held flags, the lists in the order of the last link each was
-    // given, as their links came in.
+    // back, and the announcements of links that run no rule; SettleLoads writes the held flags
+    // and announces each such list once, the lists in the order of the last link each was given,
+    // as their links came in.
     void HoldLoads() { holdingLoads_ = true; }
     bool LoadsHeld() const { return holdingLoads_; }
     void SettleLoads();

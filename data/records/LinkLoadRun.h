@@ -1,7 +1,9 @@
 #pragma once
 // Holds the show-zero flags of the links a file brings back for the life of a scope (a reader's
 // pass over its lines), and writes them when the scope ends, on every path out of it: the
-// checks and totals behind each flag then run once per list instead of once per link.
+// checks and totals behind each flag then run once per list instead of once per link. The
+// links that run no rule (accounts, thousands of them at T1) are announced there too, once per
+// list, rather than one by one to listeners who only show the cell again.
 
 #include "data/model/Internal.h"
 #include "data/records/CLinks.h"

@@ -21,6 +21,7 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
+#include "data/records/LinkLoadRun.h"
 #include "platform/Currency.h"
 #include "platform/Regional.h"
 #include "tests/support/RecordsTestSupport.h"
@@ -88,6 +89,35 @@ TEST_F(KeptLinksTotalTest, TheTotalFollowsEveryChangeOfTheLinksAndTheAccounts) {
 
     T1().Clear();
     EXPECT_EQ(T1().TotalAmount(), 0);
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+// A file's links, read as one run, leave their sum kept for the cell's value; a total asked
+// half-way through the run, or kept from before it, does not stand in for the links after it.
+TEST_F(KeptLinksTotalTest, LinksReadAsARunLeaveTheTotalAFreshPassGives) {
+    Internal::IsUsed(*data->Values()->Item("T1"), true);
+    for (int i = 0; i < 30; ++i) LoadAccount("4-" + std::to_string(1000 + i), (i % 5 - 2) * 7.5);
+    auto load = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            Internal::Load(*data->Links(), "L0\tT1\t4-" + std::to_string(1000 + i) + "\tD3");
+    };
+    {
+        LinkLoadRun run(*data->Links());
+        load(0, 10);
+    }
+    EXPECT_EQ(T1().TotalAmount(), Recounted());
+    {
+        LinkLoadRun run(*data->Links());
+        load(10, 20);
+        EXPECT_EQ(T1().TotalAmount(), Recounted());
+        load(20, 25);
+        run.Settle();
+        load(25, 30);
+    }
+    EXPECT_EQ(T1().Count(), 30);
+    EXPECT_EQ(T1().TotalAmount(), Recounted());
+    data->Accounts()->Item("4-1003")->NetActivity(99.99);
+    EXPECT_EQ(T1().TotalAmount(), Recounted());
     EXPECT_TRUE(ui().boxes.empty());
 }
 
