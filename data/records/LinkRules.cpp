@@ -1,6 +1,7 @@
 #include "data/records/LinkRules.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "data/cells/CellGroups.h"
@@ -206,6 +207,16 @@ CLinks::CellWork& LinkRules::Work() {
     return work_;
 }
 
-void LinkRules::Yield() { platform::CurrentUi().Yield(); }
+void LinkRules::Yield() const {
+    // A large file's tax-code links would otherwise yield more than a thousand times.
+    constexpr auto kFrame = std::chrono::milliseconds(16);
+    static auto lastLoadYield = std::chrono::steady_clock::time_point();
+    if (Internal::LoadsHeld(links_)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastLoadYield < kFrame) return;
+        lastLoadYield = now;
+    }
+    platform::CurrentUi().Yield();
+}
 
 }  // namespace Quorvan93

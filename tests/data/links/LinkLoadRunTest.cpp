@@ -3,6 +3,7 @@
 // the links one at a time leaves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -183,6 +184,31 @@ TEST_F(LinkLoadRunTest, SettlesLinksLoadedByAListener) {
     }
     EXPECT_EQ(announced, (std::vector<std::string>{"T1", "W2"}));
     EXPECT_TRUE(Value("W2").AllowZero());
+}
+
+// The rules of tax-code links yield to the window as each link comes; while a file's links
+// load, nobody hears their events, and a frame's time passes between yields.
+TEST_F(LinkLoadRunTest, TaxCodeLinksOfAFileYieldAtMostOnceAFrame) {
+    constexpr int kCodes = 60;
+    for (int i = 0; i < kCodes; ++i) records->Add("GST" + std::to_string(i), "D0");
+    UseCell("G1");
+    UseCell("G10");
+    const auto load = [&](const char* cell) {
+        for (int i = 0; i < kCodes; ++i)
+            Internal::Load(*data->Links(),
+                           std::string("L0\t") + cell + "\tGST" + std::to_string(i) + "\tD0");
+    };
+    ui().yields = 0;
+    load("G1");
+    EXPECT_GE(ui().yields, kCodes);
+
+    LinkLoadRun run(*data->Links());
+    ui().yields = 0;
+    const auto start = std::chrono::steady_clock::now();
+    load("G10");
+    const auto frames = (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(16);
+    EXPECT_LE(ui().yields, frames + 1);
+    EXPECT_EQ(List("G10").Count(), kCodes);
 }
 
 }  // namespace
