@@ -71,12 +71,7 @@ std::string_view clsParser::Field(std::int32_t intpos) const {
     if (positions_.empty()) throw platform::Error(platform::kErrSubscript);
     if (intpos >= static_cast<std::int32_t>(positions_.size())) return {};
     if (intpos < 1) throw platform::Error(platform::kErrSubscript);
-    const std::int32_t begin =
-        positions_[intpos - 1] + static_cast<std::int32_t>(delimiter_.size());
-    const std::int32_t end = positions_[intpos];
-    if (end <= begin) return {};
-    return std::string_view(buffer_).substr(static_cast<size_t>(begin - 1),
-                                            static_cast<size_t>(end - begin));
+    return FieldAt(intpos);
 }
 
 std::string clsParser::GetString(std::int32_t intpos) const {
@@ -85,7 +80,7 @@ std::string clsParser::GetString(std::int32_t intpos) const {
 }
 
 // A failure is the failure of GetString, which the view stands in for.
-std::string_view clsParser::FieldView(std::int32_t intpos) const {
+std::string_view clsParser::FieldViewOutside(std::int32_t intpos) const {
     return Guarded("clsParser:GetString", std::string_view{}, [&] { return Field(intpos); });
 }
 
