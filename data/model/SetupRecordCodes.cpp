@@ -28,7 +28,7 @@ void LoadAccountInto(const Canvora93::clsParser& fields, records::RecordCodes& c
     platform::Guarded(platform::MemberTag{List::kName, "Load"}, [&] {
         std::string number;
         platform::Guarded(platform::MemberTag{Record::kName, "Load"}, [&] {
-            number = fields.GetString(2);
+            number = fields.FieldView(2);
             records::AmountField(fields, 4);
         });
         codes.Append(std::move(number));
@@ -67,7 +67,7 @@ void SetupRecordCodes::LoadPayroll(const Canvora93::clsParser& fields) {
     platform::Guarded(platform::MemberTag{CPayrolls::kName, "Load"}, [&] {
         std::string name;
         platform::Guarded(CPayroll::kLoadTag, [&] {
-            name = fields.GetString(2);
+            name = fields.FieldView(2);
             records::NumberField(fields, 5);
         });
         payrolls.AppendIfNew(std::move(name));

@@ -158,6 +158,12 @@ protected:
         return record;
     }
 
+    // Stores a record made for this list (one read from a line) as it is, rather than a copy.
+    void AppendOwn(RecordPtr record) {
+        record->SetParent(&self());
+        Append(std::move(record));
+    }
+
     // Stores the record at position Count + 1; beyond 32,767 records an overflow.
     void Append(RecordPtr record) {
         if (Count() >= kMaxCount) throw platform::Error(platform::kErrOverflow);
