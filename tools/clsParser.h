@@ -14,11 +14,15 @@ public:
     // Splits `strBuffer` at every `strDelimiter` and answers the number of fields. A leading
     // delimiter opens no field; an empty delimiter leaves the whole text as one field.
     std::int32_t Initialize(std::string_view strBuffer, std::string_view strDelimiter);
+    // The same, but the fields view `strBuffer` itself rather than a copy of it: for a reader
+    // that is done with a line's fields before the line goes.
+    std::int32_t InitializeView(std::string_view strBuffer, std::string_view strDelimiter);
     // Field `intpos`; an empty text beyond the last field.
     std::string GetString(std::int32_t intpos) const;
-    // The same field as a view into the parser's own copy of the text, valid until the next
-    // Initialize: for a field that is only compared, looked up or converted. The readers ask
-    // for several fields of every line: a field the text has is answered here, without a call.
+    // The same field as a view into the text (the parser's own copy, or the text viewed),
+    // valid until the next Initialize and while the text viewed stands: for a field that is only
+    // compared, looked up or converted. The readers ask for several fields of every line: a field
+    // the text has is answered here, without a call.
     std::string_view FieldView(std::int32_t intpos) const {
         if (HasField(intpos)) return FieldAt(intpos);
         return FieldViewOutside(intpos);
@@ -45,9 +49,11 @@ private:
             positions_[intpos - 1] + static_cast<std::int32_t>(delimiter_.size());
         const std::int32_t end = positions_[intpos];
         if (end <= begin) return {};
-        return std::string_view(buffer_).substr(static_cast<size_t>(begin - 1),
-                                                static_cast<size_t>(end - begin));
+        return Text().substr(static_cast<size_t>(begin - 1), static_cast<size_t>(end - begin));
     }
+    std::string_view Text() const { return ownsText_ ? std::string_view(buffer_) : viewed_; }
+    // Finds the delimiters in Text.
+    std::int32_t Split(std::string_view strDelimiter);
     std::string_view Field(std::int32_t intpos) const;
     // FieldView of a field the text does not have: empty, or the error box.
     std::string_view FieldViewOutside(std::int32_t intpos) const;
@@ -55,7 +61,10 @@ private:
     // Element 0 is the position just before the first field, element k the 1-based position
     // of the k-th delimiter, the last the buffer's length plus the delimiter's.
     std::vector<std::int32_t> positions_;
+    // The text split: the parser's own copy, or one it views (InitializeView).
     std::string buffer_;
+    std::string_view viewed_;
+    bool ownsText_ = true;
     std::string delimiter_;
 };
 
