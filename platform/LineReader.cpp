@@ -49,6 +49,26 @@ LineBytes Scan(std::string_view bytes) {
     return {(seen & kHighs) == 0, cr != 0};
 }
 
+// Where the stretch of plain bytes from `from` on ends, short of `end`: bytes that are all ASCII,
+// each CR followed by an LF (the line ends of almost every file). A line that ends within it is
+// handed out as it stands, without looking at its bytes again. The bytes are looked at in
+// chunks, which the compiler checks many bytes at a time; the stretch ends before the first chunk
+// that holds anything else, or that ends where the bytes read end (its last CR cannot be judged).
+std::size_t PlainUpTo(const char* bytes, std::size_t from, std::size_t end) {
+    constexpr std::size_t kChunk = 64;
+    std::size_t i = from;
+    for (; i + kChunk < end; i += kChunk) {
+        unsigned char high = 0;
+        unsigned char loneCr = 0;
+        for (std::size_t k = i; k < i + kChunk; ++k) {
+            high |= static_cast<unsigned char>(bytes[k]);
+            loneCr |= static_cast<unsigned char>((bytes[k] == '\r') & (bytes[k + 1] != '\n'));
+        }
+        if ((high & 0x80) != 0 || loneCr != 0) break;
+    }
+    return i;
+}
+
 // One block kept for the thread's next reader: a read opens several files one after another
 // (a data file, then its setup twice), and a block given back to the allocator makes it sweep
 // all its caches.
@@ -75,7 +95,7 @@ bool LineReader::Open(const std::filesystem::path& path) {
 void LineReader::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    begin_ = end_ = 0;
+    begin_ = end_ = plainEnd_ = 0;
     endOfFile_ = false;
     fault_ = Fault::None;
     if (SpareBlock().empty()) block_.swap(SpareBlock());
@@ -90,6 +110,7 @@ bool LineReader::Fill() {
         end_ -= begin_;
         begin_ = 0;
     }
+    plainEnd_ = 0;
     for (;;) {
         const ssize_t got = ::read(fd_, block_.data() + end_, block_.size() - end_);
         if (got < 0 && errno == EINTR) continue;
@@ -108,8 +129,22 @@ std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
     return converted_;
 }
 
+std::optional<std::string_view> LineReader::PlainLine() {
+    if (begin_ >= plainEnd_) plainEnd_ = PlainUpTo(block_.data(), begin_, end_);
+    const char* start = block_.data() + begin_;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', plainEnd_ - begin_));
+    if (!lf) return std::nullopt;
+    const auto upTo = static_cast<std::size_t>(lf - start);
+    // The only CR a plain line may hold is the one of its CR LF.
+    const std::size_t length = upTo > 0 && start[upTo - 1] == '\r' ? upTo - 1 : upTo;
+    if (length > kMaxLineBytes) return std::nullopt;
+    begin_ += upTo + 1;
+    return std::string_view(start, length);
+}
+
 std::optional<std::string_view> LineReader::NextLine() {
     if (fd_ < 0 || fault_ != Fault::None) return std::nullopt;
+    if (const auto line = PlainLine()) return line;
     // Bytes after begin_ already known to hold no line end.
     std::size_t searched = 0;
     for (;;) {

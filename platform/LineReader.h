@@ -50,11 +50,16 @@ private:
     // Moves the unread bytes to the front and reads more behind them; false on a read error.
     bool Fill();
     std::string_view Take(std::size_t length, std::size_t consumed);
+    // The next line when it ends within the plain bytes from begin_ on (see PlainUpTo), which
+    // most lines do; nothing otherwise, and nothing is taken.
+    std::optional<std::string_view> PlainLine();
 
     int fd_ = -1;
     std::vector<char> block_;
     std::size_t begin_ = 0;  // the first unread byte
     std::size_t end_ = 0;    // just past the last byte read
+    // The bytes from begin_ up to here are plain, when begin_ is below it.
+    std::size_t plainEnd_ = 0;
     bool endOfFile_ = false;
     Fault fault_ = Fault::None;
     std::string converted_;

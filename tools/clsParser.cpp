@@ -41,42 +41,52 @@ void ForEachByte(std::string_view text, char byte, Found&& found) {
 std::int32_t clsParser::Initialize(std::string_view strBuffer, std::string_view strDelimiter) {
     return Guarded("clsParser:Initialize", std::int32_t{0}, [&] {
         buffer_.assign(strBuffer);
-        if (delimiter_ != strDelimiter) delimiter_.assign(strDelimiter);
-        const auto bufferLength = static_cast<std::int32_t>(buffer_.size());
-        const auto delimiterLength = static_cast<std::int32_t>(delimiter_.size());
-        positions_.assign(1, 1 - delimiterLength);
-        // A leading delimiter opens no field.
-        const auto add = [&](size_t found) {
-            if (found == 0)
-                positions_[0] = 1;
-            else
-                positions_.push_back(static_cast<std::int32_t>(found) + 1);
-        };
-        // An empty delimiter is found everywhere; it splits nothing.
-        if (delimiterLength == 1) {
-            ForEachByte(buffer_, delimiter_.front(), add);
-        } else if (delimiterLength > 1) {
-            for (size_t found = buffer_.find(delimiter_); found != std::string::npos;
-                 found = buffer_.find(delimiter_, found + delimiter_.size()))
-                add(found);
-        }
-        const auto fields = static_cast<std::int32_t>(positions_.size());
-        // Without a delimiter the one field must still end after the last character.
-        positions_.push_back(delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0));
-        return fields;
+        viewed_ = {};
+        ownsText_ = true;
+        return Split(strDelimiter);
     });
+}
+
+std::int32_t clsParser::InitializeView(std::string_view strBuffer, std::string_view strDelimiter) {
+    return Guarded("clsParser:Initialize", std::int32_t{0}, [&] {
+        viewed_ = strBuffer;
+        ownsText_ = false;
+        return Split(strDelimiter);
+    });
+}
+
+std::int32_t clsParser::Split(std::string_view strDelimiter) {
+    const std::string_view text = Text();
+    if (delimiter_ != strDelimiter) delimiter_.assign(strDelimiter);
+    const auto bufferLength = static_cast<std::int32_t>(text.size());
+    const auto delimiterLength = static_cast<std::int32_t>(delimiter_.size());
+    positions_.assign(1, 1 - delimiterLength);
+    // A leading delimiter opens no field.
+    const auto add = [&](size_t found) {
+        if (found == 0)
+            positions_[0] = 1;
+        else
+            positions_.push_back(static_cast<std::int32_t>(found) + 1);
+    };
+    // An empty delimiter is found everywhere; it splits nothing.
+    if (delimiterLength == 1) {
+        ForEachByte(text, delimiter_.front(), add);
+    } else if (delimiterLength > 1) {
+        for (size_t found = text.find(delimiter_); found != std::string_view::npos;
+             found = text.find(delimiter_, found + delimiter_.size()))
+            add(found);
+    }
+    const auto fields = static_cast<std::int32_t>(positions_.size());
+    // Without a delimiter the one field must still end after the last character.
+    positions_.push_back(delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0));
+    return fields;
 }
 
 std::string_view clsParser::Field(std::int32_t intpos) const {
     if (positions_.empty()) throw platform::Error(platform::kErrSubscript);
     if (intpos >= static_cast<std::int32_t>(positions_.size())) return {};
     if (intpos < 1) throw platform::Error(platform::kErrSubscript);
-    const std::int32_t begin =
-        positions_[intpos - 1] + static_cast<std::int32_t>(delimiter_.size());
-    const std::int32_t end = positions_[intpos];
-    if (end <= begin) return {};
-    return std::string_view(buffer_).substr(static_cast<size_t>(begin - 1),
-                                            static_cast<size_t>(end - begin));
+    return FieldAt(intpos);
 }
 
 std::string clsParser::GetString(std::int32_t intpos) const {
@@ -85,7 +95,7 @@ std::string clsParser::GetString(std::int32_t intpos) const {
 }
 
 // A failure is the failure of GetString, which the view stands in for.
-std::string_view clsParser::FieldView(std::int32_t intpos) const {
+std::string_view clsParser::FieldViewOutside(std::int32_t intpos) const {
     return Guarded("clsParser:GetString", std::string_view{}, [&] { return Field(intpos); });
 }
 

@@ -26,7 +26,10 @@ bool BeginsRecordLines(std::string_view firstLine) {
 }
 
 std::string_view TrimmedCode(std::string_view line) {
-    std::string_view code = line.substr(0, line.find('\t'));
+    // The code is a few characters: looked for in place rather than by a search call.
+    std::size_t end = 0;
+    while (end < line.size() && line[end] != '\t') ++end;
+    std::string_view code = line.substr(0, end);
     while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
     while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
     return code;

@@ -2,14 +2,15 @@
 
 namespace Quorvan93 {
 
+// The parser keeps a copy of the line, which may go before its fields are read.
 Canvora93::clsParser SplitFields(std::string_view line) {
     Canvora93::clsParser parser;
-    SplitFields(line, parser);
+    parser.Initialize(line, "\t");
     return parser;
 }
 
 void SplitFields(std::string_view line, Canvora93::clsParser& fields) {
-    fields.Initialize(line, "\t");
+    fields.InitializeView(line, "\t");
 }
 
 std::string JoinFields(std::initializer_list<std::string> fields) {

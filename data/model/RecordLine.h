@@ -23,7 +23,7 @@ inline bool IsCode(std::string_view field, std::string_view code) {
 // The line split into its 1-based fields.
 Canvora93::clsParser SplitFields(std::string_view line);
 // The same into a parser that a reader keeps for all its lines, whose storage each line reuses
-// rather than allocating its own.
+// rather than allocating its own. The fields view the line itself: they hold while it stands.
 void SplitFields(std::string_view line, Canvora93::clsParser& fields);
 
 // The fields joined with a TAB between each two; a TAB, CR or LF inside a field is written as a

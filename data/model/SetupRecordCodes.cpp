@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
@@ -26,12 +27,13 @@ namespace {
 template <class List, class Record>
 void LoadAccountInto(const Canvora93::clsParser& fields, records::RecordCodes& codes) {
     platform::Guarded(platform::MemberTag{List::kName, "Load"}, [&] {
-        std::string number;
+        // A view of the line's field: the list stores the one copy of it.
+        std::string_view number;
         platform::Guarded(platform::MemberTag{Record::kName, "Load"}, [&] {
-            number = fields.GetString(2);
+            number = fields.FieldView(2);
             records::AmountField(fields, 4);
         });
-        codes.Append(std::move(number));
+        codes.Append(number);
     });
 }
 
@@ -67,7 +69,7 @@ void SetupRecordCodes::LoadPayroll(const Canvora93::clsParser& fields) {
     platform::Guarded(platform::MemberTag{CPayrolls::kName, "Load"}, [&] {
         std::string name;
         platform::Guarded(CPayroll::kLoadTag, [&] {
-            name = fields.GetString(2);
+            name = fields.FieldView(2);
             records::NumberField(fields, 5);
         });
         payrolls.AppendIfNew(std::move(name));

@@ -45,8 +45,7 @@ private:
         platform::Guarded(this->Tag("Load"), [&] {
             auto record = std::make_shared<Record>();
             record->Load(fields);
-            record->SetParent(&static_cast<Self&>(*this));
-            this->Append(std::move(record));
+            this->AppendOwn(std::move(record));
         });
     }
 

@@ -23,8 +23,8 @@ namespace Quorvan93 {
 using records::Money;
 
 template <class Self, class List>
-void AccountRecord<Self, List>::AccountNumber(const std::string& value) {
-    accountNumber_ = value;
+void AccountRecord<Self, List>::AccountNumber(std::string_view value) {
+    accountNumber_.assign(value);
     if (parent_ == nullptr) return;
     records::RecordIdentityChanged();
     Internal::IdentityChanged(*parent_);
@@ -149,8 +149,9 @@ void AccountRecord<Self, List>::Load(const std::string& line) {
 template <class Self, class List>
 void AccountRecord<Self, List>::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
-        AccountNumber(fields.GetString(2));
-        accountName_ = fields.GetString(3);
+        // The fields go straight from the line into the record, without a text of their own.
+        AccountNumber(fields.FieldView(2));
+        AccountName(fields.FieldView(3));
         NetActivity(records::AmountField(fields, 4));
     });
 }

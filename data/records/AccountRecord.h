@@ -4,6 +4,7 @@
 // record code and in the cells that list them.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/model/IData.h"
@@ -25,9 +26,9 @@ class AccountRecord : public IData {
 public:
     std::string Section() const override { return Self::kSection; }
     const std::string& AccountNumber() const { return accountNumber_; }
-    void AccountNumber(const std::string& value);
+    void AccountNumber(std::string_view value);
     const std::string& AccountName() const { return accountName_; }
-    void AccountName(const std::string& value) { accountName_ = value; }
+    void AccountName(std::string_view value) { accountName_.assign(value); }
     double NetActivity() const { return netActivity_; }
     void NetActivity(double value);
     List* parent() const { return parent_; }

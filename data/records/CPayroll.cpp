@@ -96,9 +96,9 @@ void CPayroll::Load(const std::string& line) { Load(SplitFields(line)); }
 
 void CPayroll::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(kLoadTag, [&] {
-        categoryName_ = fields.GetString(2);
+        categoryName_ = fields.FieldView(2);
         payrollType_ = modInternalData::PayrollTypeFromText(fields.GetString(3));
-        linkedAccount_ = fields.GetString(4);
+        linkedAccount_ = fields.FieldView(4);
         amount_ = records::NumberField(fields, 5);
     });
     IdentityChanged();

@@ -1,6 +1,7 @@
 #include "data/records/CPayrolls.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -10,22 +11,25 @@
 namespace Quorvan93 {
 
 void CPayrolls::Add(const CPayroll& Payroll) {
+    if (!AddToHeld(Payroll)) Append(Adopt(Payroll));
+}
+
+bool CPayrolls::AddToHeld(const CPayroll& Payroll) {
     const std::int16_t position = Find(Payroll.CategoryName());
-    if (position == -1) {
-        Append(Adopt(Payroll));
-        return;
-    }
+    if (position == -1) return false;
     auto& held = records()[static_cast<size_t>(position - 1)];
     held->Amount(Internal::StoredAmount(Payroll) + Internal::StoredAmount(*held));
+    return true;
 }
 
 void CPayrolls::Load(const std::string& line) { Load(SplitFields(line)); }
 
+// As Add, but a new category is kept as read rather than copied.
 void CPayrolls::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
-        CPayroll record;
-        Internal::Load(record, fields);
-        Add(record);
+        auto record = std::make_shared<CPayroll>();
+        Internal::Load(*record, fields);
+        if (!AddToHeld(*record)) AppendOwn(std::move(record));
     });
 }
 

@@ -24,6 +24,8 @@ private:
     friend struct Internal;
     void Load(const std::string& line);
     void Load(const Canvora93::clsParser& fields);
+    // Adds the amount to the held category of the same name; false when none is held.
+    bool AddToHeld(const CPayroll& Payroll);
     // Wages, deductions, tax, superannuation, each by name; a category of unknown type is
     // passed only by wages.
     void Sort();

@@ -36,9 +36,9 @@ public:
 
     // Stores the code at position Count + 1, whether or not it is held; beyond 32,767 codes an
     // overflow, as RecordList's Append.
-    void Append(std::string code) {
+    void Append(std::string_view code) {
         if (Count() >= kMaxCount) throw platform::Error(platform::kErrOverflow);
-        codes_.push_back(std::move(code));
+        codes_.emplace_back(code);
         if (indexed_) index_.Insert(codes_.back(), static_cast<std::int16_t>(Count()), CodeAt());
     }
 

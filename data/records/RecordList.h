@@ -67,21 +67,18 @@ public:
 
     // The first position whose record has exactly that universal code, or -1.
     std::int16_t Find(std::string_view code) const {
+        // Most lookups are answered near the last one, where nothing can fail: only building or
+        // probing the index goes under the guard. An index built anew knows no last lookup.
+        if (indexed_) {
+            if (const std::int16_t near = FindNearLast(code); near > 0) return near;
+        }
         return platform::Guarded(Tag("Find"), std::int16_t{-1}, [&] {
             if (!indexed_) BuildIndex();
-            // Callers often ask for the code they found last (whether it exists, then its
-            // record). Since the index was built no identity changed and nothing moved, so that
-            // position still is the first holding its code.
-            if (lastFound_ > 0 && CodeAt()(lastFound_) == code) return lastFound_;
-            // While the codes all differ, a position holding the code is the first one.
-            std::int16_t found = index_.Count() == items_.size()
-                                     ? runs_.Continue(code, Count(), CodeAt())
-                                     : std::int16_t{-1};
-            if (found == -1) {
-                found = index_.Find(code, CodeAt());
-                if (found > 0) runs_.Start(found);
+            const std::int16_t found = index_.Find(code, CodeAt());
+            if (found > 0) {
+                runs_.Start(found);
+                lastFound_ = found;
             }
-            if (found > 0) lastFound_ = found;
             return found;
         });
     }
@@ -156,6 +153,12 @@ protected:
         record->Copy(source);
         record->SetParent(&self());
         return record;
+    }
+
+    // Stores a record made for this list (one read from a line) as it is, rather than a copy.
+    void AppendOwn(RecordPtr record) {
+        record->SetParent(&self());
+        Append(std::move(record));
     }
 
     // Stores the record at position Count + 1; beyond 32,767 records an overflow.
@@ -295,6 +298,20 @@ private:
             index_.Renumber(newPositions);
         else
             indexed_ = false;
+    }
+
+    // The position the last lookup found when it holds the code, or the one after the end of a
+    // run of lookups; -1 when neither does.
+    std::int16_t FindNearLast(std::string_view code) const {
+        // Callers often ask for the code they found last (whether it exists, then its record).
+        // Since the index was built no identity changed and nothing moved, so that position
+        // still is the first holding its code.
+        if (lastFound_ > 0 && CodeAt()(lastFound_) == code) return lastFound_;
+        // While the codes all differ, a position holding the code is the first one.
+        if (index_.Count() != items_.size()) return -1;
+        const std::int16_t found = runs_.Continue(code, Count(), CodeAt());
+        if (found > 0) lastFound_ = found;
+        return found;
     }
 
     RecordPtr At(std::int32_t position) const {

@@ -29,21 +29,24 @@ std::optional<Decimal> PlainDecimal(std::string_view text) {
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
+    // Sixteen digits, or more characters than 15 digits and a point, are not plain: the digits
+    // are counted once at the end, and the whole number always fits.
+    if (text.size() > 16) return std::nullopt;
     std::int64_t whole = 0;
-    int digits = 0, decimals = 0;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++digits > 15) return std::nullopt;
+    std::size_t point = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
             whole = whole * 10 + (c - '0');
-            if (point) ++decimals;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
+        else if (c == '.' && point == text.size())
+            point = i;
+        else
             return std::nullopt;
-        }
     }
-    if (digits == 0) return std::nullopt;
+    const bool hasPoint = point < text.size();
+    const std::size_t digits = text.size() - (hasPoint ? 1 : 0);
+    if (digits == 0 || digits > 15) return std::nullopt;
+    const int decimals = hasPoint ? static_cast<int>(text.size() - point - 1) : 0;
     const double value = static_cast<double>(whole) / kPowers[decimals];
     return Decimal{negative ? -value : value, decimals};
 }

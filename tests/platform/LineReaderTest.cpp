@@ -44,6 +44,15 @@ TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
         Fault damage;
     };
     const std::string longest(LineReader::kMaxLineBytes, 'x');
+    // Plain lines enough that a long line's end lies well inside what was read.
+    std::string plain;
+    std::vector<std::string> plainLines;
+    for (int i = 0; i < 20; ++i) {
+        plain += "D3\t4-100" + std::to_string(i) + "\r\n";
+        plainLines.push_back("D3\t4-100" + std::to_string(i));
+    }
+    std::vector<std::string> longestThenPlain{longest};
+    longestThenPlain.insert(longestThenPlain.end(), plainLines.begin(), plainLines.end());
     const Case cases[] = {
         {"", {}, Fault::None},
         {"H0\r\nH1\r\n", {"H0", "H1"}, Fault::None},
@@ -56,6 +65,8 @@ TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
         {"H0\r\n" + longest + "x\r\nH1\r\n", {"H0"}, Fault::LineTooLong},
         {longest + "\n", {longest}, Fault::None},
         {"H0\n" + longest + "x\nH1\n", {"H0"}, Fault::LineTooLong},
+        {longest + "\r\n" + plain, longestThenPlain, Fault::None},
+        {"H0\r\n" + longest + "x\r\n" + plain, {"H0"}, Fault::LineTooLong},
         // A lone CR inside what runs up to the next LF ends a line of its own.
         {"H0\rH1\r\nH2\n", {"H0", "H1", "H2"}, Fault::None},
         {"H0\r\r\n\r\n\n", {"H0", "", "", ""}, Fault::None},
@@ -92,6 +103,33 @@ TEST(LineReaderTest, LinesAcrossBlocksReadAsWritten) {
     LineReader skipping;
     ASSERT_TRUE(skipping.Open(file));
     EXPECT_TRUE(skipping.SkipToEnd());
+}
+
+// Among plain lines (ASCII, CR LF) each odd one is read as if it stood alone: a lone CR or LF,
+// a byte outside ASCII, an empty line, wherever they fall in the blocks read.
+TEST(LineReaderTest, OddLinesAmongPlainOnesReadAsWritten) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "mixed.txt";
+    std::string bytes;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 30000; ++i) {
+        std::string line = "L0\tG1\t" + std::string(static_cast<size_t>(i % 89), 'c');
+        std::string read = line;
+        const char* end = "\r\n";
+        if (i % 101 == 0) end = "\r";
+        if (i % 103 == 0) end = "\n";
+        if (i % 107 == 0) {
+            line += "\xE9";
+            read += "é";
+        }
+        if (i % 109 == 0) line = read = "";
+        bytes += line + end;
+        lines.push_back(read);
+    }
+    WriteBytes(file, bytes);
+    const auto read = ReadAll(file);
+    EXPECT_EQ(read.damage, LineReader::Fault::None);
+    EXPECT_EQ(read.lines, lines);
 }
 
 // A large file without a line end is refused after its first line's worth of bytes, so the

@@ -10,9 +10,11 @@ using Canvora93::clsParser;
 class ParserTest : public testsupport::UiTest {
 protected:
     clsParser parser;
-    std::vector<std::string> Fields(const std::string& line, const std::string& delimiter) {
+    std::vector<std::string> Fields(const std::string& line, const std::string& delimiter,
+                                    bool view = false) {
         std::vector<std::string> fields;
-        const int n = parser.Initialize(line, delimiter);
+        const int n =
+            view ? parser.InitializeView(line, delimiter) : parser.Initialize(line, delimiter);
         for (int i = 1; i <= n; ++i) fields.push_back(parser.GetString(i));
         return fields;
     }
@@ -39,8 +41,22 @@ TEST_F(ParserTest, SplitsAtTheDelimiter) {
         {"abc", "", F{"abc"}},
         {"", "", F{""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Fields(c.line, c.delimiter), c.fields) << c.line;
+    // Copying the text or viewing it, in turn on the same parser, splits it alike.
+    for (const bool view : {false, true, false}) {
+        for (const auto& c : cases)
+            EXPECT_EQ(Fields(c.line, c.delimiter, view), c.fields) << c.line << " view " << view;
+    }
     EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(ParserTest, ACopiedTextOutlivesTheLineItCameFrom) {
+    {
+        const std::string line = "D3\t4-1000\tSales";
+        parser.Initialize(line, "\t");
+    }
+    const clsParser copy = parser;
+    EXPECT_EQ(copy.FieldView(3), "Sales");
+    EXPECT_EQ(parser.GetString(2), "4-1000");
 }
 
 TEST_F(ParserTest, PositionsBeyondTheLastFieldAreEmptyWithoutAMessage) {
