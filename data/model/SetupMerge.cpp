@@ -190,6 +190,7 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
     if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
     data_.Values()->Clear();
     data_.Links()->Clear();
+    codes_.ReserveLike(data_);
     std::string text;
     Canvora93::clsParser fields;
     // Inside the read of a data file, that read sums up the lines held back; an import of a

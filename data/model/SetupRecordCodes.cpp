@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/model/CData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCode.h"
@@ -38,6 +39,13 @@ void LoadAccountInto(const Canvora93::clsParser& fields, records::RecordCodes& c
 }
 
 }  // namespace
+
+void SetupRecordCodes::ReserveLike(const CData& data) {
+    taxCodes.Reserve(data.GSTTaxCodes()->Count());
+    payrolls.Reserve(data.Payrolls()->Count());
+    accounts.Reserve(data.Accounts()->Count());
+    ftcCodes.Reserve(data.FTCCodes()->Count());
+}
 
 // The base record and its purchases and sales variants, as TaxCodeList::Load makes them for
 // each list: the three read the line before the first is stored. The FBT list would store what

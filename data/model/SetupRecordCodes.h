@@ -14,7 +14,12 @@ class clsParser;
 
 namespace Quorvan93 {
 
+class CData;
+
 struct SetupRecordCodes {
+    // Room for as many codes as the statement's lists hold: a setup mostly holds the very
+    // records of its data file.
+    void ReserveLike(const CData& data);
     // A D0 line: the codes that the GST list and the FBT list both make from it.
     void LoadTaxCodes(const Canvora93::clsParser& fields);
     // A D2 line.

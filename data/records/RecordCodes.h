@@ -4,6 +4,7 @@
 // positions 1 to Count like the records of a RecordList, with the same limit of 32,767, and
 // are looked up the same way.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,6 +57,14 @@ public:
         if (!index_.Insert(codes_.back(), position, CodeAt())) codes_.pop_back();
     }
 
+    // Room for that many codes (at most the limit), in the list and in its index, so that a list
+    // read whole is not moved or rehashed as it grows.
+    void Reserve(std::int32_t count) {
+        const auto room = static_cast<size_t>(std::clamp(count, 0, kMaxCount));
+        codes_.reserve(room);
+        if (indexed_) index_.Reserve(room);
+    }
+
     // The codes in position order.
     auto begin() const { return codes_.cbegin(); }
     auto end() const { return codes_.cend(); }
@@ -64,7 +73,8 @@ private:
     // The index is built by the first lookup, so that a list only appended to hashes nothing.
     void BuildIndex() const {
         index_.Clear();
-        index_.Reserve(codes_.size());
+        // Room for the codes reserved too, which AppendIfNew goes on to enter.
+        index_.Reserve(codes_.capacity());
         for (size_t i = 0; i < codes_.size(); ++i)
             index_.Insert(codes_[i], static_cast<std::int16_t>(i + 1), CodeAt());
         indexed_ = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,20 +156,28 @@ TEST_F(SetupRecordCodesTest, AFullListOverflowsForACodeItWouldAdd) {
 }
 
 // Codes held twice: the first position answers; a code appended after a lookup is found too.
+// Room reserved before the index is built, after it, or beyond the limit changes no answer.
 TEST_F(SetupRecordCodesTest, ALookupAnswersTheFirstPositionOfACode) {
-    records::RecordCodes codes;
-    codes.Append("A");
-    codes.Append("B");
-    EXPECT_EQ(codes.Find("B"), 2);
-    codes.Append("A");
-    codes.Append("C");
-    codes.AppendIfNew("B");
-    codes.AppendIfNew("D");
-    EXPECT_EQ(codes.Find("A"), 1);
-    EXPECT_EQ(codes.Find("C"), 4);
-    EXPECT_EQ(codes.Find("D"), 5);
-    EXPECT_EQ(codes.Find("E"), -1);
-    EXPECT_EQ(codes.Count(), 5);
+    for (const std::int32_t room : {0, 3, 40000}) {
+        for (const bool reserveAfterLookup : {false, true}) {
+            SCOPED_TRACE(std::to_string(room) + (reserveAfterLookup ? " after" : " before"));
+            records::RecordCodes codes;
+            if (!reserveAfterLookup) codes.Reserve(room);
+            codes.Append("A");
+            codes.Append("B");
+            EXPECT_EQ(codes.Find("B"), 2);
+            if (reserveAfterLookup) codes.Reserve(room);
+            codes.Append("A");
+            codes.Append("C");
+            codes.AppendIfNew("B");
+            codes.AppendIfNew("D");
+            EXPECT_EQ(codes.Find("A"), 1);
+            EXPECT_EQ(codes.Find("C"), 4);
+            EXPECT_EQ(codes.Find("D"), 5);
+            EXPECT_EQ(codes.Find("E"), -1);
+            EXPECT_EQ(codes.Count(), 5);
+        }
+    }
 }
 
 }  // namespace
