@@ -223,8 +223,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         }
 
         MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
-        Internal::Sort(*m_GSTTaxCodes);
-        Internal::Sort(*m_FBTTaxCodes);
+        Internal::Sort(*m_GSTTaxCodes, *m_FBTTaxCodes);
         Internal::Sort(*m_WithholdingTaxCodes);
         Internal::Sort(*m_Accounts);
         Internal::Sort(*m_Payrolls);

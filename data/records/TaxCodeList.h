@@ -51,12 +51,28 @@ private:
         });
     }
 
-    void Sort() {
+    void Sort() { this->Reorder(records::OrderAfterPasses(Keys())); }
+    // Sorts this list and its twin, which reads the same lines: where the twin holds the same
+    // keys in the same order, as it does after a file is read, the order is worked out once.
+    template <class Twin>
+    void Sort(Twin& twin) {
+        const std::vector<records::TaxCodeKey> keys = Keys();
+        const std::vector<size_t> order = records::OrderAfterPasses(keys);
+        // The keys view the records' codes, which a reorder leaves where they are.
+        this->Reorder(order);
+        twin.SortLike(keys, order);
+    }
+    // Sorted in `order` where this list's keys are `keys` (the order depends on nothing else).
+    void SortLike(const std::vector<records::TaxCodeKey>& keys, const std::vector<size_t>& order) {
+        const std::vector<records::TaxCodeKey> own = Keys();
+        this->Reorder(own == keys ? order : records::OrderAfterPasses(own));
+    }
+    std::vector<records::TaxCodeKey> Keys() const {
         std::vector<records::TaxCodeKey> keys;
         keys.reserve(this->records().size());
         for (const auto& record : this->records())
             keys.push_back({record->TaxType(), record->Rate(), record->code()});
-        this->Reorder(records::OrderAfterPasses(keys));
+        return keys;
     }
 
 public:
@@ -66,6 +82,9 @@ protected:
     explicit TaxCodeList(std::string name) : Base(std::move(name), Base::Misses::QuietBelowFirst) {}
 
 private:
+    template <class, class>
+    friend class TaxCodeList;
+
     // Add for a record read by the list itself: held as it is rather than copied (and dropped
     // when its code is held already).
     void AddLoaded(std::shared_ptr<Record> record) {

@@ -18,6 +18,8 @@ struct TaxCodeKey {
     enumTaxType type;
     double rate;
     std::string_view code;
+
+    friend bool operator==(const TaxCodeKey&, const TaxCodeKey&) = default;
 };
 
 // Whether, in a bubble pass, `next` (the code after `current`) goes first.

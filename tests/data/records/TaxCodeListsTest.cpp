@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
@@ -364,8 +365,7 @@ TEST_F(TaxCodeListsTest, SortOrdersByTypeThenRateThenCode) {
             Internal::Load(gst(), D0Line(code.code, code.type, code.rate));
             Internal::Load(fbt(), D0Line(code.code, code.type, code.rate));
         }
-        Internal::Sort(gst());
-        Internal::Sort(fbt());
+        Internal::Sort(gst(), fbt());
         EXPECT_EQ(BaseCodes(gst()), c.sorted);
         EXPECT_EQ(BaseCodes(fbt()), c.sorted);
         // Each base record stays ahead of its variants.
@@ -375,6 +375,20 @@ TEST_F(TaxCodeListsTest, SortOrdersByTypeThenRateThenCode) {
         }
         EXPECT_EQ(gst().Find(c.sorted.front() + platform::DoubleToText(gst().Item(1)->Rate())), 1);
     }
+}
+
+// The twins are sorted in one order only while they hold the same codes; an FBT list that reads
+// other lines is sorted by its own.
+TEST_F(TaxCodeListsTest, TwinListsThatDifferAreEachSortedByTheirOwnCodes) {
+    for (const auto& [code, type, rate] : {std::tuple{"B", enTT_GST, 10.0}, {"A", enTT_GST, 10.0}})
+        Internal::Load(gst(), D0Line(code, type, rate));
+    // The same codes in the same places, one at another rate.
+    for (const auto& [code, type, rate] : {std::tuple{"B", enTT_GST, 10.0}, {"A", enTT_GST, 0.0}})
+        Internal::Load(fbt(), D0Line(code, type, rate));
+    Internal::Sort(gst(), fbt());
+    EXPECT_EQ(BaseCodes(gst()), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(BaseCodes(fbt()), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(fbt().Find("A0(S)"), 6);
 }
 
 TEST_F(TaxCodeListsTest, TheFBTListAnnouncesNothing) {
