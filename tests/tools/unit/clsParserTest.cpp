@@ -31,9 +31,15 @@ TEST_F(ParserTest, SplitsAtTheDelimiter) {
         {"\tA\tB", "\t", F{"A", "B"}},
         {"A\t\tB", "\t", F{"A", "", "B"}},
         {"A\t", "\t", F{"A", ""}},
-        // Fields across the eight-byte steps the delimiter is looked for in.
+        // Fields across the steps the delimiter is looked for in.
         {"abcdefg\thijklmnop\t\tq\xC3\xA9\t", "\t", F{"abcdefg", "hijklmnop", "", "q\xC3\xA9", ""}},
         {"\t\t\t\t\t\t\t\tx", "\t", F{"", "", "", "", "", "", "", "x"}},
+        // Delimiters at both sides of the sixteen-byte steps, and in the last bytes, which are
+        // looked at with some already seen.
+        {std::string(15, 'a') + "\t\t" + std::string(14, 'b') + "\t\t" + std::string(6, 'c') + "\t",
+         "\t", F{std::string(15, 'a'), "", std::string(14, 'b'), "", std::string(6, 'c'), ""}},
+        {"\tabcdefghijklmno\tp", "\t", F{"abcdefghijklmno", "p"}},
+        {"\t" + std::string(16, 'd'), "\t", F{std::string(16, 'd')}},
         {"12 345 678 9", " ", F{"12", "345", "678", "9"}},
         {"line one\r\nline two", "\r\n", F{"line one", "line two"}},
         {"\r\nx\r\n", "\r\n", F{"x", ""}},
