@@ -1,6 +1,7 @@
 #include "tools/clsParser.h"
 
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -18,11 +19,13 @@ namespace {
 
 // Calls `found` with the position of every `byte` in `text` from `from` on, in order. Record
 // lines are split at single TABs into short fields, a few dozen bytes a line: the bytes are
-// compared sixteen at a time, each TAB found without a search call of its own, and the end of a
-// line is taken in the sixteen bytes that end it rather than one byte at a time.
+// compared sixteen at a time, or eight in a shorter line, each TAB found without a search call
+// of its own, and the end of a line is taken in the sixteen or eight bytes that end it, those
+// looked at already masked off, rather than one byte at a time.
 template <class Found>
 void ForEachByte(std::string_view text, std::size_t from, char byte, Found&& found) {
     std::size_t i = from;
+    const std::size_t size = text.size();
 #if defined(__SSE2__) || defined(_M_X64)
     constexpr std::size_t kStep = 16;
     const __m128i pattern = _mm_set1_epi8(byte);
@@ -34,15 +37,35 @@ void ForEachByte(std::string_view text, std::size_t from, char byte, Found&& fou
         for (; equal != 0; equal &= equal - 1)
             found(at + static_cast<std::size_t>(std::countr_zero(equal)));
     };
-    for (; i + kStep <= text.size(); i += kStep) report(i, equalAt(i));
-    if (i < text.size() && text.size() >= kStep) {
-        // The bytes before i, looked at already, are masked off.
-        const std::size_t last = text.size() - kStep;
-        report(last, equalAt(last) >> (i - last) << (i - last));
+    if (size >= kStep) {
+        for (; i + kStep <= size; i += kStep) report(i, equalAt(i));
+        const std::size_t last = size - kStep;
+        if (i < size) report(last, equalAt(last) >> (i - last) << (i - last));
         return;
     }
 #endif
-    for (; i < text.size(); ++i)
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+        const std::uint64_t pattern8 = 0x0101010101010101 * static_cast<unsigned char>(byte);
+        // The high bit of exactly each byte of the eight at `at` that equals `byte`.
+        const auto equalAt8 = [&](std::size_t at) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            const std::uint64_t x = word ^ pattern8;
+            return ~(((x & kLow7) + kLow7) | x | kLow7);
+        };
+        const auto report8 = [&](std::size_t at, std::uint64_t equal) {
+            for (; equal != 0; equal &= equal - 1)
+                found(at + static_cast<std::size_t>(std::countr_zero(equal) / 8));
+        };
+        if (size >= 8) {
+            for (; i + 8 <= size; i += 8) report8(i, equalAt8(i));
+            const std::size_t last = size - 8;
+            if (i < size) report8(last, equalAt8(last) >> (8 * (i - last)) << (8 * (i - last)));
+            return;
+        }
+    }
+    for (; i < size; ++i)
         if (text[i] == byte) found(i);
 }
 

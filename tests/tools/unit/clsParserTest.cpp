@@ -40,6 +40,9 @@ TEST_F(ParserTest, SplitsAtTheDelimiter) {
          "\t", F{std::string(15, 'a'), "", std::string(14, 'b'), "", std::string(6, 'c'), ""}},
         {"\tabcdefghijklmno\tp", "\t", F{"abcdefghijklmno", "p"}},
         {"\t" + std::string(16, 'd'), "\t", F{std::string(16, 'd')}},
+        // Lines shorter than sixteen bytes, looked at in steps of eight.
+        {"D3\t4-00000\t\t\t", "\t", F{"D3", "4-00000", "", "", ""}},
+        {"abc\tdef\t", "\t", F{"abc", "def", ""}},
         {"12 345 678 9", " ", F{"12", "345", "678", "9"}},
         {"line one\r\nline two", "\r\n", F{"line one", "line two"}},
         {"\r\nx\r\n", "\r\n", F{"x", ""}},
