@@ -168,6 +168,10 @@ std::optional<std::string_view> LineReader::PlainLine() {
 std::optional<std::string_view> LineReader::NextLine() {
     if (fd_ < 0 || fault_ != Fault::None) return std::nullopt;
     if (const auto line = PlainLine()) return line;
+    return OddLine();
+}
+
+std::optional<std::string_view> LineReader::OddLine() {
     // Bytes after begin_ already known to hold no line end.
     std::size_t searched = 0;
     for (;;) {
