@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Cp1252.h"
 
 namespace platform {
@@ -52,11 +56,29 @@ LineBytes Scan(std::string_view bytes) {
 // Where the stretch of plain bytes from `from` on ends, short of `end`: bytes that are all ASCII,
 // each CR followed by an LF (the line ends of almost every file). A line that ends within it is
 // handed out as it stands, without looking at its bytes again. The bytes are looked at in
-// chunks, which the compiler checks many bytes at a time; the stretch ends before the first chunk
-// that holds anything else, or that ends where the bytes read end (its last CR cannot be judged).
+// chunks, many bytes at a time; the stretch ends before the first chunk that holds anything
+// else, or that ends where the bytes read end (its last CR cannot be judged).
 std::size_t PlainUpTo(const char* bytes, std::size_t from, std::size_t end) {
-    constexpr std::size_t kChunk = 64;
     std::size_t i = from;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Each byte is compared with CR, and the byte after it with LF, sixteen at a time.
+    constexpr std::size_t kChunk = 16;
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const auto load = [&](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+    };
+    for (; i + kChunk < end; i += kChunk) {
+        const __m128i here = load(i);
+        const __m128i after = load(i + 1);
+        const int high = _mm_movemask_epi8(here);
+        const int loneCr = _mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)) &
+                           ~_mm_movemask_epi8(_mm_cmpeq_epi8(after, lf));
+        if ((high | loneCr) != 0) break;
+    }
+#else
+    // The compiler checks the bytes of a chunk many at a time.
+    constexpr std::size_t kChunk = 64;
     for (; i + kChunk < end; i += kChunk) {
         unsigned char high = 0;
         unsigned char loneCr = 0;
@@ -66,6 +88,7 @@ std::size_t PlainUpTo(const char* bytes, std::size_t from, std::size_t end) {
         }
         if ((high & 0x80) != 0 || loneCr != 0) break;
     }
+#endif
     return i;
 }
 
@@ -145,6 +168,10 @@ std::optional<std::string_view> LineReader::PlainLine() {
 std::optional<std::string_view> LineReader::NextLine() {
     if (fd_ < 0 || fault_ != Fault::None) return std::nullopt;
     if (const auto line = PlainLine()) return line;
+    return OddLine();
+}
+
+std::optional<std::string_view> LineReader::OddLine() {
     // Bytes after begin_ already known to hold no line end.
     std::size_t searched = 0;
     for (;;) {

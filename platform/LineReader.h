@@ -53,6 +53,9 @@ private:
     // The next line when it ends within the plain bytes from begin_ on (see PlainUpTo), which
     // most lines do; nothing otherwise, and nothing is taken.
     std::optional<std::string_view> PlainLine();
+    // The next line where PlainLine has none: one that ends beyond the plain bytes, holds a
+    // character outside ASCII or a lone CR, or must wait for more of the file.
+    std::optional<std::string_view> OddLine();
 
     int fd_ = -1;
     std::vector<char> block_;

@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -13,27 +17,65 @@ using platform::Guarded;
 
 namespace {
 
-// Calls `found` with the position of every `byte` in `text`, in order. Record lines are split at
-// single TABs into short fields: the bytes are looked at eight at a time, each TAB found without
-// a search call of its own.
+// Calls `found` with the position of every `byte` in `text` from `from` on, in order. Record
+// lines are split at single TABs into short fields, a few dozen bytes a line: the bytes are
+// compared sixteen at a time, or eight in a shorter line, each TAB found without a search call
+// of its own, and the end of a line is taken in the sixteen or eight bytes that end it, those
+// looked at already masked off, rather than one byte at a time.
 template <class Found>
-void ForEachByte(std::string_view text, char byte, Found&& found) {
-    std::size_t i = 0;
+void ForEachByte(std::string_view text, std::size_t from, char byte, Found&& found) {
+    std::size_t i = from;
+    const std::size_t size = text.size();
+#if defined(__SSE2__) || defined(_M_X64)
+    constexpr std::size_t kStep = 16;
+    const __m128i pattern = _mm_set1_epi8(byte);
+    const auto equalAt = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
+    };
+    const auto report = [&](std::size_t at, unsigned equal) {
+        for (; equal != 0; equal &= equal - 1)
+            found(at + static_cast<std::size_t>(std::countr_zero(equal)));
+    };
+    if (size >= kStep) {
+        for (; i + kStep <= size; i += kStep) report(i, equalAt(i));
+        const std::size_t last = size - kStep;
+        if (i < size) report(last, equalAt(last) >> (i - last) << (i - last));
+        return;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-        const std::uint64_t pattern = 0x0101010101010101 * static_cast<unsigned char>(byte);
-        for (; i + 8 <= text.size(); i += 8) {
+        const std::uint64_t pattern8 = 0x0101010101010101 * static_cast<unsigned char>(byte);
+        // The high bit of exactly each byte of the eight at `at` that equals `byte`.
+        const auto equalAt8 = [&](std::size_t at) {
             std::uint64_t word;
-            std::memcpy(&word, text.data() + i, sizeof word);
-            const std::uint64_t x = word ^ pattern;
-            // The high bit of exactly each byte of `x` that is 0: the bytes equal to `byte`.
-            std::uint64_t equal = ~(((x & kLow7) + kLow7) | x | kLow7);
+            std::memcpy(&word, text.data() + at, sizeof word);
+            const std::uint64_t x = word ^ pattern8;
+            return ~(((x & kLow7) + kLow7) | x | kLow7);
+        };
+        const auto report8 = [&](std::size_t at, std::uint64_t equal) {
             for (; equal != 0; equal &= equal - 1)
-                found(i + static_cast<std::size_t>(std::countr_zero(equal) / 8));
+                found(at + static_cast<std::size_t>(std::countr_zero(equal) / 8));
+        };
+        if (size >= 8) {
+            for (; i + 8 <= size; i += 8) report8(i, equalAt8(i));
+            const std::size_t last = size - 8;
+            if (i < size) report8(last, equalAt8(last) >> (8 * (i - last)) << (8 * (i - last)));
+            return;
         }
     }
-    for (; i < text.size(); ++i)
+    for (; i < size; ++i)
         if (text[i] == byte) found(i);
+}
+
+// Whether the two texts are the same, compared a character at a time: the delimiter and a line's
+// first characters are short, and a comparison call would cost more than the comparing.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -57,34 +99,39 @@ std::int32_t clsParser::InitializeView(std::string_view strBuffer, std::string_v
 
 std::int32_t clsParser::Split(std::string_view strDelimiter) {
     const std::string_view text = Text();
-    if (delimiter_ != strDelimiter) delimiter_.assign(strDelimiter);
+    if (!SameText(delimiter_, strDelimiter)) delimiter_.assign(strDelimiter);
     const auto bufferLength = static_cast<std::int32_t>(text.size());
     const auto delimiterLength = static_cast<std::int32_t>(delimiter_.size());
-    positions_.assign(1, 1 - delimiterLength);
+    // Room for a delimiter at every byte and the two ends, so that no delimiter found asks for
+    // room: a parser reused line after line keeps the room of its longest line.
+    if (positions_.size() < text.size() + 2) positions_.resize(text.size() + 2);
+    std::int32_t* next = positions_.data();
+    *next++ = 1 - delimiterLength;
     // A leading delimiter opens no field.
-    const auto add = [&](size_t found) {
-        if (found == 0)
-            positions_[0] = 1;
-        else
-            positions_.push_back(static_cast<std::int32_t>(found) + 1);
-    };
+    std::size_t from = 0;
+    if (delimiterLength > 0 && SameText(text.substr(0, delimiter_.size()), delimiter_)) {
+        positions_[0] = 1;
+        from = delimiter_.size();
+    }
+    const auto add = [&](std::size_t found) { *next++ = static_cast<std::int32_t>(found) + 1; };
     // An empty delimiter is found everywhere; it splits nothing.
     if (delimiterLength == 1) {
-        ForEachByte(text, delimiter_.front(), add);
+        ForEachByte(text, from, delimiter_.front(), add);
     } else if (delimiterLength > 1) {
-        for (size_t found = text.find(delimiter_); found != std::string_view::npos;
+        for (std::size_t found = text.find(delimiter_, from); found != std::string_view::npos;
              found = text.find(delimiter_, found + delimiter_.size()))
             add(found);
     }
-    const auto fields = static_cast<std::int32_t>(positions_.size());
+    const auto fields = static_cast<std::int32_t>(next - positions_.data());
     // Without a delimiter the one field must still end after the last character.
-    positions_.push_back(delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0));
+    *next = delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0);
+    count_ = fields + 1;
     return fields;
 }
 
 std::string_view clsParser::Field(std::int32_t intpos) const {
-    if (positions_.empty()) throw platform::Error(platform::kErrSubscript);
-    if (intpos >= static_cast<std::int32_t>(positions_.size())) return {};
+    if (count_ == 0) throw platform::Error(platform::kErrSubscript);
+    if (intpos >= count_) return {};
     if (intpos < 1) throw platform::Error(platform::kErrSubscript);
     return FieldAt(intpos);
 }
@@ -135,8 +182,8 @@ std::string clsParser::GetReplace(const std::string& ReplaceChar, std::int32_t i
 }
 
 std::int32_t clsParser::GetCount() const {
-    if (positions_.empty()) throw platform::Error(platform::kErrSubscript);
-    return static_cast<std::int32_t>(positions_.size()) - 1;
+    if (count_ == 0) throw platform::Error(platform::kErrSubscript);
+    return count_ - 1;
 }
 
 }  // namespace Canvora93

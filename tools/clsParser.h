@@ -40,9 +40,7 @@ public:
     std::int32_t GetCount() const;
 
 private:
-    bool HasField(std::int32_t intpos) const {
-        return intpos >= 1 && intpos < static_cast<std::int32_t>(positions_.size());
-    }
+    bool HasField(std::int32_t intpos) const { return intpos >= 1 && intpos < count_; }
     // Field `intpos`, which HasField.
     std::string_view FieldAt(std::int32_t intpos) const {
         const std::int32_t begin =
@@ -59,8 +57,10 @@ private:
     std::string_view FieldViewOutside(std::int32_t intpos) const;
 
     // Element 0 is the position just before the first field, element k the 1-based position
-    // of the k-th delimiter, the last the buffer's length plus the delimiter's.
+    // of the k-th delimiter, the last the buffer's length plus the delimiter's. Only the first
+    // count_ elements are the text's (none before the first Initialize); the rest is room.
     std::vector<std::int32_t> positions_;
+    std::int32_t count_ = 0;
     // The text split: the parser's own copy, or one it views (InitializeView).
     std::string buffer_;
     std::string_view viewed_;

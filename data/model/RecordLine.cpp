@@ -9,10 +9,6 @@ Canvora93::clsParser SplitFields(std::string_view line) {
     return parser;
 }
 
-void SplitFields(std::string_view line, Canvora93::clsParser& fields) {
-    fields.InitializeView(line, "\t");
-}
-
 std::string JoinFields(std::initializer_list<std::string> fields) {
     std::string line;
     for (const auto& field : fields) {

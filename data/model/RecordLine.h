@@ -24,7 +24,10 @@ inline bool IsCode(std::string_view field, std::string_view code) {
 Canvora93::clsParser SplitFields(std::string_view line);
 // The same into a parser that a reader keeps for all its lines, whose storage each line reuses
 // rather than allocating its own. The fields view the line itself: they hold while it stands.
-void SplitFields(std::string_view line, Canvora93::clsParser& fields);
+// Every record line of a file comes through here: it is split without a call of its own.
+inline void SplitFields(std::string_view line, Canvora93::clsParser& fields) {
+    fields.InitializeView(line, "\t");
+}
 
 // The fields joined with a TAB between each two; a TAB, CR or LF inside a field is written as a
 // blank, so that the line reads back as the same fields.

@@ -4,9 +4,12 @@
 // does not depend on that order.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
@@ -49,13 +52,31 @@ private:
         });
     }
 
-    // Ascending by account number (exact comparison); equal numbers keep their order.
+    // Ascending by account number (exact comparison); equal numbers keep their order. A list
+    // already in that order is left as it stands. The sort moves small entries, not the records'
+    // pointers: each number's first eight bytes as one number, which orders almost every pair;
+    // only numbers whose first eight bytes agree are compared through their records.
     void Sort() {
-        this->StableSortByKey(
-            [](const records::TextOrder& current, const records::TextOrder& next) {
-                return next < current;
-            },
-            [](const Record& record) { return records::TextOrder(record.AccountNumber()); });
+        struct Entry {
+            std::uint64_t head;
+            std::uint32_t position;
+        };
+        const auto& items = this->records();
+        std::vector<Entry> entries;
+        entries.reserve(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            entries.push_back({records::TextOrder(items[i]->AccountNumber()).head,
+                               static_cast<std::uint32_t>(i)});
+        const auto goesBefore = [&](const Entry& a, const Entry& b) {
+            if (a.head != b.head) return a.head < b.head;
+            return items[a.position]->AccountNumber() < items[b.position]->AccountNumber();
+        };
+        if (std::is_sorted(entries.begin(), entries.end(), goesBefore)) return;
+        std::stable_sort(entries.begin(), entries.end(), goesBefore);
+        std::vector<std::size_t> order;
+        order.reserve(entries.size());
+        for (const Entry& entry : entries) order.push_back(entry.position);
+        this->Reorder(order);
     }
 
 protected:

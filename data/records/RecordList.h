@@ -237,29 +237,6 @@ protected:
         }
     }
 
-    // StableSort of the whole list by a rule over keys, `keyOf(record)` giving each record's key
-    // once (a small value that may view the record's texts): the sort moves the keys, not the
-    // records' pointers, and compares them without going through the pointers.
-    template <class Rule, class KeyOf>
-    void StableSortByKey(Rule nextGoesFirst, KeyOf keyOf) {
-        struct Entry {
-            decltype(keyOf(std::declval<const Record&>())) key;
-            size_t position;
-        };
-        std::vector<Entry> entries;
-        entries.reserve(items_.size());
-        for (size_t i = 0; i < items_.size(); ++i) entries.push_back({keyOf(*items_[i]), i});
-        const auto goesBefore = [&](const Entry& a, const Entry& b) {
-            return nextGoesFirst(b.key, a.key);
-        };
-        if (std::is_sorted(entries.begin(), entries.end(), goesBefore)) return;
-        std::stable_sort(entries.begin(), entries.end(), goesBefore);
-        std::vector<size_t> order;
-        order.reserve(entries.size());
-        for (const Entry& entry : entries) order.push_back(entry.position);
-        Reorder(order);
-    }
-
     // Puts the records in the order `order` gives: the 0-based positions of the records, first
     // to last. The index follows the records to their new places rather than being built again.
     void Reorder(const std::vector<size_t>& order) {

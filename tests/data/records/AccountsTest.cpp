@@ -141,7 +141,11 @@ TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
     Load("1-2000", 2);
     Load("4-1000", 3);
     Load("10", 4);
-    EXPECT_EQ(accounts().Count(), 4);
+    // Numbers whose first eight characters agree.
+    Load("4-1000-1A", 5);
+    Load("4-1000-10", 6);
+    Load("4-1000-1", 7);
+    EXPECT_EQ(accounts().Count(), 7);
     Internal::Sort(accounts());
     std::vector<std::string> numbers;
     std::vector<double> amounts;
@@ -149,8 +153,9 @@ TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
         numbers.push_back(accounts().Item(i)->AccountNumber());
         amounts.push_back(accounts().Item(i)->NetActivity());
     }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"1-2000", "10", "4-1000", "4-1000"}));
-    EXPECT_EQ(amounts, (std::vector<double>{2, 4, 1, 3}));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1-2000", "10", "4-1000", "4-1000", "4-1000-1",
+                                                 "4-1000-10", "4-1000-1A"}));
+    EXPECT_EQ(amounts, (std::vector<double>{2, 4, 1, 3, 7, 6, 5}));
     EXPECT_EQ(accounts().Find("4-1000"), 3);
 }
 

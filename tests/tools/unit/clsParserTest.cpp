@@ -31,9 +31,18 @@ TEST_F(ParserTest, SplitsAtTheDelimiter) {
         {"\tA\tB", "\t", F{"A", "B"}},
         {"A\t\tB", "\t", F{"A", "", "B"}},
         {"A\t", "\t", F{"A", ""}},
-        // Fields across the eight-byte steps the delimiter is looked for in.
+        // Fields across the steps the delimiter is looked for in.
         {"abcdefg\thijklmnop\t\tq\xC3\xA9\t", "\t", F{"abcdefg", "hijklmnop", "", "q\xC3\xA9", ""}},
         {"\t\t\t\t\t\t\t\tx", "\t", F{"", "", "", "", "", "", "", "x"}},
+        // Delimiters at both sides of the sixteen-byte steps, and in the last bytes, which are
+        // looked at with some already seen.
+        {std::string(15, 'a') + "\t\t" + std::string(14, 'b') + "\t\t" + std::string(6, 'c') + "\t",
+         "\t", F{std::string(15, 'a'), "", std::string(14, 'b'), "", std::string(6, 'c'), ""}},
+        {"\tabcdefghijklmno\tp", "\t", F{"abcdefghijklmno", "p"}},
+        {"\t" + std::string(16, 'd'), "\t", F{std::string(16, 'd')}},
+        // Lines shorter than sixteen bytes, looked at in steps of eight.
+        {"D3\t4-00000\t\t\t", "\t", F{"D3", "4-00000", "", "", ""}},
+        {"abc\tdef\t", "\t", F{"abc", "def", ""}},
         {"12 345 678 9", " ", F{"12", "345", "678", "9"}},
         {"line one\r\nline two", "\r\n", F{"line one", "line two"}},
         {"\r\nx\r\n", "\r\n", F{"x", ""}},
