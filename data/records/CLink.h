@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/model/IData.h"
 
@@ -20,7 +21,7 @@ public:
     const std::string& code() const;
     std::string Section() const;
     const std::string& cell() const { return cell_; }
-    void cell(const std::string& value) { cell_ = value; }
+    void cell(std::string_view value) { cell_ = value; }
     CLinkList* parent() const { return parent_; }
     // A link announces nothing while its list does not: the flag is the list's, so that turning
     // a statement's updates off and on does not walk thousands of links.

@@ -11,6 +11,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
+#include "data/model/RecordLine.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
@@ -262,7 +263,7 @@ void CLinkList::Sort() {
     positions_.Forget();
 }
 
-void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
+void CLinkList::Load(std::string_view cell, std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
         platform::BusyPointer busy;
         if (!record) throw platform::Error(platform::kErrObjectRequired);
@@ -274,7 +275,7 @@ void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
         Internal::SetData(*link, std::move(record));
         if (!held) {
             Append(link);
-            UpdateAllowZero(cell);
+            UpdateAllowZero(std::string(cell));
             Announce(*link);
             return;
         }
@@ -295,8 +296,9 @@ void CLinkList::Load(const std::string& cell, std::shared_ptr<IData> record) {
 // stands: of links that come one after another, the last one announced leaves them what every
 // one of them would have. A cell spelled otherwise than the list's own name is announced as it
 // comes, since its listeners hear of that spelling.
-bool CLinkList::AnnouncedWhenSettled(const std::string& cell, const IData& record) const {
-    return cell == cell_ && !LinkRules::HasRules(record.Section());
+bool CLinkList::AnnouncedWhenSettled(std::string_view cell, const IData& record) const {
+    // A cell name is a few characters: compared in place rather than through a call per link.
+    return IsCode(cell, cell_) && !LinkRules::HasRules(record.Section());
 }
 
 void CLinkList::Announce(const CLink& link) {

@@ -63,7 +63,7 @@ void CLinks::UseRecords(std::shared_ptr<const LinkRecords> records) {
 
 // The lists are made with the link set and never replaced: callers that only look at a list
 // take no share of it.
-int CLinks::PositionOf(const std::string& cell) const {
+int CLinks::PositionOf(std::string_view cell) const {
     if (const auto id = CellIdOf(cell)) return byId_[IndexOf(*id)];
     const auto found = positions_.Find(cell);
     return found ? static_cast<int>(*found) : kNoList;
@@ -194,7 +194,8 @@ void CLinks::Load(const std::string& line) {
 
 void CLinks::Load(const Canvora93::clsParser& fields) {
     platform::Guarded("CLinks:Load", [&] {
-        const std::string cell(fields.FieldView(2));
+        // The fields view the line: the link copies its cell once, into itself.
+        const std::string_view cell = fields.FieldView(2);
         const std::string_view code = fields.FieldView(3);
         const std::string_view section = fields.FieldView(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.

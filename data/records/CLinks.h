@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -132,7 +133,7 @@ private:
     std::array<std::int8_t, kCellCount> byId_{};
     // The list's position, or kNoList. A plain number: an optional came back through memory at
     // every call, which cost more than finding the list.
-    int PositionOf(const std::string& cell) const;
+    int PositionOf(std::string_view cell) const;
     bool linked_ = false;
     bool noEvents_ = false;
     bool holdingLoads_ = false;
