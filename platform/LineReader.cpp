@@ -152,7 +152,9 @@ std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
     return converted_;
 }
 
-std::optional<std::string_view> LineReader::PlainLine() {
+// Defined inline so that NextLine, which hands out every line of a file, takes it in without
+// a call.
+inline std::optional<std::string_view> LineReader::PlainLine() {
     if (begin_ >= plainEnd_) plainEnd_ = PlainUpTo(block_.data(), begin_, end_);
     const char* start = block_.data() + begin_;
     const auto* lf = static_cast<const char*>(std::memchr(start, '\n', plainEnd_ - begin_));
