@@ -221,12 +221,13 @@ std::optional<std::string_view> LineReader::OddLine() {
 
 bool LineReader::SkipToEnd() {
     while (fd_ >= 0 && fault_ == Fault::None) {
-        // Up to the next LF within the limit, every line (a lone CR may split it) is within the
-        // limit too, and nothing of it needs looking at.
+        // Up to the last LF within the limit, every line (a lone CR may split it) is within the
+        // limit too, and nothing of it needs looking at: the lines are passed a window at a
+        // time, not one by one.
         const char* start = block_.data() + begin_;
         const std::size_t unread = end_ - begin_;
         const auto* lf =
-            static_cast<const char*>(std::memchr(start, '\n', std::min(unread, kMaxLineBytes + 1)));
+            static_cast<const char*>(::memrchr(start, '\n', std::min(unread, kMaxLineBytes + 1)));
         if (lf) {
             begin_ += static_cast<std::size_t>(lf - start) + 1;
             continue;
