@@ -102,23 +102,18 @@ std::int32_t clsParser::InitializeViewAtTab(std::string_view strBuffer) {
         viewed_ = strBuffer;
         ownsText_ = false;
         if (!SameText(delimiter_, "\t")) delimiter_.assign("\t");
-        return SplitAtTab();
+        if (positions_.size() < strBuffer.size() + 2) positions_.resize(strBuffer.size() + 2);
+        std::int32_t* next = positions_.data();
+        // A leading TAB opens no field.
+        const bool leading = !strBuffer.empty() && strBuffer.front() == '\t';
+        *next++ = leading ? 1 : 0;
+        ForEachByte(strBuffer, leading ? 1 : 0, '\t',
+                    [&](std::size_t found) { *next++ = static_cast<std::int32_t>(found) + 1; });
+        const auto fields = static_cast<std::int32_t>(next - positions_.data());
+        *next = static_cast<std::int32_t>(strBuffer.size()) + 1;
+        count_ = fields + 1;
+        return fields;
     });
-}
-
-std::int32_t clsParser::SplitAtTab() {
-    const std::string_view text = viewed_;
-    if (positions_.size() < text.size() + 2) positions_.resize(text.size() + 2);
-    std::int32_t* next = positions_.data();
-    // A leading TAB opens no field.
-    const bool leading = !text.empty() && text.front() == '\t';
-    *next++ = leading ? 1 : 0;
-    ForEachByte(text, leading ? 1 : 0, '\t',
-                [&](std::size_t found) { *next++ = static_cast<std::int32_t>(found) + 1; });
-    const auto fields = static_cast<std::int32_t>(next - positions_.data());
-    *next = static_cast<std::int32_t>(text.size()) + 1;
-    count_ = fields + 1;
-    return fields;
 }
 
 std::int32_t clsParser::Split(std::string_view strDelimiter) {

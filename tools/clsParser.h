@@ -55,8 +55,6 @@ private:
     std::string_view Text() const { return ownsText_ ? std::string_view(buffer_) : viewed_; }
     // Finds the delimiters in Text.
     std::int32_t Split(std::string_view strDelimiter);
-    // Split at a TAB, the delimiter_ already.
-    std::int32_t SplitAtTab();
     std::string_view Field(std::int32_t intpos) const;
     // FieldView of a field the text does not have: empty, or the error box.
     std::string_view FieldViewOutside(std::int32_t intpos) const;
