@@ -152,7 +152,9 @@ std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
     return converted_;
 }
 
-std::optional<std::string_view> LineReader::PlainLine() {
+// Defined inline so that NextLine, which hands out every line of a file, takes it in without
+// a call.
+inline std::optional<std::string_view> LineReader::PlainLine() {
     if (begin_ >= plainEnd_) plainEnd_ = PlainUpTo(block_.data(), begin_, end_);
     const char* start = block_.data() + begin_;
     const auto* lf = static_cast<const char*>(std::memchr(start, '\n', plainEnd_ - begin_));
@@ -219,12 +221,13 @@ std::optional<std::string_view> LineReader::OddLine() {
 
 bool LineReader::SkipToEnd() {
     while (fd_ >= 0 && fault_ == Fault::None) {
-        // Up to the next LF within the limit, every line (a lone CR may split it) is within the
-        // limit too, and nothing of it needs looking at.
+        // Up to the last LF within the limit, every line (a lone CR may split it) is within the
+        // limit too, and nothing of it needs looking at: the lines are passed a window at a
+        // time, not one by one.
         const char* start = block_.data() + begin_;
         const std::size_t unread = end_ - begin_;
         const auto* lf =
-            static_cast<const char*>(std::memchr(start, '\n', std::min(unread, kMaxLineBytes + 1)));
+            static_cast<const char*>(::memrchr(start, '\n', std::min(unread, kMaxLineBytes + 1)));
         if (lf) {
             begin_ += static_cast<std::size_t>(lf - start) + 1;
             continue;

@@ -97,6 +97,25 @@ std::int32_t clsParser::InitializeView(std::string_view strBuffer, std::string_v
     });
 }
 
+std::int32_t clsParser::InitializeViewAtTab(std::string_view strBuffer) {
+    return Guarded("clsParser:Initialize", std::int32_t{0}, [&] {
+        viewed_ = strBuffer;
+        ownsText_ = false;
+        if (!SameText(delimiter_, "\t")) delimiter_.assign("\t");
+        if (positions_.size() < strBuffer.size() + 2) positions_.resize(strBuffer.size() + 2);
+        std::int32_t* next = positions_.data();
+        // A leading TAB opens no field.
+        const bool leading = !strBuffer.empty() && strBuffer.front() == '\t';
+        *next++ = leading ? 1 : 0;
+        ForEachByte(strBuffer, leading ? 1 : 0, '\t',
+                    [&](std::size_t found) { *next++ = static_cast<std::int32_t>(found) + 1; });
+        const auto fields = static_cast<std::int32_t>(next - positions_.data());
+        *next = static_cast<std::int32_t>(strBuffer.size()) + 1;
+        count_ = fields + 1;
+        return fields;
+    });
+}
+
 std::int32_t clsParser::Split(std::string_view strDelimiter) {
     const std::string_view text = Text();
     if (!SameText(delimiter_, strDelimiter)) delimiter_.assign(strDelimiter);

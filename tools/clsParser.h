@@ -17,6 +17,9 @@ public:
     // The same, but the fields view `strBuffer` itself rather than a copy of it: for a reader
     // that is done with a line's fields before the line goes.
     std::int32_t InitializeView(std::string_view strBuffer, std::string_view strDelimiter);
+    // InitializeView at a TAB, the delimiter of every record line: the readers split each line
+    // of a file here, in one pass without the checks a delimiter of any length needs.
+    std::int32_t InitializeViewAtTab(std::string_view strBuffer);
     // Field `intpos`; an empty text beyond the last field.
     std::string GetString(std::int32_t intpos) const;
     // The same field as a view into the text (the parser's own copy, or the text viewed),

@@ -26,7 +26,7 @@ Canvora93::clsParser SplitFields(std::string_view line);
 // rather than allocating its own. The fields view the line itself: they hold while it stands.
 // Every record line of a file comes through here: it is split without a call of its own.
 inline void SplitFields(std::string_view line, Canvora93::clsParser& fields) {
-    fields.InitializeView(line, "\t");
+    fields.InitializeViewAtTab(line);
 }
 
 // The fields joined with a TAB between each two; a TAB, CR or LF inside a field is written as a

@@ -67,6 +67,8 @@ TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
         {"H0\n" + longest + "x\nH1\n", {"H0"}, Fault::LineTooLong},
         {longest + "\r\n" + plain, longestThenPlain, Fault::None},
         {"H0\r\n" + longest + "x\r\n" + plain, {"H0"}, Fault::LineTooLong},
+        // Skipped past together, the plain lines still stop short of the long one after them.
+        {plain + longest + "x\r\n", plainLines, Fault::LineTooLong},
         // A lone CR inside what runs up to the next LF ends a line of its own.
         {"H0\rH1\r\nH2\n", {"H0", "H1", "H2"}, Fault::None},
         {"H0\r\r\n\r\n\n", {"H0", "", "", ""}, Fault::None},

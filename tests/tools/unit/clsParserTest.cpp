@@ -10,11 +10,13 @@ using Canvora93::clsParser;
 class ParserTest : public testsupport::UiTest {
 protected:
     clsParser parser;
+    enum class Way { Copy, View, ViewAtTab };
     std::vector<std::string> Fields(const std::string& line, const std::string& delimiter,
-                                    bool view = false) {
+                                    Way way = Way::Copy) {
         std::vector<std::string> fields;
-        const int n =
-            view ? parser.InitializeView(line, delimiter) : parser.Initialize(line, delimiter);
+        const int n = way == Way::Copy   ? parser.Initialize(line, delimiter)
+                      : way == Way::View ? parser.InitializeView(line, delimiter)
+                                         : parser.InitializeViewAtTab(line);
         for (int i = 1; i <= n; ++i) fields.push_back(parser.GetString(i));
         return fields;
     }
@@ -50,10 +52,14 @@ TEST_F(ParserTest, SplitsAtTheDelimiter) {
         {"abc", "", F{"abc"}},
         {"", "", F{""}},
     };
-    // Copying the text or viewing it, in turn on the same parser, splits it alike.
-    for (const bool view : {false, true, false}) {
-        for (const auto& c : cases)
-            EXPECT_EQ(Fields(c.line, c.delimiter, view), c.fields) << c.line << " view " << view;
+    // Copying the text or viewing it, in turn on the same parser and the TAB's own way between
+    // the others, splits it alike.
+    for (const Way way : {Way::Copy, Way::View, Way::ViewAtTab, Way::Copy}) {
+        for (const auto& c : cases) {
+            if (way == Way::ViewAtTab && c.delimiter != "\t") continue;
+            EXPECT_EQ(Fields(c.line, c.delimiter, way), c.fields)
+                << c.line << " way " << static_cast<int>(way);
+        }
     }
     EXPECT_TRUE(ui().boxes.empty());
 }
