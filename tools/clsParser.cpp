@@ -102,48 +102,48 @@ std::int32_t clsParser::InitializeViewAtTab(std::string_view strBuffer) {
         viewed_ = strBuffer;
         ownsText_ = false;
         if (!SameText(delimiter_, "\t")) delimiter_.assign("\t");
-        if (positions_.size() < strBuffer.size() + 2) positions_.resize(strBuffer.size() + 2);
-        std::int32_t* next = positions_.data();
-        // A leading TAB opens no field.
-        const bool leading = !strBuffer.empty() && strBuffer.front() == '\t';
-        *next++ = leading ? 1 : 0;
-        ForEachByte(strBuffer, leading ? 1 : 0, '\t',
-                    [&](std::size_t found) { *next++ = static_cast<std::int32_t>(found) + 1; });
-        const auto fields = static_cast<std::int32_t>(next - positions_.data());
-        *next = static_cast<std::int32_t>(strBuffer.size()) + 1;
-        count_ = fields + 1;
-        return fields;
+        return SplitAtByte(strBuffer, '\t');
     });
 }
 
 std::int32_t clsParser::Split(std::string_view strDelimiter) {
     const std::string_view text = Text();
     if (!SameText(delimiter_, strDelimiter)) delimiter_.assign(strDelimiter);
+    if (delimiter_.size() == 1) return SplitAtByte(text, delimiter_.front());
     const auto bufferLength = static_cast<std::int32_t>(text.size());
     const auto delimiterLength = static_cast<std::int32_t>(delimiter_.size());
+    positions_.assign(1, 1 - delimiterLength);
+    // A leading delimiter opens no field; an empty delimiter is found everywhere and splits
+    // nothing.
+    std::size_t from = 0;
+    if (delimiterLength > 0 && text.starts_with(delimiter_)) {
+        positions_[0] = 1;
+        from = delimiter_.size();
+    }
+    if (delimiterLength > 1) {
+        for (std::size_t found = text.find(delimiter_, from); found != std::string_view::npos;
+             found = text.find(delimiter_, found + delimiter_.size()))
+            positions_.push_back(static_cast<std::int32_t>(found) + 1);
+    }
+    const auto fields = static_cast<std::int32_t>(positions_.size());
+    // Without a delimiter the one field must still end after the last character.
+    positions_.push_back(delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0));
+    count_ = fields + 1;
+    return fields;
+}
+
+std::int32_t clsParser::SplitAtByte(std::string_view text, char byte) {
     // Room for a delimiter at every byte and the two ends, so that no delimiter found asks for
     // room: a parser reused line after line keeps the room of its longest line.
     if (positions_.size() < text.size() + 2) positions_.resize(text.size() + 2);
     std::int32_t* next = positions_.data();
-    *next++ = 1 - delimiterLength;
     // A leading delimiter opens no field.
-    std::size_t from = 0;
-    if (delimiterLength > 0 && SameText(text.substr(0, delimiter_.size()), delimiter_)) {
-        positions_[0] = 1;
-        from = delimiter_.size();
-    }
-    const auto add = [&](std::size_t found) { *next++ = static_cast<std::int32_t>(found) + 1; };
-    // An empty delimiter is found everywhere; it splits nothing.
-    if (delimiterLength == 1) {
-        ForEachByte(text, from, delimiter_.front(), add);
-    } else if (delimiterLength > 1) {
-        for (std::size_t found = text.find(delimiter_, from); found != std::string_view::npos;
-             found = text.find(delimiter_, found + delimiter_.size()))
-            add(found);
-    }
+    const bool leading = !text.empty() && text.front() == byte;
+    *next++ = leading ? 1 : 0;
+    ForEachByte(text, leading ? 1 : 0, byte,
+                [&](std::size_t found) { *next++ = static_cast<std::int32_t>(found) + 1; });
     const auto fields = static_cast<std::int32_t>(next - positions_.data());
-    // Without a delimiter the one field must still end after the last character.
-    *next = delimiterLength + bufferLength + (delimiterLength == 0 ? 1 : 0);
+    *next = static_cast<std::int32_t>(text.size()) + 1;
     count_ = fields + 1;
     return fields;
 }

@@ -55,6 +55,8 @@ private:
     std::string_view Text() const { return ownsText_ ? std::string_view(buffer_) : viewed_; }
     // Finds the delimiters in Text.
     std::int32_t Split(std::string_view strDelimiter);
+    // Split at a delimiter of one byte, the readers' TAB among them: found many bytes at a time.
+    std::int32_t SplitAtByte(std::string_view text, char byte);
     std::string_view Field(std::int32_t intpos) const;
     // FieldView of a field the text does not have: empty, or the error box.
     std::string_view FieldViewOutside(std::int32_t intpos) const;
