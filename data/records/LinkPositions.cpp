@@ -69,19 +69,19 @@ void LinkPositions::Removing(const Links& links, std::size_t position) {
         built_ = false;
         return;
     }
-    auto replace = [&](std::size_t from, std::optional<std::size_t> to) {
-        auto& at = positions_[Key(*links[from])];
-        const auto found = std::find(at.begin(), at.end(), from);
-        if (found == at.end()) return;
-        if (to)
-            *found = *to;
-        else
-            at.erase(found);
-        if (at.empty()) positions_.erase(Key(*links[from]));
+    auto drop = [&](std::size_t from) {
+        const auto key = Key(*links[from]);
+        auto& at = positions_[key];
+        const auto found = std::lower_bound(at.begin(), at.end(), from);
+        if (found != at.end() && *found == from) at.erase(found);
+        if (at.empty()) positions_.erase(key);
     };
-    replace(position, std::nullopt);
+    drop(position);
     const std::size_t last = links.size() - 1;
-    if (last != position) replace(last, position);
+    if (last == position) return;
+    drop(last);
+    auto& moved = positions_[Key(*links[last])];
+    moved.insert(std::lower_bound(moved.begin(), moved.end(), position), position);
 }
 
 std::optional<std::int16_t> LinkPositions::Find(const Links& links, const std::string& code,
@@ -90,8 +90,7 @@ std::optional<std::int16_t> LinkPositions::Find(const Links& links, const std::s
     if ((!built_ || revision_ != records::IdentityRevision()) && !Build(links)) return std::nullopt;
     const auto found = positions_.find(Key(code, Section));
     if (found == positions_.end() || found->second.empty()) return std::int16_t{-1};
-    const auto first = *std::min_element(found->second.begin(), found->second.end());
-    return static_cast<std::int16_t>(first + 1);
+    return static_cast<std::int16_t>(found->second.front() + 1);
 }
 
 }  // namespace Quorvan93

@@ -50,6 +50,8 @@ private:
     bool usable_ = true;
     bool built_ = false;
     std::uint64_t revision_ = 0;
+    // The 0-based places of the links to each code, in ascending order: the first answers Find
+    // at once, however many links share the code (a file may repeat one link thousands of times).
     std::unordered_map<std::string, std::vector<std::size_t>> positions_;
 };
 

@@ -81,4 +81,22 @@ TEST_F(LinkPositionsTest, FindAnswersAsTheWalkAfterEveryChange) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
+// A file may repeat one link many times: every removal takes the first of them, and the last
+// link of the list, often another copy, moves into its place.
+TEST_F(LinkPositionsTest, FindAnswersAsTheWalkWhenLinksRepeat) {
+    for (int i = 0; i < 3; ++i)
+        Internal::Load(*data->Accounts(),
+                       "D3\t4-" + std::to_string(100 + i) + "\tIncome\t" + std::to_string(i));
+    for (int i = 0; i < 30; ++i)
+        Internal::Load(*data->Links(), "L0\tT1\t4-" + std::to_string(100 + i % 3) + "\tD3");
+    ExpectFoundAsByWalk("read");
+    for (const char* code : {"4-101", "4-100", "4-101", "4-102", "4-102", "4-100"}) {
+        T1().Remove("T1", code, "D3");
+        ExpectFoundAsByWalk((std::string("removed one ") + code).c_str());
+    }
+    T1().Add("T1", "4-100", "D3");
+    ExpectFoundAsByWalk("added one more");
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
 }  // namespace
