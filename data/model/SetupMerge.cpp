@@ -53,6 +53,9 @@ bool IsProductLine(std::string_view line) {
            enVUnknown;
 }
 
+// The record code of a line: its first field.
+std::string_view RecordCodeOf(std::string_view line) { return line.substr(0, line.find('\t')); }
+
 // Records are compared by their universal code: the code and rate of a tax code, the name of
 // a payroll category, the number of an account. The setup's lists hold records (the
 // withholding codes) or their codes alone.
@@ -164,7 +167,8 @@ bool SetupMerge::Run(const std::string& strFileName) {
 }
 
 // A setup begins with its product line, as every setup this program writes does, and every
-// line of it ends.
+// line of it ends. It names no company: a file that does (H1) and links nothing is a data file
+// or a backup chosen by mistake, and merged it would only take every link away.
 bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
     platform::LineReader file;
     if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
@@ -180,9 +184,24 @@ bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
         ShowNotASetup(strFileName);
         return false;
     }
-    if (file.SkipToEnd()) return true;
-    ShowDamaged(strFileName, file.Damage());
-    return false;
+    // Once a link is seen, the rest needs only to end.
+    bool namesCompany = false;
+    bool links = false;
+    while (const auto line = file.NextLine()) {
+        const auto code = RecordCodeOf(*line);
+        namesCompany = namesCompany || IsCode(code, "H1");
+        links = IsCode(code, "L0");
+        if (links) break;
+    }
+    if (file.Damage() != platform::LineReader::Fault::None || (links && !file.SkipToEnd())) {
+        ShowDamaged(strFileName, file.Damage());
+        return false;
+    }
+    if (namesCompany && !links) {
+        ShowNotASetup(strFileName);
+        return false;
+    }
+    return true;
 }
 
 void SetupMerge::ReadFile(const std::string& strFileName) {

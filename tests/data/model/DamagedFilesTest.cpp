@@ -164,7 +164,8 @@ TEST_F(DamagedFilesTest, AnImportThatIsNotASetupLeavesTheStatementAndItsSetupAsT
 
     const std::string cut = (Home() / "cut.bas").string();
     { std::ofstream(cut, std::ios::binary) << setup.substr(0, setup.size() / 2); }
-    for (const std::string& name : {Damaged("random.bas"), cut}) {
+    // The data file itself, chosen by mistake: it names the company and links nothing.
+    for (const std::string& name : {Damaged("random.bas"), cut, Example()}) {
         ui().boxes.clear();
         data->ReadFileSetups(name, true);
         data->Refresh();
