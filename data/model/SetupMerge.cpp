@@ -167,8 +167,8 @@ bool SetupMerge::Run(const std::string& strFileName) {
 }
 
 // A setup begins with its product line, as every setup this program writes does, and every
-// line of it ends. It names no company: a file that does (H1) and links nothing is a data file
-// or a backup chosen by mistake, and merged it would only take every link away.
+// line of it ends. A setup never names the company (H1): a file that does and links nothing is
+// a data file or a backup chosen by mistake, and merged it would only take every link away.
 bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
     platform::LineReader file;
     if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
