@@ -33,8 +33,9 @@ bool CPersist1H::Load(const std::string& line) {
         const auto date = platform::ParseDate(fields.GetString(2));
         if (!date) throw platform::Error(platform::kErrTypeMismatch);
         StatementDate(*date);
-        const std::string amount = fields.GetString(3);
-        Value(platform::DoubleToText(amount.empty() ? 0.0 : platform::TextToDouble(amount)));
+        // An amount that cannot be read shows its own box and counts as 0: the entry of its
+        // date is kept, so that the setup written back still holds the date.
+        Value(platform::DoubleToText(fields.GetNumber(3)));
     });
 }
 

@@ -31,7 +31,7 @@ private:
     // Friend members: inside the library they are reached through Internal
     // (data/model/Internal.h).
     friend struct Internal;
-    // Answers whether the whole line was read.
+    // Answers whether the date was read; an amount that is not a number is read as 0.
     bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
 
@@ -67,7 +67,7 @@ private:
     // Friend members: inside the library they are reached through Internal
     // (data/model/Internal.h).
     friend struct Internal;
-    // A line that cannot be read adds no entry.
+    // A line whose date cannot be read adds no entry.
     void Load(const std::string& strBuffer);
     void Output(platform::LineWriter& file) const;
 

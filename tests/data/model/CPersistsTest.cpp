@@ -96,19 +96,24 @@ TEST_F(CPersistsTest, WritesOneLinePerEntryEndingInATab) {
               "P0\t30/06/2026\t1234.5\t\r\nP0\t05/01/2026\t0\t\r\n");
 }
 
-TEST_F(CPersistsTest, LoadAddsTheLinesThatRead) {
+// A line whose amount cannot be read keeps its date with the amount 0, after the parser's own
+// box; one whose date cannot be read adds nothing.
+TEST_F(CPersistsTest, LoadAddsTheLinesWhoseDateReads) {
     CPersists list;
     Internal::Load(list, "P0\t30/06/2026\t1234.50\t");
     Internal::Load(list, "P0\t31/03/2026\t\t");
     Internal::Load(list, "P0\tnot a date\t500\t");
     Internal::Load(list, "P0\t30/09/2026\tfive\t");
-    ASSERT_EQ(list.Count1H(), 2);
+    ASSERT_EQ(list.Count1H(), 3);
     EXPECT_EQ(list.Item1H(1)->StatementDate(), (platform::Date{2026, 6, 30}));
     EXPECT_EQ(list.Item1H(1)->Value(), "1234.5");
     EXPECT_EQ(list.Item1H(2)->Value(), "0");
+    EXPECT_EQ(list.Item1H(3)->StatementDate(), (platform::Date{2026, 9, 30}));
+    EXPECT_EQ(list.Item1H(3)->Value(), "0");
     EXPECT_EQ(ui().Texts(),
-              std::vector<std::string>(
-                  2, testsupport::ErrorBoxText(13, "Type mismatch", "CPersist1H:Load")));
+              (std::vector<std::string>{
+                  testsupport::ErrorBoxText(13, "Type mismatch", "CPersist1H:Load"),
+                  testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber")}));
 }
 
 TEST_F(CPersistsTest, HoldsMoreEntriesThanA16BitCount) {
