@@ -137,6 +137,7 @@ void CData::Copy(const CData& SourceData) {
     m_Links->Copy(*SourceData.m_Links);
     m_Values->Copy(*SourceData.m_Values);
     m_Persists->Copy(*SourceData.m_Persists);
+    keptSetup_ = SourceData.keptSetup_;
 }
 
 void CData::Clear() {
@@ -150,6 +151,7 @@ void CData::Clear() {
     m_FTCCodes->Clear();
     m_Links->Clear();
     m_Values->Clear();
+    keptSetup_.Forget();
     Internal::Clear(*m_Product);
 }
 

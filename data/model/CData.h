@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/model/Enums.h"
+#include "data/model/KeptSetupLines.h"
 #include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/Event.h"
@@ -149,6 +150,8 @@ private:
     void ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
     bool WriteFileSetup(const std::string& strFileName);
     void Update1H();
+    // What the setup merge kept aside of the setup for the setup writer.
+    KeptSetupLines& KeptSetup() { return keptSetup_; }
 
 private:
     // The setup's lines written to the file; a failure is thrown, for the caller to report.
@@ -198,6 +201,9 @@ private:
     // their links, so saving it over them on its own would lose them. Only a save the user
     // points at such a file writes it.
     std::vector<std::filesystem::path> refusedSetups_;
+    // The setup's lines that the data file gave no place in the statement: records it lacks,
+    // links to them, headers it lacks. Written back with the setup as they were read.
+    KeptSetupLines keptSetup_;
 
     std::vector<platform::Connection> connections_;
 };

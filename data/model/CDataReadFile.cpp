@@ -107,12 +107,16 @@ bool DispatchLine(CData& data, std::string_view line, std::string_view code, std
         Internal::Load(*data.Company(), text.assign(line));
     } else if (code == data.Header_GST()->Section()) {
         Internal::Load(*data.Header_GST(), text.assign(line));
+        Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_Withholdings()->Section()) {
         Internal::Load(*data.Header_Withholdings(), text.assign(line));
+        Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_Instalments()->Section()) {
         Internal::Load(*data.Header_Instalments(), text.assign(line));
+        Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_FBT()->Section()) {
         Internal::Load(*data.Header_FBT(), text.assign(line));
+        Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_Document()->Section()) {
         Internal::Load(*data.Header_Document(), text.assign(line));
         return true;
@@ -158,6 +162,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         UpdatesOff updatesOff(*this);
         m_Links->Clear();
         m_Values->Clear();
+        keptSetup_.ReadingDataFile();
         m_Links->Linked(false);
         m_Values->ReadValues(false);
         m_IsBackup = false;

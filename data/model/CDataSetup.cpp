@@ -152,18 +152,30 @@ void CData::WriteSetupLines(const std::string& strFileName) {
     CreateFolders(path);
     platform::LineWriter file;
     OpenForWriting(file, path);
+    // What the merge kept of the setup (headers the data file lacked, records it lacked and
+    // the links to them) is written back with the statement's own, where its kind belongs.
+    auto header = [&](const auto& statementHeader) {
+        if (const auto& kept = keptSetup_.HeaderLine(statementHeader.Section()))
+            file.WriteLine(*kept);
+        else
+            Internal::Output(statementHeader, file);
+    };
+    auto records = [&](const auto& list, const char* Section) {
+        Internal::Output(list, file, true);
+        keptSetup_.WriteRecords(Section, file);
+    };
     Internal::Output(*m_Product, file);
-    Internal::Output(*m_Header_GST, file);
-    Internal::Output(*m_Header_Withholdings, file);
-    Internal::Output(*m_Header_Instalments, file);
-    Internal::Output(*m_Header_FBT, file);
-    Internal::Output(*m_GSTTaxCodes, file, true);
-    Internal::Output(*m_WithholdingTaxCodes, file, true);
-    Internal::Output(*m_Payrolls, file, true);
-    Internal::Output(*m_Accounts, file, true);
-    Internal::Output(*m_FTCCodes, file, true);
+    header(*m_Header_GST);
+    header(*m_Header_Withholdings);
+    header(*m_Header_Instalments);
+    header(*m_Header_FBT);
+    records(*m_GSTTaxCodes, "D0");
+    records(*m_WithholdingTaxCodes, "D1");
+    records(*m_Payrolls, "D2");
+    records(*m_Accounts, "D3");
+    records(*m_FTCCodes, "D6");
     Internal::Output(*m_FBTTaxCodes, file, true);
-    Internal::Output(*m_Links, file);
+    Internal::Output(*m_Links, file, &keptSetup_);
     Internal::Output(*m_Persists, file);
     FinishWriting(file, path);
     MakeReadOnly(path);

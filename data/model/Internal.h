@@ -44,6 +44,7 @@ struct Internal {
     QUORVAN93_FRIEND_MEMBER(ReadFileSetup)
     QUORVAN93_FRIEND_MEMBER(WriteFileSetup)
     QUORVAN93_FRIEND_MEMBER(Update1H)
+    QUORVAN93_FRIEND_MEMBER(KeptSetup)
     // Used flags and the cells' relay.
     QUORVAN93_FRIEND_MEMBER(IsUsed)
     QUORVAN93_FRIEND_MEMBER(RefreshAll)

@@ -70,19 +70,29 @@ bool StandsAsRead(const List& dataList, const SetupMerge::FoundWhileReading& rea
     return read.revision == dataList.Revision() && read.count == dataList.Count();
 }
 
-// Looks up in the data file's list the setup's records read since the last call.
+// Looks up in the data file's list the setup's records that one line made, those from the
+// 0-based position `first` on. Answers whether the line made records and the data file holds
+// none of them.
 template <class SetupList, class List>
-void FindRecordsRead(const SetupList& setupList, const List& dataList,
+bool FindRecordsRead(const SetupList& setupList, std::int32_t first, const List& dataList,
                      SetupMerge::FoundWhileReading& read) {
     if (read.positions.empty()) {
         read.revision = dataList.Revision();
         read.count = dataList.Count();
     }
     if (!StandsAsRead(dataList, read)) read.holds = false;
-    if (!read.holds) return;
-    for (auto record = setupList.begin() + static_cast<std::ptrdiff_t>(read.positions.size());
-         record != setupList.end(); ++record)
-        read.positions.push_back(dataList.Find(CodeOf(*record)));
+    // Unless every record read so far was looked up under the list as it stands, the ones of
+    // this line are looked up for this answer only.
+    const bool noting = read.holds && read.positions.size() == static_cast<size_t>(first);
+    bool noneHeld = first < setupList.Count();
+    for (auto record = setupList.begin() + static_cast<std::ptrdiff_t>(first);
+         record != setupList.end(); ++record) {
+        const std::int16_t position = dataList.Find(CodeOf(*record));
+        if (noting) read.positions.push_back(position);
+        noneHeld = noneHeld && position == -1;
+    }
+    if (!noting) read.holds = false;
+    return noneHeld;
 }
 
 // Takes every link to a record of the setup that the data file no longer has, and notes the
@@ -209,6 +219,7 @@ void SetupMerge::ReadFile(const std::string& strFileName) {
     if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
     data_.Values()->Clear();
     data_.Links()->Clear();
+    Internal::KeptSetup(data_).Forget();
     codes_.ReserveLike(data_);
     std::string text;
     Canvora93::clsParser fields;
@@ -233,13 +244,25 @@ void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::c
                           LinkLoadRun& loads) {
     SplitFields(line, parser);
     const std::string_view code = parser.FieldView(1);
+    // What the data file gives no place (a record it lacks, a link to one, a header it lacks)
+    // is kept aside for the setup written back.
+    auto& kept = Internal::KeptSetup(data_);
+    // A record line: its records, looked up in the data file's list as they are read.
+    auto readRecords = [&](const auto& setupList, auto load, const auto& dataList,
+                           FoundWhileReading& read) {
+        const auto first = setupList.Count();
+        load();
+        if (FindRecordsRead(setupList, first, dataList, read)) kept.Record(code, line);
+        return first;
+    };
     // Links and accounts, which most lines are, first; the record codes all differ, so the order
     // of the tests decides nothing else.
     if (IsCode(code, "L0")) {
-        Internal::Load(*data_.Links(), parser);
+        if (Internal::Load(*data_.Links(), parser))
+            kept.Link(data_.Links()->Item(std::string(parser.FieldView(2)))->cell(), line);
     } else if (IsCode(code, "D3")) {
-        codes_.LoadAccount(parser);
-        FindRecordsRead(codes_.accounts, *data_.Accounts(), accountsRead_);
+        readRecords(
+            codes_.accounts, [&] { codes_.LoadAccount(parser); }, *data_.Accounts(), accountsRead_);
     } else if (IsCode(code, "H0")) {
         Internal::Load(product_, text.assign(line));
         readProduct_ = true;
@@ -248,28 +271,34 @@ void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::c
     } else if (IsCode(code, "H2")) {
         Internal::Load(gst_, text.assign(line));
         readGST_ = true;
+        kept.Header(code, line);
     } else if (IsCode(code, "H3")) {
         Internal::Load(withholdings_, text.assign(line));
         readWithholdings_ = true;
+        kept.Header(code, line);
     } else if (IsCode(code, "H4")) {
         Internal::Load(instalments_, text.assign(line));
         readInstalments_ = true;
+        kept.Header(code, line);
     } else if (IsCode(code, "H7")) {
         Internal::Load(fbt_, text.assign(line));
         readFBT_ = true;
+        kept.Header(code, line);
     } else if (IsCode(code, "D0")) {
-        codes_.LoadTaxCodes(parser);
-        FindRecordsRead(codes_.taxCodes, *data_.GSTTaxCodes(), gstRead_);
-        FindRecordsRead(codes_.taxCodes, *data_.FBTTaxCodes(), fbtRead_);
+        // The links reach the tax codes through the GST list; the FBT list holds the same codes.
+        const auto first = readRecords(
+            codes_.taxCodes, [&] { codes_.LoadTaxCodes(parser); }, *data_.GSTTaxCodes(), gstRead_);
+        FindRecordsRead(codes_.taxCodes, first, *data_.FBTTaxCodes(), fbtRead_);
     } else if (IsCode(code, "D1")) {
-        Internal::Load(withholdingCodes_, parser);
-        FindRecordsRead(withholdingCodes_, *data_.WithholdingTaxCodes(), withholdingRead_);
+        readRecords(
+            withholdingCodes_, [&] { Internal::Load(withholdingCodes_, parser); },
+            *data_.WithholdingTaxCodes(), withholdingRead_);
     } else if (IsCode(code, "D2")) {
-        codes_.LoadPayroll(parser);
-        FindRecordsRead(codes_.payrolls, *data_.Payrolls(), payrollsRead_);
+        readRecords(
+            codes_.payrolls, [&] { codes_.LoadPayroll(parser); }, *data_.Payrolls(), payrollsRead_);
     } else if (IsCode(code, "D6")) {
-        codes_.LoadFTCCode(parser);
-        FindRecordsRead(codes_.ftcCodes, *data_.FTCCodes(), ftcRead_);
+        readRecords(
+            codes_.ftcCodes, [&] { codes_.LoadFTCCode(parser); }, *data_.FTCCodes(), ftcRead_);
     } else if (IsCode(code, "V0")) {
         if (data_.IsBackup()) {
             loads.Settle();

@@ -8,6 +8,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/Internal.h"
+#include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
@@ -186,13 +187,14 @@ void CLinks::VerifyLinks(std::string& cell, std::string& code, std::string& Sect
     });
 }
 
-void CLinks::Load(const std::string& line) {
+bool CLinks::Load(const std::string& line) {
     Canvora93::clsParser parser;
     parser.Initialize(line, "\t");
-    Load(parser);
+    return Load(parser);
 }
 
-void CLinks::Load(const Canvora93::clsParser& fields) {
+bool CLinks::Load(const Canvora93::clsParser& fields) {
+    bool missing = false;
     platform::Guarded("CLinks:Load", [&] {
         // The fields view the line: the link copies its cell once, into itself.
         const std::string_view cell = fields.FieldView(2);
@@ -200,10 +202,14 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
         const std::string_view section = fields.FieldView(4);
         // Links to records that have left their list, and accounts at 1D, are not carried on.
         std::shared_ptr<IData> record;
-        if (IsCode(section, "D0") || IsCode(section, "D1") || IsCode(section, "D2") ||
-            IsCode(section, "D6") || (IsCode(section, "D3") && !platform::EqualsNoCase(cell, "1D")))
-            record = Records().Lookup(section, code);
-        if (!record) return;
+        const bool reachable = IsCode(section, "D0") || IsCode(section, "D1") ||
+                               IsCode(section, "D2") || IsCode(section, "D6") ||
+                               (IsCode(section, "D3") && !platform::EqualsNoCase(cell, "1D"));
+        if (reachable) record = Records().Lookup(section, code);
+        if (!record) {
+            missing = reachable && PositionOf(cell) != kNoList;
+            return;
+        }
         const int found = PositionOf(cell);
         if (found == kNoList) throw platform::Error(platform::kErrSubscript);
         auto& list = *lists_[static_cast<std::size_t>(found)];
@@ -215,6 +221,7 @@ void CLinks::Load(const Canvora93::clsParser& fields) {
             loadOrder_.push_back(&list);
         }
     });
+    return missing;
 }
 
 void CLinks::SettleLoads() {
@@ -231,10 +238,13 @@ void CLinks::EndLoads() {
     holdingLoads_ = false;
 }
 
-void CLinks::Output(platform::LineWriter& file) const {
+void CLinks::Output(platform::LineWriter& file, const KeptSetupLines* kept) const {
     platform::BusyPointer busy;
     platform::Guarded("CLinks:Output", [&] {
-        for (const auto& list : lists_) Internal::Output(*list, file);
+        for (const auto& list : lists_) {
+            Internal::Output(*list, file);
+            if (kept) kept->WriteLinks(list->cell(), file);
+        }
     });
 }
 

@@ -30,6 +30,7 @@ class CData;
 class CLinkList;
 class CLinkManager;
 class IData;
+class KeptSetupLines;
 class LinkRecords;
 
 class CLinks {
@@ -100,10 +101,13 @@ private:
     void SetParent(CData* data);
     CLinkManager& LinkManager() const { return *linkManager_; }
     // Loads one "L0" line when its record is in the statement's lists; a reader that has split
-    // the line already hands over its fields.
-    void Load(const std::string& line);
-    void Load(const Canvora93::clsParser& fields);
-    void Output(platform::LineWriter& file) const;
+    // the line already hands over its fields. Answers whether the line's record is missing from
+    // a list that links may reach, at a cell that may take it: a link that would load once
+    // its record is there.
+    bool Load(const std::string& line);
+    bool Load(const Canvora93::clsParser& fields);
+    // Every cell's links; the kept links of a cell, where given, follow its own.
+    void Output(platform::LineWriter& file, const KeptSetupLines* kept = nullptr) const;
     // While a file's links are read (LinkLoadRun), each list holds its cell's show-zero flag
     // back, and the announcements of links that run no rule; SettleLoads writes the held flags
     // and announces each such list once, the lists in the order of the last link each was given,

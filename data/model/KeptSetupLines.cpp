@@ -1,0 +1,69 @@
+#include "data/model/KeptSetupLines.h"
+
+#include <algorithm>
+
+#include "platform/LineFile.h"
+
+namespace Quorvan93 {
+
+namespace {
+
+template <std::size_t N>
+std::optional<std::size_t> PositionOf(const std::array<std::string_view, N>& codes,
+                                      std::string_view code) {
+    const auto found = std::ranges::find(codes, code);
+    if (found == codes.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - codes.begin());
+}
+
+}  // namespace
+
+void KeptSetupLines::ReadingDataFile() {
+    Forget();
+    headersRead_.fill(false);
+}
+
+void KeptSetupLines::HeaderRead(std::string_view code) {
+    if (const auto position = PositionOf(kHeaderCodes, code)) headersRead_[*position] = true;
+}
+
+void KeptSetupLines::Forget() {
+    for (auto& header : headers_) header.reset();
+    records_.clear();
+    links_.clear();
+}
+
+void KeptSetupLines::Header(std::string_view code, std::string_view line) {
+    const auto position = PositionOf(kHeaderCodes, code);
+    if (position && !headersRead_[*position]) headers_[*position] = std::string(line);
+}
+
+void KeptSetupLines::Record(std::string_view Section, std::string_view line) {
+    records_.push_back({std::string(Section), std::string(line)});
+}
+
+void KeptSetupLines::Link(std::string_view cell, std::string_view line) {
+    links_.push_back({std::string(cell), std::string(line)});
+}
+
+const std::optional<std::string>& KeptSetupLines::HeaderLine(std::string_view code) const {
+    static const std::optional<std::string> none;
+    const auto position = PositionOf(kHeaderCodes, code);
+    return position ? headers_[*position] : none;
+}
+
+void KeptSetupLines::WriteRecords(std::string_view Section, platform::LineWriter& file) const {
+    WriteLines(records_, Section, file);
+}
+
+void KeptSetupLines::WriteLinks(std::string_view cell, platform::LineWriter& file) const {
+    WriteLines(links_, cell, file);
+}
+
+void KeptSetupLines::WriteLines(const std::vector<Line>& lines, std::string_view key,
+                                platform::LineWriter& file) {
+    for (const auto& line : lines)
+        if (line.key == key) file.WriteLine(line.text);
+}
+
+}  // namespace Quorvan93

@@ -1,0 +1,186 @@
+// A data file that lacks lines (an export cut short, or one that leaves out a record for a
+// period) leaves the business's saved setup as the user made it: the setup written back keeps
+// the links and the setup lines of the records the data file does not hold, and the headers it
+// does not hold, as they were read.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "data/model/CPersists.h"
+#include "tests/data/links/SetupTest.h"
+
+using namespace Quorvan93;
+
+namespace {
+
+const std::filesystem::path kExamples = QUORVAN_EXAMPLES_DIR;
+const std::filesystem::path kExample = kExamples / "wattlebrook-joinery.txt";
+const std::filesystem::path kExampleSetup = kExamples / "Setup" / "53004085260001.bas";
+const std::string kBusinessSetup = "53004085260001.bas";
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> LinesCoded(const std::string& text, const std::string& code) {
+    auto lines = LinesOf(text);
+    std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(code + "\t"); });
+    return lines;
+}
+
+// The first `count` lines of a text, line ends included.
+std::string FirstLines(const std::string& text, size_t count) {
+    size_t end = 0;
+    for (size_t i = 0; i < count; ++i) end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+class SetupKeptTest : public linktests::SetupTest {
+protected:
+    SetupKeptTest() { PutBackTheSetup(Contents(kExampleSetup)); }
+
+    void PutBackTheSetup(const std::string& text) {
+        std::filesystem::remove_all(SetupFolder());
+        Write(SetupFolder() / kBusinessSetup, text);
+    }
+    std::string SavedSetup() const { return Contents(SetupFolder() / kBusinessSetup); }
+
+    // A fresh statement read from the file, with the business's setup merged.
+    std::shared_ptr<CData> Read(const std::filesystem::path& file) {
+        auto statement = std::make_shared<CData>();
+        EXPECT_TRUE(statement->ReadFile(file.string())) << file;
+        return statement;
+    }
+    std::shared_ptr<CData> ReadText(const std::string& text) {
+        const auto file = Home() / "Export.txt";
+        Write(file, text);
+        return Read(file);
+    }
+};
+
+// The three cuts of the example export, each at a line end: its headers only, its first 12 of
+// 23 lines, all but its last 6 lines (the accounts).
+TEST_F(SetupKeptTest, ACutExportSavedLeavesTheBusinessSetupAsItWas) {
+    const std::string full = Contents(kExample);
+    const std::string setup = Contents(kExampleSetup);
+    const auto fullyRead = Read(kExample);
+    const std::string links = AllLinks(*fullyRead);
+    ASSERT_EQ(std::ranges::count(links, ',') + std::ranges::count(links, '\n'), 22) << links;
+    ASSERT_TRUE(fullyRead->WriteFileSetups());
+    const std::string savedFromFull = SavedSetup();
+    ASSERT_EQ(LinesCoded(savedFromFull, "L0").size(), 22U);
+
+    const struct {
+        const char* name;
+        std::string text;
+    } cuts[] = {
+        {"headers only", full.substr(0, 250)},
+        {"first 12 lines", FirstLines(full, 12)},
+        {"all but the last 6 lines", FirstLines(full, 17)},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        ASSERT_EQ(cut.text.back(), '\n');
+        PutBackTheSetup(setup);
+        const auto cutRead = ReadText(cut.text);
+        ASSERT_TRUE(cutRead->WriteFileSetups());
+        const std::string saved = SavedSetup();
+        EXPECT_EQ(Contents(SetupFolder() / "Default.bas"), saved);
+        EXPECT_EQ(LinesCoded(saved, "L0").size(), 22U);
+        for (const char* header : {"H2", "H3", "H4", "H7"})
+            EXPECT_EQ(LinesCoded(saved, header), LinesCoded(setup, header)) << header;
+
+        // The next full export finds every record known and every link in place.
+        ui().boxes.clear();
+        const auto again = Read(kExample);
+        EXPECT_EQ(AllLinks(*again), links);
+        EXPECT_TRUE(ui().boxes.empty()) << ui().Texts().front();
+        ASSERT_TRUE(again->WriteFileSetups());
+        EXPECT_EQ(SavedSetup(), savedFromFull);
+    }
+}
+
+// A link to a record the data file lacks adds nothing to the statement, and the user, who
+// never sees it, cannot change it: what the user changes of the cell's links is saved beside it.
+TEST_F(SetupKeptTest, AKeptLinkOutlastsTheUsersChangesToItsCell) {
+    const auto cut = ReadText(FirstLines(Contents(kExample), 12));
+    EXPECT_EQ(cut->Links()->Item("G15")->Count(), 0);
+    EXPECT_EQ(cut->Values()->Item("G15")->Value(), "0");
+    cut->Links()->Item("G11")->Remove("G11", "GST10", "D0");
+
+    ASSERT_TRUE(cut->WriteFileSetups());
+
+    auto g11 = LinesCoded(SavedSetup(), "L0");
+    std::erase_if(g11, [](const std::string& line) { return !line.starts_with("L0\tG11\t"); });
+    // The cell's own links, then the kept one.
+    ASSERT_EQ(g11.size(), 3U);
+    EXPECT_EQ(g11.back(), "L0\tG11\tPRV10\tD0");
+    std::ranges::sort(g11);
+    EXPECT_EQ(g11, (std::vector<std::string>{"L0\tG11\tFRE0\tD0", "L0\tG11\tINP0\tD0",
+                                             "L0\tG11\tPRV10\tD0"}));
+    EXPECT_EQ(std::ranges::count(LinesCoded(SavedSetup(), "D0"),
+                                 LinesCoded(Contents(kExampleSetup), "D0").back()),
+              1);
+}
+
+// The data file's own headers are what is saved; only one it lacks keeps the setup's.
+TEST_F(SetupKeptTest, AHeaderTheDataFileHoldsIsSavedAsTheDataFileHasIt) {
+    std::string setup = Contents(kExampleSetup);
+    const std::string h4 = "H4\tQUARTERLY\tCASH\t2\t4.5\t0";
+    ASSERT_NE(setup.find(h4), std::string::npos);
+    setup.replace(setup.find(h4), h4.size(), "H4\tMONTHLY\tACCRUAL\t1\t0\t2500");
+    PutBackTheSetup(setup);
+
+    ASSERT_TRUE(Read(kExample)->WriteFileSetups());
+
+    EXPECT_EQ(LinesCoded(SavedSetup(), "H4"), std::vector<std::string>{h4});
+}
+
+// Importing a setup puts its own kept lines in place of those of the setup merged before.
+TEST_F(SetupKeptTest, AnImportedSetupReplacesWhatWasKept) {
+    const auto cut = ReadText(Contents(kExample).substr(0, 250));
+    const auto other = Home() / "Other.bas";
+    Write(other,
+          "H0\tKEVA QUORVAN V5.0.0\tKESTRIN\tKestrin 2025.4\tN\r\n"
+          "H4\tMONTHLY\tACCRUAL\t1\t0\t2500\r\n"
+          "L0\tW1\tBonus\tD2\r\n");
+    cut->ReadFileSetups(other.string(), true);
+
+    ASSERT_TRUE(cut->WriteFileSetups());
+
+    EXPECT_EQ(LinesCoded(SavedSetup(), "L0"), std::vector<std::string>{"L0\tW1\tBonus\tD2"});
+    EXPECT_TRUE(LinesCoded(SavedSetup(), "D2").empty());
+    EXPECT_EQ(LinesCoded(SavedSetup(), "H4"),
+              std::vector<std::string>{"H4\tMONTHLY\tACCRUAL\t1\t0\t2500"});
+}
+
+// A stored amount that cannot be read is kept with its date, as 0, in the setup written back.
+TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsSavedAsZero) {
+    const auto file = Home() / "Stored.bas";
+    Write(file,
+          "H0\tKEVA QUORVAN V5.0.0\tKESTRIN\t\tN\r\n"
+          "P0\t30/09/2025\tfive\t\r\n"
+          "P0\tsoon\t100\t\r\n"
+          "P0\t31/12/2025\t400\t\r\n");
+    data->ReadFileSetups(file.string(), true);
+    EXPECT_EQ(ui().Texts(),
+              (std::vector<std::string>{
+                  testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"),
+                  testsupport::ErrorBoxText(13, "Type mismatch", "CPersist1H:Load")}));
+
+    ASSERT_TRUE(data->WriteFileSetups(file.string()));
+
+    EXPECT_EQ(LinesCoded(Contents(file), "P0"),
+              (std::vector<std::string>{"P0\t30/09/2025\t0\t", "P0\t31/12/2025\t400\t"}));
+}
+
+}  // namespace
