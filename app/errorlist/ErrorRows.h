@@ -36,7 +36,8 @@ private:
 };
 
 // The field that Display brings into view for a finding of this type (decimal text) on this
-// cell; none for a type whose finding concerns no single field.
+// cell, as the findings table's row for the type says; none for a type whose finding concerns
+// no single field.
 std::optional<std::string> FieldOfFinding(const std::string& type, const std::string& cell);
 
 }  // namespace Quorvan

@@ -12,7 +12,9 @@
 
 #include "data/cells/CError.h"
 #include "data/cells/CellIds.h"
+#include "data/cells/CheckedCell.h"
 #include "data/cells/CheckedStatement.h"
+#include "data/cells/Findings.h"
 #include "platform/Event.h"
 
 namespace Quorvan93 {
@@ -80,6 +82,8 @@ private:
     // Friend members: inside the library they are reached through Internal
     // (data/model/Internal.h).
     friend struct Internal;
+    // The findings table names the checks that keep its rows.
+    friend std::span<const Finding> FindingRows();
     void SetParent(CData* data);
     // Checks a statement other than the parent's (a statement put together for a test).
     void SetStatement(std::unique_ptr<CheckedStatement> statement);
@@ -87,8 +91,8 @@ private:
     void ModifiedFlag(int index, bool value);
     bool ModifiedFlag(int index) const;
 
-    // The checks after one cell's value or show-zero flag changed: those whose outcome
-    // depends on that cell, in their fixed order.
+    // The checks after one cell's value or show-zero flag changed: the rows of the findings
+    // table that cell triggers, in table order.
     void CheckCell(const std::string& cell);
     // The same for a cell whose id (empty for a name not spelled as a cell's own) is known.
     void CheckCell(const std::string& cell, std::optional<CellId> id);
@@ -110,6 +114,20 @@ private:
     void CheckMissing(const std::string& cell, const std::vector<std::string>& companions);
     void CheckDocumentID();
     void CheckModifiedSettings();
+
+    // The checks as the findings table runs them: each reads its finding's type, messages and
+    // cells from its row.
+    void CheckMaxValueOf(const Finding& row, CheckedCell& cell);
+    void CheckNegativeOf(const Finding& row, CheckedCell& cell);
+    void CheckBlankOf(const Finding& row, CheckedCell& cell);
+    void CheckLinkOf(const Finding& row, CheckedCell& cell);
+    void CheckReasonOf(const Finding& row, CheckedCell& cell);
+    void CheckSectionSetupOf(const Finding& row, CheckedCell& cell);
+    void CheckMissingOf(const Finding& row, CheckedCell& cell);
+    void CheckModifiedSettingOf(const Finding& row, CheckedCell& cell);
+    // Runs one row's check: for each of its cells or, with `changed`, for that cell when the
+    // row is checked for each cell.
+    void Run(const Finding& row, CheckedCell* changed = nullptr);
 
 private:
     // The checks' helpers below are defined here, in line: they run several times for every
@@ -146,35 +164,40 @@ private:
     void Keep(bool found, const std::string& cell, ERROR_TYPE type, const std::string& Section,
               int messageId);
 
-    // A cell a check asks about, with its id when the name is the cell's own spelling: the
-    // statement is then asked by id, without finding the name again for every question.
-    struct CellRef {
-        explicit CellRef(const std::string& cell) : name(cell), id(CellIdOf(cell)) {}
-        CellRef(const std::string& cell, std::optional<CellId> cellId) : name(cell), id(cellId) {}
-        const std::string& name;
-        std::optional<CellId> id;
-    };
-    bool IsUsed(const CellRef& cell) const {
+    bool IsUsed(const CheckedCell& cell) const {
         return cell.id ? Statement().UsedCell(*cell.id) : Statement().IsUsedCell(cell.name);
     }
-    std::optional<double> NumberOf(const CellRef& cell) const {
+    std::optional<double> NumberOf(const CheckedCell& cell) const {
         return cell.id ? Statement().NumberOf(*cell.id) : Statement().Number(cell.name);
     }
-    bool ShowsValue(const CellRef& cell) const {
+    bool ShowsValue(const CheckedCell& cell) const {
         return cell.id ? Statement().ShowsValueOf(*cell.id) : Statement().ShowsValue(cell.name);
     }
     bool ShowsValue(CellId cell) const { return Statement().ShowsValueOf(cell); }
-    bool IsFilled(const CellRef& cell) const;
-    CheckedStatement::CellLinks LinksOf(const CellRef& cell) const;
-    // What the size and sign checks read of their cell, read once for both.
+    bool IsFilled(const CheckedCell& cell) const;
+    bool AnyFilled(const CellList& cells) const;
+    bool AnyFilled(const std::vector<std::string>& cells) const;
+    CheckedStatement::CellLinks LinksOf(const CheckedCell& cell) const;
+    // What the size and sign checks read of their cell, read once for both unless a handler ran
+    // between.
     using Amount = CheckedStatement::CellAmount;
-    Amount AmountOf(const CellRef& cell) const {
-        return cell.id ? Statement().AmountOf(*cell.id) : Statement().AmountOf(cell.name);
+    const Amount& AmountOf(CheckedCell& cell) const {
+        if (cell.amountReadAt != announcements_) {
+            cell.amount =
+                cell.id ? Statement().AmountOf(*cell.id) : Statement().AmountOf(cell.name);
+            cell.amountReadAt = announcements_;
+        }
+        return cell.amount;
     }
-    void CheckMaxValueOf(const CellRef& cell, const Amount& amount);
-    void CheckNegativeOf(const CellRef& cell, const Amount& amount);
-    void CheckBlankOf(const CellRef& cell);
-    void CheckLinkOf(const CellRef& cell);
+    // The findings of the reason and missing-value checks, whichever way their companions are
+    // given.
+    template <class Companions>
+    void KeepReason(const Finding& row, const CheckedCell& cell, const Companions& companions);
+    template <class Companions>
+    void KeepMissing(const Finding& row, const CheckedCell& cell, const Companions& companions,
+                     int messageId);
+    // The first row the check keeps.
+    static const Finding& RowOf(RowCheck check);
 
     CData* parent_ = nullptr;
     std::unique_ptr<CheckedStatement> statement_;

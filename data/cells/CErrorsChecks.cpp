@@ -1,5 +1,6 @@
 // The statement checks and the whole-statement run.
 #include <optional>
+#include <stdexcept>
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CheckedStatement.h"
@@ -11,8 +12,9 @@ namespace Quorvan93 {
 
 namespace {
 
-// Findings that belong to no section.
+// Findings that belong to no section, or to no cell.
 const std::string kNoSection;
+const std::string kNoCell;
 
 // Characters, not bytes, of a text held in UTF-8.
 size_t CharacterCount(const std::string& text) {
@@ -33,13 +35,6 @@ bool MayCarryTFN(enumStyle30 style) {
     return style == enS30_B || style == enS30_I || style == enS30_J || style == enS30_N;
 }
 
-// The finding and message of each setting-modified flag: 19 + flag and 1019 + flag, but for
-// the fuel tax credit flag, which came last.
-ERROR_TYPE ModifiedType(int flag) {
-    return flag == 16 ? ET_FTC_CLAIMED : static_cast<ERROR_TYPE>(ET_GST_FREQUENCY + flag);
-}
-int ModifiedMessage(int flag) { return flag == 16 ? 1045 : 1019 + flag; }
-
 }  // namespace
 
 void CErrors::Raise(const std::string& cell, ERROR_TYPE type, const std::string& Section,
@@ -55,97 +50,103 @@ void CErrors::Keep(bool found, const std::string& cell, ERROR_TYPE type, const s
         Dismiss(cell, type, Section);
 }
 
-bool CErrors::IsFilled(const CellRef& cell) const { return IsUsed(cell) && ShowsValue(cell); }
+bool CErrors::IsFilled(const CheckedCell& cell) const { return IsUsed(cell) && ShowsValue(cell); }
 
-CheckedStatement::CellLinks CErrors::LinksOf(const CellRef& cell) const {
+bool CErrors::AnyFilled(const CellList& cells) const {
+    for (CellId id : cells)
+        if (IsFilled(CheckedCell(CellName(id), id))) return true;
+    return false;
+}
+
+bool CErrors::AnyFilled(const std::vector<std::string>& cells) const {
+    for (const auto& cell : cells)
+        if (IsFilled(CheckedCell(cell))) return true;
+    return false;
+}
+
+CheckedStatement::CellLinks CErrors::LinksOf(const CheckedCell& cell) const {
     return cell.id ? Statement().LinksOf(*cell.id) : Statement().LinksOf(cell.name);
 }
 
-bool CErrors::LogError() {
-    static const std::vector<std::string> kSizeChecked = {
-        "G1",  "G2",  "G3",  "G4",  "G5",  "G6",  "G7",  "G8",  "G9",  "G10", "G11", "G12", "G13",
-        "G14", "G15", "G16", "G17", "G18", "G19", "G20", "G21", "G22", "G23", "W1",  "W2",  "W3",
-        "W4",  "W5",  "T1",  "T2",  "T3",  "T5",  "T6",  "T7",  "T8",  "T9",  "T11", "F1",  "F2",
-        "F3",  "1A",  "1B",  "1C",  "1D",  "1E",  "1F",  "1H",  "2A",  "2B",  "4",   "5A",  "5B",
-        "6A",  "6B",  "7",   "7A",  "7C",  "7D",  "8A",  "8B",  "9"};
-    static const std::vector<std::string> kSignChecked = {
-        "G1",  "G2",  "G3",  "G4",  "G5",  "G6",  "G7",  "G8",  "G9",  "G10", "G11", "G12", "G13",
-        "G14", "G15", "G16", "G17", "G18", "G19", "G20", "G21", "G22", "G23", "W1",  "W2",  "W3",
-        "W4",  "W5",  "T1",  "T11", "1A",  "1B",  "1C",  "1D",  "1E",  "1F",  "1H",  "2A",  "2B",
-        "4",   "5A",  "5B",  "6A",  "6B",  "7",   "7A",  "7C",  "7D",  "8A",  "8B"};
-    static const std::vector<std::string> kBlankChecked = {"F1", "T1", "T2", "T5", "T7", "G21"};
-    static const std::vector<std::string> kLinkChecked = {"1A", "1D", "1F", "1H", "5A", "5B",
-                                                          "6A", "6B", "7",  "7A", "7C", "7Z"};
+const Finding& CErrors::RowOf(RowCheck check) {
+    for (const Finding& row : FindingRows())
+        if (row.rowCheck == check) return row;
+    throw std::logic_error("a check without a row in the findings table");
+}
 
-    for (const auto& cell : kSizeChecked) CheckMaxValue(cell);
-    for (const auto& cell : kSignChecked) CheckNegative(cell);
-    for (const auto& cell : kBlankChecked) CheckBlank(cell);
-    for (const auto& cell : kLinkChecked) CheckLink(cell);
-    CheckFuelTaxCredits();
-    CheckReason("T4", {"T3", "T6", "T8", "T9"});
-    CheckReason("F4", {"F2", "F3"});
-    CheckReason("G24", {"G22", "G23"});
-    CheckInstalmentRate();
-    CheckSectionSetup("H2");
-    CheckSectionSetup("H3");
-    CheckSectionSetup("H4");
-    CheckTime();
-    CheckABN();
-    CheckBranch();
-    CheckPhone();
-    CheckContact();
-    CheckMissing("F2", {"F3", "F4"});
-    CheckMissing("F3", {"F2", "F4"});
-    CheckMissing("G22", {"G23", "G24"});
-    CheckMissing("G23", {"G22", "G24"});
-    CheckMissing("T9", {"T8", "T4"});
-    CheckMissing("T8", {"T9", "T4"});
-    CheckMissing("T3", {"T4"});
-    CheckMissing("T6", {"T4"});
-    CheckDocumentID();
-    CheckModifiedSettings();
+void CErrors::Run(const Finding& row, CheckedCell* changed) {
+    if (row.statementCheck) {
+        (this->*row.statementCheck)();
+        return;
+    }
+    if (!row.rowCheck) return;
+    if (!row.forEachCell) {
+        CheckedCell cell = row.cells.empty()
+                               ? CheckedCell(kNoCell, std::nullopt)
+                               : CheckedCell(CellName(row.cells.front()), row.cells.front());
+        (this->*row.rowCheck)(row, cell);
+    } else if (changed) {
+        (this->*row.rowCheck)(row, *changed);
+    } else {
+        for (CellId id : row.cells) {
+            CheckedCell cell(CellName(id), id);
+            (this->*row.rowCheck)(row, cell);
+        }
+    }
+}
+
+bool CErrors::LogError() {
+    for (const Finding& row : FindingRows()) Run(row);
     return Count() > 0;
 }
 
 void CErrors::CheckMaxValue(const std::string& cell) {
-    const CellRef ref(cell);
-    CheckMaxValueOf(ref, AmountOf(ref));
+    static const Finding& row = RowOf(&CErrors::CheckMaxValueOf);
+    CheckedCell ref(cell);
+    CheckMaxValueOf(row, ref);
 }
 
-void CErrors::CheckMaxValueOf(const CellRef& ref, const Amount& amount) {
-    const std::string& cell = ref.name;
-    const CheckedStatement& statement = Statement();
+void CErrors::CheckMaxValueOf(const Finding& row, CheckedCell& ref) {
+    const Amount& amount = AmountOf(ref);
     if (!amount.used) return;
     // A value that is not a number is no amount within the limit either, but it is not too
     // large: its finding says what it is.
     if (!amount.isNumber) {
-        Raise(cell, ET_TRUNCATE, kNoSection, kNotANumberText);
+        Raise(ref.name, row.type, kNoSection, kNotANumberText);
         return;
     }
-    if (amount.number <= statement.MAXVALUE()) {
-        Dismiss(cell, ET_TRUNCATE, kNoSection);
+    const double limit = Statement().MAXVALUE();
+    if (amount.number <= limit) {
+        Dismiss(ref.name, row.type, kNoSection);
         return;
     }
-    const std::string limit = platform::FormatNumber(statement.MAXVALUE(), "$###,###,###,##0");
-    Add(cell, ErrorMessageText(1000) + " " + limit, ET_TRUNCATE, kNoSection);
+    Add(ref.name,
+        ErrorMessageText(row.messages.First()) + " " +
+            platform::FormatNumber(limit, "$###,###,###,##0"),
+        row.type, kNoSection);
 }
 
 void CErrors::CheckNegative(const std::string& cell) {
-    const CellRef ref(cell);
-    CheckNegativeOf(ref, AmountOf(ref));
+    static const Finding& row = RowOf(&CErrors::CheckNegativeOf);
+    CheckedCell ref(cell);
+    CheckNegativeOf(row, ref);
 }
 
-void CErrors::CheckNegativeOf(const CellRef& ref, const Amount& amount) {
+void CErrors::CheckNegativeOf(const Finding& row, CheckedCell& ref) {
+    const Amount& amount = AmountOf(ref);
     if (!amount.used) return;
     // A value that is not a number has its finding from the size check.
-    Keep(amount.isNumber && amount.number < 0, ref.name, ET_NEGATIVE, kNoSection, 1001);
+    Keep(amount.isNumber && amount.number < 0, ref.name, row.type, kNoSection,
+         row.messages.First());
 }
 
-void CErrors::CheckBlank(const std::string& cell) { CheckBlankOf(CellRef(cell)); }
+void CErrors::CheckBlank(const std::string& cell) {
+    static const Finding& row = RowOf(&CErrors::CheckBlankOf);
+    CheckedCell ref(cell);
+    CheckBlankOf(row, ref);
+}
 
-void CErrors::CheckBlankOf(const CellRef& ref) {
-    const std::string& cell = ref.name;
-    const CheckedStatement& statement = Statement();
+void CErrors::CheckBlankOf(const Finding& row, CheckedCell& ref) {
     if (!IsUsed(ref)) return;
     // The id is there for the cell's own spelling only, as the names compared here were.
     const auto id = ref.id;
@@ -155,13 +156,17 @@ void CErrors::CheckBlankOf(const CellRef& ref) {
     else if (id == CellId::T1)
         message = 1042;
     else if (id == CellId::T2)
-        message = statement.IsAnnual() ? 1044 : 1043;
-    Keep(!ShowsValue(ref), cell, ET_VALUE_BLANK, kNoSection, message);
+        message = Statement().IsAnnual() ? 1044 : 1043;
+    Keep(!ShowsValue(ref), ref.name, row.type, kNoSection, message);
 }
 
-void CErrors::CheckLink(const std::string& cell) { CheckLinkOf(CellRef(cell)); }
+void CErrors::CheckLink(const std::string& cell) {
+    static const Finding& row = RowOf(&CErrors::CheckLinkOf);
+    CheckedCell ref(cell);
+    CheckLinkOf(row, ref);
+}
 
-void CErrors::CheckLinkOf(const CellRef& ref) {
+void CErrors::CheckLinkOf(const Finding& row, CheckedCell& ref) {
     bool found = false;
     if (IsUsed(ref)) {
         const auto links = LinksOf(ref);
@@ -169,8 +174,8 @@ void CErrors::CheckLinkOf(const CellRef& ref) {
             found = ShowsValue(ref) || (ref.id == CellId::Box7Z && ShowsValue(CellId::Box7D));
     }
     // 7Z carries no amount of its own on the form: its finding goes to 7D.
-    Keep(found, ref.id == CellId::Box7Z ? CellName(CellId::Box7D) : ref.name, ET_LINK, kNoSection,
-         1002);
+    Keep(found, ref.id == CellId::Box7Z ? CellName(CellId::Box7D) : ref.name, row.type, kNoSection,
+         row.messages.First());
 }
 
 void CErrors::CheckFuelTaxCredits() {
@@ -181,18 +186,21 @@ void CErrors::CheckFuelTaxCredits() {
 }
 
 void CErrors::CheckReason(const std::string& cell, const std::vector<std::string>& companions) {
-    const CheckedStatement& statement = Statement();
-    if (!IsUsed(CellRef(cell))) return;
-    bool found = false;
-    if (platform::Trim(statement.Value(cell)).empty()) {
-        for (const auto& companion : companions) {
-            if (IsFilled(CellRef(companion))) {
-                found = true;
-                break;
-            }
-        }
-    }
-    Keep(found, cell, ET_REASON, kNoSection, 1003);
+    static const Finding& row = RowOf(&CErrors::CheckReasonOf);
+    KeepReason(row, CheckedCell(cell), companions);
+}
+
+void CErrors::CheckReasonOf(const Finding& row, CheckedCell& cell) {
+    KeepReason(row, cell, row.companions);
+}
+
+template <class Companions>
+void CErrors::KeepReason(const Finding& row, const CheckedCell& cell,
+                         const Companions& companions) {
+    if (!IsUsed(cell)) return;
+    const bool found =
+        platform::Trim(Statement().Value(cell.name)).empty() && AnyFilled(companions);
+    Keep(found, cell.name, row.type, kNoSection, row.messages.First());
 }
 
 void CErrors::CheckInstalmentRate() {
@@ -207,27 +215,30 @@ void CErrors::CheckInstalmentRate() {
 }
 
 void CErrors::CheckSectionSetup(const std::string& Section) {
+    for (const Finding& row : FindingRows())
+        if (row.rowCheck == &CErrors::CheckSectionSetupOf && row.section == Section) Run(row);
+}
+
+void CErrors::CheckSectionSetupOf(const Finding& row, CheckedCell&) {
     const CheckedStatement& statement = Statement();
-    if (!statement.IsUsedSection(Section)) return;
-    auto linked = [&](const std::string& cell) {
-        return statement.IsUsedCell(cell) && statement.LinkCount(cell) > 0;
-    };
-    auto anyLinked = [&](std::initializer_list<const char*> cells) {
-        for (const char* cell : cells)
-            if (linked(cell)) return true;
-        return false;
-    };
-    if (Section == "H2") {
-        // Paying a GST instalment needs no worksheet, unless the statement is annual.
-        const bool found = !(statement.GSTOption() == 3 && !statement.IsAnnual()) &&
-                           !anyLinked({"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14"});
-        Keep(found, "", ET_SETUP_GST, Section, 1005);
-    } else if (Section == "H3") {
-        Keep(!anyLinked({"W1", "W2", "W3", "W4"}), "", ET_SETUP_WITHHOLDINGS, Section, 1006);
-    } else if (Section == "H4") {
-        const bool found = statement.InstalmentOption() == 2 && !linked("T1");
-        Keep(found, "", ET_SETUP_INSTALMENTS, Section, 1007);
+    const std::string section(row.section);
+    if (!statement.IsUsedSection(section)) return;
+    // Paying a GST instalment needs no worksheet, unless the statement is annual; instalments
+    // need their income's accounts only when worked out from the income.
+    bool needsLinks = true;
+    if (section == "H2")
+        needsLinks = !(statement.GSTOption() == 3 && !statement.IsAnnual());
+    else if (section == "H4")
+        needsLinks = statement.InstalmentOption() == 2;
+    bool linked = false;
+    for (CellId id : row.companions) {
+        const std::string& cell = CellName(id);
+        if (statement.IsUsedCell(cell) && statement.LinkCount(cell) > 0) {
+            linked = true;
+            break;
+        }
     }
+    Keep(needsLinks && !linked, kNoCell, row.type, section, row.messages.First());
 }
 
 void CErrors::CheckTime() {
@@ -272,23 +283,25 @@ void CErrors::CheckContact() {
 }
 
 void CErrors::CheckMissing(const std::string& cell, const std::vector<std::string>& companions) {
-    bool companionFilled = false;
-    for (const auto& companion : companions)
-        if (IsFilled(CellRef(companion))) companionFilled = true;
-    const CellRef ref(cell);
-    const bool found = companionFilled && IsUsed(ref) && !ShowsValue(ref);
-    int message = 1014;
-    if (cell == "G22")
-        message = 1035;
-    else if (cell == "T8")
-        message = 1036;
-    else if (cell == "F2")
-        message = 1037;
-    else if (cell == "T3")
-        message = 1038;
-    else if (cell == "T6")
-        message = 1039;
-    Keep(found, cell, ET_MISSING, kNoSection, message);
+    static const Finding& anyRow = RowOf(&CErrors::CheckMissingOf);
+    const CheckedCell ref(cell);
+    const Finding* own = nullptr;
+    for (const Finding& row : FindingRows())
+        if (row.rowCheck == &CErrors::CheckMissingOf && ref.id == row.cells.front()) own = &row;
+    // A cell without a row of its own is a varied amount for the quarter.
+    constexpr int kVariedAmountMissing = 1014;
+    KeepMissing(anyRow, ref, companions, own ? own->messages.First() : kVariedAmountMissing);
+}
+
+void CErrors::CheckMissingOf(const Finding& row, CheckedCell& cell) {
+    KeepMissing(row, cell, row.companions, row.messages.First());
+}
+
+template <class Companions>
+void CErrors::KeepMissing(const Finding& row, const CheckedCell& cell, const Companions& companions,
+                          int messageId) {
+    const bool found = AnyFilled(companions) && IsUsed(cell) && !ShowsValue(cell);
+    Keep(found, cell.name, row.type, kNoSection, messageId);
 }
 
 void CErrors::CheckDocumentID() {
@@ -297,9 +310,13 @@ void CErrors::CheckDocumentID() {
 }
 
 void CErrors::CheckModifiedSettings() {
-    for (int flag = 0; flag <= 16; ++flag)
-        Keep(modified_[static_cast<size_t>(flag)], "", ModifiedType(flag), kNoSection,
-             ModifiedMessage(flag));
+    for (const Finding& row : FindingRows())
+        if (row.rowCheck == &CErrors::CheckModifiedSettingOf) Run(row);
+}
+
+void CErrors::CheckModifiedSettingOf(const Finding& row, CheckedCell&) {
+    Keep(modified_[static_cast<size_t>(row.flag)], kNoCell, row.type, kNoSection,
+         row.messages.First());
 }
 
 }  // namespace Quorvan93

@@ -17,6 +17,17 @@
 
 namespace Quorvan93 {
 
+namespace cellgroups {
+
+// The index of a cell named in a group; a name that is no cell does not compile.
+constexpr std::size_t IndexOfName(std::string_view cell) {
+    for (std::size_t i = 0; i < kCellNames.size(); ++i)
+        if (kCellNames[i] == cell) return i;
+    throw std::invalid_argument("not a statement cell");
+}
+
+}  // namespace cellgroups
+
 // A fixed set of statement cells, made by the compiler from their names (a name that is no
 // cell does not compile) and asked by the cell's id: the tax codes ask it by the cell for every
 // link of a list each time a total is asked. A name is in the set only when spelled exactly as
@@ -24,15 +35,30 @@ namespace Quorvan93 {
 class CellSet {
 public:
     consteval CellSet(std::initializer_list<std::string_view> cells) {
-        for (const auto cell : cells) Insert(IndexOfName(cell));
+        for (const auto cell : cells) Insert(cellgroups::IndexOfName(cell));
+    }
+
+    // The empty set.
+    constexpr CellSet() = default;
+
+    // This set with the cells of another added, or taken away.
+    consteval CellSet With(CellSet other) const {
+        CellSet joined = *this;
+        for (std::size_t i = 0; i < bits_.size(); ++i) joined.bits_[i] |= other.bits_[i];
+        return joined;
+    }
+    consteval CellSet Without(CellSet other) const {
+        CellSet rest = *this;
+        for (std::size_t i = 0; i < bits_.size(); ++i) rest.bits_[i] &= ~other.bits_[i];
+        return rest;
     }
 
     bool Has(std::string_view cell) const {
         const auto id = CellIdOf(cell);
         return id && Has(*id);
     }
-    bool Has(CellId id) const {
-        const std::size_t index = IndexOf(id);
+    constexpr bool Has(CellId id) const {
+        const auto index = static_cast<std::size_t>(id);
         return (bits_[index / 64] >> (index % 64) & 1) != 0;
     }
 
@@ -52,17 +78,42 @@ public:
     }
 
 private:
-    consteval CellSet() = default;
+    friend class CellList;
     constexpr void Insert(std::size_t index) {
         bits_[index / 64] |= std::uint64_t{1} << (index % 64);
     }
-    static constexpr std::size_t IndexOfName(std::string_view cell) {
-        for (std::size_t i = 0; i < kCellNames.size(); ++i)
-            if (kCellNames[i] == cell) return i;
-        throw std::invalid_argument("not a statement cell");
+    std::array<std::uint64_t, (kCellCount + 63) / 64> bits_{};
+};
+
+// Cells in an order of their own, for a group whose order decides the order of what is done
+// with its cells (the findings a check adds in one run). Made by the compiler from the names, or
+// from a set in the form's order.
+class CellList {
+public:
+    constexpr CellList() = default;
+    consteval CellList(std::initializer_list<std::string_view> cells) {
+        for (const auto cell : cells)
+            ids_[count_++] = static_cast<CellId>(cellgroups::IndexOfName(cell));
+    }
+    consteval CellList(CellSet cells) {
+        for (std::size_t i = 0; i < kCellCount; ++i)
+            if (cells.Has(static_cast<CellId>(i))) ids_[count_++] = static_cast<CellId>(i);
     }
 
-    std::array<std::uint64_t, (kCellCount + 63) / 64> bits_{};
+    const CellId* begin() const { return ids_.data(); }
+    const CellId* end() const { return ids_.data() + count_; }
+    bool empty() const { return count_ == 0; }
+    CellId front() const { return ids_[0]; }
+    // The same cells as a set.
+    consteval CellSet Set() const {
+        CellSet set;
+        for (std::size_t i = 0; i < count_; ++i) set.Insert(static_cast<std::size_t>(ids_[i]));
+        return set;
+    }
+
+private:
+    std::array<CellId, kCellCount> ids_{};
+    std::size_t count_ = 0;
 };
 
 // All 65 cells.
@@ -108,5 +159,22 @@ inline constexpr CellSet kPaidSideCells = {"G10", "G11", "G13", "G14", "G15", "1
 
 // The amounts withheld, which together make label 4.
 inline constexpr CellSet kWithheldAmountCells = {"W2", "W3", "W4"};
+
+// The cells that hold an amount rather than a rate or a reason code.
+inline constexpr CellSet kAmountCells = kAllCells.Without(kRateCells).Without(kReasonCodeCells);
+
+// The cells each check of a single cell looks at in the whole-statement run, in the order it
+// looks at them (the order of the findings it adds): the size check every cell but the reason
+// codes and 7Z, which carries no amount of its own on the form; the sign check the amounts that
+// cannot be negative; the blank check the amounts the tax office gives or that must be entered;
+// the link check the link-only cells and 1A and 1D, which only ever lose their finding.
+inline constexpr CellList kSizeCheckedCells = kAllCells.Without(kReasonCodeCells).Without({"7Z"});
+inline constexpr CellList kSignCheckedCells = CellSet{
+    "G1",  "G2",  "G3",  "G4",  "G5",  "G6",  "G7",  "G8",  "G9",  "G10", "G11", "G12", "G13",
+    "G14", "G15", "G16", "G17", "G18", "G19", "G20", "G21", "G22", "G23", "W1",  "W2",  "W3",
+    "W4",  "W5",  "T1",  "T11", "1A",  "1B",  "1C",  "1D",  "1E",  "1F",  "1H",  "2A",  "2B",
+    "4",   "5A",  "5B",  "6A",  "6B",  "7",   "7A",  "7C",  "7D",  "8A",  "8B"};
+inline constexpr CellList kBlankCheckedCells = {"F1", "T1", "T2", "T5", "T7", "G21"};
+inline constexpr CellList kLinkCheckedCells = kLinkOnlyCells.With({"1A", "1D"});
 
 }  // namespace Quorvan93

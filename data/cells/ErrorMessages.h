@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the findings, kept as the library's string table: looked up by id (1000 to
-// 1047) each time a finding is made.
+// The texts of the findings, kept as the library's string table: looked up by id each time a
+// finding is made. The texts are the messages of the findings table's rows (Findings.cpp).
 
 #include <string>
 

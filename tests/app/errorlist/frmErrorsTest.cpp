@@ -1,5 +1,6 @@
 // The statement's headers come before Qt's.
 #include "data/cells/CErrors.h"
+#include "data/cells/Findings.h"
 #include "data/model/CData.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
 
 #include "app/ButtonPictures.h"
 #include "app/errorlist/RowArrow.h"
@@ -170,42 +172,78 @@ TEST_F(ErrorListTest, BlankRowsFillTheGridAndTheirArrowsIgnoreTheMouse) {
     EXPECT_EQ(host.selected.size(), 1u) << "Display on a blank row does nothing";
 }
 
+// Every finding type, with the field written out here rather than read from the findings
+// table: a row that leads elsewhere fails, and a row added to the table without a case here too.
 TEST_F(ErrorListTest, DisplayShowsTheFieldTheFindingsTypeLeadsTo) {
     ShowActive();
-    struct Case {
-        ERROR_TYPE type;
-        std::string cell;
-        std::vector<std::string> field;
+    const std::string own = "Q7";  // the finding's cell, which is no field's name
+    const std::vector<std::string> none;
+    const std::map<ERROR_TYPE, std::vector<std::string>> fields{
+        {ET_TRUNCATE, {own}},
+        {ET_NEGATIVE, {own}},
+        {ET_LINK, {own}},
+        {ET_REASON, {own}},
+        {ET_T_RATES, {own}},
+        {ET_SETUP_GST, {"G1"}},
+        {ET_SETUP_WITHHOLDINGS, {"W1"}},
+        {ET_SETUP_INSTALMENTS, {"T1"}},
+        {ET_SETUP_FRINGE, none},
+        {ET_TIME, {"MINS"}},
+        {ET_DOC_ID, {"DIN"}},
+        {ET_ABN, {"ABN"}},
+        {ET_ABN_IAS, {"ABN"}},
+        {ET_ABN_BRANCH, {"ABNBRANCH"}},
+        {ET_MISSING, {own}},
+        {ET_BLANK_ABN, {"ABN"}},
+        {ET_BLANK_DIN, {"DIN"}},
+        {ET_BLANK_PHONE, {"PHONE"}},
+        {ET_BLANK_CONTACT, {"CONTACT"}},
+        {ET_GST_FREQUENCY, none},
+        {ET_GST_ACCOUNTING, none},
+        {ET_GST_CALC, none},
+        {ET_GST_SIMPLIFIED, none},
+        {ET_GST_FREESALES, none},
+        {ET_GST_FREEPURCHASES, none},
+        {ET_GST_OPTION, none},
+        {ET_GST_AMOUNT, none},
+        {ET_WITHHOLDING_FREQUENCY, none},
+        {ET_INSTALMENT_FREQUENCY, none},
+        {ET_INSTALMENT_ACCOUNTING, none},
+        {ET_INSTALMENT_OPTION, none},
+        {ET_INSTALMENT_RATE, none},
+        {ET_INSTALMENT_AMOUNT, none},
+        {ET_FBT_FREQUENCY, none},
+        {ET_FBT_AMOUNT, none},
+        {ET_VALUE_BLANK, {own}},
+        {ET_FTC_CLAIMED, none},
+        {ET_SETUP_FTC, {own}},
     };
-    const std::vector<Case> cases{
-        {ET_NEGATIVE, "G3", {"G3"}},
-        {ET_VALUE_BLANK, "7D", {"7D"}},
-        {ET_BLANK_PHONE, "Phone", {"PHONE"}},
-        {ET_ABN_BRANCH, "Branch", {"ABNBRANCH"}},
-        {ET_SETUP_WITHHOLDINGS, "W", {"W1"}},
-        {ET_TIME, "Time", {"MINS"}},
-        {ET_BLANK_DIN, "Document", {"DIN"}},
-        {ET_SETUP_FRINGE, "F1", {}},
-        {ET_GST_OPTION, "G1", {}},
-        {ET_FTC_CLAIMED, "7D", {}},
-    };
-    for (const auto& c : cases) {
+    for (const Finding& row : FindingRows()) {
+        const auto expected = fields.find(row.type);
+        if (expected == fields.end()) {
+            ADD_FAILURE() << "type " << row.type << " has no case here";
+            continue;
+        }
         data->Errors()->Clear();
         host.selected.clear();
-        Add(c.cell, "m", c.type);
+        Add(own, "m", row.type);
         ClickDisplay();
-        EXPECT_EQ(host.selected, c.field) << "type " << c.type;
+        EXPECT_EQ(host.selected, expected->second) << "type " << row.type;
     }
+    for (const auto& [type, field] : fields)
+        EXPECT_NE(FindingOfType(type), nullptr) << "type " << type << " has no row";
 
+    data->Errors()->Clear();
+    Add("7D", "m", ET_FTC_CLAIMED);
     host.selected.clear();
-    Add("A1", "m", ET_LINK);  // sorts after the 7D of the last case
+    Add("A1", "m", ET_LINK);  // sorts after 7D
     const auto doubleClick = [&](int row) {
         const QRect place = grid().visualRect(grid().model()->index(row, 2));
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, place.center());
     };
     doubleClick(0);
-    EXPECT_TRUE(host.selected.empty()) << "the last case leads nowhere";
+    EXPECT_TRUE(host.selected.empty()) << "a modified setting leads nowhere";
     doubleClick(1);
     EXPECT_EQ(host.selected, std::vector<std::string>{"A1"});
 }

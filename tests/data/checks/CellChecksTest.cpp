@@ -49,29 +49,30 @@ TEST_F(CellChecksTest, EachCellRunsItsOwnChecksInOrder) {
         return first;
     };
 
+    // The rows a cell triggers, in the findings table's order.
     std::map<std::string, Ran> expected = {
         {"T2", {"T2/40", "T2/4"}},
-        {"T3", {"T4/3", "T3/14", "T2/4"}},
-        {"T4", {"T2/4", "T3/14", "T8/14", "T9/14", "T6/14", "T4/3"}},
+        {"T3", {"T4/3", "T2/4", "T3/14"}},
+        {"T4", {"T4/3", "T2/4", "T9/14", "T8/14", "T3/14", "T6/14"}},
         {"G24", {"G24/3", "G22/14", "G23/14"}},
-        {"F4", {"F4/3", "F3/14", "F2/14"}},
-        {"T5", with({"T5/40"}, sizeAndSign("T5"))},
-        {"T6", with({"T6/14", "T4/3"}, sizeAndSign("T6"))},
-        {"T7", with({"T7/40"}, sizeAndSign("T7"))},
-        {"T1", with({"T2/4", "T1/40"}, sizeAndSign("T1"))},
-        {"F1", with({"F1/40"}, sizeAndSign("F1"))},
-        {"F2", with({"F3/14", "F2/14", "F4/3"}, sizeAndSign("F2"))},
-        {"F3", with({"F3/14", "F2/14", "F4/3"}, sizeAndSign("F3"))},
-        {"G21", with({"G21/40"}, sizeAndSign("G21"))},
-        {"G22", with({"G22/14", "G23/14", "G24/3"}, sizeAndSign("G22"))},
-        {"G23", with({"G22/14", "G23/14", "G24/3"}, sizeAndSign("G23"))},
-        {"T8", with({"T8/14", "T9/14", "T4/3"}, sizeAndSign("T8"))},
-        {"T9", with({"T8/14", "T9/14", "T4/3"}, sizeAndSign("T9"))},
-        {"7Z", with({"7D/2"}, sizeAndSign("7Z"))},  // 7Z's link finding is at 7D
+        {"F4", {"F4/3", "F2/14", "F3/14"}},
+        {"T5", with(sizeAndSign("T5"), {"T5/40"})},
+        {"T6", with(sizeAndSign("T6"), {"T4/3", "T6/14"})},
+        {"T7", with(sizeAndSign("T7"), {"T7/40"})},
+        {"T1", with(sizeAndSign("T1"), {"T1/40", "T2/4"})},
+        {"F1", with(sizeAndSign("F1"), {"F1/40"})},
+        {"F2", with(sizeAndSign("F2"), {"F4/3", "F2/14", "F3/14"})},
+        {"F3", with(sizeAndSign("F3"), {"F4/3", "F2/14", "F3/14"})},
+        {"G21", with(sizeAndSign("G21"), {"G21/40"})},
+        {"G22", with(sizeAndSign("G22"), {"G24/3", "G22/14", "G23/14"})},
+        {"G23", with(sizeAndSign("G23"), {"G24/3", "G22/14", "G23/14"})},
+        {"T8", with(sizeAndSign("T8"), {"T4/3", "T9/14", "T8/14"})},
+        {"T9", with(sizeAndSign("T9"), {"T4/3", "T9/14", "T8/14"})},
+        {"7Z", with(sizeAndSign("7Z"), {"7D/2"})},  // 7Z's link finding is at 7D
         {"9", {"9/0"}},
     };
     for (std::string cell : {"1F", "5A", "5B", "6A", "6B", "7", "7A", "7C"})
-        expected[cell] = with({cell + "/2"}, sizeAndSign(cell));
+        expected[cell] = with(sizeAndSign(cell), {cell + "/2"});
     for (const auto& cell : CValues::CellNames()) {
         auto found = expected.find(cell);
         EXPECT_EQ(checksOf(cell), found != expected.end() ? found->second : sizeAndSign(cell))
