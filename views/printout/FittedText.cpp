@@ -16,4 +16,11 @@ std::string FittedText(const Canvora93::clsCanvas& canvas, const std::string& te
     return cut + kEllipsis;
 }
 
+std::string FittedBefore(const Canvora93::clsCanvas& canvas, const std::string& text, double left,
+                         const std::string& follower, double followerRight) {
+    constexpr double kGap = 0.25;
+    const double followerWidth = canvas.TextWidth(follower) / canvas.WidthProp();
+    return FittedText(canvas, text, followerRight - followerWidth - kGap - left);
+}
+
 }  // namespace Panora93

@@ -14,4 +14,10 @@ namespace Panora93 {
 // otherwise cut from its end, with an ellipsis, until it fits.
 std::string FittedText(const Canvora93::clsCanvas& canvas, const std::string& text, double room);
 
+// The text fitted into the room from `left` to a quarter centimetre before `follower`, a text
+// in the same font that ends at `followerRight` on the same line (a row's amount, which is
+// never cut).
+std::string FittedBefore(const Canvora93::clsCanvas& canvas, const std::string& text, double left,
+                         const std::string& follower, double followerRight);
+
 }  // namespace Panora93

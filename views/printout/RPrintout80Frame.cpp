@@ -6,6 +6,7 @@
 #include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
+#include "views/reports/ReportPaging.h"
 
 namespace Panora93 {
 
@@ -23,9 +24,12 @@ void RPrintout80::PrintSessionStamp() {
     const platform::DateTime now = platform::ClockNow();
     PrintTextIn(mFontNarrow, 0, 1, 0.35f, "Session Date :  " + platform::FormatShortDate(now.date),
                 AlignLeft);
-    PrintTextIn(mFontNarrow, 0, 21, 0.35f, "Session Time :  " + platform::FormatTime(now.time),
+    // The time and the rule under the stamp end at the right edge of the page, or inside the
+    // printable area where that edge is not printable.
+    const float right = WithinPrintableRight(*mCanvas, 21);
+    PrintTextIn(mFontNarrow, 0, right, 0.35f, "Session Time :  " + platform::FormatTime(now.time),
                 AlignRight);
-    mCanvas->PrintLine(1, 0.75f, 20, 0, 0);
+    mCanvas->PrintLine(1, 0.75f, right - 1, 0, 0);
 }
 
 void RPrintout80::StartFormPage(float height) {

@@ -20,37 +20,43 @@ constexpr float kRowStep = 0.8f;
 const char* const kToSummary =
     "Go to summary over the page to report GST on sales at 1A\r\nand GST on purchases at 1B";
 
+// The heading and option 1 of one form type.
 struct Option1Layout {
+    // The heading asks which option applies (G and V offer option 1 alone).
+    bool choiceNote;
     float boxHeight;  // 0: no box
     bool optionMark;
     bool accountingMethod;
     bool g1;
     const char* closingNote;
+    // The annual forms report option 1's amounts whatever option the statement was kept under.
+    bool annual;
 };
 
+// One form type a row.
 Option1Layout LayoutOf(enumStyle30 style) {
     switch (style) {
         case enS30_C:
         case enS30_Y:
-            return {7.0f, true, false, true, kToSummary};
+            return {true, 7.0f, true, false, true, kToSummary, false};
         case enS30_G:
         case enS30_V:
-            return {0, false, false, true, kToSummary};
+            return {false, 0, false, false, true, kToSummary, false};
         case enS30_P:
         case enS30_Z:
-            return {0, false, true, true,
+            return {true,
+                    0,
+                    false,
+                    true,
+                    true,
                     "Go to summary over the page to report GST and any wine\r\nequalisation tax "
-                    "and luxury car tax amounts for the period"};
+                    "and luxury car tax amounts for the period",
+                    true};
         case enS30_Q:
-            return {0, false, true, false, ""};
+            return {true, 0, false, true, false, "", true};
         default:
-            return {9.5f, true, false, true, kToSummary};
+            return {true, 9.5f, true, false, true, kToSummary, false};
     }
-}
-
-// The annual forms report option 1's amounts whatever option the statement was kept under.
-bool IsAnnualGST(enumStyle30 style) {
-    return style == enS30_P || style == enS30_Q || style == enS30_Z;
 }
 
 }  // namespace
@@ -58,16 +64,16 @@ bool IsAnnualGST(enumStyle30 style) {
 void RPrintout80::PrintGSTHeader(float left, float top) {
     PrintTitleBar(left, top, 9, 0.15f, "Goods and services tax (GST)");
     PrintPeriodRow(left, top + 0.5f, 9, 0.15f, mStatement->GetPeriodString("H2", true));
-    // G and V offer option 1 alone.
-    if (mStyle != enS30_G && mStyle != enS30_V)
+    if (LayoutOf(mStyle).choiceNote)
         PrintTextIn(mFontNarrowBold, mForeColor, left + 0.15f, top + 1.0f,
                     "Complete Option 1 OR 2 OR 3 (indicate one choice with an X)", AlignLeft);
 }
 
 void RPrintout80::PrintGSTOption1(float left, float top) {
     const Option1Layout layout = LayoutOf(mStyle);
+    // Whether option 1 applies follows the statement's own form type.
     const bool applies =
-        mStatement->Header_GST()->GSTOption() == 1 || IsAnnualGST(mStatement->Style());
+        mStatement->Header_GST()->GSTOption() == 1 || LayoutOf(mStatement->Style()).annual;
     float y = 0.1f;
 
     if (layout.boxHeight > 0)

@@ -3,6 +3,7 @@
 // labelled details on the right.
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "data/model/CCompany.h"
@@ -23,24 +24,44 @@ constexpr std::uint32_t kPanelWhite = 0x00FFFFFF;
 const char* const kBAS = "Business Activity\r\nStatement";
 const char* const kIAS = "Instalment Activity\r\nStatement";
 
+const char* const kInstructions =
+    "When completing this form, please\r\n"
+    "- use a BLACK pen only (to help with processing)\r\n"
+    "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
+    "- show whole dollars only (do not show cents\r\n"
+    "- do not use symbols such as +, -, /, $";
+// The annual instalment form asks for crosses in its option boxes.
+const char* const kInstructionsN =
+    "When completing this form, please\r\n"
+    "- use a BLACK pen only\r\n"
+    "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
+    "- use crosses in boxes marked with an 'X' (do not use ticks)\r\n"
+    "- show whole dollars only (do not show cents\r\n"
+    "- do not use symbols such as +, -, /, $";
+
 // Which detail rows a form type has below its ABN or TFN.
 struct DetailRows {
     bool dueDates = true;
     bool accountingMethod = true;
     bool phone = true;
     bool contactPerson = true;
+    // The annual forms and the annual instalment form ask for the contact person before the
+    // phone.
+    bool contactPersonFirst = false;
 };
 
 constexpr DetailRows kAllRows{};
 constexpr DetailRows kNoMethod{true, false, true, true};
 constexpr DetailRows kNoContact{true, true, true, false};
 constexpr DetailRows kNoMethodNoContact{true, false, true, false};
-constexpr DetailRows kContactOnly{false, false, true, true};
+constexpr DetailRows kContactOnly{false, false, true, true, true};
+constexpr DetailRows kAnnualInstalmentRows{true, false, true, true, true};
 
 struct HeadingTexts {
     const char* description;  // empty: the panel stays empty
     const char* title;
     DetailRows rows;
+    const char* instructions = kInstructions;
 };
 
 const HeadingTexts kQuarterlyGST{"Quarterly BAS\r\n(GST, PAYG withholding and PAYG instalment)",
@@ -64,32 +85,17 @@ const HeadingTexts kHeadings[] = {
     kMonthly,                                    // G
     {"PAYG Withholding", kIAS, kNoMethod},       // I
     {"Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)", kIAS,
-     kNoMethodNoContact},                                        // J
-    {"", "Annual Instalment\r\nActivity Statement", kNoMethod},  // N
-    kAnnualReturn,                                               // P
-    {"", "Annual GST\r\ninformation report", kContactOnly},      // Q
-    kQuarterlyGST,                                               // U
-    kMonthly,                                                    // V
-    kGSTOnly,                                                    // W
-    kGSTWithholding,                                             // X
-    kWineAndFBT,                                                 // Y
-    kAnnualReturn,                                               // Z
+     kNoMethodNoContact},                                                                    // J
+    {"", "Annual Instalment\r\nActivity Statement", kAnnualInstalmentRows, kInstructionsN},  // N
+    kAnnualReturn,                                                                           // P
+    {"", "Annual GST\r\ninformation report", kContactOnly},                                  // Q
+    kQuarterlyGST,                                                                           // U
+    kMonthly,                                                                                // V
+    kGSTOnly,                                                                                // W
+    kGSTWithholding,                                                                         // X
+    kWineAndFBT,                                                                             // Y
+    kAnnualReturn,                                                                           // Z
 };
-
-const char* const kInstructions =
-    "When completing this form, please\r\n"
-    "- use a BLACK pen only (to help with processing)\r\n"
-    "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
-    "- show whole dollars only (do not show cents\r\n"
-    "- do not use symbols such as +, -, /, $";
-// The annual instalment form asks for crosses in its option boxes.
-const char* const kInstructionsN =
-    "When completing this form, please\r\n"
-    "- use a BLACK pen only\r\n"
-    "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
-    "- use crosses in boxes marked with an 'X' (do not use ticks)\r\n"
-    "- show whole dollars only (do not show cents\r\n"
-    "- do not use symbols such as +, -, /, $";
 
 struct DetailRow {
     const char* label;
@@ -97,15 +103,16 @@ struct DetailRow {
     bool boxed = false;  // the value is written into a box, as the user fills it in
 };
 
-// The annual forms and the annual instalment form ask for the contact person first.
-bool ContactPersonFirst(enumStyle30 style) {
-    return style == enS30_N || style == enS30_P || style == enS30_Q || style == enS30_Z;
+// The texts and rows of one form type (none has no form).
+const HeadingTexts* HeadingOf(enumStyle30 style) {
+    return style >= 0 && static_cast<size_t>(style) < std::size(kHeadings) ? &kHeadings[style]
+                                                                           : nullptr;
 }
 
 }  // namespace
 
 void RPrintout80::PrintFrontHeading(float left, float top) {
-    const HeadingTexts& texts = kHeadings[mStyle];
+    const HeadingTexts& texts = *HeadingOf(mStyle);
     const CCompany& company = *mStatement->Company();
     const CHeaderDocument& document = *mStatement->Header_Document();
     mCanvas->Line(top);
@@ -122,8 +129,7 @@ void RPrintout80::PrintFrontHeading(float left, float top) {
     mCanvas->ForeColor(kBlack);
     mCanvas->PrintText(left + 14, top + 1.5f, mStatement->GetStatementReportingPeriod(true),
                        AlignLeft, AlignTop);
-    PrintTextIn(mFontNarrow, mForeColor, left, top + 5.5f,
-                mStyle == enS30_N ? kInstructionsN : kInstructions, AlignLeft);
+    PrintTextIn(mFontNarrow, mForeColor, left, top + 5.5f, texts.instructions, AlignLeft);
 
     // A label ends a quarter centimetre left of its value, both centred on the row; a boxed
     // value stands a quarter centimetre inside its box and is cut to keep that margin.
@@ -155,7 +161,9 @@ void RPrintout80::PrintFrontHeading(float left, float top) {
     if (texts.rows.phone) rows.push_back({"Contact phone number", company.PhoneNumber(), true});
     if (texts.rows.contactPerson)
         rows.push_back({"Contact person who\r\ncompleted the form", document.ContactName(), true});
-    if (ContactPersonFirst(mStatement->Style()))
+    // The order of the boxed rows follows the statement's own form type.
+    const HeadingTexts* own = HeadingOf(mStatement->Style());
+    if (own && own->rows.contactPersonFirst)
         std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(firstBoxed), rows.end());
 
     float y = top + 4.65f;

@@ -53,81 +53,91 @@ const char* UnitOf(const std::string& cell) {
     return "$";
 }
 
-enum class Layout { AnnualForm, BackPage, Front };
-
-Layout LayoutFor(enumStyle30 style, std::int32_t part) {
-    if (style == enS30_N) return Layout::AnnualForm;
-    return part == 1 ? Layout::BackPage : Layout::Front;
-}
-
 struct Notes {
     float boxHeight;
     const char* first;
     const char* second;
 };
 
-Notes Option1Notes(enumStyle30 style, std::int32_t part) {
+// How a form type prints the section: on its front page; in the annual form's own layout; or,
+// on form B, each option's first amount on the front and its variation on the back page.
+enum class Arrangement { Front, AnnualForm, SplitToBackPage };
+
+// The section of one form type: its arrangement and the notes of each option. Form B's back
+// page has notes of its own.
+struct InstalmentForm {
+    Arrangement arrangement;
+    Notes option1;
+    Notes option2;
+    Notes option1Back{0, "", ""};
+    Notes option2Back{0, "", ""};
+};
+
+// One form type a row.
+InstalmentForm InstalmentFormOf(enumStyle30 style) {
     switch (style) {
         case enS30_A:
         case enS30_U:
-            return {5,
-                    "Write this amount at 5A in\r\nsummary below OR if varying this amount, "
-                    "complete T8 T9 T4",
-                    "Write the T9 amount at 5A in summary below"};
+            return {Arrangement::Front,
+                    {5,
+                     "Write this amount at 5A in\r\nsummary below OR if varying this amount, "
+                     "complete T8 T9 T4",
+                     "Write the T9 amount at 5A in summary below"},
+                    {5.5f, "Write the T11 amount at 5A in summary below", ""}};
         case enS30_B:
-            if (part == 1)
-                return {0, "If varying the T7 amount, complete T8 T9 T4",
-                        "Write the T9 amount at 5A on the front"};
-            return {2, "Write this amount at 5A.", ""};
+            return {Arrangement::SplitToBackPage,
+                    {2, "Write this amount at 5A.", ""},
+                    {3, "Write the result of T1 x T2 at 5A.", ""},
+                    {0, "If varying the T7 amount, complete T8 T9 T4",
+                     "Write the T9 amount at 5A on the front"},
+                    {0, "Write the T11 amount at 5A on the front", ""}};
         case enS30_C:
         case enS30_Y:
-            return {5,
-                    "Write this amount at 5A in summary\r\nOR if varying this amount, complete "
-                    "T8 T9 T4",
-                    "Write the T9 amount at\r\n5A in summary"};
+            return {Arrangement::Front,
+                    {5,
+                     "Write this amount at 5A in summary\r\nOR if varying this amount, complete "
+                     "T8 T9 T4",
+                     "Write the T9 amount at\r\n5A in summary"},
+                    {5.5f, "Write the T11 amount\r\nat 5A in summary", ""}};
         case enS30_G:
         case enS30_J:
         case enS30_V:
-            return {5,
-                    "Write this amount at 5A in summary over the page\r\nOR if varying this "
-                    "amount, complete T8 T9 T4",
-                    "Write the T9 amount at 5A in summary over the page"};
+            return {Arrangement::Front,
+                    {5,
+                     "Write this amount at 5A in summary over the page\r\nOR if varying this "
+                     "amount, complete T8 T9 T4",
+                     "Write the T9 amount at 5A in summary over the page"},
+                    {5.5f, "Write the T11 amount at 5A in summary over the page", ""}};
         case enS30_N:
-            return {5,
-                    "If you wish to pay the amount at T5, write that amount at 5A below\r\nOR if "
-                    "you are varying thjis amount, complete T6 and T4",
-                    "Write the T6 amount at 5A below"};
+            return {Arrangement::AnnualForm,
+                    {5,
+                     "If you wish to pay the amount at T5, write that amount at 5A below\r\nOR "
+                     "if you are varying thjis amount, complete T6 and T4",
+                     "Write the T6 amount at 5A below"},
+                    {5, "Write the T11 amount at 5A below", ""}};
         default:
-            return {0, "", ""};
+            return {Arrangement::Front, {0, "", ""}, {0, "", ""}};
     }
 }
 
-Notes Option2Notes(enumStyle30 style, std::int32_t part) {
-    switch (style) {
-        case enS30_A:
-        case enS30_U:
-            return {5.5f, "Write the T11 amount at 5A in summary below", ""};
-        case enS30_B:
-            if (part == 1) return {0, "Write the T11 amount at 5A on the front", ""};
-            return {3, "Write the result of T1 x T2 at 5A.", ""};
-        case enS30_C:
-        case enS30_Y:
-            return {5.5f, "Write the T11 amount\r\nat 5A in summary", ""};
-        case enS30_G:
-        case enS30_J:
-        case enS30_V:
-            return {5.5f, "Write the T11 amount at 5A in summary over the page", ""};
-        case enS30_N:
-            return {5, "Write the T11 amount at 5A below", ""};
-        default:
-            return {0, "", ""};
-    }
+enum class Layout { AnnualForm, BackPage, Front };
+
+Layout LayoutFor(const InstalmentForm& form, std::int32_t part) {
+    if (form.arrangement == Arrangement::AnnualForm) return Layout::AnnualForm;
+    return part == 1 ? Layout::BackPage : Layout::Front;
 }
 
-InstalmentOptionLayout Option1Layout(enumStyle30 style, std::int32_t part) {
-    const Notes notes = Option1Notes(style, part);
+// Only form B has a back page of its own notes.
+const Notes& NotesFor(const InstalmentForm& form, std::int32_t option, std::int32_t part) {
+    const bool back = part == 1 && form.arrangement == Arrangement::SplitToBackPage;
+    if (option == 1) return back ? form.option1Back : form.option1;
+    return back ? form.option2Back : form.option2;
+}
+
+InstalmentOptionLayout Option1Layout(const InstalmentForm& form, std::int32_t part) {
+    const Notes& notes = NotesFor(form, 1, part);
     InstalmentOptionLayout layout{notes.boxHeight, {}, {}};
-    switch (LayoutFor(style, part)) {
+    switch (LayoutFor(form, part)) {
         case Layout::AnnualForm:
             layout.fields = {{"T5", 0.8f}, {"T6", 2.6f}, {"T4", 4.2f}};
             layout.texts = {{0.1f, 1.6f, notes.first}, {8.75f, 3.4f, notes.second, AlignRight}};
@@ -141,7 +151,7 @@ InstalmentOptionLayout Option1Layout(enumStyle30 style, std::int32_t part) {
             // Under the T7 box, which reaches to 1.35.
             layout.texts = {{0.1f, 1.35f, notes.first}};
             // Form B's front carries the amount alone; its variation is on the back page.
-            if (style != enS30_B) {
+            if (form.arrangement != Arrangement::SplitToBackPage) {
                 layout.fields.insert(layout.fields.end(), {{"T8", 2}, {"T9", 2.8f}, {"T4", 4.2f}});
                 layout.texts.push_back({0.1f, 3.6f, notes.second});
             }
@@ -150,10 +160,10 @@ InstalmentOptionLayout Option1Layout(enumStyle30 style, std::int32_t part) {
     return layout;
 }
 
-InstalmentOptionLayout Option2Layout(enumStyle30 style, std::int32_t part) {
-    const Notes notes = Option2Notes(style, part);
+InstalmentOptionLayout Option2Layout(const InstalmentForm& form, std::int32_t part) {
+    const Notes& notes = NotesFor(form, 2, part);
     InstalmentOptionLayout layout{notes.boxHeight, {}, {}};
-    switch (LayoutFor(style, part)) {
+    switch (LayoutFor(form, part)) {
         case Layout::AnnualForm:
             layout.fields = {{"T1", 0.8f}, {"T2", 1.6f}, {"T11", 2.4f}};
             layout.texts = {{8.75f, 3.2f, notes.first, AlignRight}};
@@ -165,7 +175,7 @@ InstalmentOptionLayout Option2Layout(enumStyle30 style, std::int32_t part) {
             break;
         case Layout::Front:
             layout.fields = {{"T1", 0.8f}, {"T2", 1.6f}};
-            if (style == enS30_B) {
+            if (form.arrangement == Arrangement::SplitToBackPage) {
                 layout.texts = {{0.1f, 2.4f, notes.first}};
                 break;
             }
@@ -180,7 +190,7 @@ InstalmentOptionLayout Option2Layout(enumStyle30 style, std::int32_t part) {
 }  // namespace
 
 void RPrintout80::PrintInstalmentHeader(float left, float top) {
-    const bool annual = mStyle == enS30_N;
+    const bool annual = InstalmentFormOf(mStyle).arrangement == Arrangement::AnnualForm;
     PrintTitleBar(
         left, top, annual ? 19 : 9, 0.25f,
         annual ? "Annual PAYG instalment (income tax instalment)" : "PAYG income tax instalment");
@@ -192,13 +202,14 @@ void RPrintout80::PrintInstalmentHeader(float left, float top) {
 
 void RPrintout80::PrintInstalmentOption1(float left, float top, std::int32_t part) {
     PrintInstalmentOption(left, top, part, 1, "Option 1: PAY a PAYG instalment amount",
-                          "Option 1: PAYG instalment amount", Option1Layout(mStyle, part));
+                          "Option 1: PAYG instalment amount",
+                          Option1Layout(InstalmentFormOf(mStyle), part));
 }
 
 void RPrintout80::PrintInstalmentOption2(float left, float top, std::int32_t part) {
-    PrintInstalmentOption(left, top, part, 2,
-                          "Option 2: Calculate PAYG instalment using income x rate",
-                          "Option 2: PAYG instalment rate", Option2Layout(mStyle, part));
+    PrintInstalmentOption(
+        left, top, part, 2, "Option 2: Calculate PAYG instalment using income x rate",
+        "Option 2: PAYG instalment rate", Option2Layout(InstalmentFormOf(mStyle), part));
 }
 
 // The box and choice mark, or on form B's back page the bar with the option's short title;

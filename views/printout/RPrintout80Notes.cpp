@@ -17,6 +17,8 @@ namespace {
 const char* const kWhenDue = "When is this form due?";
 const char* const kHowToComplete = "How to complete this form";
 
+const char* const kPaysInstalments = "You have chosen to pay GST instalments. Please complete\r\n";
+const char* const kPaysAnnually = "You have chosen to pay GST annually. Please complete\r\n";
 const char* const kAnnualReturnWhy =
     "this form to calculate and pay any further amount you owe the\r\n"
     "ATO, or to calculate any amounts the ATO owes you.";
@@ -71,15 +73,29 @@ const char* const kSummaryHowZ =
     "- Complete 8A && 8B\r\n"
     "- Complete the 'Payment or refund' section";
 
+// What the notes of the annual forms say, one form type a row.
+struct AnnualNotes {
+    // The first line of why the annual return came.
+    const char* returnChoice;
+    // How to complete the summary; empty: the box keeps its heading with nothing in it.
+    const char* summaryHow;
+};
+
+AnnualNotes AnnualNotesOf(enumStyle30 style) {
+    switch (style) {
+        case enS30_P:
+            return {kPaysInstalments, kSummaryHowP};
+        case enS30_Z:
+            return {kPaysAnnually, kSummaryHowZ};
+        default:
+            return {kPaysInstalments, ""};
+    }
+}
+
 }  // namespace
 
 void RPrintout80::PrintAnnualReturnNotes(float left, float top) {
-    const std::string why =
-        std::string(mStyle == enS30_Z ? "You have chosen to pay GST annually. Please "
-                                        "complete\r\n"
-                                      : "You have chosen to pay GST instalments. Please "
-                                        "complete\r\n") +
-        kAnnualReturnWhy;
+    const std::string why = std::string(AnnualNotesOf(mStyle).returnChoice) + kAnnualReturnWhy;
     const CanvasFont& bold = mFontNarrowBold;
     const CanvasFont& body = mFontNarrow;
     PrintItems(left, top,
@@ -127,10 +143,8 @@ void RPrintout80::PrintSummaryNotes(float left, float top) {
         TextItem(0.25f, 0.5f, "How to complete this section", AlignLeft, AlignTop, mFontNarrowBold,
                  mForeColor),
     };
-    // Other form types keep the box and its heading with nothing in it.
-    if (mStyle == enS30_P || mStyle == enS30_Z)
-        items.push_back(TextItem(0.25f, 1.25f, mStyle == enS30_P ? kSummaryHowP : kSummaryHowZ,
-                                 AlignLeft, AlignTop, mFontNarrow, mForeColor));
+    if (const char* how = AnnualNotesOf(mStyle).summaryHow; *how)
+        items.push_back(TextItem(0.25f, 1.25f, how, AlignLeft, AlignTop, mFontNarrow, mForeColor));
     PrintItems(left, top, items);
 }
 

@@ -18,21 +18,27 @@ using namespace Quorvan93;
 
 namespace {
 
-// The forms whose return address box carries the document identification number.
-bool ShowsDocumentNumber(enumStyle30 style) {
+// What the advice of one form type carries, one form type a row.
+struct AdviceParts {
+    // The return address box carries the document identification number.
+    bool documentNumber;
+    // The payment slip to tear off: the annual instalment form and the information report are
+    // not paid with this advice.
+    bool tearOff;
+};
+
+AdviceParts AdviceOf(enumStyle30 style) {
     switch (style) {
         case enS30_B:
         case enS30_I:
+            return {false, true};
         case enS30_N:
         case enS30_Q:
-            return false;
+            return {false, false};
         default:
-            return true;
+            return {true, true};
     }
 }
-
-// The annual instalment form and the information report are not paid with this advice.
-bool HasTearOff(enumStyle30 style) { return style != enS30_N && style != enS30_Q; }
 
 }  // namespace
 
@@ -41,7 +47,7 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
     const CCompany& company = *mStatement->Company();
     const bool abn = mStatement->IsABN();
     const std::string title = abn ? "PAYMENT ADVICE - 60" : "PAYMENT ADVICE - 59";
-    const std::string documentNumber = ShowsDocumentNumber(mStyle) ? document.DocumentID() : "";
+    const std::string documentNumber = AdviceOf(mStyle).documentNumber ? document.DocumentID() : "";
     // A refund leaves the amount box empty.
     const auto payable = mStatement->Values()->Item("9");
     const std::string amountPaid =
@@ -84,7 +90,7 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
                              "to administer those laws and may pass information to other "
                              "government agencies.",
                              AlignCenter, AlignTop, small, fore));
-    if (HasTearOff(mStyle)) {
+    if (AdviceOf(mStyle).tearOff) {
         // The advice has no caption of its own for the number; it is labelled as the heading
         // labels it.
         std::string numberLabel = mStatement->GetCaption("ABN", true, false);

@@ -32,25 +32,40 @@ std::string RefundableInstruction(const Pair& pair) {
            "you gave).";
 }
 
-// C and Y print the section in the right half of the page, one column wide.
-bool OneColumn(enumStyle30 style) { return style == enS30_C || style == enS30_Y; }
+// How a form type prints the section, one form type a row: the question across the page; in
+// the right half of the page, one column wide; or the annual instalment form's total payment
+// amount. The forms whose statement compares no two amounts print none of it.
+enum class PaymentLayout { Wide, OneColumn, TotalPayment };
+
+PaymentLayout LayoutOf(enumStyle30 style) {
+    switch (style) {
+        case enS30_C:
+        case enS30_Y:
+            return PaymentLayout::OneColumn;
+        case enS30_N:
+            return PaymentLayout::TotalPayment;
+        default:
+            return PaymentLayout::Wide;
+    }
+}
 
 }  // namespace
 
 void RPrintout80::PrintPaymentOrRefund(float left, float top) {
-    const std::optional<Pair> pair = NetAmountCells(mStyle);
-    if (!pair) {
-        if (mStyle != enS30_N) return;
+    const PaymentLayout layout = LayoutOf(mStyle);
+    if (layout == PaymentLayout::TotalPayment) {
         PrintField(left + 4.5f, top, "", "5A", "$", CellOf("5A").FormatedValue(), mForeColor);
         PrintTextIn(mFontNarrowBold, mForeColor, left + 4.5f, top + 0.3f, "Total payment amount",
                     AlignLeft, AlignMiddle);
         mCanvas->PrintText(left + 13.25f, top + 0.8f, kNoSymbols, AlignRight, AlignTop);
         return;
     }
+    const std::optional<Pair> pair = NetAmountCells(mStyle);
+    if (!pair) return;
     const bool payable = FirstIsMore(CellOf(pair->first).Value(), CellOf(pair->second).Value());
     const std::string amount = CellOf("9").FormatedValue();
 
-    if (OneColumn(mStyle)) {
+    if (layout == PaymentLayout::OneColumn) {
         PrintTitleBar(left, top, 9, 0.25f, "Payment or refund?");
         PrintTextIn(mFontNarrowBold, mForeColor, left, top + 0.5f,
                     "Is 8A more than 8B? (indicate with an x)", AlignLeft);

@@ -11,8 +11,32 @@ namespace Panora93 {
 using namespace Canvora93;
 using namespace Quorvan93;
 
+namespace {
+
+// How the section ends, one form type a row: the cell of its last row, and the note beside it.
+struct WithholdingEnd {
+    const char* lastCell;
+    const char* note;  // empty: none
+    float noteX;       // the note's right edge
+    float noteY;
+};
+
+WithholdingEnd EndOf(enumStyle30 style) {
+    switch (style) {
+        // The withholding-only form: its total is the amount payable.
+        case enS30_I:
+            return {"9", "Do not use symbols such as +, -, /, $", 8.75f, 6};
+        default:
+            if (SendsWithholdingToSummaryBelow(style))
+                return {"W5", "Write at 4 in summary\r\nbelow", 3.75f, 5.75f};
+            return {"W5", "", 0, 0};
+    }
+}
+
+}  // namespace
+
 void RPrintout80::PrintWithholding(float left, float top) {
-    const bool withholdingOnly = mStyle == enS30_I;
+    const WithholdingEnd end = EndOf(mStyle);
     mCanvas->PrintSquare(left, top + 1, 9, 1, mSecondColor, mSecondColor);
     PrintTitleBar(left, top, 9, 0.25f, "PAYG tax withheld");
     PrintPeriodRow(left, top + 0.5f, 9, 0.25f, mStatement->GetPeriodString("H3", true));
@@ -23,15 +47,11 @@ void RPrintout80::PrintWithholding(float left, float top) {
         float y;
     };
     for (const Row& row : {Row{"W1", 1.25f}, Row{"W2", 2.25f}, Row{"W4", 3.25f}, Row{"W3", 4.25f},
-                           Row{withholdingOnly ? "9" : "W5", 5.25f}})
+                           Row{end.lastCell, 5.25f}})
         PrintCellField(left, top + row.y, row.cell, "$");
-
-    if (withholdingOnly)
-        PrintTextIn(mFontNarrowBold, mForeColor, left + 8.75f, top + 6,
-                    "Do not use symbols such as +, -, /, $", AlignRight);
-    else if (SendsWithholdingToSummaryBelow(mStyle))
-        PrintTextIn(mFontNarrowBold, mForeColor, left + 3.75f, top + 5.75f,
-                    "Write at 4 in summary\r\nbelow", AlignRight);
+    if (*end.note)
+        PrintTextIn(mFontNarrowBold, mForeColor, left + end.noteX, top + end.noteY, end.note,
+                    AlignRight);
 }
 
 }  // namespace Panora93

@@ -126,13 +126,11 @@ void RAuditReport93::PrintAccountRow(const std::string& number, const std::strin
                                      double netActivity) {
     canvas_->Font(kBodyFont);
     canvas_->PrintText(kLeft, GetLine(), number, AlignLeft, AlignTop);
-    // The name ends a quarter centimetre before the amount, however long it is.
-    const RowColumns& columns = RowColumnsOf(detailed_);
-    const double amountWidth =
-        canvas_->TextWidth(FormatReportAmount(netActivity)) / canvas_->WidthProp();
-    const double room = columns.amount - amountWidth - 0.25 - kDescriptionLeft;
-    canvas_->PrintText(kDescriptionLeft, GetLine(), FittedText(*canvas_, name, room), AlignLeft,
-                       AlignTop);
+    canvas_->PrintText(
+        kDescriptionLeft, GetLine(),
+        FittedBefore(*canvas_, name, kDescriptionLeft, FormatReportAmount(netActivity),
+                     RowColumnsOf(detailed_).amount),
+        AlignLeft, AlignTop);
     PrintRowAmounts(netActivity, nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Error.h"
 #include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
+#include "views/printout/FittedText.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportFormats.h"
 #include "views/reports/ReportJob.h"
@@ -109,11 +110,15 @@ const std::vector<std::string> kWithholdingCells{"W1", "W2", "W3", "W4"};
 
 bool IsAccountLayout(const std::string& sectionCode) { return sectionCode == "H4"; }
 
-// Visits the records of a list in its order, positions 1 to Count.
-template <class List, class Visit>
-void ForEachRecord(const List& list, Visit&& visit) {
+// The records of a list that `shown` answers True for, in the list's order (positions 1 to
+// Count). A list is chosen whole before its first row is printed, so that its last row is known.
+template <class List, class Shown>
+auto ShownRecords(const List& list, Shown&& shown) {
+    std::vector<decltype(list.Item(1))> records;
     for (std::int32_t i = 1; i <= list.Count(); ++i)
-        if (const auto record = list.Item(i)) visit(*record);
+        if (auto record = list.Item(i); record && shown(*record))
+            records.push_back(std::move(record));
+    return records;
 }
 
 }  // namespace
@@ -242,7 +247,11 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
 }
 
 void RExceptionReport80::StartRow() {
-    MakeRoom(kAfterRow);
+    // The list's last row keeps room for the total below it, so that a total that does not
+    // fit takes the row with it: no page holds a total without a row above it.
+    const bool last = rowsLeft_ == 1;
+    if (rowsLeft_ > 0) --rowsLeft_;
+    MakeRoom(last ? kAfterRow + kBeforeTotal + kAfterRow : kAfterRow);
     canvas_->Font(kBodyFont);
 }
 
@@ -271,17 +280,25 @@ void RExceptionReport80::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& cod
 }
 
 void RExceptionReport80::PrintPayrollRow(const Quorvan93::CPayroll& payroll, ListTotals& totals) {
+    const double amount = payroll.Amount().ToDouble();
     StartRow();
-    canvas_->PrintText(kCodeColumn, line(), payroll.CategoryName(), AlignLeft, AlignTop);
-    EndRow(payroll.Amount().ToDouble(), nullptr, totals);
+    PrintNameBeforeAmount(kCodeColumn, payroll.CategoryName(), amount);
+    EndRow(amount, nullptr, totals);
 }
 
 void RExceptionReport80::PrintAccountRow(const std::string& number, const std::string& name,
                                          double netActivity, ListTotals& totals) {
     StartRow();
     canvas_->PrintText(kCodeColumn, line(), number, AlignLeft, AlignTop);
-    canvas_->PrintText(kDescriptionColumn, line(), name, AlignLeft, AlignTop);
+    PrintNameBeforeAmount(kDescriptionColumn, name, netActivity);
     EndRow(netActivity, nullptr, totals);
+}
+
+void RExceptionReport80::PrintNameBeforeAmount(float left, const std::string& name, double amount) {
+    // A name is shortened, never the amount: a name printed over its amount hides both.
+    canvas_->PrintText(
+        left, line(), FittedBefore(*canvas_, name, left, FormatReportAmount(amount), kAmountColumn),
+        AlignLeft, AlignTop);
 }
 
 void RExceptionReport80::PrintGSTSection() {
@@ -298,12 +315,15 @@ void RExceptionReport80::PrintGSTList(const std::string& rowCell, const std::str
                                       const std::vector<std::string>& cells,
                                       const std::string& totalText) {
     const CData& data = *data_;
-    ListTotals totals;
-    ForEachRecord(*data.GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
-        if (!code.IsListedEx(true, cells) || data.Links()->ExistsEx(true, code, cells)) return;
-        if (code.ExtraCode().empty() || (code.ExtraCode() == variant && code.Value(rowCell) != 0))
-            PrintGSTCodeRow(code, rowCell, totals);
+    const auto codes = ShownRecords(*data.GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
+        if (!code.IsListedEx(true, cells) || data.Links()->ExistsEx(true, code, cells))
+            return false;
+        return code.ExtraCode().empty() ||
+               (code.ExtraCode() == variant && code.Value(rowCell) != 0);
     });
+    ListTotals totals;
+    rowsLeft_ = codes.size();
+    for (const auto& code : codes) PrintGSTCodeRow(*code, rowCell, totals);
     PrintSectionTotal(totals, totalText);
 }
 
@@ -314,17 +334,16 @@ void RExceptionReport80::PrintWithholdingSection() {
     PrintColumnHeadings();
     PrintSubHeading("Withholdings section");
     // One total for the codes and the payroll categories together.
-    ListTotals totals;
     const auto unlinked = [&](const Quorvan93::IData& record) {
         return record.IsListedEx(true, kWithholdingCells) &&
                !data.Links()->ExistsEx(true, record, kWithholdingCells);
     };
-    ForEachRecord(*data.WithholdingTaxCodes(), [&](const Quorvan93::CWTaxCode& code) {
-        if (unlinked(code)) PrintWithholdingCodeRow(code, totals);
-    });
-    ForEachRecord(*data.Payrolls(), [&](const Quorvan93::CPayroll& payroll) {
-        if (unlinked(payroll)) PrintPayrollRow(payroll, totals);
-    });
+    const auto codes = ShownRecords(*data.WithholdingTaxCodes(), unlinked);
+    const auto payrolls = ShownRecords(*data.Payrolls(), unlinked);
+    ListTotals totals;
+    rowsLeft_ = codes.size() + payrolls.size();
+    for (const auto& code : codes) PrintWithholdingCodeRow(*code, totals);
+    for (const auto& payroll : payrolls) PrintPayrollRow(*payroll, totals);
     PrintSectionTotal(totals, "Total for withholdings");
 }
 
@@ -341,12 +360,13 @@ void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const
     PrintSectionTitle(title, false);
     sectionCode_ = "H7";
     PrintColumnHeadings();
-    ListTotals totals;
     const auto& links = *data_->Links()->Item(cell);
-    ForEachRecord(*data_->GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
-        if (code.IsListed(cell) && !links.Exists(code.UniversalCode(), code.Section()))
-            PrintGSTCodeRow(code, cell, totals);
+    const auto codes = ShownRecords(*data_->GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
+        return code.IsListed(cell) && !links.Exists(code.UniversalCode(), code.Section());
     });
+    ListTotals totals;
+    rowsLeft_ = codes.size();
+    for (const auto& code : codes) PrintGSTCodeRow(*code, cell, totals);
     PrintSectionTotal(totals, totalText);
 }
 
@@ -360,13 +380,15 @@ void RExceptionReport80::PrintFuelTaxCreditSection() {
 template <class List>
 void RExceptionReport80::PrintAccountList(const List& accounts, const std::string& cell,
                                           const std::string& totalText) {
-    ListTotals totals;
     const auto& links = *data_->Links()->Item(cell);
-    ForEachRecord(accounts, [&](const auto& account) {
-        if (account.IsListed(cell) && !links.Exists(account.AccountNumber(), account.Section()))
-            PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity(),
-                            totals);
+    const auto shown = ShownRecords(accounts, [&](const auto& account) {
+        return account.IsListed(cell) && !links.Exists(account.AccountNumber(), account.Section());
     });
+    ListTotals totals;
+    rowsLeft_ = shown.size();
+    for (const auto& account : shown)
+        PrintAccountRow(account->AccountNumber(), account->AccountName(), account->NetActivity(),
+                        totals);
     PrintSectionTotal(totals, totalText);
 }
 

@@ -4,6 +4,7 @@
 // totals or by "No exceptions". A view creates one report per print or preview job, calls
 // Printout and takes the drawn pages through Canvas.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ private:
     // Accounts and fuel tax credit accounts alike.
     void PrintAccountRow(const std::string& number, const std::string& name, double netActivity,
                          ListTotals& totals);
+    // A name left at `left` in the room before the row's amount.
+    void PrintNameBeforeAmount(float left, const std::string& name, double amount);
     // A row starts where it fits, in the body font; it ends with its amount (and tax, when
     // given), which go into the list's totals, and the step to the next row.
     void StartRow();
@@ -105,6 +108,8 @@ private:
     bool startingPage_ = false;
     // Nothing has been drawn on the page below its stamp and column headings.
     bool pageFresh_ = false;
+    // The rows of the current list not yet printed.
+    std::size_t rowsLeft_ = 0;
 };
 
 }  // namespace Panora93

@@ -1,5 +1,7 @@
 #pragma once
-// What the reports' page logic shares.
+// What the reports' page logic shares, and where the printed form and the reports may draw.
+
+#include <algorithm>
 
 #include "tools/clsCanvas.h"
 
@@ -12,13 +14,33 @@ inline double HeightProportion(const Canvora93::clsCanvas& canvas) {
     return proportion == 0 ? 1 : proportion;
 }
 
-// The reports keep this margin above the foot of the printable page: a printer's own margin
-// varies, and with no printer the page would otherwise run to the paper's edge.
-inline constexpr float kBottomMargin = 0.5f;
+// What is printed keeps this margin inside the printable area where it would reach its foot or
+// its right edge: a printer's own margin varies, and with no printer the printable area is the
+// whole sheet, whose edge no printer reaches.
+inline constexpr float kPrintableMargin = 0.5f;
 
 // The lowest a report draws on its pages, in cm from the top.
 inline float PrintableFoot(const Canvora93::clsCanvas& canvas) {
-    return static_cast<float>(canvas.NormalHeight() * HeightProportion(canvas)) - kBottomMargin;
+    return static_cast<float>(canvas.NormalHeight() * HeightProportion(canvas)) - kPrintableMargin;
+}
+
+// The furthest right a text may end, in cm on the normal page: the printable area's right edge
+// as the canvas maps the normal page onto it, less the margin. The mapping scales widths by the
+// printable proportion, and the corrective one moves the page across by half of what the printer
+// cannot print.
+inline float PrintableRight(const Canvora93::clsCanvas& canvas) {
+    const double proportion = canvas.WidthProp() == 0 ? 1 : canvas.WidthProp();
+    const double normal = canvas.NormalWidth();
+    const double printable = normal * proportion;
+    const double edge =
+        canvas.UseCorrectiveAlgo() ? (printable - (normal - printable) / 2) / proportion : normal;
+    return static_cast<float>(edge - kPrintableMargin / proportion);
+}
+
+// Where a text designed to end at `designed` cm ends: there, or as far in as the printable area
+// needs.
+inline float WithinPrintableRight(const Canvora93::clsCanvas& canvas, float designed) {
+    return std::min(designed, PrintableRight(canvas));
 }
 
 // Whether something `height` cm high, drawn at the writing position, would reach below the

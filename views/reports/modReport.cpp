@@ -7,6 +7,7 @@
 #include "tools/clsCanvas.h"
 #include "tools/clsParser.h"
 #include "views/reports/ReportColours.h"
+#include "views/reports/ReportPaging.h"
 
 namespace Panora93 {
 
@@ -110,7 +111,7 @@ void PrintPageStamp(clsCanvas& canvas, const Quorvan93::CData& data,
                    kAfterStampLine);
     PrintStampLine(canvas, "Session Time :  " + platform::FormatTime(startTime), kAfterStampLine);
 
-    const float right = canvas.NormalWidth() - kStampMargin;
+    const float right = WithinPrintableRight(canvas, canvas.NormalWidth() - kStampMargin);
     canvas.PrintText(kStampMargin, canvas.Line(),
                      "Document identification number : " + data.Header_Document()->DocumentID(),
                      AlignLeft, AlignTop);

@@ -10,6 +10,7 @@
 #include "platform/Colour.h"
 #include "platform/Error.h"
 #include "tests/views/printout/PrintoutProbe.h"
+#include "tests/views/reports/ReportTestSupport.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST(RPrintout80Test, PreviewAndPrintDrawTheSameInBlackAndWhite) {
 }
 
 // Every form page: the stamp, then the background box of the page's height, then the
-// watermark, always 19 x 23 cm.
+// watermark, always 19 x 23 cm. The time and the rule end half a centimetre inside the
+// printable area, 20 cm wide here (20.475 cm on the normal page).
 TEST(RPrintout80Test, EveryFormPageStartsWithStampBackgroundAndWatermark) {
     PrintoutProbe probe;
     ASSERT_TRUE(probe.Print(enS30_B, true));
@@ -117,9 +119,11 @@ TEST(RPrintout80Test, EveryFormPageStartsWithStampBackgroundAndWatermark) {
         EXPECT_EQ(records[0].font, (CanvasFont{"Arial Narrow", 10}));
         EXPECT_EQ(records[1].text, "Session Time :  09:05:07");
         EXPECT_EQ(records[1].hAlign, AlignRight);
-        EXPECT_EQ(records[1].asked, (CanvasRect{21, 0.35f, 0, 0}));
+        EXPECT_FLOAT_EQ(records[1].asked.Left, 20.475f);
+        EXPECT_FLOAT_EQ(records[1].asked.Top, 0.35f);
         EXPECT_EQ(records[2].kind, CanvasRecord::Line);
-        EXPECT_EQ(records[2].asked, (CanvasRect{1, 0.75f, 20, 0}));
+        EXPECT_FLOAT_EQ(records[2].asked.Left + records[2].asked.Width, 20.475f);
+        EXPECT_FLOAT_EQ(records[2].asked.Top, 0.75f);
         EXPECT_EQ(records[3].kind, CanvasRecord::Box);
         EXPECT_EQ(records[3].asked, (CanvasRect{0, 1, 21, heights[page]}));
         EXPECT_EQ(records[4].kind, CanvasRecord::Picture);
@@ -130,6 +134,35 @@ TEST(RPrintout80Test, EveryFormPageStartsWithStampBackgroundAndWatermark) {
     EXPECT_EQ(letter.asked, (CanvasRect{0.5f, 1.25f, 0, 0}));
     EXPECT_EQ(letter.hAlign, AlignCenter);
     EXPECT_EQ(letter.font, (CanvasFont{"Arial", 16, true}));
+}
+
+// Every text stays inside the printable area; the stamp's time, which the design ends at the
+// sheet's edge, ends half a centimetre inside it.
+TEST(RPrintout80Test, EveryTextStaysInsideThePrintableArea) {
+    struct Printer {
+        bool installed;
+        double widthCm;  // of the printable area
+    };
+    // No printer: the whole sheet is printable, and the stamp ends at 20.5 cm.
+    for (const Printer& p : {Printer{false, 21}, Printer{true, 20}, Printer{true, 19}}) {
+        for (const PageCount& form : kPageCounts) {
+            SCOPED_TRACE(std::string(1, form.letter) + " on " + std::to_string(p.widthCm));
+            Canvora93::RecordedPrinter printer;
+            printer.installed = p.installed;
+            printer.printableWidthMm = p.widthCm * 10;
+            printer.measure.withFonts = true;
+            PrintoutProbe probe(printer);
+            ASSERT_TRUE(probe.Print(form.style, true));
+            const Pages pages = probe.DrawnPages();
+            const auto width = static_cast<float>(p.widthCm);
+            EXPECT_EQ(reporttest::TextsOutside(pages, width), std::vector<std::string>{});
+            for (const Records& page : pages) {
+                const CanvasRecord* time = FindText(page, "Session Time :  09:05:07");
+                ASSERT_NE(time, nullptr);
+                EXPECT_NEAR(time->drawn.Left + time->drawn.Width, width - 0.5f, 1e-4);
+            }
+        }
+    }
 }
 
 TEST(RPrintout80Test, FormBsBackPageEndsWithTheDocumentNumberAndARuleAcrossThePage) {

@@ -195,14 +195,49 @@ TEST_F(ExceptionReportTest, ANewPageBeforePrintoutFailsInsteadOfStampingNothing)
     EXPECT_EQ(report.Canvas()->Page(), 0);
 }
 
-TEST_F(ExceptionReportTest, APageStartedByATotalHasNoColumnHeadings) {
+TEST_F(ExceptionReportTest, ATotalThatDoesNotFitTakesItsLastRowWithIt) {
+    // The 41st row would fit at the foot of page 4, its total would not.
     const auto data = Read(IncomeAccountLines(41));
     PrintableHeightCm(15);
     Print(*data);
-    const Page& last = PrintedPages().back();
-    EXPECT_EQ(TextsFrom(last, "Page 5"),
-              (std::vector<std::string>{"Page 5", "Total for instalments", "$4,100.00"}));
-    EXPECT_FLOAT_EQ(TextOn(last, "Total for instalments").asked.Top, 3.85f);
+    const auto& pages = PrintedPages();
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_EQ(TextsOf(pages[3]).back()->text, "$100.00");
+    EXPECT_FALSE(HasText(pages[3], "4-1040"));
+    EXPECT_EQ(TextsFrom(pages[4], "Page 5"),
+              (std::vector<std::string>{"Page 5", "Acct #", "Account name", "Reportable", "Amount",
+                                        "4-1040", "Income 40", "$100.00", "Total for instalments",
+                                        "$4,100.00"}));
+    EXPECT_FLOAT_EQ(TextOn(pages[4], "4-1040").asked.Top, 5.1f);
+    EXPECT_FLOAT_EQ(TextOn(pages[4], "Total for instalments").asked.Top, 6);
+    EXPECT_EQ(PagesOpeningWithATotal(pages), std::vector<size_t>{});
+}
+
+TEST_F(ExceptionReportTest, ALongNameIsShortenedBeforeItsAmountNeverTheAmount) {
+    const std::string payroll = "Salary sacrifice superannuation contributions for casual staff";
+    const std::string account = "Commission income from the regional distribution agreements";
+    auto lines = QuarterlyBasLines();
+    lines.push_back("D2\t" + payroll + "\tSUPERANNUATION\t6-1200\t2500");
+    lines.push_back("D3\t4-1000\t" + account + "\t2500");
+    const auto data = Read(lines);
+    Print(*data);
+    const Page& page = PrintedPages().front();
+    const auto texts = TextsOf(page);
+    int shortened = 0;
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+        const std::string& text = texts[i]->text;
+        const std::string full = text.rfind("Salary", 0) == 0 ? payroll : account;
+        if (text.rfind("Salary", 0) != 0 && text.rfind("Commission", 0) != 0) continue;
+        SCOPED_TRACE(full);
+        ++shortened;
+        ASSERT_TRUE(text.ends_with("\xE2\x80\xA6"));
+        EXPECT_EQ(full.rfind(text.substr(0, text.size() - 3), 0), 0u);
+        const CanvasRecord& amount = *texts[i + 1];
+        EXPECT_EQ(amount.text, "$2,500.00");
+        EXPECT_LE(text.size(), full.size());
+        EXPECT_LE(texts[i]->drawn.Left + texts[i]->drawn.Width, amount.drawn.Left - 0.2f);
+    }
+    EXPECT_EQ(shortened, 2);
 }
 
 TEST_F(ExceptionReportTest, TheGapAfterTheLastTotalStartsNoPage) {

@@ -106,6 +106,7 @@ protected:
     // Prints the report of the statement on the recording printer, or previews it without a
     // printer, and answers its pages.
     std::vector<Page> Draw(const std::string& report, Quorvan93::CData& data, bool printer) {
+        MeasureWithFonts();
         if (printer)
             PrintableHeightCm(28.7);
         else
@@ -124,15 +125,20 @@ protected:
             for (const std::string report : kReports) {
                 SCOPED_TRACE(report + (printer ? " printed" : " previewed"));
                 const auto pages = Draw(report, data, printer);
-                // The reports keep half a centimetre above the foot of the printable page.
-                const float landscape = report == "audit-detail";
+                // The reports keep half a centimetre inside the foot and the right edge of the
+                // printable page.
+                const bool landscape = report == "audit-detail";
                 const float foot =
                     (printer ? (landscape ? 20.0f : 28.7f) : (landscape ? 21 : 29.5f)) - 0.5f;
+                const float right =
+                    (printer ? (landscape ? 28.7f : 20.0f) : (landscape ? 29.5f : 21)) - 0.5f;
                 EXPECT_EQ(DrawnBelow(pages, foot), std::vector<std::string>{});
+                EXPECT_EQ(TextsOutside(pages, right), std::vector<std::string>{});
                 for (size_t i = 0; i < pages.size(); ++i)
                     EXPECT_FALSE(OnlyStamped(pages[i])) << "page " << i + 1;
                 EXPECT_EQ(ContinuedTooEarly(pages), std::vector<std::string>{});
                 EXPECT_EQ(EndingWithHeadings(pages), std::vector<size_t>{});
+                EXPECT_EQ(PagesOpeningWithATotal(pages), std::vector<size_t>{});
             }
         }
     }

@@ -96,15 +96,20 @@ private:
 
 }  // namespace
 
-void ReportTest::PrintableHeightCm(double cm) {
+void ReportTest::PrintableHeightCm(double cm) { PrintableAreaCm(20, cm); }
+
+void ReportTest::PrintableAreaCm(double width, double height) {
     Canvora93::RecordedPrinter printer;
-    printer.printableHeightMm = cm * 10;
+    printer.printableWidthMm = width * 10;
+    printer.printableHeightMm = height * 10;
+    printer.measure.withFonts = withFonts_;
     Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
 }
 
 void ReportTest::NoPrinter() {
     Canvora93::RecordedPrinter printer;
     printer.installed = false;
+    printer.measure.withFonts = withFonts_;
     Install(std::make_unique<Canvora93::RecordingOutputFactory>(printer));
 }
 
@@ -191,6 +196,19 @@ std::vector<std::string> DrawnBelow(const std::vector<Page>& pages, float foot) 
     return below;
 }
 
+std::vector<std::string> TextsOutside(const std::vector<Page>& pages, float right) {
+    constexpr float kTolerance = 1e-4f;
+    std::vector<std::string> outside;
+    for (size_t i = 0; i < pages.size(); ++i)
+        for (const auto* text : TextsOf(pages[i]))
+            if (text->drawn.Left < -kTolerance ||
+                text->drawn.Left + text->drawn.Width > right + kTolerance)
+                outside.push_back("page " + std::to_string(i + 1) + ": \"" + text->text +
+                                  "\" from " + std::to_string(text->drawn.Left) + " to " +
+                                  std::to_string(text->drawn.Left + text->drawn.Width));
+    return outside;
+}
+
 std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages) {
     const std::string continued = " - Cont'd";
     std::vector<std::string> early;
@@ -217,8 +235,22 @@ bool IsStampText(const std::string& text) {
 
 }  // namespace
 
+constexpr std::uint32_t kNavy = 0x02800000;
+
+std::vector<size_t> PagesOpeningWithATotal(const std::vector<Page>& pages) {
+    std::vector<size_t> opening;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const auto texts = TextsOf(pages[i]);
+        const auto first = std::find_if(texts.begin(), texts.end(), [](const CanvasRecord* text) {
+            return text->colour != kNavy && !IsStampText(text->text);
+        });
+        if (first != texts.end() && (*first)->text.rfind("Total ", 0) == 0)
+            opening.push_back(i + 1);
+    }
+    return opening;
+}
+
 std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages) {
-    constexpr std::uint32_t kNavy = 0x02800000;
     std::vector<size_t> ending;
     for (size_t i = 0; i < pages.size(); ++i) {
         const auto texts = TextsOf(pages[i]);

@@ -39,8 +39,12 @@ protected:
     std::shared_ptr<Quorvan93::CData> Read(const std::vector<std::string>& lines);
 
     // Every canvas created from now on prints on a recording printer with this printable
-    // height (the default printer has 287 mm).
+    // height (the default printer has 287 mm), 20 cm wide, or this wide and high.
     void PrintableHeightCm(double cm);
+    void PrintableAreaCm(double width, double height);
+    // The printers installed from now on measure texts in the installed faces, as a real
+    // printer does, instead of by a fixed width a character.
+    void MeasureWithFonts() { withFonts_ = true; }
     // Every canvas created from now on prints on a printer that cannot print at all
     // (primitives 0) or fails at the given drawing primitive (counted from 1, the test
     // print's included).
@@ -60,6 +64,7 @@ private:
     Canvora93::RecordingOutputFactory* factory_ = nullptr;
     std::unique_ptr<platform::ScopedService<Canvora93::CanvasOutputFactory>> output_;
     int files_ = 0;
+    bool withFonts_ = false;
 
 protected:
     ReportTest() { PrintableHeightCm(28.7); }
@@ -85,6 +90,12 @@ std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages);
 // The pages whose last text is a column heading (navy, as the stamp is), by number: a title
 // and its headings left at the foot of a page without a line of their list.
 std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages);
+// The pages whose first line below the stamp and column headings is a list's total, by
+// number: a total with no row of its list above it.
+std::vector<size_t> PagesOpeningWithATotal(const std::vector<Page>& pages);
+// The texts that start left of the printable area or end right of `right` cm, as drawn on
+// it, one description each for a failure message.
+std::vector<std::string> TextsOutside(const std::vector<Page>& pages, float right);
 // Whether the page holds nothing but its stamp.
 bool OnlyStamped(const Page& page);
 

@@ -131,6 +131,27 @@ TEST_F(ModReportTest, TheNumberLineNamesTheNumberTheCompanyGave) {
     }
 }
 
+TEST_F(ModReportTest, ThePageNumberEndsInsideThePrintableAreaOfAnyPrinter) {
+    const auto data = Read(QuarterlyBasLines());
+    struct Case {
+        double printableWidth;  // cm
+        float left;             // where the page number is asked for, on the normal page
+        float drawnRight;       // where it ends on the printable area
+    };
+    // The centred page keeps 19 cm where that is half a centimetre inside the printable area;
+    // on a printer with 2 cm margins it moves in as far as that needs.
+    for (const Case& c : {Case{20, 19, 19 * 20.0f / 21 + 0.5f}, Case{17, 17.9118f, 16.5f}}) {
+        SCOPED_TRACE(c.printableWidth);
+        PrintableAreaCm(c.printableWidth, 28.7);
+        clsCanvas& canvas = NewCanvas();
+        PrintPageStamp(canvas, *data, {9, 5, 3}, {2026, 4, 7});
+        const CanvasRecord& page = TextOn(Drawn(), "Page 1");
+        EXPECT_NEAR(page.asked.Left, c.left, 1e-3);
+        EXPECT_NEAR(page.drawn.Left + page.drawn.Width, c.drawnRight, 1e-3);
+        EXPECT_NEAR(Drawn().back().asked.Left + Drawn().back().asked.Width, c.left, 1e-3);
+    }
+}
+
 TEST_F(ModReportTest, ALandscapeReportCentresOnTheWiderPage) {
     const auto data = Read(QuarterlyBasLines());
     clsCanvas& canvas = NewCanvas(2);
