@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Quorvan {
@@ -20,23 +21,24 @@ QString DefaultLockPath() {
 InstanceLock::InstanceLock() : InstanceLock(DefaultLockPath()) {}
 
 InstanceLock::InstanceLock(const QString& path)
-    : path_(path), lock_(std::make_unique<QLockFile>(path)) {
-    // A lock left by a program that crashed is taken over, never waited for.
-    lock_->setStaleLockTime(0);
-}
+    : path_(path), lock_(QFile::encodeName(path).toStdString()) {}
 
 InstanceLock::Outcome InstanceLock::Take() {
-    if (lock_->isLocked() || lock_->tryLock(0)) return Outcome::Taken;
-    // Only a lock held by a live process means another copy; anything else is a lock file
-    // that cannot be made.
-    return lock_->error() == QLockFile::LockFailedError ? Outcome::AnotherRuns
-                                                        : Outcome::CannotLock;
+    using State = platform::ProcessLock::State;
+    state_ = lock_.Take();
+    switch (*state_) {
+        case State::Held:
+            return Outcome::Taken;
+        case State::HeldElsewhere:
+            return Outcome::AnotherRuns;
+        case State::CannotOpen:
+            break;
+    }
+    return Outcome::CannotLock;
 }
 
 QString InstanceLock::Problem() const {
-    if (lock_->isLocked() || lock_->error() == QLockFile::NoError ||
-        lock_->error() == QLockFile::LockFailedError)
-        return {};
+    if (state_ != platform::ProcessLock::State::CannotOpen) return {};
     const QString folder = QFileInfo(path_).absolutePath();
     const QFileInfo info(folder);
     QString why;

@@ -1,10 +1,12 @@
 #pragma once
-// The previous-instance test: the first program to start holds a lock file for the user's
-// session; a second start finds it held by a live process.
+// The previous-instance test: the first program to start holds the system's lock on a file for
+// the user's session; a second start finds it held by a live process. A lock file left by a
+// copy that ended, whatever it holds, blocks nothing.
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
+#include <optional>
+
+#include "platform/ProcessLock.h"
 
 namespace Quorvan {
 
@@ -30,7 +32,8 @@ public:
 
 private:
     QString path_;
-    std::unique_ptr<QLockFile> lock_;
+    platform::ProcessLock lock_;
+    std::optional<platform::ProcessLock::State> state_;  // none until the first Take
 };
 
 }  // namespace Quorvan

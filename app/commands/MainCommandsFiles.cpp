@@ -124,10 +124,15 @@ bool MainCommands::BackupData() {
                                           .strFilter = kBackupFilter,
                                           .bolConfirmOverwrite = true});
     if (path.empty()) return false;
-    // A write that failed is a failed backup: the user is told, and an exit waiting for the
-    // backup stays cancelled.
-    return RunFileCommand("An error has occured while trying to save the backup.",
-                          [&] { return data->WriteFile(path); });
+    // A write that failed is a failed backup: an exit waiting for the backup stays cancelled.
+    // The write has told the user why, in the one box a failure gets; the command's own
+    // sentence is for an error the write did not report.
+    bool written = false;
+    const bool ran = RunFileCommand("An error has occured while trying to save the backup.", [&] {
+        written = data->WriteFile(path);
+        return true;
+    });
+    return ran && written;
 }
 
 void MainCommands::RestoreData() {

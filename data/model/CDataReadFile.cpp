@@ -1,5 +1,4 @@
 // Reading the data file and the backup.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +30,7 @@
 #include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileErrors.h"
 #include "platform/LineReader.h"
 #include "platform/ReadErrorBoxes.h"
 #include "platform/Regional.h"
@@ -47,14 +47,6 @@ constexpr int kLibraryMajorVersion = 9;
 // The largest amount a cell accepts, by how the statement is lodged.
 constexpr double kMaxValueInternet = 9999999999.0;
 constexpr double kMaxValuePost = 999999999.0;
-
-platform::Error CannotOpen(const std::string& strFileName) {
-    std::error_code ec;
-    const long number = std::filesystem::exists(strFileName, ec) ? platform::kErrPermissionDenied
-                                                                 : platform::kErrFileNotFound;
-    return platform::Error(number,
-                           platform::Error::StandardDescription(number) + ": " + strFileName);
-}
 
 void ShowMessageWithDefaultPointer(const std::string& text) {
     platform::DefaultPointer pointer;
@@ -147,7 +139,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
     // A file that cannot be opened or holds no line leaves the statement as it was.
     platform::Guarded("CData:ReadFile", [&] {
         platform::LineReader file;
-        if (!file.Open(strFileName)) throw CannotOpen(strFileName);
+        if (!file.Open(strFileName)) throw platform::CannotRead(strFileName);
         auto line = file.NextLine();
         if (!line && file.Damage() == platform::LineReader::Fault::None) {
             throw platform::Error(platform::kErrInputPastEnd,
@@ -184,11 +176,10 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // A file that stops short is refused whole: what was read of it is not the statement.
         // A backup ends with its cells' values, so one that ends before them was cut short
         // too, even at a line end.
-        auto damage = file.Damage();
-        if (damage == platform::LineReader::Fault::None && BackupOnly && m_IsBackup &&
-            !endsWithValues)
-            damage = platform::LineReader::Fault::CutShort;
-        if (damage != platform::LineReader::Fault::None) return ShowDamaged(strFileName, damage);
+        if (file.Damage() != platform::LineReader::Fault::None)
+            return ShowDamaged(strFileName, file.Damage());
+        if (BackupOnly && m_IsBackup && !endsWithValues)
+            return ShowBackupWithoutValues(strFileName);
         file.Close();
 
         if (!m_Product->IsCorrectFile()) {

@@ -26,7 +26,9 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileErrors.h"
 #include "platform/LineFile.h"
+#include "platform/LineReader.h"
 #include "platform/Ui.h"
 
 namespace Quorvan93 {
@@ -38,11 +40,13 @@ bool IsAccessDenied(int error) { return error == EACCES || error == EPERM || err
 bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 
 // A write to `path` that failed with the system's error number `error`: access denied, a full
-// disk, a folder in the way of the file, or any other failure (`otherwise`).
+// disk, a chain of links without end, a folder in the way of the file, or any other failure
+// (`otherwise`).
 [[noreturn]] void WriteFailed(int error, long otherwise, const std::filesystem::path& path) {
     using platform::Error;
     if (IsAccessDenied(error)) throw Error(platform::kErrPermissionDenied);
     if (IsDiskFull(error)) throw Error(platform::kErrDiskFull);
+    if (error == ELOOP) throw platform::LinkLoop(path);
     if (error == EISDIR)
         throw Error(platform::kErrPathFileAccess,
                     Error::StandardDescription(platform::kErrPathFileAccess) +
@@ -95,6 +99,15 @@ void MakeReadOnly(const std::filesystem::path& path) {
                                  std::filesystem::perm_options::remove);
 }
 
+// A setup that is there but may not be read is told as such, not as a missing file; a missing
+// one the merge passes over.
+void RefuseUnreadable(const std::string& path) {
+    std::error_code ec;
+    platform::LineReader probe;
+    if (std::filesystem::is_regular_file(path, ec) && !probe.Open(path))
+        throw platform::CannotRead(path);
+}
+
 }  // namespace
 
 void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) {
@@ -108,6 +121,7 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
 void CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
     platform::BusyPointer busy;
     const bool merged = platform::Guarded("CData:ReadFileSetups", false, [&] {
+        RefuseUnreadable(strFileName);
         return SetupMerge(*this, bolReadPersist).Run(strFileName);
     });
     if (merged)

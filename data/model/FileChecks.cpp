@@ -16,6 +16,11 @@ void ShowWithDefaultPointer(const std::string& text) {
     platform::ShowMessage(text);
 }
 
+void ShowDamagedBecause(const std::string& fileName, const std::string& why) {
+    ShowWithDefaultPointer("The file " + fileName + " is damaged and has not been read.\r\n\r\n" +
+                           why);
+}
+
 }  // namespace
 
 bool BeginsRecordLines(std::string_view firstLine) {
@@ -50,8 +55,12 @@ void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault)
             why = "It could not be read to its end.";
             break;
     }
-    ShowWithDefaultPointer("The file " + fileName + " is damaged and has not been read.\r\n\r\n" +
-                           why);
+    ShowDamagedBecause(fileName, why);
+}
+
+void ShowBackupWithoutValues(const std::string& fileName) {
+    ShowDamagedBecause(fileName,
+                       "It holds no statement values: the backup was cut short before them.");
 }
 
 void ShowNotADataFile(const std::string& fileName) {

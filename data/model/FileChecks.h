@@ -20,6 +20,10 @@ std::string_view TrimmedCode(std::string_view line);
 // than any record, a read that failed), naming the file.
 void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault);
 
+// The message for a backup whose lines end before its statement values (a backup cut short at
+// a line end), naming the file.
+void ShowBackupWithoutValues(const std::string& fileName);
+
 // The message for a file that is not a file of this program at all.
 void ShowNotADataFile(const std::string& fileName);
 

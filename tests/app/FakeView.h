@@ -41,11 +41,20 @@ public:
     std::int32_t Color(Panora93::FORM_COLORS role) const override {
         return role == Panora93::enFormBackground ? 0x00E0F0FF : 0x00800000;
     }
-    std::shared_ptr<Canvora93::clsCanvas> PrintBASForm(bool) override { return {}; }
-    std::shared_ptr<Canvora93::clsCanvas> PrintAuditReport(bool, bool) override { return {}; }
-    std::shared_ptr<Canvora93::clsCanvas> PrintExceptionReport(bool) override { return {}; }
-    std::shared_ptr<Canvora93::clsCanvas> PrintRecordTransaction(bool, bool) override { return {}; }
-    std::shared_ptr<Canvora93::clsCanvas> PrintSetupDetails(bool) override { return {}; }
+    // The printouts record what was asked and draw nothing.
+    std::shared_ptr<Canvora93::clsCanvas> PrintBASForm(bool) override { return Asked("BAS form"); }
+    std::shared_ptr<Canvora93::clsCanvas> PrintAuditReport(bool detailed, bool) override {
+        return Asked(detailed ? "audit detailed" : "audit summary");
+    }
+    std::shared_ptr<Canvora93::clsCanvas> PrintExceptionReport(bool) override {
+        return Asked("exception");
+    }
+    std::shared_ptr<Canvora93::clsCanvas> PrintRecordTransaction(bool, bool) override {
+        return Asked("journal");
+    }
+    std::shared_ptr<Canvora93::clsCanvas> PrintSetupDetails(bool) override {
+        return Asked("setup details");
+    }
 
     std::shared_ptr<Quorvan93::CData> data;
     Panora93::IViewer* viewer = nullptr;
@@ -53,8 +62,14 @@ public:
     std::vector<std::string> selected;
     std::vector<std::int16_t> viewed;
     int scrolls = 0;
+    std::vector<std::string> printouts;
 
 private:
+    std::shared_ptr<Canvora93::clsCanvas> Asked(const char* printout) {
+        printouts.emplace_back(printout);
+        return {};
+    }
+
     int pages_;
     Panora93::PageSize size_;
 };

@@ -1,5 +1,10 @@
 // Start-up: the command line's file read and attached, a missing file offered for browsing,
 // a second instance refused, a failure during start-up ending the program.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSysInfo>
 #include <QToolButton>
 #include <fstream>
 #include <utility>
@@ -9,6 +14,7 @@
 #include "app/modMain.h"
 #include "app/notices/CLibPicture.h"
 #include "data/model/CCompany.h"
+#include "platform/ProcessLock.h"
 #include "tests/app/MainWindowTest.h"
 
 namespace apptest {
@@ -125,6 +131,72 @@ TEST_F(StartupTest, ASecondInstanceIsRefused) {
     EXPECT_EQ(outcome.window, nullptr);
     EXPECT_EQ(OnlyBoxText(), "Quorvan is already running.\r\nCannot load a second copy.");
     EXPECT_EQ(disclaimers, 0);
+}
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Only a running copy blocks a start: a lock file left behind, whatever it holds, does not.
+TEST_F(StartupTest, ALockFileLeftBehindLetsTheProgramStart) {
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    const struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"empty", ""},
+        {"garbled", std::string("\x01\xfe not a process\r\n\0\x7f", 20)},
+        {"an ended copy's", std::to_string(EndedProcess()) + "\nQuorvan\n" + host + "\n"},
+        {"naming a live process that holds no lock",
+         std::to_string(getpid()) + "\nQuorvan\n" + host + "\n"},
+    };
+    for (const Case& c : cases) {
+        const auto path = Scratch() / "left.lock";
+        std::ofstream(path, std::ios::binary) << c.content;
+        Quorvan::InstanceLock left{QString::fromStdString(path.string())};
+        ui().boxes.clear();
+        auto outcome = Quorvan::Main("", parts, left);
+        EXPECT_NE(outcome.window, nullptr) << c.what;
+        EXPECT_TRUE(ui().boxes.empty()) << c.what;
+    }
+}
+
+// Another process holding the lock is a running copy; once it dies, killed or not, the lock is
+// free.
+TEST_F(StartupTest, ALockHeldByAnotherProcessBlocksUntilItDies) {
+    const auto path = Scratch() / "running.lock";
+    platform::ProcessLock childLock{path};
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const char taken = childLock.Take() == platform::ProcessLock::State::Held ? 'y' : 'n';
+        [[maybe_unused]] const auto written = write(ready[1], &taken, 1);
+        for (;;) pause();
+    }
+    ASSERT_GT(child, 0);
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(taken, 'y');
+
+    Quorvan::InstanceLock blocked{QString::fromStdString(path.string())};
+    auto refused = Quorvan::Main("", parts, blocked);
+    EXPECT_EQ(refused.window, nullptr);
+    EXPECT_EQ(OnlyBoxText(), "Quorvan is already running.\r\nCannot load a second copy.");
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ui().boxes.clear();
+    Quorvan::InstanceLock after{QString::fromStdString(path.string())};
+    auto started = Quorvan::Main("", parts, after);
+    EXPECT_NE(started.window, nullptr);
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 // A lock that cannot be made is no second copy: the message says why, and where.

@@ -6,7 +6,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/MainWindowWiring.h"
 #include "tests/app/MainWindowTest.h"
@@ -18,6 +20,17 @@ inline void MoveSettingsStore(const std::filesystem::path& folder) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        QString::fromStdString(folder.string()));
 }
+
+// The program's wiring; a test that sets `makeView` has its views made by it instead of the
+// statement views' own factory.
+class TestWiring : public Quorvan::MainWindowWiring {
+public:
+    using MainWindowWiring::MainWindowWiring;
+    Panora93::IView* CreateView(const std::string& progId, QWidget* parent) override {
+        return makeView ? makeView(parent) : MainWindowWiring::CreateView(progId, parent);
+    }
+    std::function<Panora93::IView*(QWidget* parent)> makeView;
+};
 
 class MainWindowWiringTest : public MainWindowTest {
 protected:
@@ -42,7 +55,7 @@ protected:
 
     std::shared_ptr<testsupport::ScriptedFileDialogs> dialogs =
         std::make_shared<testsupport::ScriptedFileDialogs>();
-    Quorvan::MainWindowWiring wiring{dialogs};
+    TestWiring wiring{dialogs};
     std::unique_ptr<Quorvan::frmMain> window;
 };
 

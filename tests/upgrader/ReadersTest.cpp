@@ -54,10 +54,11 @@ TEST_F(Readers, AccountCellsLinkTheirAccountByItsNumber) {
     EXPECT_TRUE(data->Links()->Item("5A")->Exists("21340", "D3"));
 }
 
+// W3 and W4 both list no-ABN codes.
 TEST_F(Readers, WithholdingCodesTakeATypeTheirCellLists) {
     struct Case {
         Quorvan93::enumProduct product;
-        Quorvan93::enumTaxType w3Type;
+        Quorvan93::enumTaxType noAbnType;
     };
     for (const Case c : {Case{Quorvan93::enPMarbellow, Quorvan93::enTT_VoluntaryWithholdings},
                          Case{Quorvan93::enPKestrin, Quorvan93::enTT_NoAbnWithholdings}}) {
@@ -68,8 +69,14 @@ TEST_F(Readers, WithholdingCodesTakeATypeTheirCellLists) {
         EXPECT_TRUE(ui().boxes.empty());
         const auto& codes = *data->WithholdingTaxCodes();
         EXPECT_EQ(codes.Item("VW46.5")->TaxType(), Quorvan93::enTT_VoluntaryWithholdings);
-        EXPECT_EQ(codes.Item("NA46.5")->TaxType(), c.w3Type);
+        EXPECT_EQ(codes.Item("NA46.5")->TaxType(), c.noAbnType);
         EXPECT_TRUE(data->Links()->Item("W3")->Exists("NA46.5", "D1"));
+
+        ReadCodeList("W4", "W4List", Sheet("Lists", "no-abn-lists.xls"), *data);
+        EXPECT_TRUE(ui().boxes.empty());
+        ASSERT_NE(codes.Item("NB47"), nullptr);
+        EXPECT_EQ(codes.Item("NB47")->TaxType(), c.noAbnType);
+        EXPECT_TRUE(data->Links()->Item("W4")->Exists("NB47", "D1"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/records/CPayrolls.h"
 #include "platform/Error.h"
 #include "tests/app/commands/CommandsTest.h"
+#include "tests/support/WithoutAccessOverride.h"
 
 namespace apptest {
 namespace {
@@ -94,14 +95,31 @@ TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
     EXPECT_THAT(ui().Texts(), ElementsAre(question, question));
 }
 
-TEST_F(CommandsTest, ABackupThatIsNotWrittenIsReportedAsFailed) {
+// One failure, one box: the write's own, which says why.
+TEST_F(CommandsTest, ABackupThatIsNotWrittenIsReportedAsFailedOnce) {
     host.data = Statement(ModelFixture("quarterly-bas.txt"));
     // A folder that is a file: the write cannot even start.
     const auto notAFolder = WriteFixture("plain-file", "x");
     host.dialogs.Answer((notAFolder / "BASSep26.bak").string());
     EXPECT_FALSE(commands.BackupData());
-    ASSERT_FALSE(ui().Texts().empty());
-    EXPECT_EQ(ui().Texts().back(), "An error has occured while trying to save the backup.");
+    EXPECT_THAT(ui().Texts(),
+                ElementsAre(testsupport::ErrorBoxText(platform::kErrPathNotFound, "Path not found",
+                                                      "CData:WriteFile")));
+
+    // A write-protected Data folder.
+    std::filesystem::create_directories(DataFolder());
+    std::filesystem::permissions(
+        DataFolder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        testsupport::WithoutAccessOverride asAUser;
+        if (std::ofstream(DataFolder() / "probe").is_open())
+            GTEST_SKIP() << "this user writes past the permissions";
+        ui().boxes.clear();
+        host.dialogs.Answer((DataFolder() / "BASSep26.bak").string());
+        EXPECT_FALSE(commands.BackupData());
+        EXPECT_THAT(ui().Texts(), ElementsAre("Could not write to write-protected file."));
+    }
+    std::filesystem::permissions(DataFolder(), std::filesystem::perms::owner_all);
 
     // Cancelled: no backup, and nothing to report.
     ui().boxes.clear();

@@ -21,6 +21,7 @@
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
 #include "tests/support/UiTest.h"
+#include "tests/support/WithoutAccessOverride.h"
 
 using namespace Quorvan93;
 namespace fs = std::filesystem;
@@ -123,7 +124,10 @@ TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefused) {
     restored->Clear();
     const std::string name = Damaged("backup-cut-in-links.bak");
     EXPECT_FALSE(restored->ReadFile(name, true));
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{DamagedMessage(name, kCutShort)});
+    // Its last line ends: what it lacks is said.
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{DamagedMessage(
+                  name, "It holds no statement values: the backup was cut short before them.")});
     // The same lines read as a data file are a data file like any other.
     ui().boxes.clear();
     EXPECT_TRUE(std::make_shared<CData>()->ReadFile(name, false));
@@ -314,4 +318,43 @@ TEST_F(DamagedFilesTest, AFolderInTheWayOfTheSetupIsNamedOnce) {
               std::string::npos)
         << ui().Texts()[0];
     EXPECT_EQ(Contents(Setup()), setup);
+}
+
+// A setup the user may not read is said to be so, naming it, not taken for a missing file.
+TEST_F(DamagedFilesTest, ASetupThatMayNotBeReadIsSaidToBe) {
+    fs::permissions(Setup(), fs::perms::none);
+    testsupport::WithoutAccessOverride asAUser;
+    if (std::ifstream(Setup()).is_open()) GTEST_SKIP() << "this user reads past the permissions";
+    EXPECT_TRUE(data->ReadFile(Example()));
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{testsupport::ErrorBoxText(
+                  70, "Permission denied: " + Setup().string(), "CData:ReadFileSetups")});
+}
+
+// A name that is a chain of links without end is named with its loop, reading or writing.
+TEST_F(DamagedFilesTest, ALinkLoopIsNamedAsOne) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    const fs::path loop = Home() / "Loop.bak";
+    fs::create_symlink("Loop.bak", loop);
+    const std::string named = "Path not found: " + loop.string() +
+                              " is a symbolic link that leads round in a loop, never to a file.";
+    ui().boxes.clear();
+    EXPECT_FALSE(std::make_shared<CData>()->ReadFile(loop.string()));
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{testsupport::ErrorBoxText(76, named, "CData:ReadFile")});
+    ui().boxes.clear();
+    EXPECT_FALSE(data->WriteFile(loop.string()));
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{testsupport::ErrorBoxText(76, named, "CData:WriteFile")});
+
+    // The business's own setup as a loop: saving it names the file and the loop.
+    fs::remove(Setup());
+    fs::create_symlink(kBusinessSetup, Setup());
+    ui().boxes.clear();
+    EXPECT_FALSE(data->WriteFileSetups());
+    ASSERT_FALSE(ui().boxes.empty());
+    EXPECT_NE(ui().Texts()[0].find(Setup().string() + " is a symbolic link that leads round in a "
+                                                      "loop"),
+              std::string::npos)
+        << ui().Texts()[0];
 }

@@ -64,6 +64,46 @@ TEST_F(ParserTest, SplitsAtTheDelimiter) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
+// The delimiter of one byte is looked for a word at a time (sixteen bytes, or eight in a
+// shorter line), the last word of a line overlapping the one before: every length from one byte
+// to a byte past three words, with the delimiter first, inside, last and all three, splits as a
+// plain split at each delimiter does.
+TEST_F(ParserTest, SplitsAlikeAtEveryLineLengthAroundTheWordSize) {
+    // The fields of a plain split: a leading delimiter opens no field.
+    const auto plainSplit = [](std::string_view line, char delimiter) {
+        if (!line.empty() && line.front() == delimiter) line.remove_prefix(1);
+        std::vector<std::string> fields(1);
+        for (const char c : line) {
+            if (c == delimiter)
+                fields.emplace_back();
+            else
+                fields.back() += c;
+        }
+        return fields;
+    };
+    constexpr std::size_t kWord = 16;
+    for (const char delimiter : {'\t', '|'}) {
+        const std::string text(1, delimiter);
+        for (std::size_t length = 1; length <= 3 * kWord + 1; ++length) {
+            const std::vector<std::vector<std::size_t>> placings = {
+                {0}, {length / 2}, {length - 1}, {0, length / 2, length - 1}};
+            for (const auto& placing : placings) {
+                std::string line;
+                for (std::size_t i = 0; i < length; ++i) line += static_cast<char>('a' + i % 26);
+                for (const std::size_t at : placing) line[at] = delimiter;
+                const auto expected = plainSplit(line, delimiter);
+                for (const Way way : {Way::Copy, Way::View, Way::ViewAtTab}) {
+                    if (way == Way::ViewAtTab && delimiter != '\t') continue;
+                    EXPECT_EQ(Fields(line, text, way), expected)
+                        << "length " << length << ", delimiter at " << placing.front() << ".."
+                        << placing.back() << ", way " << static_cast<int>(way);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
 TEST_F(ParserTest, ACopiedTextOutlivesTheLineItCameFrom) {
     {
         const std::string line = "D3\t4-1000\tSales";
