@@ -24,7 +24,7 @@ namespace linkdialogtest {
 namespace {
 
 // Yields as the program's own user interface does: paint events go through, input waits.
-class YieldingUi : public platform::RecordingUi {
+class YieldingUi : public testsupport::RecordingUi {
 public:
     void Yield() override {
         RecordingUi::Yield();

@@ -4,8 +4,8 @@
 // The statement is read in a program folder of its own, so no setup of the machine is merged
 // or written.
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
+#include "tests/support/RecordingUi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     if (!folder.mkpath(".")) return 1;
     QTemporaryDir home;
     setenv("QUORVAN_HOME", qPrintable(home.path()), 1);
-    platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
+    platform::ScopedService<platform::Ui> ui(std::make_unique<testsupport::RecordingUi>());
 
     auto data = std::make_shared<Quorvan93::CData>();
     if (!data->ReadFile(argv[2])) return 1;
