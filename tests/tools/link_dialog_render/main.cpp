@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -54,10 +55,10 @@ int main(int argc, char* argv[]) {
         dialog.Initialize(cell, {}, data, host);
         if (!Save(dialog, folder, QString("frmCode-%1.png").arg(QString::fromStdString(cell))))
             return 1;
-        dialog.cmdCancel_Click();
+        dialog.findChild<QPushButton*>("cmdCancel")->click();
     }
 
-    Quorvan::frmReselect& box = dialog.ChoiceBox();
+    Quorvan::frmReselect& box = *dialog.findChild<Quorvan::frmReselect*>();
     box.ShowMe(2,
                "The tax code FRE [0.0%]  selected at G1 should also be selected in one of the "
                "following fields.",
