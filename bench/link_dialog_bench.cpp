@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,10 @@ struct Setting {
     int accountsAtT1 = 0;
     int listedAtT1 = 0;
     Quorvan::frmCode* dialog = nullptr;
+    // The dialog's buttons, as the user presses them.
+    QAbstractButton* all = nullptr;
+    QAbstractButton* none = nullptr;
+    QAbstractButton* cancel = nullptr;
     bench::BareLinkDialog* bare = nullptr;
     apptest::RecordingChildHost host;
 };
@@ -89,10 +94,10 @@ void SelectNoneBench(benchmark::State& state) {
         state.PauseTiming();
         Open();
         state.ResumeTiming();
-        g_setting->dialog->cmdSelectNone_Click();
+        g_setting->none->click();
         state.PauseTiming();
         Expect(LinksAtT1() == 0, "None left links at T1");
-        g_setting->dialog->cmdSelectAll_Click();
+        g_setting->all->click();
         state.ResumeTiming();
     }
 }
@@ -102,10 +107,10 @@ void SelectAllBench(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Open();
-        g_setting->dialog->cmdSelectNone_Click();
+        g_setting->none->click();
         Open();
         state.ResumeTiming();
-        g_setting->dialog->cmdSelectAll_Click();
+        g_setting->all->click();
         state.PauseTiming();
         Expect(LinksAtT1() == g_setting->listedAtT1, "All did not link every account");
         state.ResumeTiming();
@@ -118,9 +123,9 @@ void CancelAfterNoneBench(benchmark::State& state) {
         state.PauseTiming();
         Open();
         const int opening = LinksAtT1();
-        g_setting->dialog->cmdSelectNone_Click();
+        g_setting->none->click();
         state.ResumeTiming();
-        g_setting->dialog->cmdCancel_Click();
+        g_setting->cancel->click();
         state.PauseTiming();
         Expect(LinksAtT1() == opening, "Cancel did not put the links back");
         state.ResumeTiming();
@@ -178,6 +183,10 @@ int main(int argc, char** argv) {
     }
     Quorvan::frmCode dialog;
     setting.dialog = &dialog;
+    setting.all = dialog.findChild<QAbstractButton*>("cmdSelectAll");
+    setting.none = dialog.findChild<QAbstractButton*>("cmdSelectNone");
+    setting.cancel = dialog.findChild<QAbstractButton*>("cmdCancel");
+    Expect(setting.all && setting.none && setting.cancel, "the dialog lacks a button");
     bench::BareLinkDialog bare;
     setting.bare = &bare;
 

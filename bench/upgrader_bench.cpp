@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
 #include "bench/ScratchFolder.h"
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
 #include "upgrader/FileDialogs.h"
 #include "upgrader/clsConv.h"
@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
     const bench::ScratchFolder folder;
     g_folder = folder.path();
     setenv("QUORVAN_HOME", g_folder.c_str(), 1);
-    platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
+    platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
 
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -31,8 +31,8 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/SetupFiles.h"
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
+#include "tests/support/RecordingUi.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void Write(const fs::path& path, const std::string& bytes) {
 }
 
 std::string BaseSetupName() {
-    platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
+    platform::ScopedService<platform::Ui> ui(std::make_unique<testsupport::RecordingUi>());
     auto base = std::make_shared<Quorvan93::CData>();
     if (!base->ReadFile(QUORVAN_FUZZ_SETUP_BASE)) std::abort();
     return Quorvan93::BusinessSetupName(base->Company()->ABN(), base->Company()->ABNBranch());
@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string file =
         Expand(std::string_view(reinterpret_cast<const char*>(bytes) + 1, size - 1));
 
-    platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
+    platform::ScopedService<platform::Ui> ui(std::make_unique<testsupport::RecordingUi>());
     auto data = std::make_shared<Quorvan93::CData>();
     if (mode == 'S') {
         Write(Quorvan93::SetupFolder() / paths->setupName, file);

@@ -50,8 +50,15 @@ public:
     std::int32_t HelpContextID() const { return helpContextID_; }
     // The grid's texts, row 0 the headings.
     const CodeGridModel& Grid() const { return *grid_; }
-    frmReselect& ChoiceBox() const { return *mChoiceBox; }
 
+    // Esc and the title bar's close answer Cancel.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private Q_SLOTS:
     // The user's actions.
     void lstCode_MouseDown(Qt::MouseButton button, int row);
     void cmdSelectAll_Click() { editor_.SetAll(true); }
@@ -59,9 +66,8 @@ public:
     void cmdOk_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
-    // Esc and the title bar's close answer Cancel.
-    void reject() override;
 
+private:
     QFrame* shpTitle;
     QLabel* lblTitle;
     CodeGridView* lstCode;
@@ -74,11 +80,6 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     // The rows the grid shows whole at its height, the heading row included.
     int VisibleRows() const;
     void Close();

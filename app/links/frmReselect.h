@@ -38,8 +38,10 @@ public:
 
     void reject() override;
 
-private:
+private Q_SLOTS:
     void cmdOK_Click();
+
+private:
     void ResetChoices();
 
     QFrame* shpMessage;

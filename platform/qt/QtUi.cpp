@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "platform/ProgramFolder.h"
+#include "platform/HelpPage.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrinterService.h"
 #include "platform/qt/QtRegistryStore.h"
@@ -61,9 +61,10 @@ void QtUi::SetPointer(int pointer) {
 void QtUi::Yield() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void QtUi::ShowHelp(int topic) {
-    const QString page = QString::fromStdString(
-        (ProgramSubFolder("Help") / ("topic-" + std::to_string(topic) + ".html")).string());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    OpenHelpPage(topic, *this, [](const std::filesystem::path& page) {
+        return QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    });
 }
 
 std::string QtUi::BrowseForFolder(const std::string& title) {

@@ -23,6 +23,7 @@
 #include "controls/Tag.h"
 #include "tests/app/WindowTestStatement.h"
 #include "tests/app/WiredMainWindowTest.h"
+#include "tests/app/links/LinkDialogControls.h"
 #include "views/contracts/IView.h"
 
 namespace apptest {
@@ -108,7 +109,7 @@ TEST_F(MainWindowWiringTest, TheLinkDialogTakesItsStoredSize) {
         auto* dialog = qobject_cast<Quorvan::frmCode*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         opened = dialog->size();
-        dialog->cmdCancel_Click();
+        linkdialogtest::Click(*dialog, "cmdCancel");
     });
     setup->click();
 
@@ -150,11 +151,11 @@ TEST_F(MainWindowWiringTest, ALinkMadeThroughTheCellsButtonChangesTheCellOnScree
         for (int row = 1; row < grid.Rows(); ++row) {
             if (grid.TextMatrix(row, Quorvan::kColUniversalCode) != "FRE0") continue;
             EXPECT_EQ(grid.TextMatrix(row, Quorvan::kColMark), "X");
-            dialog->lstCode_MouseDown(Qt::LeftButton, row);
+            linkdialogtest::ClickRow(*dialog, row);
             pressed = true;
             break;
         }
-        dialog->cmdOk_Click();
+        linkdialogtest::Click(*dialog, "cmdOk");
     });
     setup->click();
 

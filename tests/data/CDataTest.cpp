@@ -10,8 +10,8 @@
 #include "data/model/Internal.h"
 #include "data/records/CLinks.h"
 #include "platform/Error.h"
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -47,7 +47,7 @@ TEST_F(CDataTest, RefreshAnnouncesEveryCellInCollectionOrder) {
 
 // The hourglass fails once, the n-th time it is asked for while the statement's updates are
 // off: an error while a bulk change switches them off (n = 1) or in its middle (n = 3).
-class PointerFailsInBulkChange : public platform::RecordingUi {
+class PointerFailsInBulkChange : public testsupport::RecordingUi {
 public:
     void SetPointer(int pointer) override {
         if (data && pointer == platform::kPointerHourglass && !data->AllowUpdates() &&

@@ -6,21 +6,21 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
+#include "tests/support/RecordingUi.h"
 
 namespace testsupport {
 
 class UiTest : public ::testing::Test {
 protected:
-    platform::RecordingUi& ui() { return *ui_; }
+    testsupport::RecordingUi& ui() { return *ui_; }
 
     // The text of the only box shown so far; fails the test when there is not exactly one.
     std::string OnlyBoxText();
 
 private:
-    platform::ScopedService<platform::Ui> scoped_{std::make_unique<platform::RecordingUi>()};
-    platform::RecordingUi* ui_ = static_cast<platform::RecordingUi*>(&*scoped_);
+    platform::ScopedService<platform::Ui> scoped_{std::make_unique<testsupport::RecordingUi>()};
+    testsupport::RecordingUi* ui_ = static_cast<testsupport::RecordingUi*>(&*scoped_);
 };
 
 // The text the error box shows for an error number and tag (help context 0).

@@ -129,8 +129,9 @@ TEST_F(LinkEditorTest, AccountRowsPadTheirNumberAndName) {
 TEST_F(LinkDialogTest, BlankRowsFillTheVisibleGrid) {
     Open("T1");
     const auto& grid = dialog.Grid();
-    const int visible = dialog.lstCode->InnerHeight() / dialog.lstCode->RowHeight();
-    EXPECT_EQ(dialog.lstCode->verticalScrollBar()->isVisible(), false);
+    const Quorvan::CodeGridView* view = GridView(dialog);
+    const int visible = view->InnerHeight() / view->RowHeight();
+    EXPECT_EQ(view->verticalScrollBar()->isVisible(), false);
     EXPECT_EQ(grid.Rows(), visible);
     // Account-total filler rows hold a blank in the merged name columns.
     const int last = grid.Rows() - 1;
@@ -148,19 +149,19 @@ TEST_F(LinkDialogTest, BlankRowsFillTheVisibleGrid) {
 
 TEST_F(LinkDialogTest, TitleTotalAndButtonsFollowTheCell) {
     Open("T1");
-    EXPECT_EQ(dialog.lblTotal->text().toStdString(), "Total T1");
+    EXPECT_EQ(Control<QLabel>(dialog, "lblTotal")->text().toStdString(), "Total T1");
     // 67350.75 is cut to whole dollars.
-    EXPECT_EQ(dialog.lblCalcValue->text().toStdString(), "67,350");
-    EXPECT_TRUE(dialog.cmdSelectAll->isVisible());
-    for (const QToolButton* button : {dialog.cmdHelp, dialog.cmdSelectAll, dialog.cmdSelectNone})
-        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    EXPECT_EQ(Control<QLabel>(dialog, "lblCalcValue")->text().toStdString(), "67,350");
+    EXPECT_TRUE(Control<QToolButton>(dialog, "cmdSelectAll")->isVisible());
+    for (const char* name : {"cmdHelp", "cmdSelectAll", "cmdSelectNone"})
+        EXPECT_FALSE(Control<QToolButton>(dialog, name)->icon().isNull()) << name;
     Open("G1");
-    EXPECT_FALSE(dialog.cmdSelectAll->isVisible());
-    EXPECT_FALSE(dialog.cmdSelectNone->isVisible());
+    EXPECT_FALSE(Control<QToolButton>(dialog, "cmdSelectAll")->isVisible());
+    EXPECT_FALSE(Control<QToolButton>(dialog, "cmdSelectNone")->isVisible());
     // A link-only cell totals the value the user entered.
     data->Values()->Item("5A")->Value("1234.99");
     Open("5A");
-    EXPECT_EQ(dialog.lblCalcValue->text().toStdString(), "1,234");
+    EXPECT_EQ(Control<QLabel>(dialog, "lblCalcValue")->text().toStdString(), "1,234");
     // A cell in neither caption list keeps the caption of the cell before.
     Open("1H");
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Field Link");

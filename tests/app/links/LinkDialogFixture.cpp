@@ -52,9 +52,7 @@ bool LinkStatementTest::Marked(const std::string& code) const {
     return Text(RowOf(code), Quorvan::kColMark) == "X";
 }
 
-void LinkDialogTest::Press(const std::string& code) {
-    dialog.lstCode_MouseDown(Qt::LeftButton, RowOf(code));
-}
+void LinkDialogTest::Press(const std::string& code) { ClickRow(dialog, RowOf(code)); }
 
 std::string LinkStatementTest::Links(const std::string& cell) const {
     const auto& list = *data->Links()->Item(cell);

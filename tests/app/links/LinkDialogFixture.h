@@ -18,6 +18,7 @@
 #include "app/links/frmCode.h"
 #include "app/links/frmReselect.h"
 #include "tests/app/RecordingChildHost.h"
+#include "tests/app/links/LinkDialogControls.h"
 
 namespace linkdialogtest {
 
@@ -53,7 +54,7 @@ class LinkDialogTest : public LinkStatementTest {
 protected:
     // Prepares and shows the dialog for the cell, not modally.
     void Open(const std::string& cell);
-    // A left press on the record's row.
+    // A left click on the record's row.
     void Press(const std::string& code);
     const Quorvan::CodeGridModel& Grid() const override { return dialog.Grid(); }
 

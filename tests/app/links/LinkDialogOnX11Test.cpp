@@ -24,7 +24,7 @@ namespace linkdialogtest {
 namespace {
 
 // Yields as the program's own user interface does: paint events go through, input waits.
-class YieldingUi : public platform::RecordingUi {
+class YieldingUi : public testsupport::RecordingUi {
 public:
     void Yield() override {
         RecordingUi::Yield();
@@ -59,13 +59,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenIsCurrent(); }));
     }
-    void Click(const std::string& code) {
-        auto* grid = dialog.lstCode;
-        const QRect row = grid->visualRect(grid->model()->index(RowOf(code) - 1, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
-    }
     bool ShowsMark(const std::string& code) {
-        auto* grid = dialog.lstCode;
+        auto* grid = GridView(dialog);
         const QRect cell =
             grid->visualRect(grid->model()->index(RowOf(code) - 1, Quorvan::kColMark));
         return InkIn(*grid, cell) > 0;
@@ -73,7 +68,8 @@ protected:
     // The grid and the total on the screen are those the dialog draws from the statement now,
     // and the marks of the records are there.
     bool ScreenIsCurrent(const std::vector<std::string>& codes = {}) {
-        if (!ShowsAsDrawn(*dialog.lstCode->viewport()) || !ShowsAsDrawn(*dialog.lblCalcValue))
+        if (!ShowsAsDrawn(*GridView(dialog)->viewport()) ||
+            !ShowsAsDrawn(*Control<QLabel>(dialog, "lblCalcValue")))
             return false;
         return std::all_of(codes.begin(), codes.end(), [this](const std::string& code) {
             return ShowsMark(code) == Marked(code);
@@ -93,14 +89,14 @@ TEST_F(LinkDialogOnX11, EveryPressAllAndNoneIsDrawnAtOnce) {
     OpenShown("T1");
     for (const char* account : {"8-1000", "4-9000", "8-1000", "4-1000"}) {
         const bool linking = !Marked(account);
-        Click(account);
+        Press(account);
         ASSERT_EQ(Marked(account), linking) << account;
         EXPECT_TRUE(ShownSoon(accounts)) << account;
     }
-    QTest::mouseClick(dialog.cmdSelectAll, Qt::LeftButton);
+    Click(dialog, "cmdSelectAll");
     ASSERT_TRUE(Marked("4-1000"));
     EXPECT_TRUE(ShownSoon(accounts)) << "All";
-    QTest::mouseClick(dialog.cmdSelectNone, Qt::LeftButton);
+    Click(dialog, "cmdSelectNone");
     ASSERT_FALSE(Marked("4-1000"));
     EXPECT_TRUE(ShownSoon(accounts)) << "None";
 }
@@ -122,11 +118,11 @@ void AnswerChoiceBoxWhenShown(bool& answered) {
 // drawn again, with the new mark.
 TEST_F(LinkDialogOnX11, AnAnsweredChoiceBoxLeavesNoPictureBehind) {
     OpenShown("G1");
-    Click("GST10");
+    Press("GST10");
     ASSERT_TRUE(ShownSoon({"GST10", "FRE0"}));
     bool answered = false;
     AnswerChoiceBoxWhenShown(answered);
-    Click("FRE0");
+    Press("FRE0");
     ASSERT_TRUE(answered);
     ASSERT_TRUE(Marked("FRE0"));
     EXPECT_TRUE(ShownSoon({"GST10", "FRE0"}));

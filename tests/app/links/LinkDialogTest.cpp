@@ -27,13 +27,13 @@ using platform::MsgAnswer;
 
 TEST_F(LinkDialogTest, AClickOnARowLinksItsRecordAndAnotherUnlinksIt) {
     Open("T1");
-    auto* view = dialog.lstCode;
+    auto* view = GridView(dialog);
     const QRect rowRect = view->visualRect(view->model()->index(RowOf("8-1000") - 1, 1));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.center());
     EXPECT_EQ(Links("T1"), "4-1000,8-1000");
     EXPECT_TRUE(Marked("8-1000"));
     EXPECT_EQ(Text(RowOf("8-1000"), Quorvan::kColAmount), "$412.60  ");
-    EXPECT_EQ(dialog.lblCalcValue->text().toStdString(), "67,763");
+    EXPECT_EQ(Control<QLabel>(dialog, "lblCalcValue")->text().toStdString(), "67,763");
     EXPECT_EQ(Value("T1"), "67,763");
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.center());
@@ -45,15 +45,15 @@ TEST_F(LinkDialogTest, AClickOnARowLinksItsRecordAndAnotherUnlinksIt) {
 // A press on the heading reaches the dialog as one on row 0, which counts as a change.
 TEST_F(LinkDialogTest, APressOnTheHeadingIsAPressOnRowZero) {
     Open("T1");
-    QTest::mouseClick(dialog.lstCode->horizontalHeader()->viewport(), Qt::LeftButton);
+    QTest::mouseClick(GridView(dialog)->horizontalHeader()->viewport(), Qt::LeftButton);
     EXPECT_EQ(Links("T1"), "4-1000");
-    dialog.cmdCancel_Click();
+    Click(dialog, "cmdCancel");
     EXPECT_GT(TakeUpdates(), 0);
 }
 
 TEST_F(LinkDialogTest, CancelRightAfterOpeningLeavesTheStatementAlone) {
     Open("T1");
-    dialog.cmdCancel_Click();
+    Click(dialog, "cmdCancel");
     EXPECT_EQ(TakeUpdates(), 0);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(host.selected, std::vector<std::string>{"T1"});
@@ -65,7 +65,7 @@ TEST_F(LinkDialogTest, EveryWayOfCancellingPutsTheWholeStatementBack) {
         std::function<void(Quorvan::frmCode&)> cancel;
     };
     const std::vector<Way> ways = {
-        {"Cancel button", [](auto& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); }},
+        {"Cancel button", [](auto& d) { Click(d, "cmdCancel"); }},
         {"Esc", [](auto& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"title bar", [](auto& d) { d.close(); }},
     };
@@ -87,7 +87,7 @@ TEST_F(LinkDialogTest, OkWritesTheTotalSelectsTheCellAndSavesTheSetup) {
     Open("T1");
     Press("8-1000");
     data->Values()->Item("T1")->Value("5");
-    QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    Click(dialog, "cmdOk");
     EXPECT_FALSE(dialog.isVisible());
     // The label's whole dollars become the cell's value again.
     EXPECT_EQ(Value("T1"), "67,763");
@@ -103,7 +103,7 @@ TEST_F(LinkDialogTest, ANoToTheTotalsQuestionKeepsTheDialogOpen) {
     Press("4-9000");
     ui().boxes.clear();
     ui().Script({MsgAnswer::No});
-    dialog.cmdOk_Click();
+    Click(dialog, "cmdOk");
     ASSERT_EQ(ui().boxes.size(), 1u);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Links("T1"), "4-1000,4-9000");
@@ -120,7 +120,7 @@ TEST_F(LinkDialogTest, OkFinishesWhenTheCellCannotBeSelected) {
     dialog.Initialize("T1", {}, data, failing);
     dialog.show();
     Press("8-1000");
-    dialog.cmdOk_Click();
+    Click(dialog, "cmdOk");
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_FALSE(ui().boxes.empty());
     EXPECT_NE(ui().boxes.back().request.text.find("frmCode:cmdOk_Click"), std::string::npos);
@@ -131,7 +131,7 @@ TEST_F(LinkDialogTest, OkFinishesWhenTheCellCannotBeSelected) {
 TEST_F(LinkDialogTest, HelpOpensTheTopicOfTheFieldThatOpenedTheDialog) {
     host.topic = 1234;
     Open("T1");
-    QTest::mouseClick(dialog.cmdHelp, Qt::LeftButton);
+    Click(dialog, "cmdHelp");
     QTest::keyClick(&dialog, Qt::Key_F1);
     EXPECT_EQ(ui().helpTopics, (std::vector<int>{1234, 1234}));
 }
@@ -157,7 +157,7 @@ TEST_F(LinkDialogTest, LinkingARecordChangesTheCellOnScreen) {
     Open("T1");
     Press("8-1000");
     EXPECT_EQ(box->text().toStdString(), "67,763");
-    dialog.cmdCancel_Click();
+    Click(dialog, "cmdCancel");
     EXPECT_EQ(box->text().toStdString(), "67,350");
 }
 

@@ -225,7 +225,7 @@ TEST_F(LinkEditorTest, AFailedSetupSaveSaysSoAndKeepsTheLinks) {
 }
 
 // A user interface whose hourglass fails once, at a given showing.
-class FailingPointerUi : public platform::RecordingUi {
+class FailingPointerUi : public testsupport::RecordingUi {
 public:
     void SetPointer(int pointer) override {
         if (pointer == platform::kPointerHourglass && ++hourglasses == failAt)

@@ -10,8 +10,8 @@
 
 #include "data/cells/ErrorType.h"
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
 #include "tests/data/e2e/E2ECases.h"
+#include "tests/support/RecordingUi.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ public:
         for (char a : c.options.answers)
             answers_.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
         ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(
-            std::make_unique<platform::RecordingUi>());
+            std::make_unique<testsupport::RecordingUi>());
     }
     ~Reading() {
         if (previousHome_.empty())
@@ -37,7 +37,7 @@ public:
     }
 
     std::shared_ptr<Quorvan93::CData> Read(const std::string& file, bool backup) {
-        static_cast<platform::RecordingUi&>(**ui_).Script(answers_);
+        static_cast<testsupport::RecordingUi&>(**ui_).Script(answers_);
         auto data = std::make_shared<Quorvan93::CData>();
         read_ = data->ReadFile(file, backup);
         return data;

@@ -18,11 +18,11 @@
 #include "app/errorlist/frmErrors.h"
 #include "app/preview/PreviewPage.h"
 #include "app/preview/frmPreview.h"
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
 #include "tests/app/RecordingChildHost.h"
 #include "tests/app/WindowTestStatement.h"
 #include "tests/app/preview/PrintoutView.h"
+#include "tests/support/RecordingUi.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[2];
     std::error_code ec;
     fs::create_directories(folder, ec);
-    platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
+    platform::ScopedService<platform::Ui> ui(std::make_unique<testsupport::RecordingUi>());
 
     apptest::WindowTestStatement statement(fs::absolute(argv[1]).string());
     if (!statement.data()) {

@@ -4,12 +4,13 @@
 // The statement is read in a program folder of its own, so no setup of the machine is merged
 // or written.
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
+#include "tests/support/RecordingUi.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
     if (!folder.mkpath(".")) return 1;
     QTemporaryDir home;
     setenv("QUORVAN_HOME", qPrintable(home.path()), 1);
-    platform::ScopedService<platform::Ui> ui(std::make_unique<platform::RecordingUi>());
+    platform::ScopedService<platform::Ui> ui(std::make_unique<testsupport::RecordingUi>());
 
     auto data = std::make_shared<Quorvan93::CData>();
     if (!data->ReadFile(argv[2])) return 1;
@@ -54,10 +55,10 @@ int main(int argc, char* argv[]) {
         dialog.Initialize(cell, {}, data, host);
         if (!Save(dialog, folder, QString("frmCode-%1.png").arg(QString::fromStdString(cell))))
             return 1;
-        dialog.cmdCancel_Click();
+        dialog.findChild<QPushButton*>("cmdCancel")->click();
     }
 
-    Quorvan::frmReselect& box = dialog.ChoiceBox();
+    Quorvan::frmReselect& box = *dialog.findChild<Quorvan::frmReselect*>();
     box.ShowMe(2,
                "The tax code FRE [0.0%]  selected at G1 should also be selected in one of the "
                "following fields.",

@@ -11,7 +11,7 @@
 #include "app/frmMain.h"
 #include "controls/BASTab.h"
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
+#include "tests/support/RecordingUi.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: main_window_render <folder> [statement file]...\n";
         return 2;
     }
-    platform::ScopedService<platform::Ui> quiet(std::make_unique<platform::RecordingUi>());
+    platform::ScopedService<platform::Ui> quiet(std::make_unique<testsupport::RecordingUi>());
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(".");
     Quorvan::frmMain window;

@@ -14,7 +14,7 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/RecordingUi.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/tools/printout_render/Printouts.h"
 #include "tests/tools/statement_dump/StatementDump.h"
 #include "tools/QtCanvasOutput.h"
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
 
     bool drawn = false;
     const int read = statementdump::WithStatement(
-        options->read, [&](Quorvan93::CData& data, bool wasRead, const platform::RecordingUi& ui) {
+        options->read,
+        [&](Quorvan93::CData& data, bool wasRead, const testsupport::RecordingUi& ui) {
             if (wasRead) {
                 drawn = printout->draw(data, false) != nullptr;
                 if (drawn && options->pngFolder) {

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/tools/section_render/ControlTable.h"
 #include "tests/tools/section_render/QuietViewer.h"
 #include "tests/tools/section_render/Sections.h"
@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
     }
     bool drawn = false;
     const int read = statementdump::WithStatement(
-        options->read, [&](Quorvan93::CData& data, bool wasRead, const platform::RecordingUi& ui) {
+        options->read,
+        [&](Quorvan93::CData& data, bool wasRead, const testsupport::RecordingUi& ui) {
             if (wasRead) drawn = Render(*maker, *options, data);
             for (const auto& box : ui.boxes)
                 std::cerr << box.request.title << ": " << box.request.text << '\n';

@@ -16,8 +16,8 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
-#include "platform/RecordingUi.h"
 #include "platform/Regional.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/ScopedProgramFolder.h"
 
 namespace statementdump {
@@ -136,13 +136,13 @@ int WithStatement(const Options& options, const StatementUse& use) {
     }
     testsupport::ScopedProgramFolder folder(home);
 
-    auto ui = std::make_unique<platform::RecordingUi>();
+    auto ui = std::make_unique<testsupport::RecordingUi>();
     std::vector<platform::MsgAnswer> answers;
     for (char c : options.answers)
         answers.push_back(c == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
     ui->Script(answers);
     platform::ScopedService<platform::Ui> installed(std::move(ui));
-    auto& recorded = static_cast<platform::RecordingUi&>(*installed);
+    auto& recorded = static_cast<testsupport::RecordingUi&>(*installed);
 
     bool read = false;
     {
@@ -160,7 +160,7 @@ int WithStatement(const Options& options, const StatementUse& use) {
 
 int Dump(const Options& options, std::ostream& out) {
     return WithStatement(options, [&](const Quorvan93::CData& data, bool read,
-                                      const platform::RecordingUi& recorded) {
+                                      const testsupport::RecordingUi& recorded) {
         Print(out, {"read", platform::BoolToText(read)});
         Print(out, {"form", FormLetter(data.Style())});
         Print(out, {"due", DueDate(data)});

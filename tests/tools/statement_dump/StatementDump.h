@@ -13,7 +13,7 @@
 namespace Quorvan93 {
 class CData;
 }
-namespace platform {
+namespace testsupport {
 class RecordingUi;
 }
 
@@ -48,7 +48,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
 // What a caller does with the statement read: the statement, what ReadFile answered and the
 // boxes shown so far.
 using StatementUse =
-    std::function<void(Quorvan93::CData& data, bool read, const platform::RecordingUi& ui)>;
+    std::function<void(Quorvan93::CData& data, bool read, const testsupport::RecordingUi& ui)>;
 
 // Reads the file as the options say, in the program folder they give (or a temporary one,
 // removed afterwards) with a recording user interface that answers as they say, and hands the

@@ -21,8 +21,8 @@
 #include <iostream>
 
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
 #include "platform/qt/Twips.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/tools/section_render/ControlTable.h"
 #include "tests/tools/section_render/QuietViewer.h"
 #include "tests/tools/statement_dump/StatementDump.h"
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     }
     bool drawn = false;
     const int read = statementdump::WithStatement(
-        line->read, [&](Quorvan93::CData& data, bool wasRead, const platform::RecordingUi& ui) {
+        line->read, [&](Quorvan93::CData& data, bool wasRead, const testsupport::RecordingUi& ui) {
             if (wasRead) drawn = Render(data, line->positional[0]);
             for (const auto& box : ui.boxes)
                 std::cerr << box.request.title << ": " << box.request.text << '\n';

@@ -13,8 +13,8 @@
 
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
 #include "platform/SystemClock.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/UiTest.h"
 #include "tools/RecordingCanvas.h"
 #include "tools/clsCanvas.h"
@@ -69,7 +69,7 @@ using Pages = std::vector<Records>;
 class PrintoutProbe {
 public:
     explicit PrintoutProbe(Canvora93::RecordedPrinter printer = {})
-        : ui_(std::make_unique<platform::RecordingUi>()),
+        : ui_(std::make_unique<testsupport::RecordingUi>()),
           clock_(
               std::make_unique<platform::FixedClock>(platform::DateTime{{2004, 3, 5}, {9, 5, 7}})),
           outputs_(std::make_unique<Canvora93::RecordingOutputFactory>(printer)) {
@@ -138,7 +138,7 @@ public:
     const Canvora93::CanvasFont kStartFont{"Times New Roman", 9};
     static constexpr std::uint32_t kStartColour = 0x02123456;
 
-    platform::RecordingUi& Ui() { return static_cast<platform::RecordingUi&>(*ui_); }
+    testsupport::RecordingUi& Ui() { return static_cast<testsupport::RecordingUi&>(*ui_); }
 
     std::shared_ptr<Quorvan93::CData> data = std::make_shared<Quorvan93::CData>();
     Panora93::RPrintout80 printout;

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "data/model/CData.h"
-#include "platform/RecordingUi.h"
 #include "platform/Service.h"
+#include "tests/support/RecordingUi.h"
 #include "views/sections/Section.h"
 
 namespace viewstest {
@@ -32,7 +32,7 @@ FixtureStatement::FixtureStatement(const std::string& fixture) {
                 answers.push_back(answer == 'Y' ? platform::MsgAnswer::Yes
                                                 : platform::MsgAnswer::No);
     }
-    auto ui = std::make_unique<platform::RecordingUi>();
+    auto ui = std::make_unique<testsupport::RecordingUi>();
     ui->Script(answers);
     platform::ScopedService<platform::Ui> quiet(std::move(ui));
     data_ = std::make_shared<Quorvan93::CData>();

@@ -1,7 +1,7 @@
 #pragma once
 // A user interface without a window: it records every box, question, pointer change and help
-// request, and answers questions from a script. Tests install it; so do tools that read a
-// statement without a window.
+// request, and answers questions from a script. Tests install it; so do the test tools and the
+// fuzzer, which read statements without a window.
 
 #include <deque>
 #include <string>
@@ -9,16 +9,16 @@
 
 #include "platform/Ui.h"
 
-namespace platform {
+namespace testsupport {
 
-class RecordingUi : public Ui {
+class RecordingUi : public platform::Ui {
 public:
     struct Box {
-        MessageRequest request;
+        platform::MessageRequest request;
         int pointerWhileShown;
     };
 
-    MsgAnswer ShowMessage(const MessageRequest& request) override;
+    platform::MsgAnswer ShowMessage(const platform::MessageRequest& request) override;
     int Pointer() const override { return pointer_; }
     void SetPointer(int pointer) override;
     void Yield() override { ++yields; }
@@ -26,7 +26,7 @@ public:
     std::string BrowseForFolder(const std::string& title) override;
 
     // The answers to give, in order; when they run out a question takes Yes (or Ok).
-    void Script(std::vector<MsgAnswer> answers);
+    void Script(std::vector<platform::MsgAnswer> answers);
     void ScriptFolder(std::string folder) { folder_ = std::move(folder); }
 
     std::vector<Box> boxes;
@@ -38,9 +38,9 @@ public:
     std::vector<std::string> Texts() const;
 
 private:
-    std::deque<MsgAnswer> answers_;
+    std::deque<platform::MsgAnswer> answers_;
     std::string folder_;
-    int pointer_ = kPointerDefault;
+    int pointer_ = platform::kPointerDefault;
 };
 
-}  // namespace platform
+}  // namespace testsupport

@@ -1,6 +1,10 @@
-#include "platform/RecordingUi.h"
+#include "tests/support/RecordingUi.h"
 
-namespace platform {
+namespace testsupport {
+
+using platform::MessageRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
 
 namespace {
 
@@ -45,4 +49,4 @@ std::vector<std::string> RecordingUi::Texts() const {
     return texts;
 }
 
-}  // namespace platform
+}  // namespace testsupport
