@@ -6,6 +6,7 @@
 
 #include "data/model/CCompany.h"
 #include "data/model/CHeaderDocument.h"
+#include "platform/Regional.h"
 #include "tests/controls/FieldWindow.h"
 
 using namespace controltests;
@@ -64,6 +65,9 @@ TEST_F(FieldWindow, PastedCentsAreCutToTheDollarsCounted) {
         Paste(field, c.pasted);
         EXPECT_EQ(Text(field), c.edited) << c.pasted;
         EXPECT_EQ(Cell("G7").Value(), c.stored) << c.pasted;
+        EXPECT_EQ(platform::TextToDouble(Cell("G8").Value()),
+                  platform::TextToDouble(Cell("G6").Value()) + platform::TextToDouble(c.stored))
+            << c.pasted;
         Leave();
         EXPECT_EQ(Text(field), c.shown) << c.pasted;
         delete &field;
