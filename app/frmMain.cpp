@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QShortcut>
 #include <QToolButton>
+#include <vector>
 
 #include "app/ButtonPictures.h"
 #include "app/MainLayout.h"
@@ -21,6 +22,7 @@
 #include "data/model/CData.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
+#include "platform/qt/FocusChain.h"
 #include "views/contracts/CViews.h"
 
 namespace Quorvan {
@@ -215,15 +217,20 @@ void frmMain::CreateView(bool create) {
     LayoutWindow();
 }
 
+// Tab goes Help, the view, Check, Print, Transaction, Exit. The view is made after the buttons,
+// so it and every control inside it come last in the chain: the buttons are moved around it.
+void frmMain::ChainViewBetweenButtons() {
+    const std::vector<QWidget*> view = platform::FocusRun(*mViewControl);
+    platform::ChainFocusBehind(*mViewControl->previousInFocusChain(), {Button("cmdHelpOverview")});
+    platform::ChainFocusBehind(*view.back(), {Button("cmdCheck"), Button("cmdPrint"),
+                                              Button("cmdJournal"), Button("cmdExit")});
+}
+
 void frmMain::AttachView() {
     if (!mView) return;
     mView->AttachData(mData);
     mData->Refresh();
-    setTabOrder(Button("cmdHelpOverview"), mViewControl);
-    setTabOrder(mViewControl, Button("cmdCheck"));
-    setTabOrder(Button("cmdCheck"), Button("cmdPrint"));
-    setTabOrder(Button("cmdPrint"), Button("cmdJournal"));
-    setTabOrder(Button("cmdJournal"), Button("cmdExit"));
+    ChainViewBetweenButtons();
     setWindowTitle(QString::fromStdString(mView->Caption()));
     parts_.LogErrors(mData);
     MoveJournalBesidePrint();

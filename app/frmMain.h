@@ -96,6 +96,7 @@ private:
     void MoveJournalBesidePrint();
     void CreateView(bool create);
     void AttachView();
+    void ChainViewBetweenButtons();
     void ApplyTabColors();
     void ShowPage(std::int16_t index);
     void TabSheet_Click(int index);

@@ -90,6 +90,7 @@ private:
     // Change rules, and the recovery when they fail.
     void ApplyChangeRules();
     void ApplyCellChange(const QString& text);
+    void ClearRate();
     void RecoverText();
 
     // The cell's display text (the pseudo-cells': the header's text), the maximum length

@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "common/clsGlobalFunc.h"
 #include "controls/BASField93.h"
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
 #include "data/cells/CValue.h"
 #include "platform/Regional.h"
+#include "platform/ScopedFlag.h"
 
 namespace Widgora93 {
 
@@ -25,12 +27,19 @@ int TrimmedLength(const QString& text) {
     return static_cast<int>(QString::fromStdString(platform::Trim(text.toStdString())).size());
 }
 
+// The whole dollars of an amount, cents cut off as the statement cuts them everywhere (the
+// file's amounts, the link totals, the computed totals), without digit groups: 1,234.56 is
+// 1234.
+QString WholeDollars(const QString& text) {
+    return QString::fromStdString(Sysmora93::clsGlobalFunc::MaskIt(text.toStdString())).remove(',');
+}
+
 }  // namespace
 
 void BASField93::OnTextChanged() {
     KeepLengthLimit();
     if (!mdata || mUpdating) return;
-    // Not an error box: a text the rules cannot take (a rate emptied, a lone point) is put
+    // Not an error box: a text the rules cannot take (a rate that reads as no number) is put
     // right instead.
     try {
         ApplyChangeRules();
@@ -74,6 +83,10 @@ void BASField93::ApplyCellChange(const QString& text) {
     }
     if (kind == FieldKind::Rate) {
         MaxLength(kRateMaxLength);
+        if (text.isEmpty()) {
+            ClearRate();
+            return;
+        }
         if (platform::TextToDouble(text.toStdString()) > kMaxRate) {
             SetText("100");
             return;
@@ -94,9 +107,30 @@ void BASField93::ApplyCellChange(const QString& text) {
             static_cast<int>(std::max<qsizetype>(0, Text().size() - fromEnd)));
         return;
     }
+    // Only a paste brings cents (a typed point is refused): the field shows, and the cell
+    // holds, the whole dollars that the statement counts.
+    if (kind == FieldKind::Amount && text.contains('.')) {
+        SetText(WholeDollars(text));
+        return;
+    }
     Quorvan93::CValue& cell = RequiredCellValue();
     cell.AllowZero(TrimmedLength(text) > 0);
     cell.Value(text.toStdString());
+}
+
+// An emptied rate is no rate: the cell holds 0 with its zero not shown, which the statement
+// counts as not filled in, so the varied rate T3 gives way to the commissioner's rate at once.
+// The box shows that 0 as the field's own text (not a typed zero, which would be a rate of 0)
+// and selected, so that the next digit replaces it.
+void BASField93::ClearRate() {
+    {
+        platform::ScopedFlag updating(mUpdating);
+        SetText("0");
+        txtbasfield->selectAll();
+    }
+    Quorvan93::CValue& cell = RequiredCellValue();
+    cell.AllowZero(false);
+    cell.Value("0");
 }
 
 void BASField93::RecoverText() {

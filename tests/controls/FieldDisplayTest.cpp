@@ -6,6 +6,7 @@
 
 #include "data/model/CCompany.h"
 #include "data/model/CHeaderDocument.h"
+#include "platform/Regional.h"
 #include "tests/controls/FieldWindow.h"
 
 using namespace controltests;
@@ -31,13 +32,46 @@ TEST_F(FieldWindow, ShowsTheCellFormattedAndEditsItPlain) {
     EXPECT_EQ(Cell("G1").Value(), "1234567") << "nothing is written back on exit";
 }
 
-TEST_F(FieldWindow, ClearedAmountShowsBlankAfterExit) {
-    Store("G1", "7");
-    auto& field = Field("G1");
-    Enter(field);
-    Type(field, "\b");
-    Leave();
-    EXPECT_EQ(Text(field), "");
+TEST_F(FieldWindow, ClearedAmountOrRateShowsBlankAfterExit) {
+    for (const char* cell : {"G1", "T2", "T3"}) {
+        for (const char* keys : {"\b", "\x7f"}) {
+            Store(cell, "7");
+            auto& field = Field(cell);
+            Enter(field);
+            Type(field, keys);
+            Leave();
+            EXPECT_EQ(Text(field), "") << cell << " " << (*keys == '\b' ? "Backspace" : "Delete");
+            delete &field;
+        }
+    }
+}
+
+// The statement counts an amount in whole dollars, cents cut off; a pasted amount with cents
+// is shown as those dollars while it is edited and after.
+TEST_F(FieldWindow, PastedCentsAreCutToTheDollarsCounted) {
+    const struct {
+        const char* pasted;
+        const char* edited;
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"12.75", "12", "12", "12"},
+                 {"1,234.56", "1234", "1234", "1,234"},
+                 {"0.99", "0", "0", "0"},
+                 {"-12.75", "-12", "-12", "-12"}};
+    for (const auto& c : cases) {
+        Store("G7", "5");
+        auto& field = Field("G7");
+        Enter(field);
+        Paste(field, c.pasted);
+        EXPECT_EQ(Text(field), c.edited) << c.pasted;
+        EXPECT_EQ(Cell("G7").Value(), c.stored) << c.pasted;
+        EXPECT_EQ(platform::TextToDouble(Cell("G8").Value()),
+                  platform::TextToDouble(Cell("G6").Value()) + platform::TextToDouble(c.stored))
+            << c.pasted;
+        Leave();
+        EXPECT_EQ(Text(field), c.shown) << c.pasted;
+        delete &field;
+    }
 }
 
 TEST_F(FieldWindow, InternetLodgementTakesLongerAmounts) {

@@ -36,6 +36,9 @@ std::string KeyNames(const char* keys) {
             case '<':
                 names += "<Home>";
                 break;
+            case '\x01':
+                names += "<Ctrl+A>";
+                break;
             default:
                 names += *key;
         }
@@ -84,13 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Rates, FieldKeys,
-    ::testing::Values(KeyCase{"T2", "", "150", "15", "15", true},  // over 100 refused
-                      KeyCase{"T2", "", "100", "100", "100", true},
-                      KeyCase{"T2", "", "1..5", "1.5", "1.5", true},
-                      KeyCase{"T2", "", "1.255", "1.25", "1.25", true},
-                      KeyCase{"T2", "", "1.25\b", "1.2", "1.2", true},
-                      KeyCase{"T2", "1.5", "\b", "0", "0", false},  // emptied gives 0
-                      KeyCase{"T2", "", "0.5", "0.5", "0.5", true}));
+    ::testing::Values(
+        KeyCase{"T2", "", "150", "15", "15", true},  // over 100 refused
+        KeyCase{"T2", "", "100", "100", "100", true}, KeyCase{"T2", "", "1..5", "1.5", "1.5", true},
+        KeyCase{"T2", "", "1.255", "1.25", "1.25", true},
+        KeyCase{"T2", "", "1.25\b", "1.2", "1.2", true},
+        KeyCase{"T2", "", "0.5", "0.5", "0.5", true},
+        // Emptied, however it is done, the rate holds 0 with its zero not shown
+        // (no rate); a 0 typed then is a rate of 0.
+        KeyCase{"T2", "1.5", "\b", "0", "0", false}, KeyCase{"T3", "3", "3\b", "0", "0", false},
+        KeyCase{"T3", "3", "3\x7f", "0", "0", false},
+        KeyCase{"T3", "3", "3\x01\b", "0", "0", false},
+        KeyCase{"T3", "3", "3\x01\x7f", "0", "0", false},
+        KeyCase{"T3", "3.25", "\x7f", "0", "0", false}, KeyCase{"T3", "0", "\x7f", "0", "0", false},
+        KeyCase{"T3", "3", "\b0", "0", "0", true}, KeyCase{"T3", "3", "\b5", "5", "5", true}));
 
 INSTANTIATE_TEST_SUITE_P(ReasonCodes, FieldKeys,
                          ::testing::Values(KeyCase{"T4", "", "12\b\x7f", " ", " ", false},

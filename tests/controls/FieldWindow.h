@@ -65,11 +65,14 @@ protected:
     static void Enter(Widgora93::BASField93& field) { field.setFocus(Qt::TabFocusReason); }
     void Leave() { other->setFocus(Qt::TabFocusReason); }
 
-    // Types the keys: "\b" is Backspace, "\x7f" Delete, "\r" Enter, "<" Home; any other
-    // character is typed as it is.
+    // Types the keys: "\b" is Backspace, "\x7f" Delete, "\r" Enter, "<" Home, "\x01" Ctrl+A;
+    // any other character is typed as it is.
     static void Type(Widgora93::BASField93& field, const std::string& keys) {
         for (const char key : keys) {
             switch (key) {
+                case '\x01':
+                    QTest::keyClick(&Box(field), Qt::Key_A, Qt::ControlModifier);
+                    break;
                 case '\b':
                     QTest::keyClick(&Box(field), Qt::Key_Backspace);
                     break;

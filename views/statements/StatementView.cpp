@@ -8,6 +8,7 @@
 #include "controls/BASField93.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
+#include "platform/qt/FocusChain.h"
 #include "platform/qt/QtColour.h"
 #include "views/sections/DrawnControl.h"
 #include "views/sections/LabelFit.h"
@@ -129,30 +130,17 @@ void StatementView::BuildPage(int internal) {
 // A widget made joins the end of its window's focus chain, past whatever the window made after
 // the view: the page's sections are moved behind the view's other controls, in the order they
 // were made, so that Tab reaches them from the view's neighbours as it reaches those made with
-// the view. Qt moves only widgets that take the focus; the others are let take it for the move.
+// the view.
 void StatementView::JoinFocusChain(const std::vector<QWidget*>& made) {
     std::vector<QWidget*> joining;
-    for (QWidget* control : made)
-        for (QWidget* w = control; w == control || control->isAncestorOf(w);
-             w = w->nextInFocusChain())
-            joining.push_back(w);
+    for (QWidget* control : made) {
+        const std::vector<QWidget*> run = platform::FocusRun(*control);
+        joining.insert(joining.end(), run.begin(), run.end());
+    }
     QWidget* anchor = nullptr;
     for (QWidget* w = window()->nextInFocusChain(); w != window(); w = w->nextInFocusChain())
         if (isAncestorOf(w) && std::ranges::find(joining, w) == joining.end()) anchor = w;
-    if (!anchor) anchor = this;
-    const auto movable = [](QWidget* w) {
-        const Qt::FocusPolicy policy = w->focusPolicy();
-        if (policy == Qt::NoFocus) w->setFocusPolicy(Qt::TabFocus);
-        return policy;
-    };
-    for (QWidget* w : joining) {
-        const Qt::FocusPolicy anchorPolicy = movable(anchor);
-        const Qt::FocusPolicy policy = movable(w);
-        QWidget::setTabOrder(anchor, w);
-        anchor->setFocusPolicy(anchorPolicy);
-        w->setFocusPolicy(policy);
-        anchor = w;
-    }
+    platform::ChainFocusBehind(anchor ? *anchor : *this, joining);
 }
 
 // Building a page changes nothing the view answers, only when its controls are made.

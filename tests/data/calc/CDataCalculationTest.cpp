@@ -4,6 +4,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderInstalments.h"
 #include "data/model/Internal.h"
 #include "tests/support/UiTest.h"
 
@@ -82,4 +83,25 @@ TEST_F(CDataCalculationTest, AChangeRecomputesEveryUsedTotalDownTo9) {
         {"G5", "1,000"}, {"G6", "10,000"}, {"G8", "10,000"}, {"G9", "909"},
         {"1A", "909"},   {"2A", "909"},    {"8A", "909"},    {"9", "909"}};
     for (const auto& [cell, text] : expected) EXPECT_EQ(ValueOf(cell), text) << cell;
+}
+
+// A varied rate cleared holds 0 with its zero not shown: no varied rate, so the commissioner's
+// rate counts again down to 9; a rate of 0 shown as "0" is a varied rate of 0.
+TEST_F(CDataCalculationTest, TheVariedRateClearedGivesWayToTheCommissionersRateDownTo9) {
+    if (!UseEveryCell()) GTEST_SKIP() << "waits for CData.IsUsedCell";
+    data->Header_Instalments()->InstalmentOption(2);
+    Set("T1", "10,000");
+    Set("T2", "2.5");
+    const struct {
+        const char* t3;
+        bool zeroShown;
+        const char* payable;
+    } cases[] = {{"3.1", true, "310"}, {"0", false, "250"}, {"0", true, "0"}, {"", false, "250"}};
+    for (const auto& c : cases) {
+        auto t3 = data->Values()->Item("T3");
+        t3->AllowZero(c.zeroShown);
+        t3->Value(c.t3);
+        for (const char* cell : {"T11", "5A", "8A", "9"})
+            EXPECT_EQ(ValueOf(cell), c.payable) << cell << " with T3 \"" << c.t3 << "\"";
+    }
 }

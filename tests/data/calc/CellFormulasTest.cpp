@@ -119,9 +119,8 @@ TEST_F(CellFormulasTest, T11AppliesTheInstalmentRateToTheIncome) {
         bool t3ZeroShown;
         const char* t11;
     } cases[] = {
-        {1, enS30_A, "3.1", false, "0"},
-        {2, enS30_A, "0", false, "250"},  // T3 not filled in: T2
-        {2, enS30_A, "3.1", false, "310"},
+        {1, enS30_A, "3.1", false, "0"},   {2, enS30_A, "0", false, "250"},  // T3 not filled in: T2
+        {2, enS30_A, "", false, "250"},    {2, enS30_A, "3.1", false, "310"},
         {2, enS30_A, "0", true, "0"},       // a varied rate of 0 shown as "0"
         {2, enS30_N, "3.1", false, "250"},  // form N has no varied rate
         {3, enS30_A, "3.1", false, "0"},

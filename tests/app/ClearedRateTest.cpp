@@ -1,0 +1,151 @@
+// The rates cleared on the real main window over the example business (instalment option 2,
+// T2 4.50): however the user empties the varied rate T3, the commissioner's rate counts at
+// once, down to the amount payable, and the field shows no rate once left. The keys go
+// offscreen as Qt key events with the texts an X11 keyboard gives them, and on an X11 server as
+// the server's own key events (xdotool).
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/BASField93.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "platform/Regional.h"
+#include "tests/app/WiredMainWindowTest.h"
+#include "tests/app/X11Keys.h"
+#include "tests/support/X11.h"
+#include "views/contracts/IView.h"
+
+namespace apptest {
+namespace {
+
+// The example's T11: its T1 at the commissioner's rate of 4.5%, and at a varied rate of 3%.
+constexpr const char* kRateT11 = "3,898";
+constexpr const char* kVariedT11 = "2,598";
+
+int Number(const std::string& text) { return static_cast<int>(platform::TextToDouble(text)); }
+
+class ClearedRate : public MainWindowWiringTest {
+protected:
+    void SetUp() override {
+        window->SetData(Read(ExampleFile()));
+        ASSERT_TRUE(window->ShowsData());
+        // No varied rate yet.
+        ASSERT_EQ(Value("T11"), kRateT11);
+        rate8A = Value("8A");
+        rateNine = Value("9");
+    }
+
+    virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
+
+    Widgora93::BASField93* Field(const std::string& cell) const {
+        Widgora93::BASField93* found = nullptr;
+        for (auto* field : window->View()->Object()->findChildren<Widgora93::BASField93*>())
+            if (field->Cell() == cell && (!found || field->isVisible())) found = field;
+        return found;
+    }
+    std::string Shown(const std::string& cell) const {
+        const auto* field = Field(cell);
+        return field ? field->findChild<QLineEdit*>()->text().toStdString() : "(no field)";
+    }
+    std::string Value(const std::string& cell) const {
+        return window->Data()->Values()->Item(cell)->Value();
+    }
+    bool Reaches(const std::function<bool()>& condition) const {
+        return QTest::qWaitFor(condition, 5000);
+    }
+    bool Edits(const std::string& cell) const {
+        const auto* field = Field(cell);
+        return field && QApplication::focusWidget() == field->findChild<QLineEdit*>();
+    }
+
+    // Types 3 into T3, clears it with the keys and leaves it with Tab.
+    void ClearVariedRate(const Keys& clearing) {
+        window->SelectCell("T3");
+        ASSERT_TRUE(Reaches([&] { return Edits("T3"); }));
+        Press({"3"});
+        ASSERT_TRUE(Reaches([&] { return Value("T11") == kVariedT11; })) << Value("T11");
+        const int lower = Number(kRateT11) - Number(kVariedT11);
+        EXPECT_EQ(Number(Value("5A")), Number(kVariedT11));
+        EXPECT_EQ(Number(Value("8A")), Number(rate8A) - lower);
+        EXPECT_EQ(Number(Value("9")), Number(rateNine) - lower);
+
+        Press(clearing);
+        ASSERT_TRUE(Reaches([&] { return Shown("T3") == "0"; })) << Shown("T3");
+        // At once, before the field is left.
+        EXPECT_EQ(Value("T3"), "0");
+        EXPECT_FALSE(window->Data()->Values()->Item("T3")->AllowZero());
+        EXPECT_EQ(Value("T11"), kRateT11);
+        EXPECT_EQ(Value("5A"), kRateT11);
+        EXPECT_EQ(Value("8A"), rate8A);
+        EXPECT_EQ(Value("9"), rateNine);
+
+        Press({"Tab"});
+        ASSERT_TRUE(Reaches([&] { return !Edits("T3"); }));
+        EXPECT_EQ(Shown("T3"), "");
+        EXPECT_EQ(Shown("T2"), "4.50");
+        EXPECT_EQ(Shown("T11"), kRateT11);
+        EXPECT_EQ(Shown("9"), rateNine);
+        EXPECT_EQ(Value("T11"), kRateT11);
+    }
+
+    void ClearEveryWay() {
+        const std::pair<const char*, Keys> ways[] = {
+            {"Backspace", {"BackSpace"}},
+            {"Delete", {"Delete"}},
+            {"Ctrl+A, Backspace", {"ctrl+a", "BackSpace"}},
+            {"Ctrl+A, Delete", {"ctrl+a", "Delete"}},
+        };
+        for (const auto& [name, keys] : ways) {
+            SCOPED_TRACE(name);
+            ClearVariedRate(keys);
+        }
+    }
+
+    // 8A and 9 with the commissioner's rate.
+    std::string rate8A;
+    std::string rateNine;
+
+    // The commissioner's rate cleared is no rate either: T11 is 0 and T2 shows nothing.
+    void ClearCommissionersRate() {
+        window->SelectCell("T2");
+        ASSERT_TRUE(Reaches([&] { return Edits("T2"); }));
+        Press({"Delete"});
+        ASSERT_TRUE(Reaches([&] { return Value("T2") == "0"; })) << Value("T2");
+        EXPECT_EQ(Value("T11"), "0");
+        Press({"Tab"});
+        ASSERT_TRUE(Reaches([&] { return !Edits("T2"); }));
+        EXPECT_EQ(Shown("T2"), "");
+        EXPECT_EQ(Shown("T11"), "");
+    }
+};
+
+TEST_F(ClearedRate, EveryWayOfClearingT3CountsTheCommissionersRateAtOnce) { ClearEveryWay(); }
+
+TEST_F(ClearedRate, ClearedT2CountsNoRate) { ClearCommissionersRate(); }
+
+// The keys as the X server sends them to the program's window.
+class ClearedRateOnX11 : public ClearedRate {
+protected:
+    void SetUp() override {
+        QUORVAN_NEEDS_X11();
+        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+        window->move(0, 0);
+        window->resize(1300, 950);
+        ClearedRate::SetUp();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void Press(const Keys& keys) override { ASSERT_TRUE(SendKeysOnX11(keys)); }
+};
+
+TEST_F(ClearedRateOnX11, EveryWayOfClearingT3CountsTheCommissionersRateAtOnce) { ClearEveryWay(); }
+
+TEST_F(ClearedRateOnX11, ClearedT2CountsNoRate) { ClearCommissionersRate(); }
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,57 @@
+#pragma once
+// Keys by their X11 names, as xdotool takes them ("3", "BackSpace", "Delete", "ctrl+a", "Tab",
+// "shift+Tab"), sent to the focused control: offscreen as Qt key events carrying the texts an
+// X11 keyboard gives them, on an X11 server as the server's own key events.
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <vector>
+
+namespace apptest {
+
+using Keys = std::vector<QString>;
+
+// False when no control has the focus.
+inline bool SendKeysOffscreen(const Keys& keys) {
+    struct Named {
+        const char* name;
+        Qt::Key key;
+        char16_t text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const Named kNamed[] = {
+        {"BackSpace", Qt::Key_Backspace, 0x08, Qt::NoModifier},
+        {"Delete", Qt::Key_Delete, 0x7f, Qt::NoModifier},
+        {"ctrl+a", Qt::Key_A, 0x01, Qt::ControlModifier},
+        {"Tab", Qt::Key_Tab, u'\t', Qt::NoModifier},
+        {"shift+Tab", Qt::Key_Backtab, u'\t', Qt::ShiftModifier},
+    };
+    for (const QString& key : keys) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) return false;
+        const Named* named = nullptr;
+        for (const Named& n : kNamed)
+            if (key == QLatin1String(n.name)) named = &n;
+        if (named)
+            QTest::sendKeyEvent(QTest::Click, focused, named->key, QString(QChar(named->text)),
+                                named->modifiers);
+        else
+            QTest::keyClick(focused, key.at(0).toLatin1());
+    }
+    return true;
+}
+
+inline bool XdotoolInstalled() { return !QStandardPaths::findExecutable("xdotool").isEmpty(); }
+
+// False when xdotool fails.
+inline bool SendKeysOnX11(const Keys& keys) {
+    QStringList arguments{"key", "--clearmodifiers"};
+    for (const QString& key : keys) arguments << key;
+    return QProcess::execute("xdotool", arguments) == 0;
+}
+
+}  // namespace apptest
