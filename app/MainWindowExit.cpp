@@ -3,17 +3,16 @@
 #include <QCloseEvent>
 
 #include "app/StatementAtExit.h"
+#include "app/commands/SaveBusinessSetup.h"
 #include "app/frmMain.h"
 #include "app/notices/CLibPicture.h"
 #include "data/model/CData.h"
-#include "platform/ErrorBox.h"
 #include "platform/Ui.h"
 
 namespace Quorvan {
 
 namespace {
 
-constexpr const char* kSetupSaved = "Setup and link information has been saved.\r\n\r\n";
 constexpr const char* kRecommendBackup =
     "We recommend that you also save your activity statement data before\r\n"
     "exiting Quorvan. Backing up activity statement data allows you to recall\r\n"
@@ -26,14 +25,12 @@ constexpr const char* kBackupTitle = "Backup Activity Statement Data";
 bool frmMain::ConfirmExit() {
     bool result = true;
     if (mData) {
-        // A setup that could not be written is not claimed as saved; the error box says why,
-        // and the user can still back the statement up.
-        const bool setupSaved =
-            !mData->IsBackup() && platform::Guarded("frmMain:ConfirmExit", false,
-                                                    [&] { return mData->WriteFileSetups(); });
+        // The question opens with what the save did; a file it could not write is not
+        // claimed as saved, and the user can still back the statement up.
+        const auto saved = SaveBusinessSetup(*mData);
         if (ShowsData()) {
             platform::MessageRequest prompt;
-            prompt.text = std::string(setupSaved ? kSetupSaved : "") + kRecommendBackup;
+            prompt.text = SavedSetupText(saved) + kRecommendBackup;
             prompt.title = kBackupTitle;
             prompt.buttons = platform::MsgButtons::YesNoCancel;
             prompt.icon = platform::MsgIcon::Question;

@@ -133,7 +133,7 @@ bool clsConv::Convert(const std::string& source, const std::string& target) {
     const Worksheet calculation = book.Worksheets(kCalculationSheet);
     for (const auto& value : kNamedValues)
         ReadNamedValue(value.cell, value.name, calculation, *data);
-    return data->WriteFileSetups(target);
+    return static_cast<bool>(data->WriteFileSetups(target));
 }
 
 }  // namespace Migrano

@@ -6,6 +6,7 @@
 #include "app/commands/DefaultFileNames.h"
 #include "app/commands/FileCommandGuard.h"
 #include "app/commands/MainCommands.h"
+#include "app/commands/SaveBusinessSetup.h"
 #include "data/model/CData.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileDialogs.h"
@@ -183,8 +184,7 @@ void MainCommands::SaveSetupFile() {
                                           .strFilter = kSetupFilter,
                                           .bolConfirmOverwrite = true});
     if (path.empty()) return;
-    RunFileCommand("An error has occured while trying to save the setup.",
-                   [&] { return data->WriteFileSetups(path); });
+    SaveBusinessSetup(*data, path);
 }
 
 }  // namespace Quorvan

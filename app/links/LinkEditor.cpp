@@ -1,5 +1,6 @@
 #include "app/links/LinkEditor.h"
 
+#include "app/commands/SaveBusinessSetup.h"
 #include "app/links/CodeGridModel.h"
 #include "app/links/LinkPromptTexts.h"
 #include "app/links/StatementRestore.h"
@@ -306,17 +307,9 @@ bool LinkEditor::WriteTotal() {
     return true;
 }
 
-// The links made stay in the statement whether the setup file could be written or not; the
-// user is told, so that a failed save does not pass for a saved one.
-void LinkEditor::SaveSetup() {
-    if (mData->IsBackup()) return;
-    // The setup folder itself may fail to be made, which the save lets pass.
-    if (platform::Guarded("frmCode:cmdOk_Click", false, [&] { return mData->WriteFileSetups(""); }))
-        return;
-    Tell(
-        "The setup could not be saved. The links you chose stay in this statement and are "
-        "saved with the setup when the program closes.");
-}
+// The links made stay in the statement whether the setup file could be written or not; a
+// failure is told once, by the save.
+void LinkEditor::SaveSetup() { SaveBusinessSetup(*mData); }
 
 void LinkEditor::PutBack() {
     if (!mChanged || !mSavedData) return;

@@ -77,7 +77,7 @@ public:
     // above the ATO's limit and writes the total into the cell. False when the user would
     // rather change the links.
     bool WriteTotal();
-    // OK's last step: the setup file, unless the statement is a backup; a failure is told.
+    // OK's last step: the business's setup saved as every save of it is (SaveBusinessSetup).
     void SaveSetup();
     // Cancel: the statement as it was at opening, whole or not at all; a failure is told.
     void PutBack();

@@ -13,6 +13,7 @@
 
 #include "data/model/Enums.h"
 #include "data/model/KeptSetupLines.h"
+#include "data/model/SetupWrites.h"
 #include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/Event.h"
@@ -88,7 +89,8 @@ public:
     void ReadFileSetups(const std::string& strFileName = "", bool bolReadPersist = true);
     // Answer whether the file was written completely; a failure leaves the old file as it was.
     bool WriteFile(const std::string& strFileName);
-    bool WriteFileSetups(const std::string& strFileName = "");
+    // Answers what became of each setup file; true as a whole when no write failed.
+    SetupWrites WriteFileSetups(const std::string& strFileName = "");
 
     void Copy(const CData& SourceData);
     void Refresh();
@@ -156,9 +158,13 @@ private:
 private:
     // The setup's lines written to the file; a failure is thrown, for the caller to report.
     void WriteSetupLines(const std::string& strFileName);
-    // A setup refused at reading is written only when the user chose it as the file to save.
-    std::optional<platform::Error> WriteUnlessRefused(const std::filesystem::path& path,
-                                                      bool chosenByUser);
+    // A setup refused at reading is written only when the user chose it as the file to save;
+    // a failure is reported by the caller, once for both files where they fail alike.
+    struct SetupFileAttempt {
+        SetupFileWrite write;
+        std::optional<platform::Error> failure;
+    };
+    SetupFileAttempt WriteUnlessRefused(const std::filesystem::path& path, bool chosenByUser);
     // Derived once per accepted data file, in this order.
     void SetStyle();
     void SetUsedSection();

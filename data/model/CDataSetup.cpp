@@ -203,17 +203,19 @@ bool CData::WriteFileSetup(const std::string& strFileName) {
     return !failure;
 }
 
-std::optional<platform::Error> CData::WriteUnlessRefused(const std::filesystem::path& path,
-                                                         bool chosenByUser) {
+CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& path,
+                                                  bool chosenByUser) {
     std::error_code ec;
     const bool refused = std::ranges::any_of(refusedSetups_, [&](const auto& setup) {
         return std::filesystem::equivalent(setup, path, ec);
     });
-    if (refused && !chosenByUser) return std::nullopt;
-    return TryWrite([&] { WriteSetupLines(path.string()); });
+    if (refused && !chosenByUser) return {{path, SetupFileResult::LeftAsRefused}, std::nullopt};
+    auto failure = TryWrite([&] { WriteSetupLines(path.string()); });
+    const auto result = failure ? SetupFileResult::Failed : SetupFileResult::Written;
+    return {{path, result}, std::move(failure)};
 }
 
-bool CData::WriteFileSetups(const std::string& strFileName) {
+SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     platform::BusyPointer busy;
     const auto folder = SetupFolder();
     const std::filesystem::path first =
@@ -222,12 +224,14 @@ bool CData::WriteFileSetups(const std::string& strFileName) {
     // The last setup saved is kept whatever became of the first write. Both files go to the
     // same folder, so where both fail alike (a folder that is write-protected, a full disk)
     // the user is told once.
-    const auto firstFailure = WriteUnlessRefused(first, !strFileName.empty());
-    const auto defaultFailure = WriteUnlessRefused(DefaultSetupFile(folder), false);
+    const auto business = WriteUnlessRefused(first, !strFileName.empty());
+    const auto lastSaved = WriteUnlessRefused(DefaultSetupFile(folder), false);
+    const auto& firstFailure = business.failure;
+    const auto& defaultFailure = lastSaved.failure;
     if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");
     if (defaultFailure && !(firstFailure && firstFailure->Number() == defaultFailure->Number()))
         ReportWriteFailure(*defaultFailure, "CData:WriteFileSetup");
-    return !firstFailure && !defaultFailure;
+    return {{business.write, lastSaved.write}};
 }
 
 }  // namespace Quorvan93

@@ -1,6 +1,7 @@
 // The exit questions: the setup saved first, the backup offered while a statement is shown,
 // the window settings kept only when the exit goes ahead.
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/StatementAtExit.h"
@@ -13,12 +14,18 @@ using platform::MsgAnswer;
 using Quorvan::frmMain;
 using Mode = frmMain::UnloadMode;
 
+constexpr const char* kBusinessSetup = "53004085260001.bas";
 constexpr const char* kSavedLead = "Setup and link information has been saved.\r\n\r\n";
 constexpr const char* kRecommend =
     "We recommend that you also save your activity statement data before\r\n"
     "exiting Quorvan. Backing up activity statement data allows you to recall\r\n"
     "activity statement data at a later time.\r\n\r\n"
     "Do you wish to backup your activity statement data?";
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class ExitTest : public MainWindowTest {
 protected:
@@ -74,16 +81,75 @@ TEST_F(ExitTest, AStatementFromABackupSavesNoSetup) {
     EXPECT_FALSE(std::filesystem::exists(DefaultSetup()));
 }
 
-TEST_F(ExitTest, ASetupThatCouldNotBeSavedIsNotClaimedAsSaved) {
-    auto window = Window();
-    window->SetData(Read(ExampleFile()));
-    // A file where the Setup folder should be: nothing can be written under it.
-    std::filesystem::remove_all(Home() / "Setup");
-    std::ofstream(Home() / "Setup") << "in the way";
-    ui().Script({MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::No});
-    EXPECT_FALSE(window->QueryUnload(Mode::FormControlMenu));
-    ASSERT_FALSE(ui().boxes.empty());
-    EXPECT_EQ(ui().boxes.back().request.text, kRecommend);
+// One failure, one box: the save's own, then the question, which claims nothing as saved.
+TEST_F(ExitTest, ASetupThatCouldNotBeSavedIsToldOnceAndNotClaimedAsSaved) {
+    struct Case {
+        const char* what;
+        void (*block)(const std::filesystem::path& setup);
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a file where the Setup folder should be",
+         [](const std::filesystem::path& setup) {
+             std::filesystem::remove_all(setup);
+             std::ofstream(setup) << "in the way";
+         },
+         "An error has occured while trying to save the setup."},
+        {"a folder where the business's setup should be",
+         [](const std::filesystem::path& setup) {
+             std::filesystem::remove(setup / kBusinessSetup);
+             std::filesystem::create_directory(setup / kBusinessSetup);
+         },
+         "a folder is in the way of the file"},
+    };
+    for (const Case& c : cases) {
+        auto window = Window();
+        window->SetData(Read(ExampleFile()));
+        c.block(Home() / "Setup");
+        ui().Script({MsgAnswer::Ok, MsgAnswer::No});
+        EXPECT_FALSE(window->QueryUnload(Mode::FormControlMenu)) << c.what;
+        const auto texts = ui().Texts();
+        ASSERT_EQ(texts.size(), 2u) << c.what;
+        EXPECT_NE(texts[0].find(c.told), std::string::npos) << texts[0];
+        EXPECT_EQ(texts[1], kRecommend) << c.what;
+        ui().boxes.clear();
+        std::filesystem::remove_all(Home() / "Setup");
+        std::filesystem::create_directory(Home() / "Setup");
+    }
+}
+
+// A setup refused at reading is left as it was: the question says so, names the file and
+// where the links went, and never calls the refused file saved.
+TEST_F(ExitTest, ASetupRefusedAtReadingIsNamedAsNotSaved) {
+    const auto setup = Home() / "Setup" / kBusinessSetup;
+    const std::string whole = Contents(setup);
+    struct Case {
+        const char* what;
+        std::string contents;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"a data file in its place", Contents(ExampleFile())},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::permissions(setup, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        { std::ofstream(setup, std::ios::binary) << c.contents; }
+        std::filesystem::remove(DefaultSetup());
+        auto window = Window();
+        window->SetData(Read(ExampleFile()));
+        ui().Script({MsgAnswer::No});
+        EXPECT_FALSE(window->QueryUnload(Mode::FormControlMenu)) << c.what;
+        EXPECT_EQ(OnlyBoxText(),
+                  "The setup file 53004085260001.bas is damaged and has not been saved.\r\n"
+                  "Setup and link information has been saved in Default.bas.\r\n\r\n" +
+                      std::string(kRecommend))
+            << c.what;
+        EXPECT_EQ(Contents(setup), c.contents) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(DefaultSetup())) << c.what;
+        ui().boxes.clear();
+    }
 }
 
 TEST_F(ExitTest, TheCloseModeDecidesWhetherTheQuestionsAreAskedAndMayStopIt) {

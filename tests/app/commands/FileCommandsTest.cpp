@@ -73,6 +73,13 @@ TEST_F(CommandsTest, BackupAndRestoreRoundTripThroughTheCommands) {
     ASSERT_NE(host.data, before);
     EXPECT_TRUE(host.data->IsBackup());
     EXPECT_EQ(host.data->Company()->CompanyName(), "Tarnwick Joinery Pty Ltd");
+
+    // Save Setup & Links writes the file the user chose even from a backup; only the saves
+    // made on leaving and after linking pass a backup by.
+    const auto setup = SetupFolder() / "FromBackup.bas";
+    host.dialogs.Answer(setup.string());
+    commands.SaveSetupFile();
+    EXPECT_TRUE(std::filesystem::exists(setup));
 }
 
 TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
@@ -208,7 +215,10 @@ TEST_F(CommandsTest, SetupCommandsThatFailSaySo) {
     const auto notAFolder = WriteFixture("plain-file", "x");
     host.dialogs.Answer((notAFolder / "setup.bas").string());
     commands.SaveSetupFile();
-    EXPECT_EQ(ui().Texts().back(), "An error has occured while trying to save the setup.");
+    // The data library tells why the file could not be written; the command adds no second
+    // box for the same failure.
+    EXPECT_EQ(OnlyBoxText(),
+              testsupport::ErrorBoxText(76, "Path not found", "CData:WriteFileSetup"));
 
     ui().boxes.clear();
     ui().Script({MsgAnswer::No});

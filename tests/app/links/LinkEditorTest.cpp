@@ -208,20 +208,32 @@ TEST_F(LinkEditorTest, TheTotalShownBecomesTheCellsValueAndTheSetupIsSaved) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
-TEST_F(LinkEditorTest, AFailedSetupSaveSaysSoAndKeepsTheLinks) {
+TEST_F(LinkEditorTest, AFailedSetupSaveIsToldOnceAndKeepsTheLinks) {
     // A file where the Setup folder should be: the setup cannot be written.
     std::ofstream(home() / "Setup") << "in the way";
     Open("T1");
     Press("8-1000");
     EXPECT_TRUE(editor.WriteTotal());
     editor.SaveSetup();
-    const auto texts = ui().Texts();
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(),
-              "The setup could not be saved. The links you chose stay in this statement and are "
-              "saved with the setup when the program closes.");
+    EXPECT_EQ(OnlyBoxText(), "An error has occured while trying to save the setup.");
     EXPECT_EQ(Links("T1"), "4-1000,8-1000");
     EXPECT_EQ(Value("T1"), "67,763");
+}
+
+TEST_F(LinkEditorTest, AStatementRestoredFromABackupSavesNoSetup) {
+    const auto backup = home() / "statement.bak";
+    ASSERT_TRUE(data->WriteFile(backup.string()));
+    data = std::make_shared<Quorvan93::CData>();
+    data->Clear();
+    ASSERT_TRUE(data->ReadFile(backup.string(), true));
+    ASSERT_TRUE(data->IsBackup());
+    Open("T1");
+    Press("8-1000");
+    EXPECT_TRUE(editor.WriteTotal());
+    editor.SaveSetup();
+    EXPECT_FALSE(std::filesystem::exists(home() / "Setup" / "90551661605001.bas"));
+    EXPECT_FALSE(std::filesystem::exists(home() / "Setup" / "Default.bas"));
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 // A user interface whose hourglass fails once, at a given showing.

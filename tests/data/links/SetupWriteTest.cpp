@@ -162,7 +162,7 @@ TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     {
         ImmutableFolder folder(SetupFolder());
         if (!folder.Held()) GTEST_SKIP() << "this file system keeps no folder from being written";
-        wrote = data->WriteFileSetups();
+        wrote = static_cast<bool>(data->WriteFileSetups());
     }
     EXPECT_FALSE(wrote);
     EXPECT_EQ(ui().Texts(), std::vector<std::string>{"Could not write to write-protected file."});
@@ -233,7 +233,7 @@ TEST_F(SetupWriteTest, AFailedWriteLeavesThePreviousFileAndSaysSo) {
     {
         FileSizeLimit limit(8);
         wroteBackup = data->WriteFile(backup.string());
-        wroteSetup = data->WriteFileSetups(setup.string());
+        wroteSetup = static_cast<bool>(data->WriteFileSetups(setup.string()));
     }
 
     EXPECT_FALSE(wroteBackup);

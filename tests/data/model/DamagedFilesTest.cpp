@@ -193,7 +193,14 @@ TEST_F(DamagedFilesTest, ASetupRefusedAtReadingIsNotSavedOverOnItsOwn) {
     ASSERT_EQ(ui().boxes.size(), 1u);
     EXPECT_EQ(AllLinks(*data), "");
 
-    EXPECT_TRUE(data->WriteFileSetups());
+    // Left alone is no failure, but the answer does not call it written.
+    const auto writes = data->WriteFileSetups();
+    EXPECT_TRUE(writes);
+    ASSERT_EQ(writes.files.size(), 2u);
+    EXPECT_EQ(writes.files[0].file.filename(), Setup().filename());
+    EXPECT_EQ(writes.files[0].result, SetupFileResult::LeftAsRefused);
+    EXPECT_EQ(writes.files[1].file.filename(), "Default.bas");
+    EXPECT_EQ(writes.files[1].result, SetupFileResult::Written);
     EXPECT_EQ(Contents(Setup()), cut);
     EXPECT_TRUE(fs::exists(Home() / "Setup" / "Default.bas"));
 
@@ -312,7 +319,11 @@ TEST_F(DamagedFilesTest, AFolderInTheWayOfTheSetupIsNamedOnce) {
     const fs::path chosen = Home() / "Mine.bas";
     fs::create_directories(chosen);
     ui().boxes.clear();
-    EXPECT_FALSE(data->WriteFileSetups(chosen.string()));
+    const auto writes = data->WriteFileSetups(chosen.string());
+    EXPECT_FALSE(writes);
+    ASSERT_EQ(writes.files.size(), 2u);
+    EXPECT_EQ(writes.files[0].result, SetupFileResult::Failed);
+    EXPECT_EQ(writes.files[1].result, SetupFileResult::Written);
     ASSERT_EQ(ui().boxes.size(), 1u);
     EXPECT_NE(ui().Texts()[0].find("a folder is in the way of the file " + chosen.string()),
               std::string::npos)

@@ -1,0 +1,46 @@
+// What the exit's question says of the setup save: "saved" only for what was written.
+#include <gtest/gtest.h>
+
+#include "app/commands/SaveBusinessSetup.h"
+
+namespace {
+
+using Quorvan93::SetupFileResult;
+using Quorvan93::SetupWrites;
+
+constexpr auto kWritten = SetupFileResult::Written;
+constexpr auto kRefused = SetupFileResult::LeftAsRefused;
+constexpr auto kFailed = SetupFileResult::Failed;
+
+SetupWrites Writes(SetupFileResult business, SetupFileResult lastSaved) {
+    return {{{"/home/Setup/53004085260001.bas", business}, {"/home/Setup/Default.bas", lastSaved}}};
+}
+
+TEST(SavedSetupTextTest, SaysSavedOnlyOfTheFilesWritten) {
+    struct Case {
+        SetupWrites writes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Writes(kWritten, kWritten), "Setup and link information has been saved.\r\n\r\n"},
+        {Writes(kRefused, kWritten),
+         "The setup file 53004085260001.bas is damaged and has not been saved.\r\n"
+         "Setup and link information has been saved in Default.bas.\r\n\r\n"},
+        {Writes(kWritten, kRefused),
+         "The setup file Default.bas is damaged and has not been saved.\r\n"
+         "Setup and link information has been saved in 53004085260001.bas.\r\n\r\n"},
+        {Writes(kRefused, kRefused),
+         "The setup file 53004085260001.bas is damaged and has not been saved.\r\n"
+         "The setup file Default.bas is damaged and has not been saved.\r\n\r\n"},
+        {Writes(kRefused, kFailed),
+         "The setup file 53004085260001.bas is damaged and has not been saved.\r\n\r\n"},
+        // A failure has been told in its own box; nothing is claimed.
+        {Writes(kFailed, kWritten), ""},
+        {Writes(kFailed, kFailed), ""},
+        // Nothing saved: a backup, or an error told before any file was taken.
+        {SetupWrites{}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Quorvan::SavedSetupText(c.writes), c.text);
+}
+
+}  // namespace
