@@ -192,10 +192,14 @@ void frmMain::SetData(std::shared_ptr<Quorvan93::CData> data) {
         mDataShown = mView != nullptr;
     }
     ShowPage(0);
-    platform::CurrentUi().SetPointer(platform::kPointerDefault);
-    if (!mNoData) parts_.ShowWelcome();
-    platform::CurrentUi().SetPointer(platform::kPointerDefault);
+    if (!mNoData) {
+        platform::DefaultPointer arrow;
+        parts_.ShowWelcome();
+    }
+    // The pending window messages, the statement's first paint among them, run under the
+    // caller's pointer: at start the hourglass shows until a large statement is painted.
     platform::CurrentUi().Yield();
+    platform::CurrentUi().SetPointer(platform::kPointerDefault);
 }
 
 void frmMain::CreateView(bool create) {

@@ -24,10 +24,16 @@ inline bool InitializeInterleaved(int argc, char** argv) {
     return !benchmark::ReportUnrecognizedArguments(count, args.data());
 }
 
-// Five repetitions, reported by their statistics with the fastest ("min") among them.
-inline void Repeated(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
-    b->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
-        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+// Five repetitions (or as many as asked), reported by their statistics with the fastest ("min")
+// among them.
+inline void Repeated(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit,
+                     int repetitions = 5) {
+    b->Unit(unit)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) {
+            return *std::min_element(v.begin(), v.end());
+        });
 }
 
 // Five repetitions of a single run each, in milliseconds: for what takes long enough to time
@@ -64,11 +70,33 @@ public:
     bool failed = false;
 };
 
+// The ratios print one to a line: what is measured, its figure, the floor it is divided by,
+// the ratio and its target. The figures and floors are given in `unit`.
+inline void PrintRatioHeading() {
+    std::printf("  %-56s %12s %12s %7s  %s\n", "measure", "figure", "floor", "ratio", "target");
+}
+
 // Prints one ratio against its target; answers whether it meets it.
-inline bool Report(const char* what, double ratio, double target, const char* unit = "") {
-    const bool met = ratio <= target;
-    std::printf("  %-58s %8.3g%s  (target at most %g%s)  %s\n", what, ratio, unit, target, unit,
-                met ? "met" : "MISSED");
+inline bool Report(const char* what, double figure, double floor, double target,
+                   const char* unit = "ms") {
+    const double ratio = floor > 0 ? figure / floor : 0;
+    const bool met = floor > 0 && ratio <= target;
+    std::printf("  %-56s %9.3f %-2s %9.3f %-2s %7.3g  at most %g  %s\n", what, figure, unit, floor,
+                unit, ratio, target, met ? "met" : "MISSED");
+    return met;
+}
+
+// Prints one ratio for information, with no target.
+inline void Inform(const char* what, double figure, double floor, const char* unit = "ms") {
+    std::printf("  %-56s %9.3f %-2s %9.3f %-2s %7.3g  (for information)\n", what, figure, unit,
+                floor, unit, floor > 0 ? figure / floor : 0);
+}
+
+// Prints a figure held to a limit of its own, with no floor; answers whether it meets it.
+inline bool ReportLimit(const char* what, double figure, double limit, const char* unit) {
+    const bool met = figure <= limit;
+    std::printf("  %-56s %9.3f %-2s %12s %7s  at most %g %s  %s\n", what, figure, unit, "-", "-",
+                limit, unit, met ? "met" : "MISSED");
     return met;
 }
 

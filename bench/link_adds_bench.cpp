@@ -57,10 +57,10 @@ bool ReportRatio(const bench::RatioReporter& runs) {
     const auto more = runs.seconds.find(AddsName(kMore));
     if (fewer == runs.seconds.end() || more == runs.seconds.end() || fewer->second <= 0)
         return false;
-    std::printf("\nLinks added to G13 (%d in %.1f ms, %d in %.1f ms):\n", kFewer,
-                fewer->second * 1e3, kMore, more->second * 1e3);
-    return bench::Report((AddsName(kMore) + " / " + AddsName(kFewer)).c_str(),
-                         more->second / fewer->second, 2.2);
+    std::printf("\nLinks added to G13, %d and %d of them:\n", kFewer, kMore);
+    bench::PrintRatioHeading();
+    return bench::Report((AddsName(kMore) + " / " + AddsName(kFewer)).c_str(), more->second * 1e3,
+                         fewer->second * 1e3, 2.2);
 }
 
 }  // namespace

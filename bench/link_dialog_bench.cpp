@@ -39,6 +39,8 @@ struct Setting {
     // Accounts linked at T1 as read, and listed there (one more: the spare account).
     int accountsAtT1 = 0;
     int listedAtT1 = 0;
+    // The statement's file, for a statement read anew.
+    std::string file;
     Quorvan::frmCode* dialog = nullptr;
     // The dialog's buttons, as the user presses them.
     QAbstractButton* all = nullptr;
@@ -88,7 +90,10 @@ void OpenBench(benchmark::State& state) {
     state.counters["rows"] = g_setting->dialog->Grid().Rows() - 1;
 }
 
-// None from a fresh opening, then the links put back untimed.
+// None from a fresh opening, then the links put back untimed by All: None takes its figure
+// from the state All leaves, and what All makes does not pile up from run to run (the
+// repetitions show no rise). SelectNoneAsRead prints None on a statement as read, for
+// information.
 void SelectNoneBench(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -100,6 +105,25 @@ void SelectNoneBench(benchmark::State& state) {
         g_setting->all->click();
         state.ResumeTiming();
     }
+}
+
+// For information: None from an opening on the statement as read, each run on one read anew
+// (untimed), the dialog's own statement left as it was.
+void SelectNoneAsReadBench(benchmark::State& state) {
+    const auto held = g_setting->data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_setting->data = std::make_shared<Quorvan93::CData>();
+        Expect(g_setting->data->ReadFile(g_setting->file), "the statement was not read");
+        Open();
+        state.ResumeTiming();
+        g_setting->dialog->cmdSelectNone_Click();
+        state.PauseTiming();
+        Expect(LinksAtT1() == 0, "None left links at T1");
+        g_setting->dialog->cmdCancel_Click();
+        state.ResumeTiming();
+    }
+    g_setting->data = held;
 }
 
 // All from a fresh opening on the cell without links.
@@ -143,16 +167,21 @@ bool ReportRatios(const bench::RatioReporter& runs) {
     bool met = true;
     std::printf("\nLink dialog at T1 (GenerateList %.2f ms, bare dialog shown %.2f ms):\n",
                 list * 1e3, bare * 1e3);
+    bench::PrintRatioHeading();
     const double open = seconds("OpenDialog/T1");
     if (open < 0) return false;
-    met &= bench::Report("OpenDialog/T1 / (GenerateList + bare dialog)", open / (list + bare), 3);
+    met &= bench::Report("OpenDialog/T1 / (GenerateList + bare dialog)", open * 1e3,
+                         (list + bare) * 1e3, 3);
     for (const char* name : {"SelectAll/T1", "SelectNone/T1"}) {
         const double run = seconds(name);
         if (run < 0) return false;
-        met &= bench::Report((std::string(name) + " / GenerateList").c_str(), run / list, 3);
+        met &= bench::Report((std::string(name) + " / GenerateList").c_str(), run * 1e3, list * 1e3,
+                             3);
     }
     std::printf("  Cancel after None (for information): %.2f ms\n",
                 seconds("CancelAfterNone/T1") * 1e3);
+    bench::Inform("SelectNone/T1 on the statement as read / GenerateList",
+                  seconds("SelectNoneAsRead/T1") * 1e3, list * 1e3);
     return met;
 }
 
@@ -173,6 +202,7 @@ int main(int argc, char** argv) {
     setting.data = std::make_shared<Quorvan93::CData>();
     Expect(setting.data->ReadFile(files.linkedData.string()), "the statement was not read");
     setting.accountsAtT1 = files.linkedAtT1;
+    setting.file = files.linkedData.string();
     setting.alone = std::make_shared<Quorvan93::CData>();
     Expect(setting.alone->ReadFile(files.linkedData.string()), "the statement was not read");
     Expect(LinksAtT1() == setting.accountsAtT1, "T1 lacks links");
@@ -192,18 +222,27 @@ int main(int argc, char** argv) {
 
     // The dialog's own runs each pay for openings that are not timed, many times their timed
     // part: a fixed number of runs keeps the whole benchmark short, which the time each
-    // repetition would otherwise aim for (half a second of timed work) does not.
-    const auto repeated = [](benchmark::internal::Benchmark* b, int iterations = 0) {
-        bench::Repeated(b, benchmark::kMillisecond);
+    // repetition would otherwise aim for (half a second of timed work) does not. The ratios'
+    // figures and floors take the fastest of fifteen repetitions: the bare dialog's time is the
+    // least steady of all, and the fastest of five let one slow series decide a ratio.
+    const auto repeated = [](benchmark::internal::Benchmark* b, int iterations = 0,
+                             int repetitions = 5) {
+        bench::Repeated(b, benchmark::kMillisecond, repetitions);
         if (iterations > 0) b->Iterations(iterations);
     };
     constexpr int kDialogRuns = 30;
-    repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench));
-    repeated(benchmark::RegisterBenchmark("BareDialog", BareDialogBench), 100);
-    repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), kDialogRuns);
-    repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), kDialogRuns);
-    repeated(benchmark::RegisterBenchmark("SelectNone/T1", SelectNoneBench), kDialogRuns);
+    constexpr int kRatioRepetitions = 15;
+    repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench), 0,
+             kRatioRepetitions);
+    repeated(benchmark::RegisterBenchmark("BareDialog", BareDialogBench), 100, kRatioRepetitions);
+    repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), kDialogRuns,
+             kRatioRepetitions);
+    repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), kDialogRuns,
+             kRatioRepetitions);
+    repeated(benchmark::RegisterBenchmark("SelectNone/T1", SelectNoneBench), kDialogRuns,
+             kRatioRepetitions);
     repeated(benchmark::RegisterBenchmark("CancelAfterNone/T1", CancelAfterNoneBench), kDialogRuns);
+    repeated(benchmark::RegisterBenchmark("SelectNoneAsRead/T1", SelectNoneAsReadBench), 10);
 
     // The program always runs with more threads than its own (Qt starts them, here at the first
     // dialog shown). A second thread makes every copy of a shared pointer an atomic operation,

@@ -128,8 +128,9 @@ bool ReportRatio(const bench::RatioReporter& runs) {
     const auto replay = runs.seconds.find("Replay");
     if (form == runs.seconds.end() || replay == runs.seconds.end()) return true;
     std::printf("\nRatios (this machine; processor time, fastest of the repetitions):\n");
+    bench::PrintRatioHeading();
     return bench::Report("printed form to PDF / replaying its calls on a PDF painter",
-                         form->second / replay->second, 2);
+                         form->second * 1e3, replay->second * 1e3, 2);
 }
 
 // Reads the fixture's statement in a program folder of its own, copied from the fixture's.

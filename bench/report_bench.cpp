@@ -13,11 +13,13 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "bench/LargeStatement.h"
 #include "bench/QuietUi.h"
+#include "bench/RatioReporter.h"
 #include "bench/ScratchFolder.h"
 #include "data/model/CData.h"
 #include "platform/Service.h"
@@ -59,10 +61,10 @@ double ProcessorMs(const std::function<void()>& run) {
     return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
-// The fastest of three runs of `run`, in milliseconds of processor time.
+// The fastest of five runs of `run`, in milliseconds of processor time.
 double FastestMs(const std::function<void()>& run) {
     double best = 1e300;
-    for (int again = 0; again < 3; ++again) best = std::min(best, ProcessorMs(run));
+    for (int again = 0; again < 5; ++again) best = std::min(best, ProcessorMs(run));
     return best;
 }
 
@@ -82,13 +84,20 @@ Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
 }
 
 // The report drawn and shown in the print preview (its pages copied into the window's, the
-// canvas let go, the window shown and painted once), against the report drawn alone.
-double PreviewAgainstDrawing(Quorvan93::CData& data, const Draw& draw) {
+// canvas let go, the window shown and painted once), and the report drawn alone: the fastest of
+// five each, in milliseconds.
+struct PreviewTiming {
+    double drawn = 0;
+    double shown = 0;
+};
+
+PreviewTiming TimeInPreview(Quorvan93::CData& data, const Draw& draw) {
     // The preview asks no view here: the bench hands it the pages itself.
     apptest::RecordingChildHost host;
     Quorvan::frmPreview preview(nullptr, host);
-    const double drawing = FastestMs([&] { Drawn(data, draw); });
-    const double shown = FastestMs([&] {
+    PreviewTiming timing;
+    timing.drawn = FastestMs([&] { Drawn(data, draw); });
+    timing.shown = FastestMs([&] {
         auto canvas = Drawn(data, draw);
         preview.LoadPages(canvas);
         canvas.reset();
@@ -96,9 +105,7 @@ double PreviewAgainstDrawing(Quorvan93::CData& data, const Draw& draw) {
         QApplication::processEvents();
     });
     preview.Close();
-    std::printf("%-24s %8.0f ms drawn, %8.0f ms drawn and shown in the preview\n", "audit summary",
-                drawing, shown);
-    return shown / drawing;
+    return timing;
 }
 
 std::shared_ptr<Quorvan93::CData> Load(const bench::LargeStatementFiles& files) {
@@ -141,7 +148,7 @@ int main(int argc, char** argv) {
              Panora93::RAuditReport93 report;
              return report.Printout(data, data.Style(), true, true) ? report.Canvas() : nullptr;
          }},
-        {"voucher, contra account", 2.2, false,
+        {"voucher (contra account)", 2.2, false,
          [](Quorvan93::CData& data) {
              Panora93::RRecordTransation80 voucher;
              return voucher.Printout(data, data.Style(), true, true) ? voucher.Canvas() : nullptr;
@@ -157,25 +164,41 @@ int main(int argc, char** argv) {
     });
     std::printf("printed form: %d pages, %.2f ms/page\n\n", form.pages, form.msPerPage);
 
-    bool met = true;
-    std::printf("%-24s %8s %12s %8s %12s %10s %10s\n", "report", "pages", "ms/page", "pages",
-                "ms/page", "growth", "x form");
-    for (const auto& report : reports) {
-        const Timing small = TimePreview(*half, report.draw);
-        const Timing large = TimePreview(*single, report.draw);
-        const double growth = large.msPerPage / small.msPerPage;
-        const double againstForm = large.msPerPage / form.msPerPage;
-        const bool ok = growth <= report.growthTarget && (!report.againstForm || againstForm <= 3);
-        met = met && ok;
-        std::printf("%-24s %8d %12.2f %8d %12.2f %9.2f %10.2f %s\n", report.name, small.pages,
-                    small.msPerPage, large.pages, large.msPerPage, growth, againstForm,
-                    ok ? "met" : "MISSED");
+    std::printf("%-24s %8s %12s %8s %12s\n", "report", "pages", "ms/page", "pages", "ms/page");
+    std::printf("%-24s %8s %12s %8s %12s\n", "", "half", "", "large", "");
+    Timing halfTimings[std::size(reports)], largeTimings[std::size(reports)];
+    for (std::size_t i = 0; i < std::size(reports); ++i) {
+        halfTimings[i] = TimePreview(*half, reports[i].draw);
+        largeTimings[i] = TimePreview(*single, reports[i].draw);
+        std::printf("%-24s %8d %12.2f %8d %12.2f\n", reports[i].name, halfTimings[i].pages,
+                    halfTimings[i].msPerPage, largeTimings[i].pages, largeTimings[i].msPerPage);
     }
-    std::printf("\n");
-    const double preview = PreviewAgainstDrawing(*single, reports[0].draw);
-    const bool previewMet = preview <= 1.2;
-    std::printf("  %-58s %8.3g  (target at most 1.2)  %s\n",
-                "print preview of the audit summary / drawing it alone", preview,
-                previewMet ? "met" : "MISSED");
+
+    // The previews a user waits for on the large statement: drawn, taken into the print preview
+    // window and shown, the hourglass showing throughout.
+    std::printf(
+        "\nThe audit report shown in the print preview, large statement (for information):\n");
+    PreviewTiming previews[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        previews[i] = TimeInPreview(*single, reports[i].draw);
+        std::printf("  %-22s %4d pages: %6.0f ms drawn, %6.0f ms drawn and shown in the preview\n",
+                    reports[i].name, largeTimings[i].pages, previews[i].drawn, previews[i].shown);
+    }
+
+    std::printf("\nRatios (this machine; processor time, fastest of the runs):\n");
+    bench::PrintRatioHeading();
+    bool met = true;
+    for (std::size_t i = 0; i < std::size(reports); ++i) {
+        const auto& report = reports[i];
+        met &=
+            bench::Report((std::string(report.name) + ": ms a page, large / half").c_str(),
+                          largeTimings[i].msPerPage, halfTimings[i].msPerPage, report.growthTarget);
+        if (report.againstForm)
+            met &= bench::Report(
+                (std::string(report.name) + ": ms a page / the printed form's").c_str(),
+                largeTimings[i].msPerPage, form.msPerPage, 3);
+    }
+    const bool previewMet = bench::Report("print preview of the audit summary / drawing it alone",
+                                          previews[0].shown, previews[0].drawn, 1.2);
     return met && previewMet ? 0 : 1;
 }

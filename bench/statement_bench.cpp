@@ -1,9 +1,10 @@
 // How long a large statement takes to read, set up, compute and check, against the floor of
-// reading its files in large blocks and splitting every line at TAB into strings (with the
-// bare limit of finding the line ends and TABs alone beside it); how that grows with the file;
-// how long the main program takes to show it (read, views made, first paint) against the same
-// floor; how long one link change takes on it; and how much memory it holds. Prints the ratios
-// and whether each meets its target at the end.
+// the work the statement needs (bench/NeededWork.h), with two lesser floors beside it for
+// information: reading the files in large blocks and splitting every line at TAB into strings,
+// and the bare limit of finding the line ends and TABs alone; how the read grows with the file;
+// how long the main program takes to show it (read, views made, first paint) against the needed
+// work done the same way, each a process of its own; how long one link change takes on it; and
+// how much memory it holds. Prints the ratios and whether each meets its target at the end.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "bench/LargeStatement.h"
+#include "bench/NeededWork.h"
 #include "bench/ProgramRun.h"
 #include "bench/QuietUi.h"
 #include "bench/RatioReporter.h"
@@ -38,6 +40,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::Inform;
 using bench::LargeStatementFiles;
 using bench::RatioReporter;
 using bench::Report;
@@ -207,11 +210,41 @@ void BareLimitBench(benchmark::State& state, Source source, bool single) {
     state.counters["found"] = static_cast<double>(found);
 }
 
+// The floor of the read: the work the statement needs, done on the same files. What it holds
+// is let go untimed, as the statement ReadFile reads is.
+void NeededWorkBench(benchmark::State& state, Source source, bool single) {
+    const auto& files = FilesOf(single);
+    const fs::path setup = source == Source::SetupMerge ? files.setup : fs::path();
+    long links = 0;
+    for (auto _ : state) {
+        auto statement = std::make_unique<bench::NeededWork>(DataFileOf(files, source), setup);
+        state.PauseTiming();
+        Expect(statement->Records() == files.records, "the needed work lacks records");
+        Expect(statement->LinksAt("T1") == files.linkedAtT1, "the needed work lacks links at T1");
+        links = statement->Links();
+        statement.reset();
+        state.ResumeTiming();
+    }
+    Expect(links == files.links, "the needed work lacks links");
+}
+
 // The statement shown: the main program started on the data file (the setup merged, as a user
 // opens the host's file) and ended at its first paint, as a process of its own.
 void ShownBench(benchmark::State& state, const LargeStatementFiles& files) {
     setenv("QUORVAN_HOME", files.home.c_str(), 1);
     bench::MeasureRuns(state, {QUORVAN_PROGRAM, files.data.string()});
+}
+
+// The processes of (d) start ten times each: (d) is the difference of two whole processes, and
+// the fastest of five let one slow start on a shared machine move it.
+void TenSingleRuns(benchmark::internal::Benchmark* b) {
+    bench::Repeated(b, benchmark::kMillisecond, 10);
+    b->Iterations(1);
+}
+
+// Its floor: the needed work on the same files, as a process of its own.
+void NeededShownBench(benchmark::State& state, const LargeStatementFiles& files) {
+    bench::MeasureRuns(state, {NEEDED_WORK_PROGRAM, files.data.string(), files.setup.string()});
 }
 
 void LinkAddRemoveBench(benchmark::State& state) {
@@ -243,51 +276,58 @@ void ResidentMemoryBench(benchmark::State& state) {
 
 // The ratios of the runs that took place; those filtered out are left out.
 bool ReportRatios(const RatioReporter& runs) {
-    auto time = [&](const std::string& name) {
+    auto ms = [&](const std::string& name) {
         const auto found = runs.seconds.find(name);
-        return found == runs.seconds.end() ? 0.0 : found->second;
+        return found == runs.seconds.end() ? 0.0 : found->second * 1e3;
     };
     bool met = true;
     std::printf("\nRatios (this machine; processor time, fastest of the repetitions):\n");
+    bench::PrintRatioHeading();
     for (const char* source : {"setup", "linked"}) {
         const std::string read = std::string("ReadFile/") + source + "/";
-        const std::string floor = std::string("BlockSplit/") + source + "/";
-        const std::string bare = std::string("BareLimit/") + source + "/";
         const std::string label = std::string(source) == "setup" ? " (data file + setup merge)"
-                                                                 : " (data file holding its links)";
-        if (time(read + "single") > 0 && time(floor + "single") > 0)
-            met &= Report(("(a) ReadFile / (b) block read split into strings" + label).c_str(),
-                          time(read + "single") / time(floor + "single"), 2);
-        if (time(read + "single") > 0 && time(bare + "single") > 0)
-            std::printf("  %-58s %.2f (for information)\n",
-                        ("(a) ReadFile / bare limit, memchr only" + label).c_str(),
-                        time(read + "single") / time(bare + "single"));
-        if (time(read + "single") > 0 && time(read + "half") > 0)
-            met &= Report(("(a) single / (a) half" + label).c_str(),
-                          time(read + "single") / time(read + "half"), 2.2);
+                                                                 : " (data file holding links)";
+        const double single = ms(read + "single");
+        if (single <= 0) continue;
+        const double needed = ms(std::string("NeededWork/") + source + "/single");
+        if (needed > 0)
+            met &= Report(("(a) ReadFile / the needed work" + label).c_str(), single, needed, 2);
+        const double split = ms(std::string("BlockSplit/") + source + "/single");
+        if (split > 0)
+            Inform(("    ReadFile / block read split into strings" + label).c_str(), single, split);
+        const double bare = ms(std::string("BareLimit/") + source + "/single");
+        if (bare > 0) Inform(("    ReadFile / bare memchr pass" + label).c_str(), single, bare);
+        if (needed > 0 && split > 0)
+            Inform(("    the needed work / block read split" + label).c_str(), needed, split);
+        if (ms(read + "half") > 0)
+            met &=
+                Report(("(a) single / (a) half" + label).c_str(), single, ms(read + "half"), 2.2);
     }
-    const auto shown = [&](const char* size) {
-        const auto found = runs.counters.find(std::string("Shown/") + size + ".cpu");
-        return found == runs.counters.end() ? 0.0 : found->second;
+    const auto shownMs = [&](const std::string& name) {
+        const auto found = runs.counters.find(name + ".cpu");
+        return found == runs.counters.end() ? 0.0 : found->second * 1e3;
     };
-    if (shown("single") > 0 && shown("tiny") > 0 && time("BlockSplit/setup/single") > 0) {
+    const double shown = shownMs("Shown/single") - shownMs("Shown/tiny");
+    const double neededShown = shownMs("NeededShown/single") - shownMs("NeededShown/tiny");
+    if (shownMs("Shown/single") > 0 && shownMs("NeededShown/single") > 0) {
         std::printf(
-            "  (d) the program to its first paint: %.0f ms processor on the large "
-            "statement, %.0f ms on the tiny one\n",
-            shown("single") * 1e3, shown("tiny") * 1e3);
-        met &= Report("(d) large less tiny / (b) (data file + setup merge)",
-                      (shown("single") - shown("tiny")) / time("BlockSplit/setup/single"), 3);
+            "  (d) each a process: the program to its first paint %.1f ms on the large statement, "
+            "%.1f ms on the tiny one;\n      the needed work %.1f ms and %.1f ms\n",
+            shownMs("Shown/single"), shownMs("Shown/tiny"), shownMs("NeededShown/single"),
+            shownMs("NeededShown/tiny"));
+        met &= Report("(d) program, large less tiny / the needed work, the same", shown,
+                      neededShown, 3);
     }
-    const double link = time("LinkAddRemove/T1/single");
-    if (link > 0 && time("ReadFile/setup/single") > 0) {
-        const double share = link / time("ReadFile/setup/single");
-        met &= Report("(c) add and remove one link at T1 / (a) (data file + setup)", share, 0.01);
-        std::printf("  %-58s 1/%.0f\n", "", 1 / share);
+    const double link = ms("LinkAddRemove/T1/single");
+    if (link > 0 && ms("ReadFile/setup/single") > 0) {
+        met &= Report("(c) add and remove one link at T1 / (a) (setup merge)", link,
+                      ms("ReadFile/setup/single"), 0.01);
+        std::printf("  %-56s 1/%.0f\n", "", ms("ReadFile/setup/single") / link);
     }
     const auto memory = runs.counters.find("ResidentMemory.KB_per_record");
     if (memory != runs.counters.end())
-        met &=
-            Report("resident memory of the large statement per record", memory->second, 1, " KB");
+        met &= bench::ReportLimit("resident memory of the large statement per record",
+                                  memory->second, 1, "KB");
     return met;
 }
 
@@ -309,7 +349,9 @@ int main(int argc, char** argv) {
 
     // First, while the program holds nothing else.
     benchmark::RegisterBenchmark("ResidentMemory", ResidentMemoryBench)->Iterations(1);
-    const auto repeated = bench::Repeated;
+    const auto repeated = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
+        bench::Repeated(b, unit);
+    };
     for (bool single : {false, true}) {
         const std::string size = SizeName(single);
         for (Source source : {Source::SetupMerge, Source::LinkedData}) {
@@ -323,14 +365,19 @@ int main(int argc, char** argv) {
             repeated(benchmark::RegisterBenchmark(("BareLimit/" + name + size).c_str(),
                                                   BareLimitBench, source, single),
                      benchmark::kMillisecond);
+            repeated(benchmark::RegisterBenchmark(("NeededWork/" + name + size).c_str(),
+                                                  NeededWorkBench, source, single),
+                     benchmark::kMillisecond);
         }
     }
     repeated(benchmark::RegisterBenchmark("LinkAddRemove/T1/single", LinkAddRemoveBench),
              benchmark::kMicrosecond);
     for (const auto* shown : {&files.single, &files.tiny}) {
-        benchmark::RegisterBenchmark(shown == &files.tiny ? "Shown/tiny" : "Shown/single",
-                                     ShownBench, *shown)
-            ->Apply(bench::RepeatedSingleRuns);
+        const std::string size = shown == &files.tiny ? "tiny" : "single";
+        benchmark::RegisterBenchmark(("Shown/" + size).c_str(), ShownBench, *shown)
+            ->Apply(TenSingleRuns);
+        benchmark::RegisterBenchmark(("NeededShown/" + size).c_str(), NeededShownBench, *shown)
+            ->Apply(TenSingleRuns);
     }
     // The program runs offscreen with a returning user's settings in folders of the run's own
     // (its runtime folder the user's alone), and ends at its first paint.

@@ -251,8 +251,9 @@ int main(int argc, char** argv) {
         "\nConverting a workbook of %d GST codes, %d payroll categories and %d accounts,"
         " and of twice as many (fastest of %d):\n",
         kGSTCodes, kPayrolls, kAccounts, kRepetitions);
+    bench::PrintRatioHeading();
     return bench::Report("time, twice the lists / the lists",
-                         s.at("ConvertTwiceTheListsBench") / s.at("ConvertBench"), 2.2)
+                         s.at("ConvertTwiceTheListsBench") * 1e3, s.at("ConvertBench") * 1e3, 2.2)
                ? 0
                : 1;
 }

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <algorithm>
+#include <optional>
 
 #include "app/ButtonPictures.h"
 #include "app/ChildWindowHost.h"
@@ -152,7 +153,11 @@ bool frmPreview::PrintSetupDetails(bool bolPreview) {
 // that a printout that draws nothing leaves an empty page area rather than the previous report.
 bool frmPreview::RunPrintout(const char* tag, ReportType type, int helpTopic, bool bolPreview,
                              const Request& request) {
+    // A long report takes a while to draw and its pages a while to take in: the hourglass shows
+    // from the request until the window shows them, not only while the report draws.
+    std::optional<platform::BusyPointer> busy;
     if (bolPreview) {
+        busy.emplace();
         hide();
         ClearPages();
     }

@@ -21,7 +21,10 @@ public:
     platform::MsgAnswer ShowMessage(const platform::MessageRequest& request) override;
     int Pointer() const override { return pointer_; }
     void SetPointer(int pointer) override;
-    void Yield() override { ++yields; }
+    void Yield() override {
+        ++yields;
+        pointerAtLastYield = pointer_;
+    }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     std::string BrowseForFolder(const std::string& title) override;
 
@@ -33,6 +36,8 @@ public:
     std::vector<int> pointerHistory;
     std::vector<int> helpTopics;
     int yields = 0;
+    // The pointer shown when the pending window messages were last let run.
+    int pointerAtLastYield = kPointerDefault;
 
     // The texts of the boxes shown so far, in order.
     std::vector<std::string> Texts() const;

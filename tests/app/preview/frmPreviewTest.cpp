@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <fstream>
@@ -64,6 +65,22 @@ std::string Head(const std::filesystem::path& file, size_t length) {
     return head.substr(0, static_cast<size_t>(in.gcount()));
 }
 
+// The pointer the user interface showed when the watched window was shown.
+class PointerAtShow : public QObject {
+public:
+    explicit PointerAtShow(const platform::Ui& ui) : ui_(ui) {}
+    int pointer = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) pointer = ui_.Pointer();
+        return false;
+    }
+
+private:
+    const platform::Ui& ui_;
+};
+
 class PreviewTest : public testsupport::UiTest {
 protected:
     frmPreview& Window() {
@@ -123,6 +140,22 @@ TEST_F(PreviewTest, ShowsThePagesOneUnderTheOther) {
     EXPECT_GT(Window().Pages()[0]->Place().height, 0);
     ExpectStacked();
     EXPECT_TRUE(ui().boxes.empty());
+}
+
+// The pages of a long report take a while to take in after it is drawn: the hourglass shows
+// from the request until the window shows them, and the arrow is back after.
+TEST_F(PreviewTest, TheHourglassShowsFromTheRequestUntilThePagesAreShown) {
+    PointerAtShow seen(ui());
+    Window().installEventFilter(&seen);
+    ui().pointerHistory.clear();
+    EXPECT_TRUE(Window().PrintAudit(true, true));
+    Window().removeEventFilter(&seen);
+
+    EXPECT_EQ(seen.pointer, platform::kPointerHourglass);
+    ASSERT_GE(ui().pointerHistory.size(), 2u);
+    for (size_t i = 0; i + 1 < ui().pointerHistory.size(); ++i)
+        EXPECT_EQ(ui().pointerHistory[i], platform::kPointerHourglass) << "change " << i;
+    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
 }
 
 TEST_F(PreviewTest, ScrollingMovesEveryPageByTwentyPixelsAStep) {
