@@ -37,7 +37,7 @@ public:
     std::vector<int> helpTopics;
     int yields = 0;
     // The pointer shown when the pending window messages were last let run.
-    int pointerAtLastYield = kPointerDefault;
+    int pointerAtLastYield = platform::kPointerDefault;
 
     // The texts of the boxes shown so far, in order.
     std::vector<std::string> Texts() const;
