@@ -117,10 +117,10 @@ void SelectNoneAsReadBench(benchmark::State& state) {
         Expect(g_setting->data->ReadFile(g_setting->file), "the statement was not read");
         Open();
         state.ResumeTiming();
-        g_setting->dialog->cmdSelectNone_Click();
+        g_setting->none->click();
         state.PauseTiming();
         Expect(LinksAtT1() == 0, "None left links at T1");
-        g_setting->dialog->cmdCancel_Click();
+        g_setting->cancel->click();
         state.ResumeTiming();
     }
     g_setting->data = held;
