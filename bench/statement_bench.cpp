@@ -56,6 +56,8 @@ struct Files {
 };
 
 Files* g_files = nullptr;
+// How many times each read is timed.
+constexpr int kSingleReads = 25;
 bench::QuietUi* g_ui = nullptr;
 
 const LargeStatementFiles& FilesOf(bool single) { return single ? g_files->single : g_files->half; }
@@ -352,22 +354,29 @@ int main(int argc, char** argv) {
     const auto repeated = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
         bench::Repeated(b, unit);
     };
+    // A read takes long enough to time once: each repetition is one read, and the fastest of
+    // many is the read undisturbed by the machine's other work, which comes in bursts longer
+    // than a read.
+    const auto singleReads = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
+        bench::Repeated(b, unit, kSingleReads);
+        b->Iterations(1);
+    };
     for (bool single : {false, true}) {
         const std::string size = SizeName(single);
         for (Source source : {Source::SetupMerge, Source::LinkedData}) {
             const std::string name = source == Source::SetupMerge ? "setup/" : "linked/";
-            repeated(benchmark::RegisterBenchmark(("ReadFile/" + name + size).c_str(),
-                                                  ReadFileBench, source, single),
-                     benchmark::kMillisecond);
-            repeated(benchmark::RegisterBenchmark(("BlockSplit/" + name + size).c_str(),
-                                                  BlockSplitBench, source, single),
-                     benchmark::kMillisecond);
-            repeated(benchmark::RegisterBenchmark(("BareLimit/" + name + size).c_str(),
-                                                  BareLimitBench, source, single),
-                     benchmark::kMillisecond);
-            repeated(benchmark::RegisterBenchmark(("NeededWork/" + name + size).c_str(),
-                                                  NeededWorkBench, source, single),
-                     benchmark::kMillisecond);
+            singleReads(benchmark::RegisterBenchmark(("ReadFile/" + name + size).c_str(),
+                                                     ReadFileBench, source, single),
+                        benchmark::kMillisecond);
+            singleReads(benchmark::RegisterBenchmark(("BlockSplit/" + name + size).c_str(),
+                                                     BlockSplitBench, source, single),
+                        benchmark::kMillisecond);
+            singleReads(benchmark::RegisterBenchmark(("BareLimit/" + name + size).c_str(),
+                                                     BareLimitBench, source, single),
+                        benchmark::kMillisecond);
+            singleReads(benchmark::RegisterBenchmark(("NeededWork/" + name + size).c_str(),
+                                                     NeededWorkBench, source, single),
+                        benchmark::kMillisecond);
         }
     }
     repeated(benchmark::RegisterBenchmark("LinkAddRemove/T1/single", LinkAddRemoveBench),

@@ -1,6 +1,7 @@
 #include "platform/LineReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,15 +112,37 @@ bool LineReader::Open(const std::filesystem::path& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return false;
     block_.swap(SpareBlock());
-    block_.resize(kBlockBytes);
+    // A file of the usual size is held whole, with a byte to spare so that its end is seen
+    // without the block filling up; a larger one passes through the block a part at a time.
+    struct stat status {};
+    const bool small = ::fstat(fd_, &status) == 0 && status.st_size >= 0 &&
+                       static_cast<std::size_t>(status.st_size) < kWholeFileBytes;
+    holdsWhole_ = small;
+    block_.resize(small ? std::max(kBlockBytes, static_cast<std::size_t>(status.st_size) + 1)
+                        : kBlockBytes);
+    return true;
+}
+
+bool LineReader::Rewind() {
+    if (fd_ < 0) return false;
+    fault_ = Fault::None;
+    begin_ = plainEnd_ = 0;
+    // Nothing is read again while the block still holds the file from its first byte.
+    if (dropped_ == 0) return true;
+    if (::lseek(fd_, 0, SEEK_SET) != 0) {
+        fault_ = Fault::ReadFailed;
+        return false;
+    }
+    end_ = dropped_ = 0;
+    endOfFile_ = false;
     return true;
 }
 
 void LineReader::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    begin_ = end_ = plainEnd_ = 0;
-    endOfFile_ = false;
+    begin_ = end_ = plainEnd_ = dropped_ = 0;
+    endOfFile_ = holdsWhole_ = false;
     fault_ = Fault::None;
     if (SpareBlock().empty()) block_.swap(SpareBlock());
     block_.clear();
@@ -128,9 +151,11 @@ void LineReader::Close() {
 }
 
 bool LineReader::Fill() {
-    if (begin_ > 0) {
+    // A block holding a file whole keeps the lines taken, while there is room behind them.
+    if (begin_ > 0 && (!holdsWhole_ || end_ == block_.size())) {
         std::memmove(block_.data(), block_.data() + begin_, end_ - begin_);
         end_ -= begin_;
+        dropped_ += begin_;
         begin_ = 0;
     }
     plainEnd_ = 0;
@@ -154,22 +179,26 @@ std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
 
 // Defined inline so that NextLine, which hands out every line of a file, takes it in without
 // a call.
-inline std::optional<std::string_view> LineReader::PlainLine() {
+inline bool LineReader::PlainLine(std::string_view& line) {
     if (begin_ >= plainEnd_) plainEnd_ = PlainUpTo(block_.data(), begin_, end_);
     const char* start = block_.data() + begin_;
     const auto* lf = static_cast<const char*>(std::memchr(start, '\n', plainEnd_ - begin_));
-    if (!lf) return std::nullopt;
+    if (!lf) return false;
     const auto upTo = static_cast<std::size_t>(lf - start);
     // The only CR a plain line may hold is the one of its CR LF.
     const std::size_t length = upTo > 0 && start[upTo - 1] == '\r' ? upTo - 1 : upTo;
-    if (length > kMaxLineBytes) return std::nullopt;
+    if (length > kMaxLineBytes) return false;
     begin_ += upTo + 1;
-    return std::string_view(start, length);
+    line = std::string_view(start, length);
+    return true;
 }
 
 std::optional<std::string_view> LineReader::NextLine() {
     if (fd_ < 0 || fault_ != Fault::None) return std::nullopt;
-    if (const auto line = PlainLine()) return line;
+    // The line is made into the answer in place: an optional handed on from another one is
+    // copied through memory just written in pieces, which holds up the processor on every line.
+    std::string_view line;
+    if (PlainLine(line)) return std::optional<std::string_view>(std::in_place, line);
     return OddLine();
 }
 

@@ -6,7 +6,8 @@
 //
 // A file is damaged, and reading stops short of the damage, when its last line has no line
 // end (the file was cut short) or a line is longer than any record line can be (a file that is
-// not text, or a gigabyte without a line end): memory stays bounded by one block and one line.
+// not text, or a gigabyte without a line end): memory stays bounded by one block and one line,
+// the block holding the whole file only when the file is of a usual size.
 
 #include <cstddef>
 #include <filesystem>
@@ -24,6 +25,9 @@ public:
 
     // No record line comes near this: a few dozen fields of at most a few hundred characters.
     static constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
+    // A file smaller than this (every setup and data file of a small business) is held whole
+    // while it is read, so that reading it again costs no reading.
+    static constexpr std::size_t kWholeFileBytes = std::size_t{16} * 1024 * 1024;
 
     LineReader() = default;
     ~LineReader();
@@ -42,6 +46,9 @@ public:
     // reading every line would end it, cleanly; false where that would stop short (Damage says
     // why).
     bool SkipToEnd();
+    // Starts again at the first line, as if just opened; false when the file cannot be read
+    // from its start again.
+    bool Rewind();
     // What stopped the reading short; None while nothing has, and at a clean end.
     Fault Damage() const { return fault_; }
     void Close();
@@ -50,9 +57,9 @@ private:
     // Moves the unread bytes to the front and reads more behind them; false on a read error.
     bool Fill();
     std::string_view Take(std::size_t length, std::size_t consumed);
-    // The next line when it ends within the plain bytes from begin_ on (see PlainUpTo), which
-    // most lines do; nothing otherwise, and nothing is taken.
-    std::optional<std::string_view> PlainLine();
+    // Puts in `line` the next line when it ends within the plain bytes from begin_ on (see
+    // PlainUpTo), which most lines do, and answers true; false otherwise, and nothing is taken.
+    bool PlainLine(std::string_view& line);
     // The next line where PlainLine has none: one that ends beyond the plain bytes, holds a
     // character outside ASCII or a lone CR, or must wait for more of the file.
     std::optional<std::string_view> OddLine();
@@ -64,6 +71,10 @@ private:
     // The bytes from begin_ up to here are plain, when begin_ is below it.
     std::size_t plainEnd_ = 0;
     bool endOfFile_ = false;
+    // The block was made large enough to hold the whole file.
+    bool holdsWhole_ = false;
+    // How many bytes of the file's start have been dropped from the block.
+    std::size_t dropped_ = 0;
     Fault fault_ = Fault::None;
     std::string converted_;
 };

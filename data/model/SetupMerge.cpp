@@ -160,8 +160,12 @@ bool SetupMerge::Run(const std::string& strFileName) {
     if (std::filesystem::is_regular_file(strFileName, ec)) {
         // A file that is not a whole setup is refused before anything of the statement is
         // cleared, and the statement stays as it was.
-        if (!IsWholeSetup(strFileName)) return false;
-        ReadFile(strFileName);
+        platform::LineReader file;
+        if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
+        if (!IsWholeSetup(file, strFileName)) return false;
+        // Read through once already; held whole, it is not read from the disk again.
+        if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
+        ReadFile(file);
         CompareSettings();
         RemoveVanishedLinks();
         MarkNewRecords();
@@ -179,9 +183,7 @@ bool SetupMerge::Run(const std::string& strFileName) {
 // A setup begins with its product line, as every setup this program writes does, and every
 // line of it ends. A setup never names the company (H1): a file that does and links nothing is
 // a data file or a backup chosen by mistake, and merged it would only take every link away.
-bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
-    platform::LineReader file;
-    if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
+bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& strFileName) {
     const auto first = file.NextLine();
     if (!first) {
         if (file.Damage() == platform::LineReader::Fault::None)
@@ -214,9 +216,7 @@ bool SetupMerge::IsWholeSetup(const std::string& strFileName) {
     return true;
 }
 
-void SetupMerge::ReadFile(const std::string& strFileName) {
-    platform::LineReader file;
-    if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
+void SetupMerge::ReadFile(platform::LineReader& file) {
     data_.Values()->Clear();
     data_.Links()->Clear();
     Internal::KeptSetup(data_).Forget();

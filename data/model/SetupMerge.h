@@ -22,6 +22,10 @@ namespace Canvora93 {
 class clsParser;
 }
 
+namespace platform {
+class LineReader;
+}
+
 namespace Quorvan93 {
 
 class CData;
@@ -57,8 +61,9 @@ public:
 
 private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.
-    static bool IsWholeSetup(const std::string& strFileName);
-    void ReadFile(const std::string& strFileName);
+    static bool IsWholeSetup(platform::LineReader& file, const std::string& strFileName);
+    // Merges the file's lines, from its first.
+    void ReadFile(platform::LineReader& file);
     void Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
                   LinkLoadRun& loads);
     void StoreAmounts(const std::string& line);

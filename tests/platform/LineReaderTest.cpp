@@ -32,6 +32,16 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The bytes this process has read from files so far.
+long long BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1LL;
+}
+
 }  // namespace
 
 TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
@@ -142,23 +152,60 @@ TEST(LineReaderTest, AHugeFileWithoutLineEndsStopsAtTheCap) {
     const fs::path file = folder.path() / "f.bin";
     std::ofstream(file).close();
     fs::resize_file(file, 64u << 20);
-    const auto bytesRead = [] {
-        std::ifstream io("/proc/self/io");
-        std::string key;
-        long long value = 0;
-        while (io >> key >> value)
-            if (key == "rchar:") return value;
-        return -1LL;
-    };
-    const long long before = bytesRead();
+    const long long before = BytesRead();
     const auto start = std::chrono::steady_clock::now();
     const auto read = ReadAll(file);
     const auto took = std::chrono::steady_clock::now() - start;
-    const long long after = bytesRead();
+    const long long after = BytesRead();
     EXPECT_TRUE(read.lines.empty());
     EXPECT_EQ(read.damage, LineReader::Fault::LineTooLong);
     EXPECT_LT(took, std::chrono::milliseconds(200));
     ASSERT_GE(before, 0);
     EXPECT_LE(after - before, 4 * static_cast<long long>(LineReader::kMaxLineBytes) + 4096)
         << "bytes read of a file of " << (64 << 20);
+}
+
+// Read again from its first line, a file gives the same lines and the same damage; one of a
+// usual size is not read from the disk again, a larger one is.
+TEST(LineReaderTest, ARewoundFileReadsAgainAsWritten) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "again.txt";
+    const std::string line(99, 'r');
+    struct Case {
+        std::size_t lines;
+        const char* tail;
+        LineReader::Fault damage;
+        bool readAgain;
+    };
+    const std::size_t beyondWhole = LineReader::kWholeFileBytes / (line.size() + 2) + 1;
+    const Case cases[] = {
+        {3, "", LineReader::Fault::None, false},
+        {20000, "", LineReader::Fault::None, false},
+        {20000, "cut", LineReader::Fault::CutShort, false},
+        {beyondWhole, "", LineReader::Fault::None, true},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        for (std::size_t i = 0; i < c.lines; ++i) bytes += line + "\r\n";
+        WriteBytes(file, bytes + c.tail);
+        LineReader reader;
+        ASSERT_TRUE(reader.Open(file));
+        std::vector<std::size_t> counts;
+        long long readFirst = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            const long long before = BytesRead();
+            if (pass == 1) {
+                ASSERT_TRUE(reader.Rewind());
+            }
+            std::size_t count = 0;
+            while (const auto got = reader.NextLine()) count += *got == line ? 1 : 1000000;
+            counts.push_back(count);
+            EXPECT_EQ(reader.Damage(), c.damage) << c.lines << " lines, pass " << pass;
+            if (pass == 0) readFirst = BytesRead() - before;
+            if (pass == 1) {
+                EXPECT_EQ(BytesRead() - before >= readFirst, c.readAgain) << c.lines;
+            }
+        }
+        EXPECT_EQ(counts, (std::vector<std::size_t>{c.lines, c.lines})) << c.lines << " lines";
+    }
 }
