@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -43,9 +43,7 @@ public:
             Slot& slot = slots_[i];
             if (slot.position == 0) {
                 slot = {Tag(hash), position};
-                if (hashes_.size() < static_cast<size_t>(position))
-                    hashes_.resize(static_cast<size_t>(position));
-                hashes_[position - 1] = static_cast<std::uint32_t>(hash);
+                KeepHash(position, hash);
                 ++count_;
                 return true;
             }
@@ -85,7 +83,35 @@ private:
     };
     static constexpr size_t kFirstSize = 16;
 
-    static size_t Hash(std::string_view code) { return std::hash<std::string_view>{}(code); }
+    // Codes are short (an account number, a tax code with its rate): they are taken eight
+    // bytes at a time, and every byte reaches every bit of the hash, the high ones the tag comes
+    // from and the low ones a slot's place comes from.
+    static size_t Hash(std::string_view code) {
+        std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ code.size();
+        std::size_t at = 0;
+        for (; at + 8 <= code.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, code.data() + at, sizeof word);
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+            hash ^= hash >> 32;
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, code.data() + at, code.size() - at);
+        hash ^= rest;
+        hash = (hash ^ hash >> 33) * 0xFF51AFD7ED558CCDull;
+        hash = (hash ^ hash >> 33) * 0xC4CEB9FE1A85EC53ull;
+        return static_cast<size_t>(hash ^ hash >> 33);
+    }
+    // Positions are mostly entered in order, each one after the last.
+    void KeepHash(std::int16_t position, size_t hash) {
+        const auto at = static_cast<size_t>(position);
+        if (hashes_.size() + 1 == at) {
+            hashes_.push_back(static_cast<std::uint32_t>(hash));
+            return;
+        }
+        if (hashes_.size() < at) hashes_.resize(at);
+        hashes_[at - 1] = static_cast<std::uint32_t>(hash);
+    }
     static std::uint16_t Tag(size_t hash) {
         return static_cast<std::uint16_t>(hash >> (8 * sizeof(size_t) - 16));
     }
