@@ -339,9 +339,11 @@ void NeededWork::Sort() {
         codes.order.push_back(static_cast<std::uint32_t>(position));
 }
 
-// The setup's records are matched with the data file's (what the setup does not know is new);
-// its links are taken as the data file's would be.
+// The setup's records are matched with the data file's: what the setup does not know is new,
+// and a setup record line the data file has none of is kept to be written back. Its links are
+// taken as the data file's would be.
 void NeededWork::MergeSetup() {
+    for (auto& list : lists_) list.known.assign(list.keys.size(), false);
     std::vector<std::string_view> fields;
     std::string key;
     ForEachLine({setup_.get(), setupSize_}, [&](std::string_view line) {
@@ -358,8 +360,16 @@ void NeededWork::MergeSetup() {
             AppendCodeWithRate(match, Number(fields[static_cast<std::size_t>(layout.rate)]), key);
             match = key;
         }
-        if (Find(list, match) >= 0) ++setupFound_;
+        const long found = Find(list, match);
+        if (found < 0) {
+            keptLines_.push_back(line);
+            return;
+        }
+        ++setupFound_;
+        lists_[list].known[static_cast<std::size_t>(found)] = true;
     });
+    for (const auto& list : lists_)
+        newRecords_ += std::count(list.known.begin(), list.known.end(), false);
 }
 
 long NeededWork::Records() const {

@@ -3,10 +3,11 @@
 // business's setup must do for the statement to be shown, and the floor that the read and the
 // start on a large statement are held to. Both files are read whole; every record line is split
 // into views of its fields and its amounts converted once; the codes of every list are matched
-// through one flat hash table; the accounts and the GST/FBT codes are put in the order the
-// statement shows them; links are held as record positions, per cell. Nothing more: no object
-// per record, no announcements, checks, show-zero flags or recalculation, no character
-// conversion. For the benchmarks only: the program does not use it.
+// through one flat hash table (the data file's records the setup does not know are new, the
+// setup's record lines the data file has no place for are kept); the accounts and the GST/FBT codes
+// are put in the order the statement shows them; links are held as record positions, per cell.
+// Nothing more: no object per record, no announcements, checks, show-zero flags or recalculation,
+// no character conversion. For the benchmarks only: the program does not use it.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,12 @@ public:
     long Records() const;
     long Links() const;
     long LinksAt(std::string_view cell) const;
-    // The setup's records found among the data file's.
+    // The setup's records found among the data file's; the data file's records the setup does
+    // not know (new); the setup's record lines the data file gives no place, kept to be written
+    // back.
     long SetupRecordsFound() const { return setupFound_; }
+    long NewRecords() const { return newRecords_; }
+    long KeptSetupLines() const { return static_cast<long>(keptLines_.size()); }
 
     // A list's records: the fields of each (a fixed number, the record code first) and its
     // amounts, side by side in plain vectors.
@@ -40,6 +45,8 @@ public:
         std::vector<std::string_view> keys;
         // Record positions in the statement's order (the accounts and the GST/FBT codes).
         std::vector<std::uint32_t> order;
+        // Which records the setup knows, by position.
+        std::vector<bool> known;
     };
 
 private:
@@ -78,6 +85,8 @@ private:
     std::vector<CellLinks> cells_;
     std::size_t lastCell_ = 0;
     long setupFound_ = 0;
+    long newRecords_ = 0;
+    std::vector<std::string_view> keptLines_;
 };
 
 }  // namespace bench

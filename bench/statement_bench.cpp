@@ -223,6 +223,9 @@ void NeededWorkBench(benchmark::State& state, Source source, bool single) {
         state.PauseTiming();
         Expect(statement->Records() == files.records, "the needed work lacks records");
         Expect(statement->LinksAt("T1") == files.linkedAtT1, "the needed work lacks links at T1");
+        Expect(setup.empty() || (statement->SetupRecordsFound() == files.records &&
+                                 statement->NewRecords() == 0),
+               "the needed work did not match the setup's records");
         links = statement->Links();
         statement.reset();
         state.ResumeTiming();
