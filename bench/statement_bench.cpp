@@ -56,8 +56,6 @@ struct Files {
 };
 
 Files* g_files = nullptr;
-// How many times each read is timed.
-constexpr int kSingleReads = 25;
 bench::QuietUi* g_ui = nullptr;
 
 const LargeStatementFiles& FilesOf(bool single) { return single ? g_files->single : g_files->half; }
@@ -240,12 +238,20 @@ void ShownBench(benchmark::State& state, const LargeStatementFiles& files) {
     bench::MeasureRuns(state, {QUORVAN_PROGRAM, files.data.string()});
 }
 
-// The processes of (d) start ten times each: (d) is the difference of two whole processes, and
-// the fastest of five let one slow start on a shared machine move it.
-void TenSingleRuns(benchmark::internal::Benchmark* b) {
-    bench::Repeated(b, benchmark::kMillisecond, 10);
+// Each repetition one run, timed once: the fastest of many is a run undisturbed by the
+// machine's other work, which comes in bursts longer than a run.
+void SingleRuns(benchmark::internal::Benchmark* b, int repetitions) {
+    bench::Repeated(b, benchmark::kMillisecond, repetitions);
     b->Iterations(1);
 }
+
+// The processes of (d) start ten times each: (d) is the difference of two whole processes, and
+// the fastest of five let one slow start on a shared machine move it.
+void TenSingleRuns(benchmark::internal::Benchmark* b) { SingleRuns(b, 10); }
+
+// Each read of (a) and its floors is timed alone, 25 times: reads this short mostly fall between
+// the bursts of the machine's other work, which a repetition of many reads seldom escapes.
+void SingleReads(benchmark::internal::Benchmark* b) { SingleRuns(b, 25); }
 
 // Its floor: the needed work on the same files, as a process of its own.
 void NeededShownBench(benchmark::State& state, const LargeStatementFiles& files) {
@@ -357,29 +363,22 @@ int main(int argc, char** argv) {
     const auto repeated = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
         bench::Repeated(b, unit);
     };
-    // A read takes long enough to time once: each repetition is one read, and the fastest of
-    // many is the read undisturbed by the machine's other work, which comes in bursts longer
-    // than a read.
-    const auto singleReads = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
-        bench::Repeated(b, unit, kSingleReads);
-        b->Iterations(1);
-    };
     for (bool single : {false, true}) {
         const std::string size = SizeName(single);
         for (Source source : {Source::SetupMerge, Source::LinkedData}) {
             const std::string name = source == Source::SetupMerge ? "setup/" : "linked/";
-            singleReads(benchmark::RegisterBenchmark(("ReadFile/" + name + size).c_str(),
-                                                     ReadFileBench, source, single),
-                        benchmark::kMillisecond);
-            singleReads(benchmark::RegisterBenchmark(("BlockSplit/" + name + size).c_str(),
-                                                     BlockSplitBench, source, single),
-                        benchmark::kMillisecond);
-            singleReads(benchmark::RegisterBenchmark(("BareLimit/" + name + size).c_str(),
-                                                     BareLimitBench, source, single),
-                        benchmark::kMillisecond);
-            singleReads(benchmark::RegisterBenchmark(("NeededWork/" + name + size).c_str(),
-                                                     NeededWorkBench, source, single),
-                        benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("ReadFile/" + name + size).c_str(), ReadFileBench, source,
+                                         single)
+                ->Apply(SingleReads);
+            benchmark::RegisterBenchmark(("BlockSplit/" + name + size).c_str(), BlockSplitBench,
+                                         source, single)
+                ->Apply(SingleReads);
+            benchmark::RegisterBenchmark(("BareLimit/" + name + size).c_str(), BareLimitBench,
+                                         source, single)
+                ->Apply(SingleReads);
+            benchmark::RegisterBenchmark(("NeededWork/" + name + size).c_str(), NeededWorkBench,
+                                         source, single)
+                ->Apply(SingleReads);
         }
     }
     repeated(benchmark::RegisterBenchmark("LinkAddRemove/T1/single", LinkAddRemoveBench),
