@@ -12,6 +12,7 @@
 #include "platform/Cp1252.h"
 #include "platform/LineFile.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
 using namespace platform;
@@ -167,16 +168,12 @@ TEST(LineFile, AFailureKeepsTheSystemsErrorNumber) {
 
 TEST(ProgramFolder, ComesFromTheEnvironmentAndCreatesItsFolders) {
     testsupport::TempFolder folder;
-    const char* saved = std::getenv("QUORVAN_HOME");
-    std::string previous = saved ? saved : "";
-    setenv("QUORVAN_HOME", folder.path().c_str(), 1);
-    EXPECT_EQ(ProgramFolder(), folder.path());
-    EXPECT_EQ(ProgramSubFolder("Setup"), folder.path() / "Setup");
-    EXPECT_TRUE(fs::is_directory(folder.path() / "Setup"));
-    if (saved)
-        setenv("QUORVAN_HOME", previous.c_str(), 1);
-    else
-        unsetenv("QUORVAN_HOME");
+    {
+        testsupport::ScopedProgramFolder home(folder.path());
+        EXPECT_EQ(ProgramFolder(), folder.path());
+        EXPECT_EQ(ProgramSubFolder("Setup"), folder.path() / "Setup");
+        EXPECT_TRUE(fs::is_directory(folder.path() / "Setup"));
+    }
     EXPECT_TRUE(fs::is_directory(ProgramFolder()));
 }
 

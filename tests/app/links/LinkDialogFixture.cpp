@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/links/CodeGridModel.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
@@ -15,19 +13,10 @@
 namespace linkdialogtest {
 
 LinkStatementTest::LinkStatementTest() {
-    if (const char* home = std::getenv("QUORVAN_HOME")) previousHome_ = home;
-    setenv("QUORVAN_HOME", home_.path().c_str(), 1);
     data = std::make_shared<Quorvan93::CData>();
     EXPECT_TRUE(data->ReadFile(testsupport::FixturePath("links/dialog-statement.txt").string()));
     ui().boxes.clear();
     counting_ = data->events.Updated.Connect([this](std::string&) { ++updates_; });
-}
-
-LinkStatementTest::~LinkStatementTest() {
-    if (previousHome_)
-        setenv("QUORVAN_HOME", previousHome_->c_str(), 1);
-    else
-        unsetenv("QUORVAN_HOME");
 }
 
 void LinkDialogTest::Open(const std::string& cell) {

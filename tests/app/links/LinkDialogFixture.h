@@ -5,12 +5,12 @@
 // window.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 // The statement's headers come before any Qt header: Qt's keyword macros (slots) would
 // rewrite the model's event members.
 #include "data/model/CData.h"
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
 #include "app/links/CodeGridModel.h"
@@ -26,7 +26,6 @@ namespace linkdialogtest {
 class LinkStatementTest : public testsupport::UiTest {
 protected:
     LinkStatementTest();
-    ~LinkStatementTest() override;
 
     virtual const Quorvan::CodeGridModel& Grid() const = 0;
     // The data row of the record (by universal code); fails the test when there is none.
@@ -42,12 +41,13 @@ protected:
     const std::filesystem::path& home() const { return home_.path(); }
 
     testsupport::TempFolder home_;
-    std::optional<std::string> previousHome_;
     std::shared_ptr<Quorvan93::CData> data;
 
 private:
     int updates_ = 0;
     platform::Connection counting_;
+    // Last, so that the program folder is put back before the statement goes.
+    testsupport::ScopedProgramFolder programFolder_{home_.path()};
 };
 
 class LinkDialogTest : public LinkStatementTest {

@@ -12,6 +12,7 @@
 #include "data/model/CData.h"
 #include "tests/data/e2e/E2ECases.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/ScopedProgramFolder.h"
 
 namespace {
 
@@ -21,19 +22,11 @@ namespace fs = std::filesystem;
 // user would; the statement as PrintStatement gives it.
 class Reading {
 public:
-    Reading(const e2e::Case& c, const fs::path& home) {
-        if (const char* previous = std::getenv("QUORVAN_HOME")) previousHome_ = previous;
-        setenv("QUORVAN_HOME", home.c_str(), 1);
+    Reading(const e2e::Case& c, const fs::path& home) : programFolder_(home) {
         for (char a : c.options.answers)
             answers_.push_back(a == 'Y' ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
         ui_ = std::make_unique<platform::ScopedService<platform::Ui>>(
             std::make_unique<testsupport::RecordingUi>());
-    }
-    ~Reading() {
-        if (previousHome_.empty())
-            unsetenv("QUORVAN_HOME");
-        else
-            setenv("QUORVAN_HOME", previousHome_.c_str(), 1);
     }
 
     std::shared_ptr<Quorvan93::CData> Read(const std::string& file, bool backup) {
@@ -47,8 +40,9 @@ public:
 private:
     std::vector<platform::MsgAnswer> answers_;
     std::unique_ptr<platform::ScopedService<platform::Ui>> ui_;
-    std::string previousHome_;
     bool read_ = false;
+    // Last, so that the program folder is put back before the user interface.
+    testsupport::ScopedProgramFolder programFolder_;
 };
 
 // A setting that differs between the data file and its saved setup is found only by the setup

@@ -2,30 +2,18 @@
 // A statement of fake records whose program folder is a fresh temporary one, for the tests of
 // the setup and backup files.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "tests/data/links/LinksTest.h"
+#include "tests/support/ScopedProgramFolder.h"
 
 namespace linktests {
 
 class SetupTest : public LinksTest {
 protected:
-    SetupTest() {
-        if (const char* home = std::getenv("QUORVAN_HOME")) savedHome_ = home;
-        setenv("QUORVAN_HOME", home_.path().c_str(), 1);
-    }
-    ~SetupTest() override {
-        if (savedHome_)
-            setenv("QUORVAN_HOME", savedHome_->c_str(), 1);
-        else
-            unsetenv("QUORVAN_HOME");
-    }
-
     std::filesystem::path Home() const { return home_.path(); }
     std::filesystem::path SetupFolder() const { return home_.path() / "Setup"; }
 
@@ -59,7 +47,7 @@ protected:
 
 private:
     testsupport::TempFolder home_;
-    std::optional<std::string> savedHome_;
+    testsupport::ScopedProgramFolder programFolder_{home_.path()};
 };
 
 }  // namespace linktests

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
 
@@ -67,17 +67,9 @@ std::string AllLinks(CData& statement) {
 class DamagedFilesTest : public testsupport::UiTest {
 protected:
     DamagedFilesTest() {
-        if (const char* home = std::getenv("QUORVAN_HOME")) savedHome_ = home;
-        setenv("QUORVAN_HOME", home_.path().c_str(), 1);
         fs::create_directories(home_.path() / "Setup");
         fs::copy_file(Example().substr(0, Example().rfind('/')) + "/Setup/" + kBusinessSetup,
                       Setup());
-    }
-    ~DamagedFilesTest() override {
-        if (savedHome_)
-            setenv("QUORVAN_HOME", savedHome_->c_str(), 1);
-        else
-            unsetenv("QUORVAN_HOME");
     }
 
     fs::path Setup() const { return home_.path() / "Setup" / kBusinessSetup; }
@@ -87,7 +79,7 @@ protected:
 
 private:
     testsupport::TempFolder home_;
-    std::optional<std::string> savedHome_;
+    testsupport::ScopedProgramFolder programFolder_{home_.path()};
 };
 
 }  // namespace

@@ -2,14 +2,13 @@
 // open with, each end in one box naming the page. The boxes are recorded rather than shown.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/QtUi.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -26,23 +25,8 @@ public:
 
 // PATH set to an empty folder for a scope: the desktop finds no program to open a page with.
 class NoProgramsOnPath {
-public:
-    NoProgramsOnPath() {
-        if (const char* path = std::getenv("PATH")) previous_ = path;
-        setenv("PATH", empty_.path().c_str(), 1);
-    }
-    ~NoProgramsOnPath() {
-        if (previous_)
-            setenv("PATH", previous_->c_str(), 1);
-        else
-            unsetenv("PATH");
-    }
-    NoProgramsOnPath(const NoProgramsOnPath&) = delete;
-    NoProgramsOnPath& operator=(const NoProgramsOnPath&) = delete;
-
-private:
     testsupport::TempFolder empty_;
-    std::optional<std::string> previous_;
+    testsupport::ScopedEnvironment path_{"PATH", empty_.path().string()};
 };
 
 TEST(QtUiHelp, AMissingPageIsNamedInOneBox) {

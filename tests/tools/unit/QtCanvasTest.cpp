@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "platform/Error.h"
 #include "platform/PrinterService.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiTest.h"
 #include "tools/QtCanvasOutput.h"
 #include "tools/QtPagePicture.h"
@@ -165,14 +165,10 @@ TEST(QtCanvas, PrintsToAPdfFileWithoutAPrinter) {
 // a printer has none.
 TEST(QtCanvas, TheOutputNamesTheFileItPrintsIntoWithoutAPrinter) {
     testsupport::TempFolder home;
-    // The home folder, and no documents folder named in the user's settings.
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
-        const char* value = std::getenv(name);
-        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        setenv(name, home.path().c_str(), 1);
-    }
     {
+        // The home folder, and no documents folder named in the user's settings.
+        testsupport::ScopedEnvironment homeFolder("HOME", home.path().string());
+        testsupport::ScopedEnvironment settingsFolder("XDG_CONFIG_HOME", home.path().string());
         platform::ScopedService<platform::PrinterService> none{
             std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{}, "")};
         const std::filesystem::path file = QtCanvasOutput().PrintFile();
@@ -180,8 +176,6 @@ TEST(QtCanvas, TheOutputNamesTheFileItPrintsIntoWithoutAPrinter) {
         EXPECT_EQ(file.extension(), ".pdf");
         EXPECT_EQ(file.filename().string().rfind("Quorvan ", 0), 0u);
     }
-    for (const auto& [name, value] : saved)
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     platform::ScopedService<platform::PrinterService> one{
         std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{"Laser"},
                                                         "Laser")};

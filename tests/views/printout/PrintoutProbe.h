@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "data/model/CData.h"
 #include "platform/SystemClock.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tools/RecordingCanvas.h"
 #include "tools/clsCanvas.h"
@@ -96,11 +96,9 @@ public:
         if (std::filesystem::exists(fixtureHome))
             std::filesystem::copy(fixtureHome, home.path(),
                                   std::filesystem::copy_options::recursive);
-        setenv("QUORVAN_HOME", home.path().c_str(), 1);
+        testsupport::ScopedProgramFolder programFolder(home.path());
         data = std::make_shared<Quorvan93::CData>();
-        const bool read = data->ReadFile(file.string());
-        unsetenv("QUORVAN_HOME");
-        ASSERT_TRUE(read) << fixture;
+        ASSERT_TRUE(data->ReadFile(file.string())) << fixture;
     }
 
     // Runs Printout as the views do.

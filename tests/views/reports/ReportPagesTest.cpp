@@ -4,7 +4,6 @@
 // on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +11,7 @@
 
 #include "bench/LargeStatement.h"
 #include "data/model/CData.h"
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/tools/printout_render/Printouts.h"
 #include "tests/views/reports/ReportTestSupport.h"
@@ -39,26 +39,20 @@ std::vector<std::string> Fixtures() {
 // own for as long as it lives.
 class LargeStatement {
 public:
-    explicit LargeStatement(bool linked) {
-        const auto files =
-            bench::WriteLargeStatement(folder_.path(), bench::LargeStatementSize{}.Scaled(0.05));
-        if (const char* previous = std::getenv("QUORVAN_HOME")) previousHome_ = previous;
-        setenv("QUORVAN_HOME", files.home.c_str(), 1);
+    explicit LargeStatement(bool linked)
+        : files_(bench::WriteLargeStatement(folder_.path(),
+                                            bench::LargeStatementSize{}.Scaled(0.05))) {
         data_ = std::make_shared<Quorvan93::CData>();
-        EXPECT_TRUE(data_->ReadFile((linked ? files.linkedData : files.data).string()));
-    }
-    ~LargeStatement() {
-        if (previousHome_)
-            setenv("QUORVAN_HOME", previousHome_->c_str(), 1);
-        else
-            unsetenv("QUORVAN_HOME");
+        EXPECT_TRUE(data_->ReadFile((linked ? files_.linkedData : files_.data).string()));
     }
     Quorvan93::CData& data() const { return *data_; }
 
 private:
     testsupport::TempFolder folder_;
-    std::optional<std::string> previousHome_;
+    bench::LargeStatementFiles files_;
     std::shared_ptr<Quorvan93::CData> data_;
+    // Last, so that the program folder is put back before the statement goes.
+    testsupport::ScopedProgramFolder programFolder_{files_.home};
 };
 
 // The lines of a fixture file.

@@ -1,6 +1,5 @@
 #include "tests/views/sections/FixtureStatement.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -17,8 +16,6 @@ FixtureStatement::FixtureStatement(const std::string& fixture) {
     const fs::path folder = testsupport::FixturePath("e2e/" + fixture);
     if (fs::exists(folder / "home"))
         fs::copy(folder / "home", home_.path(), fs::copy_options::recursive);
-    if (const char* previous = std::getenv("QUORVAN_HOME")) previousHome_ = previous;
-    setenv("QUORVAN_HOME", home_.path().c_str(), 1);
 
     std::ifstream argsFile(folder / "args");
     std::vector<std::string> args;
@@ -38,13 +35,6 @@ FixtureStatement::FixtureStatement(const std::string& fixture) {
     data_ = std::make_shared<Quorvan93::CData>();
     if (!data_->ReadFile((folder / args.back()).string(), backup))
         ADD_FAILURE() << fixture << " was not read";
-}
-
-FixtureStatement::~FixtureStatement() {
-    if (previousHome_)
-        setenv("QUORVAN_HOME", previousHome_->c_str(), 1);
-    else
-        unsetenv("QUORVAN_HOME");
 }
 
 void FixtureStatement::ShowIn(Panora93::Section& section, Quorvan93::enumStyle30 style) const {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "views/contracts/IViewer.h"
 
@@ -27,7 +27,6 @@ namespace viewstest {
 class FixtureStatement {
 public:
     explicit FixtureStatement(const std::string& fixture);
-    ~FixtureStatement();
     FixtureStatement(const FixtureStatement&) = delete;
     FixtureStatement& operator=(const FixtureStatement&) = delete;
 
@@ -39,8 +38,9 @@ public:
 
 private:
     testsupport::TempFolder home_;
-    std::optional<std::string> previousHome_;
     std::shared_ptr<Quorvan93::CData> data_;
+    // Last, so that the program folder is put back before the statement goes.
+    testsupport::ScopedProgramFolder programFolder_{home_.path()};
 };
 
 class RecordingViewer : public Panora93::IViewer {
