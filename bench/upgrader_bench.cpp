@@ -206,10 +206,14 @@ private:
     fs::path workbook_;
 };
 
-// The two conversions, their workbooks written before any is timed, through one window.
+// The two conversions through one window, their workbooks written and each converted once
+// before any is timed: the first conversions touch fresh memory, which this machine makes dear.
 class Conversions {
 public:
-    Conversions() : lists_(WriteWorkbook(1)), twice_(WriteWorkbook(2)) {}
+    Conversions() : lists_(WriteWorkbook(1)), twice_(WriteWorkbook(2)) {
+        Time(false);
+        Time(true);
+    }
 
     // The processor time of one conversion, in milliseconds; negative when it failed. Each
     // size writes a setup of its own, so that replacing the last one costs each its own size.
@@ -240,9 +244,12 @@ std::vector<Pair> g_pairs;
 Conversions* g_conversions = nullptr;
 
 // The two sizes are converted in pairs, one right after the other and each first in turn, and
-// compared within the quietest pair. On a shared machine the speed of the processor shifts
-// between levels about 1.5 times apart, each lasting seconds; the fastest runs of each size
-// taken apart could come from different levels, and then their ratio measures the machine.
+// compared within the pair whose ratio is the median. On a shared machine the speed of the
+// processor shifts between levels about 1.5 times apart, each lasting seconds, and a neighbour's
+// load on the memory slows the larger more than the smaller: the fastest runs of each size,
+// taken apart, could come from different moments, and then their ratio measures the machine.
+// Within a pair both sizes meet the same moment; the median pair leaves out alike the pairs
+// where a disturbance fell on the larger and those where it fell on the smaller.
 void ConvertBothBench(benchmark::State& state) {
     for (auto _ : state) {
         const bool twiceFirst = g_pairs.size() % 2 == 1;
@@ -254,17 +261,19 @@ void ConvertBothBench(benchmark::State& state) {
     }
 }
 
-// Fifteen pairs, not five: a neighbour's load on a shared machine slows some pairs, and more
-// pairs give the quiet ones.
+// Fifteen pairs, not five, for a steady median.
 constexpr int kRepetitions = 15;
 
 BENCHMARK(ConvertBothBench)->Apply(bench::RepeatedSingleRuns)->Repetitions(kRepetitions);
 
-// The pair of the least processor time in all.
-Pair Quietest() {
-    return *std::min_element(g_pairs.begin(), g_pairs.end(), [](const Pair& a, const Pair& b) {
-        return a.lists + a.twice < b.lists + b.twice;
+// The pair whose ratio is the median of all pairs'.
+Pair Median() {
+    auto pairs = g_pairs;
+    const auto middle = pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() / 2);
+    std::nth_element(pairs.begin(), middle, pairs.end(), [](const Pair& a, const Pair& b) {
+        return a.twice / a.lists < b.twice / b.lists;
     });
+    return *middle;
 }
 
 }  // namespace
@@ -286,13 +295,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     if (reporter.failed || g_pairs.empty()) return 1;
-    const Pair quietest = Quietest();
+    const Pair median = Median();
     std::printf(
         "\nConverting a workbook of %d GST codes, %d payroll categories and %d accounts,"
-        " and of twice as many (the quietest of %d pairs):\n",
+        " and of twice as many (the median of %d pairs):\n",
         kGSTCodes, kPayrolls, kAccounts, kRepetitions);
     bench::PrintRatioHeading();
-    return bench::Report("time, twice the lists / the lists", quietest.twice, quietest.lists, 2.2)
-               ? 0
-               : 1;
+    return bench::Report("time, twice the lists / the lists", median.twice, median.lists, 2.2) ? 0
+                                                                                               : 1;
 }
