@@ -1,11 +1,14 @@
 #pragma once
-// What the benchmarks share: the start of a run, repeated benchmarks, a reporter that keeps the
-// fastest processor time of every run, and one line per ratio against its target.
+// What the benchmarks share: the start of a run, repeated benchmarks, the processor time of a
+// run, a reporter that keeps the fastest processor time of every run, and one line per ratio
+// against its target.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +44,15 @@ inline void Repeated(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit
 inline void RepeatedSingleRuns(benchmark::internal::Benchmark* b) {
     Repeated(b, benchmark::kMillisecond);
     b->Iterations(1);
+}
+
+// The processor time of one run of `run`, in milliseconds.
+inline double ProcessorMs(const std::function<void()>& run) {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    run();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
 // Keeps the processor time of every run (the fastest of its repetitions) in seconds, and its

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -52,19 +51,10 @@ std::shared_ptr<Canvora93::clsCanvas> Drawn(Quorvan93::CData& data, const Draw& 
     return canvas;
 }
 
-// The processor time of one run of `run`, in milliseconds.
-double ProcessorMs(const std::function<void()>& run) {
-    timespec start{}, end{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-    run();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-}
-
 // The fastest of five runs of `run`, in milliseconds of processor time.
 double FastestMs(const std::function<void()>& run) {
     double best = 1e300;
-    for (int again = 0; again < 5; ++again) best = std::min(best, ProcessorMs(run));
+    for (int again = 0; again < 5; ++again) best = std::min(best, bench::ProcessorMs(run));
     return best;
 }
 
@@ -75,7 +65,8 @@ Timing TimePreview(Quorvan93::CData& data, const Draw& draw) {
     double best = 1e300;
     double spent = 0;
     for (int run = 0; run < 3 || (spent < 200 && run < 200); ++run) {
-        const double ms = ProcessorMs([&] { timing.pages = Drawn(data, draw)->PageCount(); });
+        const double ms =
+            bench::ProcessorMs([&] { timing.pages = Drawn(data, draw)->PageCount(); });
         best = std::min(best, ms);
         spent += ms;
     }

@@ -13,6 +13,7 @@
 #include <gsf/gsf-utils.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -205,29 +206,75 @@ private:
     fs::path workbook_;
 };
 
-void Convert(benchmark::State& state, int scale) {
-    const fs::path workbook = WriteWorkbook(scale);
-    ChosenWorkbook dialogs(workbook);
-    Migrano::frmMain window;
-    Migrano::clsConv conv(dialogs, window);
+// The two conversions through one window, their workbooks written and each converted once
+// before any is timed: the first conversions touch fresh memory, which this machine makes dear.
+class Conversions {
+public:
+    Conversions() : lists_(WriteWorkbook(1)), twice_(WriteWorkbook(2)) {
+        Time(false);
+        Time(true);
+    }
+
+    // The processor time of one conversion, in milliseconds; negative when it failed. Each
+    // size writes a setup of its own, so that replacing the last one costs each its own size.
+    double Time(bool twiceTheLists) {
+        auto& conv = twiceTheLists ? twiceConv_ : listsConv_;
+        const fs::path target = g_folder / (twiceTheLists ? "Converted-2.bas" : "Converted-1.bas");
+        bool converted = false;
+        const double ms = bench::ProcessorMs([&] {
+            converted = conv.Fetch(target.string()) == Migrano::clsConv::FetchResult::Converted;
+        });
+        return converted ? ms : -1;
+    }
+
+private:
+    ChosenWorkbook lists_;
+    ChosenWorkbook twice_;
+    Migrano::frmMain window_;
+    Migrano::clsConv listsConv_{lists_, window_};
+    Migrano::clsConv twiceConv_{twice_, window_};
+};
+
+// The processor times of one conversion of each workbook, one right after the other.
+struct Pair {
+    double lists = 0;
+    double twice = 0;
+};
+std::vector<Pair> g_pairs;
+Conversions* g_conversions = nullptr;
+
+// The two sizes are converted in pairs, one right after the other and each first in turn, and
+// compared within the pair whose ratio is the median. On a shared machine the speed of the
+// processor shifts between levels about 1.5 times apart, each lasting seconds, and a neighbour's
+// load on the memory slows the larger more than the smaller: the fastest runs of each size,
+// taken apart, could come from different moments, and then their ratio measures the machine.
+// Within a pair both sizes meet the same moment; the median pair leaves out alike the pairs
+// where a disturbance fell on the larger and those where it fell on the smaller.
+void ConvertBothBench(benchmark::State& state) {
     for (auto _ : state) {
-        if (conv.Fetch((g_folder / "Converted.bas").string()) !=
-            Migrano::clsConv::FetchResult::Converted)
-            state.SkipWithError("the conversion failed");
+        const bool twiceFirst = g_pairs.size() % 2 == 1;
+        Pair pair;
+        (twiceFirst ? pair.twice : pair.lists) = g_conversions->Time(twiceFirst);
+        (twiceFirst ? pair.lists : pair.twice) = g_conversions->Time(!twiceFirst);
+        if (pair.lists < 0 || pair.twice < 0) state.SkipWithError("the conversion failed");
+        g_pairs.push_back(pair);
     }
 }
 
-void ConvertBench(benchmark::State& state) { Convert(state, 1); }
-void ConvertTwiceTheListsBench(benchmark::State& state) { Convert(state, 2); }
-
-// Fifteen repetitions of each, not five: the conversion's work grows exactly with the lists, but
-// the larger workbook's tables and records outgrow the processor's own cache, so a neighbour's
-// load on a shared machine slows the larger more than the smaller. More repetitions give each
-// size its quiet runs, whose fastest is the figure.
+// Fifteen pairs, not five, for a steady median.
 constexpr int kRepetitions = 15;
 
-BENCHMARK(ConvertBench)->Apply(bench::RepeatedSingleRuns)->Repetitions(kRepetitions);
-BENCHMARK(ConvertTwiceTheListsBench)->Apply(bench::RepeatedSingleRuns)->Repetitions(kRepetitions);
+BENCHMARK(ConvertBothBench)->Apply(bench::RepeatedSingleRuns)->Repetitions(kRepetitions);
+
+// The pair whose ratio is the median of all pairs'.
+Pair Median() {
+    auto pairs = g_pairs;
+    const auto middle = pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() / 2);
+    std::nth_element(pairs.begin(), middle, pairs.end(), [](const Pair& a, const Pair& b) {
+        return a.twice / a.lists < b.twice / b.lists;
+    });
+    return *middle;
+}
 
 }  // namespace
 
@@ -240,20 +287,20 @@ int main(int argc, char** argv) {
     setenv("QUORVAN_HOME", g_folder.c_str(), 1);
     platform::ScopedService<platform::Ui> ui(std::make_unique<bench::QuietUi>());
 
+    Conversions conversions;
+    g_conversions = &conversions;
+
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto& s = reporter.seconds;
-    if (reporter.failed || !s.count("ConvertBench") || !s.count("ConvertTwiceTheListsBench"))
-        return 1;
+    if (reporter.failed || g_pairs.empty()) return 1;
+    const Pair median = Median();
     std::printf(
         "\nConverting a workbook of %d GST codes, %d payroll categories and %d accounts,"
-        " and of twice as many (fastest of %d):\n",
+        " and of twice as many (the median of %d pairs):\n",
         kGSTCodes, kPayrolls, kAccounts, kRepetitions);
     bench::PrintRatioHeading();
-    return bench::Report("time, twice the lists / the lists",
-                         s.at("ConvertTwiceTheListsBench") * 1e3, s.at("ConvertBench") * 1e3, 2.2)
-               ? 0
-               : 1;
+    return bench::Report("time, twice the lists / the lists", median.twice, median.lists, 2.2) ? 0
+                                                                                               : 1;
 }
