@@ -1,10 +1,12 @@
 // How long the link dialog takes at T1 of the large statement (20,000 accounts, every one
 // linked at T1): opening it (listing, marking, showing and painting the grid) against listing
-// the cell's records alone (`GenerateList` with nobody listening) plus showing and painting a
-// bare dialog of the same widgets once; All and None (each from a fresh opening, so each pays
-// for keeping what Cancel puts back) against the listing alone. Prints the ratios and whether
-// each meets its target of at most 3, and how long Cancel after None takes. Every run has a
-// second thread, as the program always has.
+// the cell's records alone (`GenerateList` with nobody listening) plus listing anew, showing and
+// painting a bare dialog of the same widgets and rows once; All and None (each from a fresh
+// opening, so each pays for keeping what Cancel puts back) against the listing alone. The
+// opening's floor is measured as the opening is: the listing and the bare dialog one after the
+// other in each of as many runs, hidden between them (the two alone are printed for
+// information). Prints the ratios and whether each meets its target of at most 3, and how long
+// Cancel after None takes. Every run has a second thread, as the program always has.
 
 #include <benchmark/benchmark.h>
 
@@ -73,8 +75,11 @@ void GenerateListBench(benchmark::State& state) {
     for (auto _ : state) g_setting->alone->GenerateList("T1");
 }
 
+// The bare dialog listed anew, shown and painted, after the listing alone where asked.
+template <bool kListed>
 void BareDialogBench(benchmark::State& state) {
     for (auto _ : state) {
+        if (kListed) g_setting->alone->GenerateList("T1");
         g_setting->bare->Refill();
         bench::ShowAndPaint(*g_setting->bare);
         state.PauseTiming();
@@ -172,15 +177,18 @@ bool ReportRatios(const bench::RatioReporter& runs) {
     };
     const double list = seconds("GenerateList/T1");
     const double bare = seconds("BareDialog");
-    if (list <= 0 || bare <= 0) return false;
+    const double floor = seconds("ListedBareDialog/T1");
+    if (list <= 0 || bare <= 0 || floor <= 0) return false;
     bool met = true;
+    // The opening's floor is the two measured as the opening is; each alone, run back to back,
+    // keeps more of its memory in the cache.
     std::printf("\nLink dialog at T1 (GenerateList %.2f ms, bare dialog shown %.2f ms):\n",
                 list * 1e3, bare * 1e3);
     bench::PrintRatioHeading();
     const double open = seconds("OpenDialog/T1");
     if (open < 0) return false;
-    met &= bench::Report("OpenDialog/T1 / (GenerateList + bare dialog)", open * 1e3,
-                         (list + bare) * 1e3, 3);
+    met &=
+        bench::Report("OpenDialog/T1 / (GenerateList + bare dialog)", open * 1e3, floor * 1e3, 3);
     for (const char* name : {"SelectAll/T1", "SelectNone/T1"}) {
         const double run = seconds(name);
         if (run < 0) return false;
@@ -238,9 +246,9 @@ int main(int argc, char** argv) {
 
     // The dialog's own runs each pay for openings that are not timed, many times their timed
     // part: a fixed number of runs keeps the whole benchmark short, which the time each
-    // repetition would otherwise aim for (half a second of timed work) does not. The ratios'
-    // figures and floors take the fastest of fifteen repetitions: the bare dialog's time is the
-    // least steady of all, and the fastest of five let one slow series decide a ratio.
+    // repetition would otherwise aim for (half a second of timed work) does not; the opening's
+    // floor runs as many times as the opening. The ratios' figures and floors take the fastest
+    // of fifteen repetitions: the fastest of five let one slow series decide a ratio.
     const auto repeated = [](benchmark::internal::Benchmark* b, int iterations = 0,
                              int repetitions = 5) {
         bench::Repeated(b, benchmark::kMillisecond, repetitions);
@@ -250,7 +258,9 @@ int main(int argc, char** argv) {
     constexpr int kRatioRepetitions = 15;
     repeated(benchmark::RegisterBenchmark("GenerateList/T1", GenerateListBench), 0,
              kRatioRepetitions);
-    repeated(benchmark::RegisterBenchmark("BareDialog", BareDialogBench), 100, kRatioRepetitions);
+    repeated(benchmark::RegisterBenchmark("BareDialog", BareDialogBench<false>), 100);
+    repeated(benchmark::RegisterBenchmark("ListedBareDialog/T1", BareDialogBench<true>),
+             kDialogRuns, kRatioRepetitions);
     repeated(benchmark::RegisterBenchmark("OpenDialog/T1", OpenBench), kDialogRuns,
              kRatioRepetitions);
     repeated(benchmark::RegisterBenchmark("SelectAll/T1", SelectAllBench), kDialogRuns,
