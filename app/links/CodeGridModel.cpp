@@ -80,7 +80,7 @@ int CodeGridModel::AddRecord(RecordRow record, bool mergeable) {
     const int row = Rows();
     if (!filling_) beginInsertRows({}, row - 1, row - 1);
     Row& added = rows_.emplace_back();
-    added.record = std::make_unique<RecordRow>(std::move(record));
+    added.record = &records_.emplace_back(std::move(record));
     added.mergeable = mergeable;
     if (!filling_) endInsertRows();
     return row;
@@ -88,7 +88,7 @@ int CodeGridModel::AddRecord(RecordRow record, bool mergeable) {
 
 const CodeGridModel::RecordRow* CodeGridModel::RecordOf(int row) const {
     if (row < 1 || row >= Rows()) return nullptr;
-    return rows_[static_cast<size_t>(row)].record.get();
+    return rows_[static_cast<size_t>(row)].record;
 }
 
 void CodeGridModel::RemoveItem(int row) {
@@ -101,6 +101,7 @@ void CodeGridModel::RemoveItem(int row) {
 void CodeGridModel::Clear() {
     beginResetModel();
     rows_.clear();
+    records_.clear();
     rows_.emplace_back();
     rows_.back().texts = std::make_unique<RowTexts>();
     columnAlignments_.fill(kDefaultAlignment);

@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,7 +111,8 @@ private:
     struct Row {
         // Made when first asked for, for a record row.
         mutable std::unique_ptr<RowTexts> texts;
-        std::unique_ptr<RecordRow> record;
+        // In `records_`; none for a row of given texts.
+        const RecordRow* record = nullptr;
         MarkState mark = MarkState::AsMade;
         bool mergeable = false;
         // Cells aligned otherwise than their column; none where empty.
@@ -123,6 +125,10 @@ private:
     void EndChangeRun();
 
     std::vector<Row> rows_;
+    // The record rows' records, each where it was first put until Clear (a removed row's
+    // stays): one allocation for many rows rather than one a row, and a place that keeps still
+    // for what holds a view of a record's codes.
+    std::deque<RecordRow> records_;
     std::array<Qt::Alignment, kColumns> columnAlignments_{};
     RowMaker maker_;
     bool marksShowAmounts_ = true;

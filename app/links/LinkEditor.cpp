@@ -147,17 +147,20 @@ void LinkEditor::AddRecordRow(std::shared_ptr<const Quorvan93::IData> record, st
     const bool account = row.Section == "D3" || row.Section == "D6";
     const int added = grid_.AddRecord(std::move(row), mergeable);
     const auto& keys = *grid_.RecordOf(added);
-    rowsByRecord_.Add(keys.Section, keys.code, added);
+    rowsByRecord_.Add(keys.record.get(), keys.Section, keys.code, added);
     if (account) grid_.CellAlignment(added, kColRate, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void LinkEditor::MarkLinkedRows() {
     if (!mLinkList) return;
     for (const auto& link : mLinkList->Kept()) {
-        rowsByRecord_.ForEach(link->Section(), link->code(), [this](int row) {
-            grid_.Mark(row, true);
-            return true;
-        });
+        rowsByRecord_.ForEach(
+            link->Section(), link->code(),
+            [this](int row) {
+                grid_.Mark(row, true);
+                return true;
+            },
+            link->Data().get());
     }
 }
 

@@ -6,8 +6,12 @@
 // An open-addressing table of each record's first row, over the codes the grid's rows hold
 // (views of them, which must stay where they are while the rows are listed): no copy of a code
 // and no allocation per row, so that listing twenty thousand accounts costs little more than
-// the listing.
+// the listing. Each slot keeps its key's hash beside the row, so that a probe passes other
+// keys without reading their codes, and each row its record, so that a question about a listed
+// record finds its row without reading the codes at all; the table keeps its room from one
+// listing to the next.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -21,7 +25,7 @@ public:
         keys_.clear();
         next_.clear();
         last_.clear();
-        slots_.clear();
+        if (listed_ > 0) std::fill(slots_.begin(), slots_.end(), Slot{});
         listed_ = 0;
         repeats_ = false;
     }
@@ -35,24 +39,26 @@ public:
         if (slots_.size() < 2 * count) Rehash(SizeFor(count));
     }
 
-    // Rows are added in growing order; the texts must outlive their listing here.
-    void Add(std::string_view Section, std::string_view code, int row) {
+    // Rows are added in growing order; the texts must outlive their listing here, and the
+    // record (its identity only) must keep its codes while it stays listed.
+    void Add(const void* record, std::string_view Section, std::string_view code, int row) {
         const auto at = static_cast<size_t>(row);
         if (keys_.size() <= at) {
             keys_.resize(at + 1);
             next_.resize(at + 1, 0);
             last_.resize(at + 1, 0);
         }
-        keys_[at] = {Section, code};
+        keys_[at] = {Section, code, record};
         if (2 * (++listed_) > slots_.size()) Rehash(SizeFor(listed_));
-        int& slot = slots_[SlotOf(Section, code)];
-        if (slot == 0) {
-            slot = row;
+        const size_t hash = Hash(Section, code);
+        Slot& slot = slots_[SlotOf(Section, code, hash, nullptr)];
+        if (slot.row == 0) {
+            slot = {static_cast<std::uint32_t>(hash), row};
             last_[at] = row;
             return;
         }
-        next_[static_cast<size_t>(last_[static_cast<size_t>(slot)])] = row;
-        last_[static_cast<size_t>(slot)] = row;
+        next_[static_cast<size_t>(last_[static_cast<size_t>(slot.row)])] = row;
+        last_[static_cast<size_t>(slot.row)] = row;
         repeats_ = true;
     }
 
@@ -60,11 +66,13 @@ public:
     // row of its key.
     bool HasRepeats() const { return repeats_; }
 
-    // Calls `visit(row)` for the record's rows in order while it answers true.
+    // Calls `visit(row)` for the rows of the record of these codes in order while it answers
+    // true. `record`, where given, is the record whose codes they are.
     template <class Visit>
-    void ForEach(std::string_view Section, std::string_view code, Visit visit) const {
+    void ForEach(std::string_view Section, std::string_view code, Visit visit,
+                 const void* record = nullptr) const {
         if (slots_.empty()) return;
-        for (int row = slots_[SlotOf(Section, code)]; row != 0;
+        for (int row = slots_[SlotOf(Section, code, Hash(Section, code), record)].row; row != 0;
              row = next_[static_cast<size_t>(row)])
             if (!visit(row)) return;
     }
@@ -73,6 +81,12 @@ private:
     struct Key {
         std::string_view Section;
         std::string_view code;
+        const void* record;
+    };
+    // A first row (0: empty) and the low half of its key's hash.
+    struct Slot {
+        std::uint32_t hash = 0;
+        int row = 0;
     };
 
     static size_t SizeFor(size_t count) {
@@ -84,26 +98,32 @@ private:
         return std::hash<std::string_view>{}(code)*31 + std::hash<std::string_view>{}(Section);
     }
 
-    // The slot of the record's first row, or the empty slot (0) where it would go.
-    size_t SlotOf(std::string_view Section, std::string_view code) const {
+    // The slot of the record's first row, or the empty slot where it would go. The listed
+    // record itself has its own codes.
+    size_t SlotOf(std::string_view Section, std::string_view code, size_t hash,
+                  const void* record) const {
         const size_t mask = slots_.size() - 1;
-        for (size_t i = Hash(Section, code) & mask;; i = (i + 1) & mask) {
-            const int slot = slots_[i];
-            if (slot == 0) return i;
-            const Key& key = keys_[static_cast<size_t>(slot)];
-            if (key.code == code && key.Section == Section) return i;
+        const auto held = static_cast<std::uint32_t>(hash);
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.row == 0) return i;
+            if (slot.hash != held) continue;
+            const Key& key = keys_[static_cast<size_t>(slot.row)];
+            if ((record && key.record == record) || (key.code == code && key.Section == Section))
+                return i;
         }
     }
 
+    // The table's size is a power of two no larger than 2^32, so the hash's low half places a
+    // slot as the whole hash does.
     void Rehash(size_t size) {
-        std::vector<int> old(size, 0);
+        std::vector<Slot> old(size);
         old.swap(slots_);
         const size_t mask = slots_.size() - 1;
-        for (int first : old) {
-            if (first == 0) continue;
-            const Key& key = keys_[static_cast<size_t>(first)];
-            size_t i = Hash(key.Section, key.code) & mask;
-            while (slots_[i] != 0) i = (i + 1) & mask;
+        for (const Slot& first : old) {
+            if (first.row == 0) continue;
+            size_t i = first.hash & mask;
+            while (slots_[i].row != 0) i = (i + 1) & mask;
             slots_[i] = first;
         }
     }
@@ -113,8 +133,8 @@ private:
     std::vector<Key> keys_;
     std::vector<int> next_;
     std::vector<int> last_;
-    // The first rows, placed by their keys' hashes (0: empty).
-    std::vector<int> slots_;
+    // The first rows, placed by their keys' hashes.
+    std::vector<Slot> slots_;
     size_t listed_ = 0;
     bool repeats_ = false;
 };
