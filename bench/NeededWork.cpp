@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/records/CodeHash.h"
 #include "data/records/TaxCodeOrder.h"
 
 namespace bench {
@@ -112,22 +113,9 @@ void AppendCodeWithRate(std::string_view code, double rate, std::string& text) {
     text.append(code).append(digits, written.ptr);
 }
 
+// The program's hash of a code, each list's codes kept apart.
 std::uint32_t Hash(std::string_view text, std::size_t list) {
-    std::uint64_t hash = (list + 1) * 0x9E3779B97F4A7C15ull ^ text.size();
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, 8);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 32;
-    }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, text.data() + at, text.size() - at);
-    // Every byte mixed into every bit, the low ones the table's place comes from included.
-    hash ^= rest;
-    hash = (hash ^ hash >> 33) * 0xFF51AFD7ED558CCDull;
-    hash = (hash ^ hash >> 33) * 0xC4CEB9FE1A85EC53ull;
-    return static_cast<std::uint32_t>(hash ^ hash >> 33);
+    return static_cast<std::uint32_t>(Quorvan93::records::CodeHash(text, list + 1));
 }
 
 // The tax type by its word in the file.

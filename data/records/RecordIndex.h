@@ -7,9 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "data/records/CodeHash.h"
 
 namespace Quorvan93::records {
 
@@ -83,25 +84,8 @@ private:
     };
     static constexpr size_t kFirstSize = 16;
 
-    // Codes are short (an account number, a tax code with its rate): they are taken eight
-    // bytes at a time, and every byte reaches every bit of the hash, the high ones the tag comes
-    // from and the low ones a slot's place comes from.
-    static size_t Hash(std::string_view code) {
-        std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ code.size();
-        std::size_t at = 0;
-        for (; at + 8 <= code.size(); at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, code.data() + at, sizeof word);
-            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-            hash ^= hash >> 32;
-        }
-        std::uint64_t rest = 0;
-        std::memcpy(&rest, code.data() + at, code.size() - at);
-        hash ^= rest;
-        hash = (hash ^ hash >> 33) * 0xFF51AFD7ED558CCDull;
-        hash = (hash ^ hash >> 33) * 0xC4CEB9FE1A85EC53ull;
-        return static_cast<size_t>(hash ^ hash >> 33);
-    }
+    // The tag comes from the hash's high bits, a slot's place from its low ones.
+    static size_t Hash(std::string_view code) { return static_cast<size_t>(CodeHash(code)); }
     // Positions are mostly entered in order, each one after the last.
     void KeepHash(std::int16_t position, size_t hash) {
         const auto at = static_cast<size_t>(position);
