@@ -14,6 +14,7 @@
 #include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
 #include "data/records/RecordSupport.h"
+#include "data/records/SharedPool.h"
 
 namespace Quorvan93 {
 
@@ -46,7 +47,7 @@ private:
     // The account read is held as it is rather than copied by Add.
     void Load(const Canvora93::clsParser& fields) {
         platform::Guarded(this->Tag("Load"), [&] {
-            auto record = std::make_shared<Record>();
+            auto record = loaded_.Make();
             record->Load(fields);
             this->AppendOwn(std::move(record));
         });
@@ -81,6 +82,9 @@ private:
 
 protected:
     explicit AccountList(std::string name) : Base(std::move(name), Base::Misses::Reported) {}
+
+private:
+    records::SharedPool<Record> loaded_;
 };
 
 }  // namespace Quorvan93

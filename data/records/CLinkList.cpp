@@ -269,7 +269,7 @@ void CLinkList::Load(std::string_view cell, std::shared_ptr<IData> record) {
         if (!record) throw platform::Error(platform::kErrObjectRequired);
         const bool held = Internal::LoadsHeld(Links());
         const bool waits = held && AnnouncedWhenSettled(cell, *record);
-        auto link = std::make_shared<CLink>();
+        auto link = loaded_.Make();
         Internal::SetParent(*link, this);
         link->cell(cell);
         Internal::SetData(*link, std::move(record));

@@ -14,6 +14,7 @@
 
 #include "data/records/KeptLinksTotal.h"
 #include "data/records/LinkPositions.h"
+#include "data/records/SharedPool.h"
 
 namespace platform {
 class LineWriter;
@@ -210,6 +211,8 @@ private:
     // The statement makes its cells once and keeps them as long as itself: the list's cell,
     // once found, stays right until the list is given another cell or link set.
     mutable std::shared_ptr<CValue> value_;
+    // Where the links a file brings are made.
+    records::SharedPool<CLink> loaded_;
 };
 
 }  // namespace Quorvan93

@@ -28,4 +28,14 @@ inline std::uint64_t CodeHash(std::string_view code, std::uint64_t salt = 1) {
     return hash ^ hash >> 33;
 }
 
+// Whether two codes are the same. Codes are a few bytes long, mostly of one length, and found
+// equal far more often than not: compared here in place, without a call into the C library for
+// every candidate a lookup confirms.
+inline bool SameCode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 }  // namespace Quorvan93::records

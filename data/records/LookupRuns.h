@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/records/CodeHash.h"
+
 namespace Quorvan93::records {
 
 class LookupRuns {
@@ -34,7 +36,7 @@ public:
             const std::int16_t end = ends_[run];
             if (end == 0 || end >= count) continue;
             const auto next = static_cast<std::int16_t>(end + 1);
-            if (codeAt(next) == code) {
+            if (SameCode(codeAt(next), code)) {
                 ends_[run] = next;
                 latest_ = run;
                 return next;

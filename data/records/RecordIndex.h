@@ -31,7 +31,8 @@ public:
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const Slot& slot = slots_[i];
             if (slot.position == 0) return -1;
-            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return slot.position;
+            if (slot.tag == Tag(hash) && SameCode(codeAt(slot.position), code))
+                return slot.position;
         }
     }
 
@@ -48,7 +49,7 @@ public:
                 ++count_;
                 return true;
             }
-            if (slot.tag == Tag(hash) && codeAt(slot.position) == code) return false;
+            if (slot.tag == Tag(hash) && SameCode(codeAt(slot.position), code)) return false;
         }
     }
 

@@ -9,6 +9,7 @@
 
 #include "data/model/RecordLine.h"
 #include "data/records/RecordList.h"
+#include "data/records/SharedPool.h"
 #include "data/records/TaxCodeLine.h"
 #include "data/records/TaxCodeOrder.h"
 
@@ -34,9 +35,9 @@ private:
     // The records of a line that other lists make records of too.
     void Load(records::TaxCodeLineReading& reading) {
         platform::Guarded(this->Tag("Load"), [&] {
-            auto base = std::make_shared<Record>();
-            auto purchases = std::make_shared<Record>();
-            auto sales = std::make_shared<Record>();
+            auto base = loaded_.Make();
+            auto purchases = loaded_.Make();
+            auto sales = loaded_.Make();
             base->Load(reading);
             purchases->Load(reading);
             sales->Load(reading);
@@ -91,6 +92,9 @@ private:
         record->SetParent(&static_cast<Self&>(*this));
         this->AppendIfNew(std::move(record));
     }
+
+    // Where the records a file brings are made.
+    records::SharedPool<Record> loaded_;
 };
 
 }  // namespace Quorvan93
