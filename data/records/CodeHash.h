@@ -11,6 +11,24 @@
 
 namespace Quorvan93::records {
 
+// The last `size` (under eight) bytes of a code as one word, each byte in its own place: read as
+// two overlapping halves, or as three single bytes, since a copy of a length not known in advance
+// is a call into the C library, once for every hash.
+inline std::uint64_t TailWord(const char* bytes, std::size_t size) {
+    if (size >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, bytes, sizeof low);
+        std::memcpy(&high, bytes + size - 4, sizeof high);
+        return low | std::uint64_t{high} << (8 * (size - 4));
+    }
+    if (size == 0) return 0;
+    const auto byte = [&](std::size_t at) {
+        return std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+    };
+    return byte(0) | byte(size / 2) | byte(size - 1);
+}
+
 inline std::uint64_t CodeHash(std::string_view code, std::uint64_t salt = 1) {
     std::uint64_t hash = salt * 0x9E3779B97F4A7C15ull ^ code.size();
     std::size_t at = 0;
@@ -20,9 +38,7 @@ inline std::uint64_t CodeHash(std::string_view code, std::uint64_t salt = 1) {
         hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
         hash ^= hash >> 32;
     }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, code.data() + at, code.size() - at);
-    hash ^= rest;
+    hash ^= TailWord(code.data() + at, code.size() - at);
     hash = (hash ^ hash >> 33) * 0xFF51AFD7ED558CCDull;
     hash = (hash ^ hash >> 33) * 0xC4CEB9FE1A85EC53ull;
     return hash ^ hash >> 33;

@@ -72,11 +72,8 @@ public:
 private:
     // The index is built by the first lookup, so that a list only appended to hashes nothing.
     void BuildIndex() const {
-        index_.Clear();
         // Room for the codes reserved too, which AppendIfNew goes on to enter.
-        index_.Reserve(codes_.capacity());
-        for (size_t i = 0; i < codes_.size(); ++i)
-            index_.Insert(codes_[i], static_cast<std::int16_t>(i + 1), CodeAt());
+        index_.Build(codes_.size(), codes_.capacity(), CodeAt());
         indexed_ = true;
     }
 

@@ -40,7 +40,32 @@ public:
     template <class CodeAt>
     bool Insert(std::string_view code, std::int16_t position, CodeAt&& codeAt) {
         if (IsFull(count_ + 1)) Resize(slots_.empty() ? kFirstSize : 2 * slots_.size());
-        const size_t hash = Hash(code);
+        return InsertHashed(code, Hash(code), position, codeAt);
+    }
+
+    // The index of positions 1 to `count` entered in order, as Insert enters them one by one, with
+    // room for `room` codes. The codes are hashed first, then each is entered while the slots of
+    // the next few are already on their way: the table of a large list lies beyond the nearest
+    // caches, and a slot fetched only when its code comes up held the processor up for each code.
+    template <class CodeAt>
+    void Build(size_t count, size_t room, CodeAt&& codeAt) {
+        Clear();
+        Reserve(count > room ? count : room);
+        std::vector<size_t> hashes(count);
+        for (size_t i = 0; i < count; ++i)
+            hashes[i] = Hash(codeAt(static_cast<std::int16_t>(i + 1)));
+        constexpr size_t kAhead = 8;
+        for (size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count) __builtin_prefetch(&slots_[hashes[i + kAhead] & Mask()]);
+            const auto position = static_cast<std::int16_t>(i + 1);
+            InsertHashed(codeAt(position), hashes[i], position, codeAt);
+        }
+    }
+
+private:
+    // Insert, where the table has room for one more code.
+    template <class CodeAt>
+    bool InsertHashed(std::string_view code, size_t hash, std::int16_t position, CodeAt&& codeAt) {
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.position == 0) {
@@ -53,6 +78,7 @@ public:
         }
     }
 
+public:
     // How many codes are entered: as many as the list has records when their codes all differ.
     size_t Count() const { return count_; }
 

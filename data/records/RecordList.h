@@ -298,12 +298,9 @@ private:
     }
 
     void BuildIndex() const {
-        index_.Clear();
         lastFound_ = 0;
         runs_.Clear();
-        index_.Reserve(items_.size());
-        for (size_t i = 0; i < items_.size(); ++i)
-            index_.Insert(items_[i]->CodeKey(), static_cast<std::int16_t>(i + 1), CodeAt());
+        index_.Build(items_.size(), items_.size(), CodeAt());
         indexed_ = true;
     }
 
