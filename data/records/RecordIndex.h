@@ -62,23 +62,6 @@ public:
         }
     }
 
-private:
-    // Insert, where the table has room for one more code.
-    template <class CodeAt>
-    bool InsertHashed(std::string_view code, size_t hash, std::int16_t position, CodeAt&& codeAt) {
-        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-            Slot& slot = slots_[i];
-            if (slot.position == 0) {
-                slot = {Tag(hash), position};
-                KeepHash(position, hash);
-                ++count_;
-                return true;
-            }
-            if (slot.tag == Tag(hash) && SameCode(codeAt(slot.position), code)) return false;
-        }
-    }
-
-public:
     // How many codes are entered: as many as the list has records when their codes all differ.
     size_t Count() const { return count_; }
 
@@ -110,6 +93,21 @@ private:
         std::int16_t position = 0;  // 0: empty
     };
     static constexpr size_t kFirstSize = 16;
+
+    // Insert, where the table has room for one more code.
+    template <class CodeAt>
+    bool InsertHashed(std::string_view code, size_t hash, std::int16_t position, CodeAt&& codeAt) {
+        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            Slot& slot = slots_[i];
+            if (slot.position == 0) {
+                slot = {Tag(hash), position};
+                KeepHash(position, hash);
+                ++count_;
+                return true;
+            }
+            if (slot.tag == Tag(hash) && SameCode(codeAt(slot.position), code)) return false;
+        }
+    }
 
     // The tag comes from the hash's high bits, a slot's place from its low ones.
     static size_t Hash(std::string_view code) { return static_cast<size_t>(CodeHash(code)); }

@@ -1,5 +1,5 @@
 #pragma once
-// Makes the small objects a file brings by the ten thousand (its accounts, its links) in blocks
+// Makes the small objects a file brings by the ten thousand (accounts, tax codes, links) in blocks
 // of a few hundred rather than one allocation each: reading a large statement spent a tenth of
 // its time in the allocator, and the objects of one file now lie side by side in memory.
 //
