@@ -2,23 +2,14 @@
 // The line of one record in the data, backup and setup files: fields separated by single TABs,
 // the record code first.
 
-#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "data/records/CodeHash.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93 {
-
-// Whether a record code (or another short field) is exactly `code`, compared a character at a
-// time: the readers ask it of every line, several times a line.
-inline bool IsCode(std::string_view field, std::string_view code) {
-    if (field.size() != code.size()) return false;
-    for (std::size_t i = 0; i < code.size(); ++i)
-        if (field[i] != code[i]) return false;
-    return true;
-}
 
 // The line split into its 1-based fields.
 Canvora93::clsParser SplitFields(std::string_view line);

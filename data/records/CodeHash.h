@@ -1,8 +1,9 @@
 #pragma once
-// The hash of a record's code for the tables that find records by code. Codes are short (an
-// account number, a tax code with its rate): they are taken eight bytes at a time, and every
-// byte reaches every bit of the hash, the high ones and the low ones alike. `salt` keeps apart
-// the codes of tables that share one (1 where there is no other).
+// The hash of a record's code for the tables that find records by code, and the comparison
+// that confirms a code found. Codes are short (an account number, a tax code with its rate):
+// they are taken eight bytes at a time, and every byte reaches every bit of the hash, the high
+// ones and the low ones alike. `salt` keeps apart the codes of tables that share one (1 where
+// there is no other).
 
 #include <cstddef>
 #include <cstdint>
@@ -44,14 +45,18 @@ inline std::uint64_t CodeHash(std::string_view code, std::uint64_t salt = 1) {
     return hash ^ hash >> 33;
 }
 
-// Whether two codes are the same. Codes are a few bytes long, mostly of one length, and found
-// equal far more often than not: compared here in place, without a call into the C library for
-// every candidate a lookup confirms.
-inline bool SameCode(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
+}  // namespace Quorvan93::records
+
+namespace Quorvan93 {
+
+// Whether a record code (or another short field, or a record's universal code) is exactly
+// `code`, compared a character at a time: the readers ask it of every line, several times a line,
+// and every lookup of a record confirms its candidate so, without a call into the C library.
+inline bool IsCode(std::string_view field, std::string_view code) {
+    if (field.size() != code.size()) return false;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        if (field[i] != code[i]) return false;
     return true;
 }
 
-}  // namespace Quorvan93::records
+}  // namespace Quorvan93

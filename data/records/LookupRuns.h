@@ -36,7 +36,7 @@ public:
             const std::int16_t end = ends_[run];
             if (end == 0 || end >= count) continue;
             const auto next = static_cast<std::int16_t>(end + 1);
-            if (SameCode(codeAt(next), code)) {
+            if (IsCode(codeAt(next), code)) {
                 ends_[run] = next;
                 latest_ = run;
                 return next;

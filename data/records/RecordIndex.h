@@ -31,8 +31,7 @@ public:
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const Slot& slot = slots_[i];
             if (slot.position == 0) return -1;
-            if (slot.tag == Tag(hash) && SameCode(codeAt(slot.position), code))
-                return slot.position;
+            if (slot.tag == Tag(hash) && IsCode(codeAt(slot.position), code)) return slot.position;
         }
     }
 
@@ -105,7 +104,7 @@ private:
                 ++count_;
                 return true;
             }
-            if (slot.tag == Tag(hash) && SameCode(codeAt(slot.position), code)) return false;
+            if (slot.tag == Tag(hash) && IsCode(codeAt(slot.position), code)) return false;
         }
     }
 

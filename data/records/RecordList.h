@@ -283,7 +283,7 @@ private:
         // Callers often ask for the code they found last (whether it exists, then its record).
         // Since the index was built no identity changed and nothing moved, so that position
         // still is the first holding its code.
-        if (lastFound_ > 0 && records::SameCode(CodeAt()(lastFound_), code)) return lastFound_;
+        if (lastFound_ > 0 && IsCode(CodeAt()(lastFound_), code)) return lastFound_;
         // While the codes all differ, a position holding the code is the first one.
         if (index_.Count() != items_.size()) return -1;
         const std::int16_t found = runs_.Continue(code, Count(), CodeAt());

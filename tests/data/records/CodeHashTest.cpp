@@ -4,8 +4,8 @@
 
 #include "data/records/CodeHash.h"
 
+using Quorvan93::IsCode;
 using Quorvan93::records::CodeHash;
-using Quorvan93::records::SameCode;
 
 namespace {
 
@@ -25,10 +25,10 @@ TEST(CodeHashTest, EveryByteOfACodeChangesItsHash) {
 }
 
 TEST(CodeHashTest, CodesAreTheSameOnlyWhenEveryByteIs) {
-    EXPECT_TRUE(SameCode("4-1000", "4-1000"));
-    EXPECT_TRUE(SameCode("", ""));
-    EXPECT_FALSE(SameCode("4-1000", "4-1001"));
-    EXPECT_FALSE(SameCode("4-100", "4-1000"));
+    EXPECT_TRUE(IsCode("4-1000", "4-1000"));
+    EXPECT_TRUE(IsCode("", ""));
+    EXPECT_FALSE(IsCode("4-1000", "4-1001"));
+    EXPECT_FALSE(IsCode("4-100", "4-1000"));
 }
 
 }  // namespace
