@@ -39,7 +39,7 @@ public:
     template <class CodeAt>
     bool Insert(std::string_view code, std::int16_t position, CodeAt&& codeAt) {
         if (IsFull(count_ + 1)) Resize(slots_.empty() ? kFirstSize : 2 * slots_.size());
-        return InsertHashed(code, Hash(code), position, codeAt);
+        return InsertHashed([&] { return code; }, Hash(code), position, codeAt);
     }
 
     // The index of positions 1 to `count` entered in order, as Insert enters them one by one, with
@@ -57,7 +57,7 @@ public:
         for (size_t i = 0; i < count; ++i) {
             if (i + kAhead < count) __builtin_prefetch(&slots_[hashes[i + kAhead] & Mask()]);
             const auto position = static_cast<std::int16_t>(i + 1);
-            InsertHashed(codeAt(position), hashes[i], position, codeAt);
+            InsertHashed([&] { return codeAt(position); }, hashes[i], position, codeAt);
         }
     }
 
@@ -93,9 +93,11 @@ private:
     };
     static constexpr size_t kFirstSize = 16;
 
-    // Insert, where the table has room for one more code.
-    template <class CodeAt>
-    bool InsertHashed(std::string_view code, size_t hash, std::int16_t position, CodeAt&& codeAt) {
+    // Insert, where the table has room for one more code. The code itself, `codeOf()`, is asked
+    // for only where a slot's tag agrees: a list's index built whole does not reach each record
+    // a second time.
+    template <class CodeOf, class CodeAt>
+    bool InsertHashed(CodeOf&& codeOf, size_t hash, std::int16_t position, CodeAt&& codeAt) {
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.position == 0) {
@@ -104,7 +106,7 @@ private:
                 ++count_;
                 return true;
             }
-            if (slot.tag == Tag(hash) && IsCode(codeAt(slot.position), code)) return false;
+            if (slot.tag == Tag(hash) && IsCode(codeAt(slot.position), codeOf())) return false;
         }
     }
 
