@@ -13,9 +13,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "data/records/CodeHash.h"
 
 namespace Quorvan {
 
@@ -95,7 +96,7 @@ private:
         return size;
     }
     static size_t Hash(std::string_view Section, std::string_view code) {
-        return std::hash<std::string_view>{}(code)*31 + std::hash<std::string_view>{}(Section);
+        return static_cast<size_t>(Quorvan93::records::RecordKeyHash(Section, code));
     }
 
     // The slot of the record's first row, or the empty slot where it would go. The listed

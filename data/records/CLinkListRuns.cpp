@@ -4,7 +4,6 @@
 // and where, whether the total was 0 at some step (the show-zero flag), and the total at the
 // last change the list agreed with (the value).
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "data/cells/CValue.h"
@@ -13,6 +12,7 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
+#include "data/records/CodeHash.h"
 #include "data/records/LinkRecords.h"
 #include "platform/Currency.h"
 #include "platform/ErrorBox.h"
@@ -88,9 +88,7 @@ private:
     // The slot holding the key of that record, or the empty slot where it would go.
     std::uint32_t& SlotOf(std::string_view Section, std::string_view code) {
         const size_t mask = slots_.size() - 1;
-        size_t i = (std::hash<std::string_view>{}(code) ^ Section.size() ^
-                    (Section.empty() ? 0 : static_cast<size_t>(Section.back()))) &
-                   mask;
+        size_t i = static_cast<size_t>(records::RecordKeyHash(Section, code)) & mask;
         for (;; i = (i + 1) & mask) {
             std::uint32_t& slot = slots_[i];
             if (slot == kEmpty) return slot;

@@ -45,6 +45,12 @@ inline std::uint64_t CodeHash(std::string_view code, std::uint64_t salt = 1) {
     return hash ^ hash >> 33;
 }
 
+// The hash of a record by its record code and universal code, for tables that hold the records
+// of several lists.
+inline std::uint64_t RecordKeyHash(std::string_view Section, std::string_view code) {
+    return CodeHash(code, CodeHash(Section));
+}
+
 }  // namespace Quorvan93::records
 
 namespace Quorvan93 {
