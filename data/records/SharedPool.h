@@ -1,16 +1,19 @@
 #pragma once
 // Makes the small objects a file brings by the ten thousand (accounts, tax codes, links) in blocks
-// of a few hundred rather than one allocation each: reading a large statement spent a tenth of
-// its time in the allocator, and the objects of one file now lie side by side in memory.
+// of storage for a few hundred rather than one allocation each: reading a large statement spent
+// a tenth of its time in the allocator, and the objects of one file now lie side by side in
+// memory.
 //
-// Each object's pointer shares the ownership of its whole block (std::shared_ptr's aliasing
-// constructor): the block, and every object in it, lives while any of them is held, so an object
-// outlives its pool as safely as one made alone. The price is that an object let go keeps its
-// place, and its destructor waits, until its whole block is let go. So only objects that own no
-// pointer to another object of the same pool may be made here (that would keep its block alive
-// for ever), and nothing that asks its pointer's use_count.
+// Each object is made by std::allocate_shared, with its own count, so it is destroyed when its
+// last pointer goes, as one made alone is; only its storage waits for the rest of its block. A
+// block is given back when the pool has moved on from it (or is gone) and every object made in
+// it has been let go, whichever thread lets go last. Making an object changes no count shared
+// between threads: with a second thread in the process every such change is a locked
+// instruction, which held up each object made while the writes before it drained.
 
+#include <atomic>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -18,40 +21,99 @@ namespace Quorvan93::records {
 
 template <class T, std::size_t kPerBlock = 256>
 class SharedPool {
+    class Block;
+
 public:
+    SharedPool() = default;
+    SharedPool(const SharedPool&) = delete;
+    SharedPool& operator=(const SharedPool&) = delete;
+    ~SharedPool() { Retire(); }
+
     // A new object, value-initialised.
     std::shared_ptr<T> Make() {
-        if (!block_ || block_->IsFull()) block_ = std::make_shared<Block>();
-        return std::shared_ptr<T>(block_, block_->Construct());
+        if (block_ == nullptr || !block_->HasRoom()) {
+            Retire();
+            // Not value-initialised: the storage is written by each object made in it.
+            block_ = new Block;
+        }
+        return std::allocate_shared<T>(Allocator<T>(block_));
     }
 
 private:
+    // Storage for kPerBlock objects with their counts, handed out in turn and never reused.
     class Block {
     public:
-        // Provided, so that making a block does not first fill its storage with zeros.
-        Block() {}  // NOLINT(modernize-use-equals-default)
+        Block() = default;
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
-        ~Block() {
-            for (std::size_t i = used_; i-- > 0;) At(i)->~T();
+
+        // The allocation of one object with its count: every one a block hands out is of the
+        // same size, which the first tells.
+        bool HasRoom() const { return slot_ == 0 || used_ + slot_ <= kBytes; }
+        void* Take(std::size_t size, std::size_t alignment) {
+            if (slot_ == 0) slot_ = (size + alignment - 1) / alignment * alignment;
+            if (size > slot_ || alignment > alignof(std::max_align_t) || used_ + slot_ > kBytes)
+                throw std::bad_alloc();
+            void* taken = storage_ + used_;
+            used_ += slot_;
+            ++given_;
+            return taken;
         }
-        bool IsFull() const { return used_ == kPerBlock; }
-        T* Construct() {
-            T* object = ::new (static_cast<void*>(storage_ + used_ * sizeof(T))) T();
-            ++used_;
-            return object;
+
+        // Until the pool moves on, no release can bring the count to zero: it starts far above
+        // any number of objects, and the pool takes off what it did not give out.
+        void Release() { Drop(1); }
+        void Retire() { Drop(kUnretired - given_); }
+
+    private:
+        static constexpr std::size_t kUnretired = std::numeric_limits<std::size_t>::max() / 2;
+        // Room for each object with its count and the allocator the count keeps.
+        static constexpr std::size_t kBytes = kPerBlock * (sizeof(T) + 4 * sizeof(void*));
+
+        void Drop(std::size_t count) {
+            if (outstanding_.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+        }
+
+        std::atomic<std::size_t> outstanding_{kUnretired};
+        // Touched by the pool's thread alone.
+        std::size_t used_ = 0;
+        std::size_t slot_ = 0;
+        std::size_t given_ = 0;
+        alignas(std::max_align_t) std::byte storage_[kBytes];
+    };
+
+    template <class U>
+    class Allocator {
+    public:
+        using value_type = U;
+
+        explicit Allocator(Block* block) : block_(block) {}
+        template <class Other>
+        Allocator(const Allocator<Other>& other) : block_(other.block_) {}  // NOLINT
+
+        U* allocate(std::size_t count) {
+            if (count != 1) throw std::bad_alloc();
+            return static_cast<U*>(block_->Take(sizeof(U), alignof(U)));
+        }
+        void deallocate(U*, std::size_t) { block_->Release(); }
+
+        template <class Other>
+        bool operator==(const Allocator<Other>& other) const {
+            return block_ == other.block_;
         }
 
     private:
-        T* At(std::size_t i) {
-            return std::launder(reinterpret_cast<T*>(storage_ + i * sizeof(T)));
-        }
-
-        alignas(T) std::byte storage_[kPerBlock * sizeof(T)];
-        std::size_t used_ = 0;
+        template <class>
+        friend class Allocator;
+        Block* block_;
     };
 
-    std::shared_ptr<Block> block_;
+    void Retire() {
+        if (block_ != nullptr) block_->Retire();
+        block_ = nullptr;
+    }
+
+    Block* block_ = nullptr;
 };
 
 }  // namespace Quorvan93::records

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "data/records/SharedPool.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override { Counted::alive = 0; }
 };
 
-TEST_F(SharedPoolTest, AnObjectLivesWhileAnyObjectOfItsBlockIsHeldEvenAfterThePoolIsGone) {
+TEST_F(SharedPoolTest, AnObjectLivesWhileHeldAndGoesWithItsLastPointerEvenAfterThePool) {
     std::shared_ptr<Counted> kept;
     {
         SharedPool<Counted, 4> pool;
@@ -31,25 +32,42 @@ TEST_F(SharedPoolTest, AnObjectLivesWhileAnyObjectOfItsBlockIsHeldEvenAfterThePo
         kept = pool.Make();
         EXPECT_EQ(first->value, 7);
         EXPECT_NE(first.get(), kept.get());
+        EXPECT_EQ(first.use_count(), 1);
         EXPECT_EQ(Counted::alive, 2);
+        first.reset();
+        // Destroyed at once, though its block is still in use.
+        EXPECT_EQ(Counted::alive, 1);
     }
-    // The pool and the first pointer are gone; the block stays for the pointer still held.
-    EXPECT_EQ(Counted::alive, 2);
     EXPECT_EQ(kept->value, 7);
     kept.reset();
     EXPECT_EQ(Counted::alive, 0);
 }
 
-TEST_F(SharedPoolTest, AFullBlockIsLetGoWithItsLastObjectWhileTheNextOneStays) {
+// The blocks themselves are checked by the sanitizers of the debug build: a block given back
+// while one of its objects is held, or never given back, fails the run.
+TEST_F(SharedPoolTest, BlocksOutliveThePoolAndAnyOrderOfLettingGoOnAnyThread) {
+    std::vector<std::shared_ptr<Counted>> made;
+    {
+        SharedPool<Counted, 3> pool;
+        for (int i = 0; i < 10; ++i) made.push_back(pool.Make());
+        for (std::size_t i = 0; i < made.size(); i += 2) made[i].reset();
+        EXPECT_EQ(Counted::alive, 5);
+    }
+    for (const auto& object : made) {
+        if (object) {
+            EXPECT_EQ(object->value, 7);
+        }
+    }
+    std::thread other([taken = std::move(made)]() mutable { taken.clear(); });
+    other.join();
+    EXPECT_EQ(Counted::alive, 0);
+}
+
+TEST_F(SharedPoolTest, APoolLetGoBeforeAnyObjectOrWithAllOfThemGoneGivesItsBlocksBack) {
+    { SharedPool<Counted, 2> unused; }
     SharedPool<Counted, 2> pool;
-    std::vector<std::shared_ptr<Counted>> firstBlock = {pool.Make(), pool.Make()};
-    auto next = pool.Make();
-    EXPECT_EQ(Counted::alive, 3);
-    firstBlock.pop_back();
-    EXPECT_EQ(Counted::alive, 3);
-    firstBlock.clear();
-    EXPECT_EQ(Counted::alive, 1);
-    EXPECT_EQ(next->value, 7);
+    for (int i = 0; i < 5; ++i) pool.Make();
+    EXPECT_EQ(Counted::alive, 0);
 }
 
 }  // namespace
