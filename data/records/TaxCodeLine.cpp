@@ -43,12 +43,6 @@ const std::shared_ptr<TaxCodeLine>& SharedTaxCodeLine::Blank() {
     return blank;
 }
 
-SharedTaxCodeLine SharedTaxCodeLine::Described(std::string_view suffix) const {
-    auto described = std::make_shared<TaxCodeLine>(*line_);
-    described->Description += suffix;
-    return SharedTaxCodeLine(std::move(described));
-}
-
 TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps keeps)
     : fields_(fields), keeps_(keeps) {
     if (keeps_ == Keeps::Codes) {
@@ -82,20 +76,6 @@ std::string TaxCodeLineReading::NextBaseCode(const char* tag) {
 
 void TaxCodeLineReading::ReadAgain(TaxCodeLine& line, const char* tag) const {
     platform::Guarded(tag, [&] { line.Read(fields_); });
-}
-
-bool TaxCodeLineReading::GiveVariant(SharedTaxCodeLine& line, std::string_view suffix) {
-    if (keeps_ == Keeps::Codes || !line.Shares(line_)) return false;
-    for (const auto& [known, variant] : variants_) {
-        if (known != suffix) continue;
-        line.Share(variant);
-        return true;
-    }
-    // The lists ask for two variants of each line, the purchases and the sales.
-    variants_.reserve(2);
-    variants_.emplace_back(suffix, line_.Described(suffix));
-    line.Share(variants_.back().second);
-    return true;
 }
 
 std::string TaxCodeLine::Text(bool setup) const {

@@ -4,9 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "data/model/Enums.h"
 #include "data/records/RecordRevisions.h"
@@ -41,30 +38,28 @@ struct TaxCodeLine {
 
 // The fields of one D0 line, shared by the records made from it until one of them changes a
 // field, which then takes a copy of its own: the GST and FBT lists make three records each of
-// every line, which kept six copies of the same texts.
+// every line (the variants telling their descriptions by a suffix of their own), which kept six
+// copies of the same texts.
 class SharedTaxCodeLine {
 public:
-    // A record made empty shares one blank line until its first change: the lists make their
-    // records empty only to give them the line of a reading at once.
-    SharedTaxCodeLine() : line_(Blank()) {}
-    const TaxCodeLine* operator->() const { return line_.get(); }
-    const TaxCodeLine& operator*() const { return *line_; }
+    // A record made empty reads the one blank line, without holding it, until its first
+    // change: the lists make their records empty only to give them the line of a reading at
+    // once, and taking a share of the blank line for each would cost two counts changed.
+    SharedTaxCodeLine() = default;
+    const TaxCodeLine* operator->() const { return &**this; }
+    const TaxCodeLine& operator*() const { return line_ ? *line_ : *Blank(); }
     // Both count as a change of the tax code's amounts (RecordRevisions.h).
     TaxCodeLine& Edit() {
         records::TaxCodeChanged();
-        if (line_.use_count() > 1) line_ = std::make_shared<TaxCodeLine>(*line_);
+        if (!line_ || line_.use_count() > 1) line_ = std::make_shared<TaxCodeLine>(**this);
         return *line_;
     }
     void Share(const SharedTaxCodeLine& other) {
         records::TaxCodeChanged();
         line_ = other.line_;
     }
-    bool Shares(const SharedTaxCodeLine& other) const { return line_ == other.line_; }
-    // A line of its own, this one with `suffix` added to its description.
-    SharedTaxCodeLine Described(std::string_view suffix) const;
 
 private:
-    explicit SharedTaxCodeLine(std::shared_ptr<TaxCodeLine> line) : line_(std::move(line)) {}
     static const std::shared_ptr<TaxCodeLine>& Blank();
 
     std::shared_ptr<TaxCodeLine> line_;
@@ -76,8 +71,8 @@ private:
 class TaxCodeLineReading {
 public:
     // What the reading keeps: the line, which the records share, or only the code and the rate,
-    // where only the codes of the line's records are wanted (the setup merge): then Give and
-    // GiveVariant give no line, and each record reads its own.
+    // where only the codes of the line's records are wanted (the setup merge): then Give gives no
+    // line, and each record reads its own.
     enum class Keeps { Line, Codes };
 
     explicit TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps keeps = Keeps::Line);
@@ -93,10 +88,6 @@ public:
     // The record's own reading of the line, for a record that Give answers false; a failure
     // shows the error box with `tag`.
     void ReadAgain(TaxCodeLine& line, const char* tag) const;
-    // Where `line` is the line Give gave, gives it the line of the variant whose description
-    // ends in `suffix`, made once for the records of that variant in every list; false where
-    // `line` is a record's own (which then adds the suffix itself).
-    bool GiveVariant(SharedTaxCodeLine& line, std::string_view suffix);
 
 private:
     const Canvora93::clsParser& fields_;
@@ -105,7 +96,6 @@ private:
     bool clean_ = false;
     bool given_ = false;
     std::string baseCode_;
-    std::vector<std::pair<std::string, SharedTaxCodeLine>> variants_;
 };
 
 }  // namespace Quorvan93::records

@@ -44,8 +44,8 @@ private:
             base->ExtraCode("");
             purchases->ExtraCode("(P)");
             sales->ExtraCode("(S)");
-            purchases->DescribeVariant(reading, " - (Purchases)");
-            sales->DescribeVariant(reading, " - (Sales)");
+            purchases->DescribeVariant(" - (Purchases)");
+            sales->DescribeVariant(" - (Sales)");
             AddLoaded(std::move(base));
             AddLoaded(std::move(purchases));
             AddLoaded(std::move(sales));

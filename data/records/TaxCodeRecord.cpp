@@ -77,6 +77,17 @@ const std::string& TaxCodeRecord<List>::WorkOutCodeKey() const {
 }
 
 template <class List>
+const std::string& TaxCodeRecord<List>::VariantDescription() const {
+    // The line's description changes only with a new line, through the setter or a load, and
+    // both take the suffix away.
+    if (!variantDescriptionKnown_) {
+        variantDescription_.assign(line_->Description).append(descriptionSuffix_);
+        variantDescriptionKnown_ = true;
+    }
+    return variantDescription_;
+}
+
+template <class List>
 void TaxCodeRecord<List>::LoadLine(const std::string& line, const char* tag) {
     const auto fields = SplitFields(line);
     records::TaxCodeLineReading reading(fields);
@@ -85,6 +96,7 @@ void TaxCodeRecord<List>::LoadLine(const std::string& line, const char* tag) {
 
 template <class List>
 void TaxCodeRecord<List>::LoadLine(records::TaxCodeLineReading& reading, const char* tag) {
+    descriptionSuffix_ = {};
     std::string baseCode;
     if (reading.Give(line_, baseCode)) {
         BaseCodeChanged();

@@ -44,8 +44,15 @@ public:
     std::string Section() const override { return "D0"; }
     const std::string& code() const { return line_->code; }
     void code(const std::string& value);
-    const std::string& Description() const { return line_->Description; }
-    void Description(std::string value) { line_.Edit().Description = std::move(value); }
+    // A variant's description is its line's with the variant's suffix, written out at the first
+    // asking: the variants share their base record's line rather than each holding a copy.
+    const std::string& Description() const {
+        return descriptionSuffix_.empty() ? line_->Description : VariantDescription();
+    }
+    void Description(std::string value) {
+        descriptionSuffix_ = {};
+        line_.Edit().Description = std::move(value);
+    }
     std::string TaxTypeString() const;
     enumTaxType TaxType() const { return line_->TaxType; }
     void TaxType(enumTaxType value) { line_.Edit().TaxType = value; }
@@ -93,13 +100,17 @@ protected:
     // record goes into a full line only while the GST section is used.
     void LoadLine(const std::string& line, const char* tag);
     void LoadLine(records::TaxCodeLineReading& reading, const char* tag);
-    // Adds `suffix` to the description of a variant loaded from `reading`, as the setter would.
-    void DescribeVariant(records::TaxCodeLineReading& reading, std::string_view suffix) {
-        if (!reading.GiveVariant(line_, suffix)) line_.Edit().Description += suffix;
+    // Adds `suffix` (a literal) to the description of a variant just loaded, as the setter
+    // would.
+    void DescribeVariant(std::string_view suffix) {
+        descriptionSuffix_ = suffix;
+        variantDescriptionKnown_ = false;
     }
     void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
     records::SharedTaxCodeLine line_;
+    // Empty but for a variant whose description has not been set since it was loaded.
+    std::string_view descriptionSuffix_;
     std::string extraCode_;
     bool isNew_ = false;
     List* parent_ = nullptr;
@@ -107,6 +118,7 @@ protected:
 private:
     const std::string& KnownBaseCode() const;
     const std::string& WorkOutCodeKey() const;
+    const std::string& VariantDescription() const;
 
     // BaseCode and UniversalCode as last worked out; every change of the code or the rate goes
     // through BaseCodeChanged, every change of ExtraCode through IdentityChanged.
@@ -114,6 +126,8 @@ private:
     mutable bool baseCodeKnown_ = false;
     mutable std::string universalCode_;
     mutable bool universalCodeKnown_ = false;
+    mutable std::string variantDescription_;
+    mutable bool variantDescriptionKnown_ = false;
 };
 
 }  // namespace Quorvan93
