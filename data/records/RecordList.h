@@ -241,14 +241,26 @@ protected:
     // to last. The index follows the records to their new places rather than being built again.
     void Reorder(const std::vector<size_t>& order) {
         if (std::is_sorted(order.begin(), order.end())) return;
-        std::vector<RecordPtr> sorted;
-        sorted.reserve(items_.size());
         std::vector<std::int16_t> newPositions(items_.size());
-        for (const size_t position : order) {
-            sorted.push_back(std::move(items_[position]));
-            newPositions[position] = static_cast<std::int16_t>(sorted.size());
+        for (size_t place = 0; place < order.size(); ++place)
+            newPositions[order[place]] = static_cast<std::int16_t>(place + 1);
+        // Moved in place, one cycle of the permutation at a time, rather than into a list made
+        // anew: a large list's new storage is memory the process touches for the first time. A
+        // record's new position is negative while it is marked as moved.
+        for (size_t start = 0; start < items_.size(); ++start) {
+            if (order[start] == start || newPositions[start] < 0) continue;
+            RecordPtr carried = std::move(items_[start]);
+            size_t place = start;
+            for (size_t from = order[place]; from != start; from = order[place]) {
+                items_[place] = std::move(items_[from]);
+                newPositions[from] = -newPositions[from];
+                place = from;
+            }
+            items_[place] = std::move(carried);
+            newPositions[start] = -newPositions[start];
         }
-        items_.swap(sorted);
+        for (auto& position : newPositions)
+            if (position < 0) position = static_cast<std::int16_t>(-position);
         RecordsReordered(newPositions);
     }
 

@@ -3,6 +3,7 @@
 // its purchases and sales variants; each universal code is kept once; only base records are
 // written back, since reading their line makes the variants again.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,14 +66,21 @@ private:
     }
     // Sorted in `order` where this list's keys are `keys` (the order depends on nothing else).
     void SortLike(const std::vector<records::TaxCodeKey>& keys, const std::vector<size_t>& order) {
-        const std::vector<records::TaxCodeKey> own = Keys();
-        this->Reorder(own == keys ? order : records::OrderAfterPasses(own));
+        this->Reorder(HasKeys(keys) ? order : records::OrderAfterPasses(Keys()));
+    }
+    bool HasKeys(const std::vector<records::TaxCodeKey>& keys) const {
+        return std::equal(this->records().begin(), this->records().end(), keys.begin(), keys.end(),
+                          [](const auto& record, const records::TaxCodeKey& key) {
+                              return KeyOf(*record) == key;
+                          });
+    }
+    static records::TaxCodeKey KeyOf(const Record& record) {
+        return {record.TaxType(), record.Rate(), record.code()};
     }
     std::vector<records::TaxCodeKey> Keys() const {
         std::vector<records::TaxCodeKey> keys;
         keys.reserve(this->records().size());
-        for (const auto& record : this->records())
-            keys.push_back({record->TaxType(), record->Rate(), record->code()});
+        for (const auto& record : this->records()) keys.push_back(KeyOf(*record));
         return keys;
     }
 
