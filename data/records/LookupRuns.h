@@ -28,15 +28,18 @@ public:
     // The position after the end of a run, among positions 1 to `count`, when it holds `code`
     // (`codeAt(position)` answers the code there); that run then ends there. -1 when none does.
     // The run that answered last is tried first: the records made from one line follow each
-    // other.
-    template <class CodeAt>
-    std::int16_t Continue(std::string_view code, std::int32_t count, CodeAt&& codeAt) {
+    // other. `mayHold(position)` passes over a position cheaply where it is false (the list
+    // compares the hash it keeps for the position): reaching the record of every run's next
+    // position held the processor up on a list whose runs lie far apart.
+    template <class MayHold, class CodeAt>
+    std::int16_t Continue(std::string_view code, std::int32_t count, MayHold&& mayHold,
+                          CodeAt&& codeAt) {
         for (size_t tried = 0; tried < kRuns; ++tried) {
             const size_t run = (latest_ + tried) % kRuns;
             const std::int16_t end = ends_[run];
             if (end == 0 || end >= count) continue;
             const auto next = static_cast<std::int16_t>(end + 1);
-            if (IsCode(codeAt(next), code)) {
+            if (mayHold(next) && IsCode(codeAt(next), code)) {
                 ends_[run] = next;
                 latest_ = run;
                 return next;

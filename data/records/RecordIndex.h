@@ -64,6 +64,17 @@ public:
     // How many codes are entered: as many as the list has records when their codes all differ.
     size_t Count() const { return count_; }
 
+    // The part of a code's hash that the index keeps for each entered position, and the one
+    // kept for `position` (0 where it holds none): a position whose kept hash differs from the
+    // code's does not hold the code.
+    static std::uint32_t KeptHash(std::string_view code) {
+        return static_cast<std::uint32_t>(Hash(code));
+    }
+    std::uint32_t KeptHashAt(std::int16_t position) const {
+        const auto at = static_cast<size_t>(position);
+        return at >= 1 && at <= hashes_.size() ? hashes_[at - 1] : 0;
+    }
+
     // Follows a reordering of the records whose codes are entered, every position once:
     // `newPositions[p - 1]` is the position the record at p moved to. No code is hashed again.
     void Renumber(const std::vector<std::int16_t>& newPositions) {

@@ -298,7 +298,10 @@ private:
         if (lastFound_ > 0 && IsCode(CodeAt()(lastFound_), code)) return lastFound_;
         // While the codes all differ, a position holding the code is the first one.
         if (index_.Count() != items_.size()) return -1;
-        const std::int16_t found = runs_.Continue(code, Count(), CodeAt());
+        const std::uint32_t hash = records::RecordIndex::KeptHash(code);
+        const std::int16_t found = runs_.Continue(
+            code, Count(), [&](std::int16_t next) { return index_.KeptHashAt(next) == hash; },
+            CodeAt());
         if (found > 0) lastFound_ = found;
         return found;
     }

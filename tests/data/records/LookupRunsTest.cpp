@@ -18,27 +18,39 @@ namespace {
 TEST(LookupRunsTest, ThePositionAfterARunIsTriedWhileItIsInTheList) {
     const std::vector<std::string> codes = {"A", "B", "C", "D", "E"};
     auto codeAt = [&](std::int16_t position) -> std::string_view { return codes[position - 1]; };
+    // Every position may hold any code: the runs alone decide.
+    auto mayHold = [](std::int16_t) { return true; };
     const auto count = static_cast<std::int32_t>(codes.size());
     records::LookupRuns runs;
-    EXPECT_EQ(runs.Continue("A", count, codeAt), -1);
+    EXPECT_EQ(runs.Continue("A", count, mayHold, codeAt), -1);
     runs.Start(1);
     runs.Start(3);
-    EXPECT_EQ(runs.Continue("B", count, codeAt), 2);
-    EXPECT_EQ(runs.Continue("D", count, codeAt), 4);
-    EXPECT_EQ(runs.Continue("C", count, codeAt), 3);
-    EXPECT_EQ(runs.Continue("A", count, codeAt), -1);
+    EXPECT_EQ(runs.Continue("B", count, mayHold, codeAt), 2);
+    EXPECT_EQ(runs.Continue("D", count, mayHold, codeAt), 4);
+    EXPECT_EQ(runs.Continue("C", count, mayHold, codeAt), 3);
+    EXPECT_EQ(runs.Continue("A", count, mayHold, codeAt), -1);
     // A run at the last position has nothing after it.
-    EXPECT_EQ(runs.Continue("E", count, codeAt), 5);
-    EXPECT_EQ(runs.Continue("E", count, codeAt), -1);
+    EXPECT_EQ(runs.Continue("E", count, mayHold, codeAt), 5);
+    EXPECT_EQ(runs.Continue("E", count, mayHold, codeAt), -1);
     runs.Clear();
-    EXPECT_EQ(runs.Continue("D", count, codeAt), -1);
+    EXPECT_EQ(runs.Continue("D", count, mayHold, codeAt), -1);
+    // A position that may not hold the code is passed over without its code being asked.
+    runs.Clear();
+    runs.Start(1);
+    auto askedAt = [&](std::int16_t position) -> std::string_view {
+        EXPECT_NE(position, 2);
+        return codes[position - 1];
+    };
+    EXPECT_EQ(runs.Continue(
+                  "B", count, [](std::int16_t position) { return position != 2; }, askedAt),
+              -1);
     // Eight runs are kept; the run started longest ago gives way to a new one.
     for (const int later : {7, 8}) {
         runs.Clear();
         runs.Start(1);
         for (int i = 0; i < later; ++i) runs.Start(3);
-        EXPECT_EQ(runs.Continue("B", count, codeAt), later == 7 ? 2 : -1);
-        EXPECT_EQ(runs.Continue("D", count, codeAt), 4);
+        EXPECT_EQ(runs.Continue("B", count, mayHold, codeAt), later == 7 ? 2 : -1);
+        EXPECT_EQ(runs.Continue("D", count, mayHold, codeAt), 4);
     }
 }
 
