@@ -49,6 +49,28 @@ public:
     // Starts again at the first line, as if just opened; false when the file cannot be read
     // from its start again.
     bool Rewind();
+    // After SkipToEnd, for a file held whole: whether one of its last `count` lines that are not
+    // empty passes `test`, which is given each line's bytes as the file holds them (not
+    // converted, so only its ASCII is to be trusted), the last line first. Nothing for a file
+    // not held whole.
+    template <class Test>
+    std::optional<bool> AnyOfLastLines(std::size_t count, Test&& test) const {
+        if (!holdsWhole_ || !endOfFile_ || dropped_ != 0) return std::nullopt;
+        // A CR or an LF ends every line: splitting at each finds every line, and an empty piece
+        // between the CR and the LF of each CR LF.
+        std::string_view rest(block_.data(), end_);
+        while (count > 0 && !rest.empty()) {
+            const std::size_t end = rest.find_last_of("\r\n");
+            const std::string_view line =
+                end == std::string_view::npos ? rest : rest.substr(end + 1);
+            if (!line.empty()) {
+                if (test(line)) return true;
+                --count;
+            }
+            rest = rest.substr(0, end == std::string_view::npos ? 0 : end);
+        }
+        return false;
+    }
     // What stopped the reading short; None while nothing has, and at a clean end.
     Fault Damage() const { return fault_; }
     void Close();

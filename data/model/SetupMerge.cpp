@@ -56,6 +56,9 @@ bool IsProductLine(std::string_view line) {
 // The record code of a line: its first field.
 std::string_view RecordCodeOf(std::string_view line) { return line.substr(0, line.find('\t')); }
 
+// How many of a setup's last lines are looked at for a link before its lines are walked.
+constexpr std::size_t kLastLinesLooked = 64;
+
 // Records are compared by their universal code: the code and rate of a tax code, the name of
 // a payroll category, the number of an account. The setup's lists hold records (the
 // withholding codes) or their codes alone.
@@ -196,7 +199,16 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
         ShowNotASetup(strFileName);
         return false;
     }
-    // Once a link is seen, the rest needs only to end.
+    if (!file.SkipToEnd()) {
+        ShowDamaged(strFileName, file.Damage());
+        return false;
+    }
+    // Whether it names the company matters only where it links nothing. A setup this program
+    // wrote ends in its links, so its last lines mostly tell that without a walk through its
+    // records.
+    const auto isLink = [](std::string_view line) { return IsCode(RecordCodeOf(line), "L0"); };
+    if (file.AnyOfLastLines(kLastLinesLooked, isLink).value_or(false)) return true;
+    if (!file.Rewind() || !file.NextLine()) throw platform::Error(platform::kErrFileNotFound);
     bool namesCompany = false;
     bool links = false;
     while (const auto line = file.NextLine()) {
@@ -205,7 +217,7 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
         links = IsCode(code, "L0");
         if (links) break;
     }
-    if (file.Damage() != platform::LineReader::Fault::None || (links && !file.SkipToEnd())) {
+    if (file.Damage() != platform::LineReader::Fault::None) {
         ShowDamaged(strFileName, file.Damage());
         return false;
     }

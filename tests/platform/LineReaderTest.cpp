@@ -96,6 +96,32 @@ TEST(LineReaderTest, AFileEndsCleanlyOnlyAfterALineEnd) {
     }
 }
 
+// The last lines of a file held whole, each line end counted as reading counts it.
+TEST(LineReaderTest, TheLastLinesAreLookedAtFromTheEnd) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "last.txt";
+    const auto isLink = [](std::string_view line) { return line.starts_with("L0"); };
+    struct Case {
+        std::string bytes;
+        std::size_t count;
+        bool found;
+    };
+    for (const Case& c : std::vector<Case>{{"H0\r\nL0\tG1\r\nD3\r\n", 2, true},
+                                           {"H0\r\nL0\tG1\r\nD3\r\n", 1, false},
+                                           {"L0\rD3\nD3\r\n\r\n", 3, true},
+                                           {"L0\rD3\nD3\r\n\r\n", 2, false},
+                                           {"D3L0\r\n", 5, false},
+                                           {"L0", 1, true},
+                                           {"", 3, false}}) {
+        WriteBytes(file, c.bytes);
+        LineReader reader;
+        ASSERT_TRUE(reader.Open(file));
+        EXPECT_FALSE(reader.AnyOfLastLines(c.count, isLink).has_value());
+        reader.SkipToEnd();
+        EXPECT_EQ(reader.AnyOfLastLines(c.count, isLink), c.found) << c.bytes << c.count;
+    }
+}
+
 TEST(LineReaderTest, LinesAcrossBlocksReadAsWritten) {
     testsupport::TempFolder folder;
     const fs::path file = folder.path() / "many.txt";

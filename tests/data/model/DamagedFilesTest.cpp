@@ -173,6 +173,43 @@ TEST_F(DamagedFilesTest, AnImportThatIsNotASetupLeavesTheStatementAndItsSetupAsT
     EXPECT_EQ(Contents(Setup()), setup);
 }
 
+// Whether a file names the company matters only where it links nothing, wherever its links
+// stand: a setup naming the company with its links far from its end is merged, and the same
+// file without its links is refused.
+TEST_F(DamagedFilesTest, ASetupNamingTheCompanyIsMergedWhereverItsLinksStand) {
+    ASSERT_TRUE(data->ReadFile(Example()));
+    ASSERT_TRUE(data->WriteFileSetups());
+    const std::string links = AllLinks(*data);
+    ASSERT_NE(links, "");
+    std::istringstream setup(Contents(Setup()));
+    std::string first, line, linkLines, otherLines;
+    std::getline(setup, first);
+    while (std::getline(setup, line))
+        (line.rfind("L0\t", 0) == 0 ? linkLines : otherLines) += line + "\n";
+    std::string tail;
+    for (int i = 0; i < 100; ++i) tail += "D3\t9-" + std::to_string(1000 + i) + "\t\t\t\n";
+    // The company line of the data file itself.
+    std::istringstream example(Contents(Example()));
+    std::string company;
+    while (std::getline(example, company) && company.rfind("H1\t", 0) != 0) {
+    }
+    const std::string naming = first + "\n" + company + "\n";
+    const std::string linkedEarly = (Home() / "linked-early.bas").string();
+    const std::string unlinked = (Home() / "unlinked.bas").string();
+    { std::ofstream(linkedEarly, std::ios::binary) << naming + linkLines + otherLines + tail; }
+    { std::ofstream(unlinked, std::ios::binary) << naming + otherLines + tail; }
+
+    data->Links()->Clear();
+    ui().boxes.clear();
+    data->ReadFileSetups(linkedEarly, true);
+    EXPECT_EQ(AllLinks(*data), links);
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+
+    data->ReadFileSetups(unlinked, true);
+    EXPECT_EQ(ui().boxes.size(), 1u);
+    EXPECT_EQ(AllLinks(*data), links);
+}
+
 // The business's own setup refused at reading: the statement holds none of its links, so the
 // save made on leaving keeps that file (the last setup saved is written as ever); a save the
 // user points at the file writes it.
