@@ -62,7 +62,7 @@ constexpr std::size_t kLastLinesLooked = 64;
 // Records are compared by their universal code: the code and rate of a tax code, the name of
 // a payroll category, the number of an account. The setup's lists hold records (the
 // withholding codes) or their codes alone.
-const std::string& CodeOf(const std::string& code) { return code; }
+std::string_view CodeOf(std::string_view code) { return code; }
 template <class Record>
 const std::string& CodeOf(const std::shared_ptr<Record>& record) {
     return record->CodeKey();
@@ -116,7 +116,7 @@ void RemoveVanished(CLinks& links, const SetupList& setupList, const List& dataL
                                           : dataList.Find(CodeOf(record));
         ++index;
         if (position == -1)
-            links.RemoveAll(CodeOf(record), Section);
+            links.RemoveAll(std::string(CodeOf(record)), Section);
         else if (static_cast<size_t>(position) <= found.positions.size())
             found.positions[static_cast<size_t>(position - 1)] = true;
     }
