@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Quorvan93 {
@@ -41,18 +40,37 @@ public:
                                      const std::string& Section);
 
 private:
-    static std::string Key(const CLink& link);
-    static std::string Key(const std::string& code, const std::string& Section);
+    // The links to one code: the first one's 0-based place, which answers Find at once, and
+    // how many there are (a file may repeat one link thousands of times). A slot of an open
+    // table, by the hash of the code and its record code; a count of 0 is an empty slot. The
+    // codes themselves are those of the first link: a list of every income account kept a
+    // string and a vector of places for each link.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
     static bool IsKnown(const CLink& link);
+    static std::uint64_t HashOf(const CLink& link);
+    static bool HasCode(const CLink& link, const std::string& code, const std::string& Section);
     bool Build(const Links& links);
     void Add(const Links& links);
+    // Notes the link at `place`, the last of its code so far.
+    void Note(const Links& links, std::size_t place);
+    // The slot of the links to the code of `links[place]`'s record, or the empty slot where it
+    // would go.
+    std::size_t SlotOf(const Links& links, const CLink& link) const;
+    std::size_t SlotOf(const Links& links, std::uint64_t hash, const std::string& code,
+                       const std::string& Section) const;
+    void Empty(std::size_t slot);
+    void Grow();
 
     bool usable_ = true;
     bool built_ = false;
     std::uint64_t revision_ = 0;
-    // The 0-based places of the links to each code, in ascending order: the first answers Find
-    // at once, however many links share the code (a file may repeat one link thousands of times).
-    std::unordered_map<std::string, std::vector<std::size_t>> positions_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace Quorvan93

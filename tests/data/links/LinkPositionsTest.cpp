@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,29 @@ TEST_F(LinkPositionsTest, FindAnswersAsTheWalkWhenLinksRepeat) {
     }
     T1().Add("T1", "4-100", "D3");
     ExpectFoundAsByWalk("added one more");
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+// Hundreds of links, nearly as many codes as the table holds and a few codes linked many
+// times, taken away in a mixed order: slots are emptied amid long runs of others and the ones
+// after them moved back, and every answer stays the walk's.
+TEST_F(LinkPositionsTest, FindAnswersAsTheWalkThroughManyRemovals) {
+    constexpr int kAccounts = 700;
+    for (int i = 0; i < kAccounts; ++i)
+        Internal::Load(*data->Accounts(), "D3\t4-" + std::to_string(1000 + i) + "\tIncome\t1");
+    std::vector<std::string> linked;
+    for (int i = 0; i < kAccounts; ++i) linked.push_back("4-" + std::to_string(1000 + i));
+    for (int i = 0; i < 60; ++i) linked.push_back("4-" + std::to_string(1000 + i % 5));
+    std::mt19937 draw(7);
+    std::shuffle(linked.begin(), linked.end(), draw);
+    for (const auto& code : linked) Internal::Load(*data->Links(), "L0\tT1\t" + code + "\tD3");
+    ExpectFoundAsByWalk("read");
+    std::shuffle(linked.begin(), linked.end(), draw);
+    for (std::size_t i = 0; i + 40 < linked.size(); ++i) {
+        T1().Remove("T1", linked[i], "D3");
+        if (i % 100 == 0) ExpectFoundAsByWalk(("removed " + std::to_string(i + 1)).c_str());
+    }
+    ExpectFoundAsByWalk("removed all but forty");
     EXPECT_TRUE(ui().boxes.empty());
 }
 
