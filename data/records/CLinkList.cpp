@@ -263,12 +263,13 @@ void CLinkList::Sort() {
     positions_.Forget();
 }
 
-void CLinkList::Load(std::string_view cell, std::shared_ptr<IData> record) {
+void CLinkList::Load(std::string_view cell, std::string_view Section,
+                     std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
         platform::BusyPointer busy;
         if (!record) throw platform::Error(platform::kErrObjectRequired);
         const bool held = Internal::LoadsHeld(Links());
-        const bool waits = held && AnnouncedWhenSettled(cell, *record);
+        const bool waits = held && AnnouncedWhenSettled(cell, Section);
         auto link = loaded_.Make();
         Internal::SetParent(*link, this);
         link->cell(cell);
@@ -296,9 +297,9 @@ void CLinkList::Load(std::string_view cell, std::shared_ptr<IData> record) {
 // stands: of links that come one after another, the last one announced leaves them what every
 // one of them would have. A cell spelled otherwise than the list's own name is announced as it
 // comes, since its listeners hear of that spelling.
-bool CLinkList::AnnouncedWhenSettled(std::string_view cell, const IData& record) const {
+bool CLinkList::AnnouncedWhenSettled(std::string_view cell, std::string_view Section) const {
     // A cell name is a few characters: compared in place rather than through a call per link.
-    return IsCode(cell, cell_) && !LinkRules::HasRules(record.Section());
+    return IsCode(cell, cell_) && !LinkRules::HasRules(Section);
 }
 
 void CLinkList::Announce(const CLink& link) {

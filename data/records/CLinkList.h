@@ -113,10 +113,10 @@ private:
     friend struct Internal;
     void SetCell(const std::string& cell);
     void SetLinkOnly(bool flag) { isLinkOnly_ = flag; }
-    // Appends the link of an "L0" line whose record the link set has found. While the link set
-    // holds its loads back, the cell's show-zero flag waits for SettleLoads, and so does the
-    // announcement of a link that runs no rule.
-    void Load(std::string_view cell, std::shared_ptr<IData> record);
+    // Appends the link of an "L0" line whose record (of the record code `Section`) the link set
+    // has found. While the link set holds its loads back, the cell's show-zero flag waits for
+    // SettleLoads, and so does the announcement of a link that runs no rule.
+    void Load(std::string_view cell, std::string_view Section, std::shared_ptr<IData> record);
     // Writes the show-zero flag that the links loaded since the last call leave, then announces
     // the last of them whose announcement waited. Every other change of the links, or of their
     // order, settles first: what is held names links by their places.
@@ -147,7 +147,7 @@ private:
     void Append(std::shared_ptr<CLink> link);
     // Whether a held load of a link to the record at that cell may leave its announcement to
     // SettleLoads (or to the next link of the list that is announced as it comes).
-    bool AnnouncedWhenSettled(std::string_view cell, const IData& record) const;
+    bool AnnouncedWhenSettled(std::string_view cell, std::string_view Section) const;
     // Reports a loaded link to the messenger, as every load did one by one.
     void Announce(const CLink& link);
     // Announces the link loaded at that place (0-based), if any and still there.

@@ -213,7 +213,7 @@ bool CLinks::Load(const Canvora93::clsParser& fields) {
         const int found = PositionOf(cell);
         if (found == kNoList) throw platform::Error(platform::kErrSubscript);
         auto& list = *lists_[static_cast<std::size_t>(found)];
-        Internal::Load(list, cell, std::move(record));
+        Internal::Load(list, cell, section, std::move(record));
         linked_ = true;
         if (!holdingLoads_) return;
         if (loadOrder_.empty() || loadOrder_.back() != &list) {
