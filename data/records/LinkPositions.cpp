@@ -82,9 +82,11 @@ void LinkPositions::Add(const Links& links) {
 // Places are noted in ascending order: the first noted stays the first.
 void LinkPositions::Note(const Links& links, std::size_t place) {
     if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
-    Slot& slot = slots_[SlotOf(links, *links[place])];
+    const CLink& link = *links[place];
+    const std::uint64_t hash = HashOf(link);
+    Slot& slot = slots_[SlotOf(links, hash, link.code(), link.Section())];
     if (slot.count++ > 0) return;
-    slot.hash = HashOf(*links[place]);
+    slot.hash = hash;
     slot.first = static_cast<std::uint32_t>(place);
     ++used_;
 }
@@ -158,7 +160,7 @@ void LinkPositions::Removing(const Links& links, std::size_t position) {
             slots_[leaving].first = static_cast<std::uint32_t>(next);
         }
     }
-    // The last link takes the leaving one's place, before any other of its code but the first.
+    // The last link takes the leaving one's place, which may now be the first of its code.
     if (last == position) return;
     const std::size_t moving = SlotOf(links, *links[last]);
     if (slots_[moving].count == 0) {

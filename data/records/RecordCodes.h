@@ -69,12 +69,12 @@ public:
         }
     }
 
-    // Room for that many codes (at most the limit) of about `bytesEach`, in the list and in its
-    // index, so that a list read whole is not moved or rehashed as it grows.
-    void Reserve(std::int32_t count, std::size_t bytesEach = kUsualCodeBytes) {
+    // Room for that many codes (at most the limit), in the list and in its index, so that a list
+    // read whole is not moved or rehashed as it grows.
+    void Reserve(std::int32_t count) {
         const auto room = static_cast<size_t>(std::clamp(count, 0, kMaxCount));
         ends_.reserve(room);
-        text_.reserve(room * bytesEach);
+        text_.reserve(room * kUsualCodeBytes);
         if (indexed_) index_.Reserve(room);
     }
 
@@ -116,7 +116,7 @@ public:
     Iterator end() const { return {this, ends_.size()}; }
 
 private:
-    // An account number, or a tax code with its rate and variant.
+    // About as long as an account number, or a tax code with its rate and variant.
     static constexpr std::size_t kUsualCodeBytes = 12;
 
     void Store(std::string_view code) {
