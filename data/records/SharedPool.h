@@ -56,14 +56,13 @@ private:
                 throw std::bad_alloc();
             void* taken = storage_ + used_;
             used_ += slot_;
-            ++given_;
             return taken;
         }
 
         // Until the pool moves on, no release can bring the count to zero: it starts far above
         // any number of objects, and the pool takes off what it did not give out.
         void Release() { Drop(1); }
-        void Retire() { Drop(kUnretired - given_); }
+        void Retire() { Drop(kUnretired - (slot_ == 0 ? 0 : used_ / slot_)); }
 
     private:
         static constexpr std::size_t kUnretired = std::numeric_limits<std::size_t>::max() / 2;
@@ -78,7 +77,6 @@ private:
         // Touched by the pool's thread alone.
         std::size_t used_ = 0;
         std::size_t slot_ = 0;
-        std::size_t given_ = 0;
         alignas(std::max_align_t) std::byte storage_[kBytes];
     };
 
