@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMainWindow>
 
+#include "platform/FreedMemory.h"
+
 namespace {
 
 class FirstPaint : public QObject {
@@ -17,6 +19,8 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Set up as the program's process is.
+    platform::KeepFreedMemory();
     QApplication application(argc, argv);
     QMainWindow window;
     auto* inner = new QWidget(&window);

@@ -7,8 +7,10 @@
 #include <exception>
 
 #include "bench/NeededWork.h"
+#include "platform/FreedMemory.h"
 
 int main(int argc, char** argv) {
+    platform::KeepFreedMemory();
     if (argc != 3) {
         std::fprintf(stderr, "usage: needed_work DATA-FILE SETUP-FILE\n");
         return 2;

@@ -21,6 +21,7 @@
 #include "bench/RatioReporter.h"
 #include "bench/ScratchFolder.h"
 #include "data/model/CData.h"
+#include "platform/FreedMemory.h"
 #include "platform/Service.h"
 #include "tests/app/RecordingChildHost.h"
 #include "tools/QtCanvasOutput.h"
@@ -112,6 +113,7 @@ std::shared_ptr<Quorvan93::CData> Load(const bench::LargeStatementFiles& files) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::KeepFreedMemory();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::ScratchFolder scratch;

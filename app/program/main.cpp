@@ -18,6 +18,7 @@
 #include "app/frmMain.h"
 #include "app/modMain.h"
 #include "app/notices/ProgramIcon.h"
+#include "platform/FreedMemory.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 
@@ -43,6 +44,7 @@ std::string CommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::KeepFreedMemory();
     QApplication application(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(kPaintThreads);
     // The style chosen (Qt's default, or the one the user asked for) keeps its looks.

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "platform/FreedMemory.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 #include "upgrader/Main.h"
 
 int main(int argc, char* argv[]) {
+    platform::KeepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quorvan Upgrader");
     platform::InstallQtServices();
