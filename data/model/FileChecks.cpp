@@ -30,7 +30,7 @@ bool BeginsRecordLines(std::string_view firstLine) {
     return true;
 }
 
-std::string_view TrimmedCode(std::string_view line) {
+std::string_view TrimmedCodeOfAnyLine(std::string_view line) {
     // The code is a few characters: looked for in place rather than by a search call.
     std::size_t end = 0;
     while (end < line.size() && line[end] != '\t') ++end;

@@ -14,7 +14,14 @@ namespace Quorvan93 {
 bool BeginsRecordLines(std::string_view firstLine);
 
 // The record code of a line as the reader compares it: field 1 with blanks trimmed.
-std::string_view TrimmedCode(std::string_view line);
+std::string_view TrimmedCodeOfAnyLine(std::string_view line);
+// The same, asked of every line of a file: nearly all of them begin with a code of two
+// characters and its TAB, which is taken as it stands without a walk along the line.
+inline std::string_view TrimmedCode(std::string_view line) {
+    if (line.size() > 2 && line[2] == '\t' && line[0] != ' ' && line[1] != ' ')
+        return {line.data(), 2};
+    return TrimmedCodeOfAnyLine(line);
+}
 
 // The message for a file that stopped short of its end (a last line cut off, a line longer
 // than any record, a read that failed), naming the file.

@@ -266,9 +266,11 @@ void CLinkList::Sort() {
 void CLinkList::Load(std::string_view cell, std::string_view Section,
                      std::shared_ptr<IData> record) {
     platform::Guarded("CLinkList:Load", [&] {
-        platform::BusyPointer busy;
-        if (!record) throw platform::Error(platform::kErrObjectRequired);
         const bool held = Internal::LoadsHeld(Links());
+        // Held loads come from a file's lines, which show the busy pointer throughout.
+        std::optional<platform::BusyPointer> busy;
+        if (!held) busy.emplace();
+        if (!record) throw platform::Error(platform::kErrObjectRequired);
         const bool waits = held && AnnouncedWhenSettled(cell, Section);
         auto link = loaded_.Make();
         Internal::SetParent(*link, this);

@@ -70,6 +70,15 @@ int CLinks::PositionOf(std::string_view cell) const {
     return found ? static_cast<int>(*found) : kNoList;
 }
 
+// A file's links come grouped by cell: the list that took the last held load mostly takes the
+// next one too.
+CLinkList& CLinks::LoadedListOf(std::string_view cell) const {
+    if (!loadOrder_.empty() && IsCode(cell, loadOrder_.back()->cell())) return *loadOrder_.back();
+    const int found = PositionOf(cell);
+    if (found == kNoList) throw platform::Error(platform::kErrSubscript);
+    return *lists_[static_cast<std::size_t>(found)];
+}
+
 const std::shared_ptr<CLinkList>& CLinks::Item(const std::string& cell) const {
     static const std::shared_ptr<CLinkList> none;
     const int found = PositionOf(cell);
@@ -210,9 +219,7 @@ bool CLinks::Load(const Canvora93::clsParser& fields) {
             missing = reachable && PositionOf(cell) != kNoList;
             return;
         }
-        const int found = PositionOf(cell);
-        if (found == kNoList) throw platform::Error(platform::kErrSubscript);
-        auto& list = *lists_[static_cast<std::size_t>(found)];
+        auto& list = LoadedListOf(cell);
         Internal::Load(list, cell, section, std::move(record));
         linked_ = true;
         if (!holdingLoads_) return;

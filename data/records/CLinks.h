@@ -138,6 +138,8 @@ private:
     // The list's position, or kNoList. A plain number: an optional came back through memory at
     // every call, which cost more than finding the list.
     int PositionOf(std::string_view cell) const;
+    // The list a loaded link of that cell goes to.
+    CLinkList& LoadedListOf(std::string_view cell) const;
     bool linked_ = false;
     bool noEvents_ = false;
     bool holdingLoads_ = false;

@@ -3,10 +3,12 @@
 // pass over its lines), and writes them when the scope ends, on every path out of it: the
 // checks and totals behind each flag then run once per list instead of once per link. The
 // links that run no rule (accounts, thousands of them at T1) are announced there too, once per
-// list, rather than one by one to listeners who only show the cell again.
+// list, rather than one by one to listeners who only show the cell again. The busy pointer shows
+// for the whole run, rather than being set and put back for each link.
 
 #include "data/model/Internal.h"
 #include "data/records/CLinks.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
@@ -21,6 +23,7 @@ public:
     LinkLoadRun& operator=(const LinkLoadRun&) = delete;
 
 private:
+    platform::BusyPointer busy_;
     CLinks& links_;
 };
 

@@ -20,7 +20,7 @@ namespace Quorvan93::records {
 class LookupRuns {
 public:
     void Clear() {
-        ends_.fill(0);
+        started_ = 0;
         oldest_ = 0;
         latest_ = 0;
     }
@@ -34,17 +34,20 @@ public:
     template <class MayHold, class CodeAt>
     std::int16_t Continue(std::string_view code, std::int32_t count, MayHold&& mayHold,
                           CodeAt&& codeAt) {
-        for (size_t tried = 0; tried < kRuns; ++tried) {
-            const size_t run = (latest_ + tried) % kRuns;
+        const auto continues = [&](size_t run) {
             const std::int16_t end = ends_[run];
-            if (end == 0 || end >= count) continue;
+            if (end >= count) return false;
             const auto next = static_cast<std::int16_t>(end + 1);
-            if (mayHold(next) && IsCode(codeAt(next), code)) {
-                ends_[run] = next;
-                latest_ = run;
-                return next;
-            }
-        }
+            if (!mayHold(next) || !IsCode(codeAt(next), code)) return false;
+            ends_[run] = next;
+            latest_ = run;
+            return true;
+        };
+        if (started_ == 0) return -1;
+        if (continues(latest_)) return ends_[latest_];
+        // Only the runs started are tried: most lookups follow one or two.
+        for (size_t run = 0; run < started_; ++run)
+            if (run != latest_ && continues(run)) return ends_[run];
         return -1;
     }
 
@@ -53,13 +56,16 @@ public:
         ends_[oldest_] = position;
         latest_ = oldest_;
         oldest_ = (oldest_ + 1) % kRuns;
+        if (started_ < kRuns) ++started_;
     }
 
 private:
     // Enough for the kinds of tax code a file interleaves; each run tried costs a comparison.
     static constexpr size_t kRuns = 8;
 
+    // The runs started are the first `started_`.
     std::array<std::int16_t, kRuns> ends_{};
+    size_t started_ = 0;
     size_t oldest_ = 0;
     size_t latest_ = 0;
 };
