@@ -159,6 +159,30 @@ TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
     EXPECT_EQ(accounts().Find("4-1000"), 3);
 }
 
+// A large list is sorted a byte at a time: numbers that differ only past their first eight
+// characters, numbers held twice and numbers of every length still come in exact order, each
+// number's records in the order they were read.
+TEST_F(AccountsTest, ALargeListSortsAsSmallOneByNumberThenByReadingOrder) {
+    const std::vector<std::string> stems = {"4-1000-1", "4-1000-", "4-1", "10", "", "9-9999-99",
+                                            "4-1000-1A", "\xe9-1"};
+    std::mt19937 random(7);
+    std::vector<std::pair<std::string, int>> read;
+    for (int i = 0; i < 500; ++i) {
+        const std::string number = stems[random() % stems.size()] + std::to_string(random() % 30);
+        read.emplace_back(number, i);
+        Load(number, i);
+    }
+    Internal::Sort(accounts());
+    std::stable_sort(read.begin(), read.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_EQ(accounts().Count(), static_cast<std::int32_t>(read.size()));
+    for (int i = 1; i <= accounts().Count(); ++i) {
+        const auto& expected = read[static_cast<size_t>(i - 1)];
+        EXPECT_EQ(accounts().Item(i)->AccountNumber(), expected.first) << i;
+        EXPECT_EQ(accounts().Item(i)->NetActivity(), expected.second) << i;
+    }
+}
+
 TEST_F(AccountsTest, ItemReportsEveryMiss) {
     EXPECT_EQ(accounts().Find("1"), -1);
     EXPECT_TRUE(ui().boxes.empty());
