@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "data/model/RecordLine.h"
-#include "data/records/HeadSort.h"
 #include "data/records/RecordList.h"
 #include "data/records/RecordSupport.h"
 #include "data/records/SharedPool.h"
@@ -57,8 +56,7 @@ private:
     // Ascending by account number (exact comparison); equal numbers keep their order. A list
     // already in that order is left as it stands. The sort moves small entries, not the records'
     // pointers: each number's first eight bytes as one number, which orders almost every pair;
-    // only numbers whose first eight bytes agree are compared through their records, among
-    // themselves once the entries stand in the order of those bytes.
+    // only numbers whose first eight bytes agree are compared through their records.
     void Sort() {
         struct Entry {
             std::uint64_t head;
@@ -75,16 +73,7 @@ private:
             return items[a.position]->AccountNumber() < items[b.position]->AccountNumber();
         };
         if (std::is_sorted(entries.begin(), entries.end(), goesBefore)) return;
-        records::StableSortByHead(entries);
-        const auto sameHead = [](const Entry& a, const Entry& b) { return a.head == b.head; };
-        for (auto run = entries.begin(); run != entries.end();) {
-            run = std::adjacent_find(run, entries.end(), sameHead);
-            if (run == entries.end()) break;
-            const auto end = std::find_if(
-                run, entries.end(), [&](const Entry& entry) { return entry.head != run->head; });
-            std::stable_sort(run, end, goesBefore);
-            run = end;
-        }
+        std::stable_sort(entries.begin(), entries.end(), goesBefore);
         std::vector<std::size_t> order;
         order.reserve(entries.size());
         for (const Entry& entry : entries) order.push_back(entry.position);
