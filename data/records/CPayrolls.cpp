@@ -27,7 +27,7 @@ void CPayrolls::Load(const std::string& line) { Load(SplitFields(line)); }
 // As Add, but a new category is kept as read rather than copied.
 void CPayrolls::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
-        auto record = std::make_shared<CPayroll>();
+        auto record = loaded_.Make();
         Internal::Load(*record, fields);
         if (!AddToHeld(*record)) AppendOwn(std::move(record));
     });

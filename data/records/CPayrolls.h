@@ -4,6 +4,7 @@
 
 #include "data/records/CPayroll.h"
 #include "data/records/RecordList.h"
+#include "data/records/SharedPool.h"
 
 namespace Quorvan93 {
 
@@ -29,6 +30,9 @@ private:
     // Wages, deductions, tax, superannuation, each by name; a category of unknown type is
     // passed only by wages.
     void Sort();
+
+    // Where the records a file brings are made.
+    records::SharedPool<CPayroll> loaded_;
 };
 
 }  // namespace Quorvan93

@@ -33,7 +33,7 @@ void CWTaxCodes::Load(const std::string& line) { Load(SplitFields(line)); }
 // The line is read into the record the list keeps: Add would copy it once more.
 void CWTaxCodes::Load(const Canvora93::clsParser& fields) {
     platform::Guarded(Tag("Load"), [&] {
-        auto record = std::make_shared<CWTaxCode>();
+        auto record = loaded_.Make();
         Internal::Load(*record, fields);
         // The list becomes the parent after the reading: a record in a list reports each change
         // of its identity, which makes the list build its index again.

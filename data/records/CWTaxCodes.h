@@ -4,6 +4,7 @@
 
 #include "data/records/CWTaxCode.h"
 #include "data/records/RecordList.h"
+#include "data/records/SharedPool.h"
 
 namespace Quorvan93 {
 
@@ -27,6 +28,9 @@ private:
     // Orders each run of adjacent voluntary-withholding codes by rate, then code; no other
     // code moves.
     void Sort();
+
+    // Where the records a file brings are made.
+    records::SharedPool<CWTaxCode> loaded_;
 };
 
 }  // namespace Quorvan93
