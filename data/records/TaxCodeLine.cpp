@@ -43,6 +43,20 @@ const std::shared_ptr<TaxCodeLine>& SharedTaxCodeLine::Blank() {
     return blank;
 }
 
+const std::string& TaxCodeLine::BaseCode() const {
+    if (!baseCodeKnown_) {
+        baseCode_ = CodeWithRate(code, Rate);
+        baseCodeKnown_ = true;
+    }
+    return baseCode_;
+}
+
+const std::string& SharedTaxCodeLine::BaseCode() const {
+    if (line_) return line_->BaseCode();
+    static const std::string blank = CodeWithRate(Blank()->code, Blank()->Rate);
+    return blank;
+}
+
 TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps keeps)
     : fields_(fields), keeps_(keeps) {
     if (keeps_ == Keeps::Codes) {
@@ -53,14 +67,12 @@ TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps
         return;
     }
     clean_ = line_.Edit().Read(fields);
-    baseCode_ = CodeWithRate(line_->code, line_->Rate);
 }
 
-bool TaxCodeLineReading::Give(SharedTaxCodeLine& line, std::string& baseCode) {
+bool TaxCodeLineReading::Give(SharedTaxCodeLine& line) {
     if (keeps_ == Keeps::Codes || (given_ && !clean_)) return false;
     given_ = true;
     line.Share(line_);
-    baseCode = baseCode_;
     return true;
 }
 
@@ -71,7 +83,7 @@ std::string TaxCodeLineReading::NextBaseCode(const char* tag) {
         return CodeWithRate(line.code, line.Rate);
     }
     given_ = true;
-    return baseCode_;
+    return keeps_ == Keeps::Codes ? baseCode_ : line_.BaseCode();
 }
 
 void TaxCodeLineReading::ReadAgain(TaxCodeLine& line, const char* tag) const {

@@ -34,6 +34,16 @@ struct TaxCodeLine {
     bool ReadCodeAndNumbers(const Canvora93::clsParser& fields);
     // The full line, or the setup line: the identity fields (code, tax type, rate) only.
     std::string Text(bool setup) const;
+
+    // The code and the rate's text ("GST10"), written out at the first asking and kept with
+    // the line, so that the six records sharing it share the text too. Whoever changes the
+    // code or the rate of a line goes through SharedTaxCodeLine::Edit, which forgets it.
+    const std::string& BaseCode() const;
+    void ForgetBaseCode() { baseCodeKnown_ = false; }
+
+private:
+    mutable std::string baseCode_;
+    mutable bool baseCodeKnown_ = false;
 };
 
 // The fields of one D0 line, shared by the records made from it until one of them changes a
@@ -52,8 +62,11 @@ public:
     TaxCodeLine& Edit() {
         records::TaxCodeChanged();
         if (!line_ || line_.use_count() > 1) line_ = std::make_shared<TaxCodeLine>(**this);
+        line_->ForgetBaseCode();
         return *line_;
     }
+    // The line's BaseCode; the blank line's is written once for every record that reads it.
+    const std::string& BaseCode() const;
     void Share(const SharedTaxCodeLine& other) {
         records::TaxCodeChanged();
         line_ = other.line_;
@@ -79,9 +92,9 @@ public:
     TaxCodeLineReading(const TaxCodeLineReading&) = delete;
     TaxCodeLineReading& operator=(const TaxCodeLineReading&) = delete;
 
-    // Gives one more record the line and the text of its code and rate (CodeWithRate); false
-    // when the record must read the line itself (ReadAgain).
-    bool Give(SharedTaxCodeLine& line, std::string& baseCode);
+    // Gives one more record the line, which holds the text of its code and rate; false when
+    // the record must read the line itself (ReadAgain).
+    bool Give(SharedTaxCodeLine& line);
     // The text of the code and rate of one more record that keeps nothing else of the line: as
     // Give answers it, or from the line read again (ReadAgain) when Give would answer false.
     std::string NextBaseCode(const char* tag);
@@ -95,6 +108,7 @@ private:
     SharedTaxCodeLine line_;
     bool clean_ = false;
     bool given_ = false;
+    // The text of the code and rate where the reading keeps only the codes.
     std::string baseCode_;
 };
 

@@ -15,13 +15,13 @@ namespace Quorvan93 {
 template <class List>
 void TaxCodeRecord<List>::code(const std::string& value) {
     line_.Edit().code = value;
-    BaseCodeChanged();
+    IdentityChanged();
 }
 
 template <class List>
 void TaxCodeRecord<List>::Rate(double value) {
     line_.Edit().Rate = value;
-    BaseCodeChanged();
+    IdentityChanged();
 }
 
 template <class List>
@@ -30,11 +30,6 @@ void TaxCodeRecord<List>::ExtraCode(std::string_view value) {
     IdentityChanged();
 }
 
-template <class List>
-void TaxCodeRecord<List>::BaseCodeChanged() const {
-    baseCodeKnown_ = false;
-    IdentityChanged();
-}
 
 template <class List>
 void TaxCodeRecord<List>::IdentityChanged() const {
@@ -51,16 +46,7 @@ std::string TaxCodeRecord<List>::TaxTypeString() const {
 
 template <class List>
 std::string TaxCodeRecord<List>::BaseCode() const {
-    return KnownBaseCode();
-}
-
-template <class List>
-const std::string& TaxCodeRecord<List>::KnownBaseCode() const {
-    if (!baseCodeKnown_) {
-        baseCode_ = records::CodeWithRate(line_->code, line_->Rate);
-        baseCodeKnown_ = true;
-    }
-    return baseCode_;
+    return line_.BaseCode();
 }
 
 template <class List>
@@ -71,7 +57,7 @@ std::string TaxCodeRecord<List>::ExtCode() const {
 template <class List>
 const std::string& TaxCodeRecord<List>::WorkOutCodeKey() const {
     // Written into the text kept for it, without a joined copy moved in.
-    universalCode_.assign(KnownBaseCode()).append(extraCode_);
+    universalCode_.assign(line_.BaseCode()).append(extraCode_);
     universalCodeKnown_ = true;
     return universalCode_;
 }
@@ -97,16 +83,12 @@ void TaxCodeRecord<List>::LoadLine(const std::string& line, const char* tag) {
 template <class List>
 void TaxCodeRecord<List>::LoadLine(records::TaxCodeLineReading& reading, const char* tag) {
     descriptionSuffix_ = {};
-    std::string baseCode;
-    if (reading.Give(line_, baseCode)) {
-        BaseCodeChanged();
-        // The reading's text of this very code and rate.
-        baseCode_ = std::move(baseCode);
-        baseCodeKnown_ = true;
+    if (reading.Give(line_)) {
+        IdentityChanged();
         return;
     }
     reading.ReadAgain(line_.Edit(), tag);
-    BaseCodeChanged();
+    IdentityChanged();
 }
 
 template <class List>

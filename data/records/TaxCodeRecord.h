@@ -94,8 +94,6 @@ private:
 protected:
     // The identity changed: the list's index and the links' positions are out of date.
     void IdentityChanged() const;
-    // The code or the rate changed, and with them BaseCode.
-    void BaseCodeChanged() const;
     // The D0 line in and out; a failure shows the error box with the member's tag. A new
     // record goes into a full line only while the GST section is used.
     void LoadLine(const std::string& line, const char* tag);
@@ -116,14 +114,11 @@ protected:
     List* parent_ = nullptr;
 
 private:
-    const std::string& KnownBaseCode() const;
     const std::string& WorkOutCodeKey() const;
     const std::string& VariantDescription() const;
 
-    // BaseCode and UniversalCode as last worked out; every change of the code or the rate goes
-    // through BaseCodeChanged, every change of ExtraCode through IdentityChanged.
-    mutable std::string baseCode_;
-    mutable bool baseCodeKnown_ = false;
+    // UniversalCode as last worked out; every change of the code, the rate or ExtraCode goes
+    // through IdentityChanged. (BaseCode is kept with the line.)
     mutable std::string universalCode_;
     mutable bool universalCodeKnown_ = false;
     mutable std::string variantDescription_;
