@@ -17,9 +17,10 @@
 
 namespace bench {
 
-// Sets the process up as the program's, and reads the command line. The repetitions of all benchmarks run in a shuffled order, so that a
-// change in the load of a shared machine falls on every benchmark alike; the command line may
-// say otherwise. False when the command line holds an unknown argument.
+// Sets the process up as the program's, and reads the command line. The repetitions of all
+// benchmarks run in a shuffled order, so that a change in the load of a shared machine falls on
+// every benchmark alike; the command line may say otherwise. False when the command line holds an
+// unknown argument.
 inline bool InitializeInterleaved(int argc, char** argv) {
     platform::KeepFreedMemory();
     std::vector<char*> args(argv, argv + argc);

@@ -30,7 +30,6 @@ void TaxCodeRecord<List>::ExtraCode(std::string_view value) {
     IdentityChanged();
 }
 
-
 template <class List>
 void TaxCodeRecord<List>::IdentityChanged() const {
     universalCodeKnown_ = false;

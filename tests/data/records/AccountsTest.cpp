@@ -163,8 +163,8 @@ TEST_F(AccountsTest, SortOrdersByNumberAndKeepsDuplicates) {
 // characters, numbers held twice and numbers of every length still come in exact order, each
 // number's records in the order they were read.
 TEST_F(AccountsTest, ALargeListSortsAsSmallOneByNumberThenByReadingOrder) {
-    const std::vector<std::string> stems = {"4-1000-1", "4-1000-", "4-1", "10", "", "9-9999-99",
-                                            "4-1000-1A", "\xe9-1"};
+    const std::vector<std::string> stems = {"4-1000-1", "4-1000-",   "4-1",       "10",
+                                            "",         "9-9999-99", "4-1000-1A", "\xe9-1"};
     std::mt19937 random(7);
     std::vector<std::pair<std::string, int>> read;
     for (int i = 0; i < 500; ++i) {
