@@ -12,6 +12,8 @@ namespace {
 // The number fields, which follow the texts; answers whether none failed (each failure shows
 // the error box).
 bool ReadNumbers(TaxCodeLine& line, const Canvora93::clsParser& fields) {
+    // The code and the rate are read anew.
+    line.ForgetBaseCode();
     bool failed = false;
     auto number = [&](int position) { return NumberField(fields, position, &failed); };
     line.Rate = RateThroughText(number(7));

@@ -36,8 +36,8 @@ struct TaxCodeLine {
     std::string Text(bool setup) const;
 
     // The code and the rate's text ("GST10"), written out at the first asking and kept with
-    // the line, so that the six records sharing it share the text too. Whoever changes the
-    // code or the rate of a line goes through SharedTaxCodeLine::Edit, which forgets it.
+    // the line, so that the six records sharing it share the text too. Reading the line forgets
+    // it, and so does SharedTaxCodeLine::Edit, through which a record changes the code or rate.
     const std::string& BaseCode() const;
     void ForgetBaseCode() { baseCodeKnown_ = false; }
 
