@@ -65,11 +65,11 @@ template <class List>
 const std::string& TaxCodeRecord<List>::VariantDescription() const {
     // The line's description changes only with a new line, through the setter or a load, and
     // both take the suffix away.
-    if (!variantDescriptionKnown_) {
-        variantDescription_.assign(line_->Description).append(descriptionSuffix_);
-        variantDescriptionKnown_ = true;
+    if (!variantDescription_) {
+        variantDescription_ = std::make_unique<std::string>(line_->Description);
+        variantDescription_->append(descriptionSuffix_);
     }
-    return variantDescription_;
+    return *variantDescription_;
 }
 
 template <class List>

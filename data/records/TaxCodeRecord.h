@@ -3,6 +3,7 @@
 // code, the rate and the variant) and the setters that keep their list's index in step with it.
 // The two differ in the names of their amounts and in what they give the cells.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -102,7 +103,7 @@ protected:
     // would.
     void DescribeVariant(std::string_view suffix) {
         descriptionSuffix_ = suffix;
-        variantDescriptionKnown_ = false;
+        variantDescription_.reset();
     }
     void OutputLine(platform::LineWriter& file, bool setup, const char* tag) const;
 
@@ -121,8 +122,9 @@ private:
     // through IdentityChanged. (BaseCode is kept with the line.)
     mutable std::string universalCode_;
     mutable bool universalCodeKnown_ = false;
-    mutable std::string variantDescription_;
-    mutable bool variantDescriptionKnown_ = false;
+    // Made only for a variant whose description is asked for: most records never are, and
+    // a text of their own would take a quarter of each.
+    mutable std::unique_ptr<std::string> variantDescription_;
 };
 
 }  // namespace Quorvan93
