@@ -55,7 +55,7 @@ const std::string& TaxCodeLine::BaseCode() const {
 
 const std::string& SharedTaxCodeLine::BaseCode() const {
     if (line_) return line_->BaseCode();
-    static const std::string blank = CodeWithRate(Blank()->code, Blank()->Rate);
+    static const std::string blank = TaxCodeLine{}.BaseCode();
     return blank;
 }
 
@@ -65,7 +65,7 @@ TaxCodeLineReading::TaxCodeLineReading(const Canvora93::clsParser& fields, Keeps
         // No line is made to be shared, and the texts that no code holds are not read.
         TaxCodeLine identity;
         clean_ = identity.ReadCodeAndNumbers(fields);
-        baseCode_ = CodeWithRate(identity.code, identity.Rate);
+        baseCode_ = identity.BaseCode();
         return;
     }
     clean_ = line_.Edit().Read(fields);
@@ -82,7 +82,7 @@ std::string TaxCodeLineReading::NextBaseCode(const char* tag) {
     if (given_ && !clean_) {
         TaxCodeLine line;
         ReadAgain(line, tag);
-        return CodeWithRate(line.code, line.Rate);
+        return line.BaseCode();
     }
     given_ = true;
     return keeps_ == Keeps::Codes ? baseCode_ : line_.BaseCode();
