@@ -29,7 +29,7 @@ public:
     SharedPool& operator=(const SharedPool&) = delete;
     ~SharedPool() { Retire(); }
 
-    // A new object, value-initialised.
+    // A new object, default-initialised (Allocator::construct).
     std::shared_ptr<T> Make() {
         if (block_ == nullptr || !block_->HasRoom()) {
             Retire();
@@ -94,6 +94,15 @@ private:
             return static_cast<U*>(block_->Take(sizeof(U), alignof(U)));
         }
         void deallocate(U*, std::size_t) { block_->Release(); }
+
+        // An object is default-initialised: the pooled records give every member its value
+        // where it is declared, and the zero fill that value-initialisation puts first, a string
+        // store over the whole object, was a costly step in making each of the thousands of
+        // records a file brings.
+        template <class V>
+        void construct(V* place) {
+            ::new (static_cast<void*>(place)) V;
+        }
 
         template <class Other>
         bool operator==(const Allocator<Other>& other) const {
