@@ -16,8 +16,10 @@
 #include "data/model/CProduct.h"
 #include "data/model/FileChecks.h"
 #include "data/model/Internal.h"
+#include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "data/model/UpdatesOff.h"
+#include "data/model/WholeFileCheck.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -51,6 +53,22 @@ constexpr double kMaxValuePost = 999999999.0;
 void ShowMessageWithDefaultPointer(const std::string& text) {
     platform::DefaultPointer pointer;
     platform::ShowMessage(text);
+}
+
+// A line of the setup that the statement kept, as its backup carries it (behind its own record
+// code): kept again. A link is kept by the cell as its link list names it.
+void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& fields) {
+    const auto tab = line.find('\t');
+    if (tab == std::string_view::npos) return;
+    const std::string_view kept = line.substr(tab + 1);
+    SplitFields(kept, fields);
+    std::string cell;
+    if (IsCode(fields.FieldView(1), "L0")) {
+        const auto list = data.Links()->Item(std::string(fields.FieldView(2)));
+        if (!list) return;
+        cell = list->cell();
+    }
+    Internal::KeptSetup(data).Restore(kept, cell);
 }
 
 // Hands one line to the owner of its record code (`code`, as TrimmedCode gives it). Until a product
@@ -115,6 +133,8 @@ bool DispatchLine(CData& data, std::string_view line, std::string_view code, std
     } else if (code == data.Values()->Section() && BackupOnly) {
         loads.Settle();
         Internal::Load(*data.Values(), text.assign(line));
+    } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
+        RestoreKeptLine(data, line, fields);
     }
     return false;
 }
@@ -150,6 +170,11 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // rather than read to its end.
         if (!line) return ShowDamaged(strFileName, file.Damage());
         if (!BeginsRecordLines(*line)) return ShowNotADataFile(strFileName);
+        // A damaged file, or a backup cut short, is refused before anything of the statement
+        // changes: the statement on screen stays as it was.
+        if (!IsWholeStatementFile(file, strFileName, BackupOnly, *m_Product, *m_Values)) return;
+        if (!file.Rewind() || !(line = file.NextLine()))
+            throw platform::Error(platform::kErrFileNotFound);
 
         UpdatesOff updatesOff(*this);
         m_Links->Clear();
@@ -160,8 +185,6 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         m_IsBackup = false;
         std::string text;
         Canvora93::clsParser fields;
-        bool endsWithValues = false;
-        const std::string valuesSection = m_Values->Section();
         {
             LinkLoadRun loads(*m_Links);
             for (; line; line = file.NextLine()) {
@@ -169,17 +192,12 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
                 const std::string_view code = TrimmedCode(*line);
                 if (DispatchLine(*this, *line, code, text, fields, BackupOnly, loads))
                     m_IsBackup = true;
-                endsWithValues = IsCode(code, valuesSection);
             }
         }
         boxes.EndLines();
-        // A file that stops short is refused whole: what was read of it is not the statement.
-        // A backup ends with its cells' values, so one that ends before them was cut short
-        // too, even at a line end.
+        // A file that changed under the read since it was looked at is refused all the same.
         if (file.Damage() != platform::LineReader::Fault::None)
             return ShowDamaged(strFileName, file.Damage());
-        if (BackupOnly && m_IsBackup && !endsWithValues)
-            return ShowBackupWithoutValues(strFileName);
         file.Close();
 
         if (!m_Product->IsCorrectFile()) {

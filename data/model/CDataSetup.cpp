@@ -152,6 +152,9 @@ bool CData::WriteFile(const std::string& strFileName) {
         Internal::Output(*m_FTCCodes, file, false);
         Internal::Output(*m_FBTTaxCodes, file, false);
         Internal::Output(*m_Links, file);
+        // What the statement keeps of its setup goes with it, so that a statement restored
+        // from the backup writes it back to the setup as this one would.
+        keptSetup_.WriteToBackup(file);
         Internal::Output(*m_Values, file);
         FinishWriting(file, path);
         // A backup written over an earlier one is kept from being changed by hand.

@@ -63,6 +63,11 @@ void ShowBackupWithoutValues(const std::string& fileName) {
                        "It holds no statement values: the backup was cut short before them.");
 }
 
+void ShowBackupCutAmongValues(const std::string& fileName) {
+    ShowDamagedBecause(fileName,
+                       "It lacks some of its statement values: the backup was cut short.");
+}
+
 void ShowNotADataFile(const std::string& fileName) {
     ShowWithDefaultPointer("The file " + fileName + " is not a proper Brenmoor Quorvan data file.");
 }

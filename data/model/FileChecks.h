@@ -30,6 +30,9 @@ void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault)
 // The message for a backup whose lines end before its statement values (a backup cut short at
 // a line end), naming the file.
 void ShowBackupWithoutValues(const std::string& fileName);
+// The message for a backup that lacks the value line of some of its cells (a backup cut short
+// at a line end among its values), naming the file.
+void ShowBackupCutAmongValues(const std::string& fileName);
 
 // The message for a file that is not a file of this program at all.
 void ShowNotADataFile(const std::string& fileName);

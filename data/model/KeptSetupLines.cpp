@@ -46,6 +46,18 @@ void KeptSetupLines::Link(std::string_view cell, std::string_view line) {
     links_.push_back({std::string(cell), std::string(line)});
 }
 
+void KeptSetupLines::Restore(std::string_view line, std::string_view linkCell) {
+    const std::string_view code = line.substr(0, line.find('\t'));
+    if (const auto position = PositionOf(kHeaderCodes, code)) {
+        headersRead_[*position] = false;
+        headers_[*position] = std::string(line);
+    } else if (code == "L0") {
+        Link(linkCell, line);
+    } else if (PositionOf(kRecordCodes, code)) {
+        Record(code, line);
+    }
+}
+
 const std::optional<std::string>& KeptSetupLines::HeaderLine(std::string_view code) const {
     static const std::optional<std::string> none;
     const auto position = PositionOf(kHeaderCodes, code);
@@ -58,6 +70,14 @@ void KeptSetupLines::WriteRecords(std::string_view Section, platform::LineWriter
 
 void KeptSetupLines::WriteLinks(std::string_view cell, platform::LineWriter& file) const {
     WriteLines(links_, cell, file);
+}
+
+void KeptSetupLines::WriteToBackup(platform::LineWriter& file) const {
+    const std::string code = std::string(kBackupCode) + "\t";
+    for (const auto& header : headers_)
+        if (header) file.WriteLine(code + *header);
+    for (const auto& line : records_) file.WriteLine(code + line.text);
+    for (const auto& line : links_) file.WriteLine(code + line.text);
 }
 
 void KeptSetupLines::WriteLines(const std::vector<Line>& lines, std::string_view key,

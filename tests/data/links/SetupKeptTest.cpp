@@ -109,6 +109,54 @@ TEST_F(SetupKeptTest, ACutExportSavedLeavesTheBusinessSetupAsItWas) {
     }
 }
 
+// A backup of a statement read from a cut export carries what the statement keeps of the
+// setup: restored from it, with Save Setup & Links over the business's setup, the next full
+// export finds every link. The backup of the restored statement is the backup it came from.
+TEST_F(SetupKeptTest, ACutExportBackedUpAndRestoredSavesTheBusinessSetupWhole) {
+    const std::string full = Contents(kExample);
+    const std::string setup = Contents(kExampleSetup);
+    const std::string links = AllLinks(*Read(kExample));
+    const auto backup = Home() / "Cut.bak";
+    const auto again = Home() / "Again.bak";
+
+    const struct {
+        const char* name;
+        std::string text;
+    } cuts[] = {
+        {"headers only", full.substr(0, 250)},
+        {"first 12 lines", FirstLines(full, 12)},
+        {"all but the last 6 lines", FirstLines(full, 17)},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        PutBackTheSetup(setup);
+        std::filesystem::remove(backup);
+        std::filesystem::remove(again);
+        ASSERT_TRUE(ReadText(cut.text)->WriteFile(backup.string()));
+        // Without the setup at hand: the backup alone brings back what was kept.
+        std::filesystem::remove_all(SetupFolder());
+
+        auto restored = std::make_shared<CData>();
+        restored->Clear();
+        ASSERT_TRUE(restored->ReadFile(backup.string(), true));
+        ASSERT_TRUE(restored->WriteFile(again.string()));
+        EXPECT_EQ(Contents(again), Contents(backup));
+        ASSERT_TRUE(restored->WriteFileSetups((SetupFolder() / kBusinessSetup).string()));
+
+        const std::string saved = SavedSetup();
+        EXPECT_EQ(LinesCoded(saved, "L0").size(), 22U);
+        for (const char* header : {"H2", "H3", "H4", "H7"})
+            EXPECT_EQ(LinesCoded(saved, header), LinesCoded(setup, header)) << header;
+        ui().boxes.clear();
+        EXPECT_EQ(AllLinks(*Read(kExample)), links);
+        EXPECT_TRUE(ui().boxes.empty()) << ui().Texts().front();
+    }
+    // A statement that keeps nothing writes its backup as ever: no line a reader of backups
+    // before this would not know.
+    ASSERT_TRUE(Read(kExample)->WriteFile(again.string()));
+    EXPECT_TRUE(LinesCoded(Contents(again), "K0").empty());
+}
+
 // A link to a record the data file lacks adds nothing to the statement, and the user, who
 // never sees it, cannot change it: what the user changes of the cell's links is saved beside it.
 TEST_F(SetupKeptTest, AKeptLinkOutlastsTheUsersChangesToItsCell) {

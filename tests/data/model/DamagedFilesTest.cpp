@@ -13,8 +13,11 @@
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/records/CAccounts.h"
+#include "data/records/CGTaxCodes.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -22,6 +25,7 @@
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
+#include "tests/tools/statement_dump/StatementDump.h"
 
 using namespace Quorvan93;
 namespace fs = std::filesystem;
@@ -123,6 +127,67 @@ TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefused) {
     // The same lines read as a data file are a data file like any other.
     ui().boxes.clear();
     EXPECT_TRUE(std::make_shared<CData>()->ReadFile(name, false));
+}
+
+// A backup always holds a value line for each cell, its last lines: one cut at a line end
+// anywhere among them is refused, naming the file, before anything of the statement changes.
+// So is a file that stops short, read into a statement that already held one: the statement
+// stays as it was, its records, links and values.
+TEST_F(DamagedFilesTest, ACutFileIsRefusedBeforeTheStatementChanges) {
+    const std::string whole =
+        Contents(testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak"));
+    const std::size_t firstValue = whole.find("\nV0\t") + 1;
+    const std::size_t lastValue = whole.rfind("\nV0\t") + 1;
+    const std::size_t middleValue = whole.find("\nV0\tW1\t") + 1;
+    ASSERT_LT(firstValue, middleValue);
+    ASSERT_LT(middleValue, lastValue);
+    // The backup up to `end`, a line end.
+    auto cutAt = [&](std::size_t end, const std::string& name) {
+        const fs::path file = Home() / name;
+        std::ofstream(file, std::ios::binary) << whole.substr(0, end);
+        return file.string();
+    };
+    auto lineEnd = [&](std::size_t at) { return whole.find('\n', at) + 1; };
+    const char* const kCutAmongValues =
+        "It lacks some of its statement values: the backup was cut short.";
+    const struct {
+        std::string file;
+        bool backupOnly;
+        std::string why;
+    } cases[] = {
+        {cutAt(lineEnd(firstValue), "first-value.bak"), true, kCutAmongValues},
+        {cutAt(lineEnd(middleValue), "middle-value.bak"), true, kCutAmongValues},
+        {cutAt(lastValue, "all-but-the-last-value.bak"), true, kCutAmongValues},
+        {Damaged("backup-cut-in-links.bak"), true,
+         "It holds no statement values: the backup was cut short before them."},
+        {Damaged("cut-in-d0.txt"), false, kCutShort},
+    };
+    ASSERT_TRUE(data->ReadFile(Example()));
+    auto held = [&] {
+        std::ostringstream out;
+        statementdump::PrintStatement(*data, out);
+        return out.str() + data->Company()->CompanyName() + " " +
+               std::to_string(data->Accounts()->Count()) + " " +
+               std::to_string(data->GSTTaxCodes()->Count()) + " " +
+               std::to_string(data->IsBackup());
+    };
+    const std::string before = held();
+    ASSERT_NE(AllLinks(*data), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ui().boxes.clear();
+        EXPECT_FALSE(data->ReadFile(c.file, c.backupOnly));
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{DamagedMessage(c.file, c.why)});
+        EXPECT_EQ(held(), before);
+    }
+    // The whole backup is restored, with its last value.
+    ui().boxes.clear();
+    const fs::path file = Home() / "whole.bak";
+    std::ofstream(file, std::ios::binary) << whole;
+    auto restored = std::make_shared<CData>();
+    restored->Clear();
+    EXPECT_TRUE(restored->ReadFile(file.string(), true));
+    EXPECT_EQ(restored->Values()->Item("9")->Value(), "24,140");
 }
 
 TEST_F(DamagedFilesTest, AFileThatIsNotTextOfThisProgramIsToldSoAtItsFirstLine) {
