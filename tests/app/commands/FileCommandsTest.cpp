@@ -4,6 +4,7 @@
 
 #include "app/commands/DefaultFileNames.h"
 #include "data/model/CCompany.h"
+#include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "platform/Error.h"
@@ -80,6 +81,46 @@ TEST_F(CommandsTest, BackupAndRestoreRoundTripThroughTheCommands) {
     host.dialogs.Answer(setup.string());
     commands.SaveSetupFile();
     EXPECT_TRUE(std::filesystem::exists(setup));
+}
+
+// The links of a statement, over every cell.
+int LinkCount(const Quorvan93::CData& data) {
+    int count = 0;
+    for (const auto& cell : Quorvan93::CLinks::CellNames())
+        count += data.Links()->Item(cell)->Count();
+    return count;
+}
+
+// A short export backed up, restored and saved over the business's setup with Save Setup &
+// Links: the next full export finds every link the setup held, also those to records the
+// short export lacked.
+TEST_F(CommandsTest, AShortExportBackedUpRestoredAndSavedLosesNoLink) {
+    const std::filesystem::path examples = QUORVAN_EXAMPLES_DIR;
+    const auto businessSetup = SetupFolder() / "53004085260001.bas";
+    std::filesystem::create_directories(SetupFolder());
+    std::filesystem::copy_file(examples / "Setup" / "53004085260001.bas", businessSetup);
+    std::filesystem::permissions(businessSetup, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    const std::string full = FileText(examples / "wattlebrook-joinery.txt");
+    std::size_t end = 0;
+    for (int line = 0; line < 12; ++line) end = full.find('\n', end) + 1;
+    host.data = Statement(WriteFixture("short.txt", full.substr(0, end)));
+    ASSERT_EQ(LinkCount(*host.data), 13);
+
+    const auto backup = DataFolder() / "short.bak";
+    host.dialogs.Answer(backup.string());
+    ASSERT_TRUE(commands.BackupData());
+    host.data = std::make_shared<Quorvan93::CData>();
+    ui().Script({MsgAnswer::No});
+    host.dialogs.Answer(backup.string());
+    commands.RestoreData();
+    ASSERT_TRUE(host.data->IsBackup());
+    ASSERT_EQ(LinkCount(*host.data), 13);
+    ui().Script({MsgAnswer::Yes, MsgAnswer::Yes});
+    host.dialogs.Answer(businessSetup.string());
+    commands.SaveSetupFile();
+
+    EXPECT_EQ(LinkCount(*Statement(examples / "wattlebrook-joinery.txt")), 22);
 }
 
 TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {

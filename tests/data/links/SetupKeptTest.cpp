@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/model/CPersists.h"
 #include "tests/data/links/SetupTest.h"
@@ -44,6 +46,19 @@ std::string FirstLines(const std::string& text, size_t count) {
     return text.substr(0, end);
 }
 
+struct Cut {
+    const char* name;
+    std::string text;
+};
+
+// The three cuts of the example export, each at a line end: its headers only, its first 12 of
+// 23 lines, all but its last 6 lines (the accounts).
+std::vector<Cut> CutsOf(const std::string& full) {
+    return {{"headers only", full.substr(0, 250)},
+            {"first 12 lines", FirstLines(full, 12)},
+            {"all but the last 6 lines", FirstLines(full, 17)}};
+}
+
 class SetupKeptTest : public linktests::SetupTest {
 protected:
     SetupKeptTest() { PutBackTheSetup(Contents(kExampleSetup)); }
@@ -67,8 +82,7 @@ protected:
     }
 };
 
-// The three cuts of the example export, each at a line end: its headers only, its first 12 of
-// 23 lines, all but its last 6 lines (the accounts).
+// Each cut of the example export, saved, leaves the business's setup as the full export saves it.
 TEST_F(SetupKeptTest, ACutExportSavedLeavesTheBusinessSetupAsItWas) {
     const std::string full = Contents(kExample);
     const std::string setup = Contents(kExampleSetup);
@@ -79,15 +93,7 @@ TEST_F(SetupKeptTest, ACutExportSavedLeavesTheBusinessSetupAsItWas) {
     const std::string savedFromFull = SavedSetup();
     ASSERT_EQ(LinesCoded(savedFromFull, "L0").size(), 22U);
 
-    const struct {
-        const char* name;
-        std::string text;
-    } cuts[] = {
-        {"headers only", full.substr(0, 250)},
-        {"first 12 lines", FirstLines(full, 12)},
-        {"all but the last 6 lines", FirstLines(full, 17)},
-    };
-    for (const auto& cut : cuts) {
+    for (const auto& cut : CutsOf(full)) {
         SCOPED_TRACE(cut.name);
         ASSERT_EQ(cut.text.back(), '\n');
         PutBackTheSetup(setup);
@@ -119,15 +125,7 @@ TEST_F(SetupKeptTest, ACutExportBackedUpAndRestoredSavesTheBusinessSetupWhole) {
     const auto backup = Home() / "Cut.bak";
     const auto again = Home() / "Again.bak";
 
-    const struct {
-        const char* name;
-        std::string text;
-    } cuts[] = {
-        {"headers only", full.substr(0, 250)},
-        {"first 12 lines", FirstLines(full, 12)},
-        {"all but the last 6 lines", FirstLines(full, 17)},
-    };
-    for (const auto& cut : cuts) {
+    for (const auto& cut : CutsOf(full)) {
         SCOPED_TRACE(cut.name);
         PutBackTheSetup(setup);
         std::filesystem::remove(backup);
