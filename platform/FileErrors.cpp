@@ -19,7 +19,8 @@ bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 }  // namespace
 
 Error CannotRead(const std::filesystem::path& path, const FileRefusal& refusal) {
-    if (refusal.fileType != 0) return Naming(kErrPathFileAccess, path.string() + " " + refusal.Cause() + ".");
+    if (refusal.fileType != 0)
+        return Naming(kErrPathFileAccess, path.string() + " " + refusal.Cause() + ".");
     switch (refusal.errorNumber) {
         case ELOOP:
             return LinkLoop(path);
@@ -55,12 +56,13 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
         const auto written = std::filesystem::weakly_canonical(path, ec);
         const auto folder = (ec ? path : written).parent_path();
         return Error(kErrPermissionDenied, "The file " + path.string() +
-                                               " cannot be written: its folder " +
-                                               folder.string() + " may not be written to.");
+                                               " cannot be written: its folder " + folder.string() +
+                                               " may not be written to.");
     }
     if (IsDiskFull(error)) return Error(kErrDiskFull);
     if (error == ELOOP) return LinkLoop(path);
-    if (error == EISDIR) return Naming(kErrPathFileAccess, "a folder is in the way of the file " + path.string());
+    if (error == EISDIR)
+        return Naming(kErrPathFileAccess, "a folder is in the way of the file " + path.string());
     return Error(otherwise);
 }
 

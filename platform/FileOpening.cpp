@@ -69,8 +69,8 @@ int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flag
     // What is no regular file is refused before it is opened: opening a device may do more
     // than open it.
     struct stat status {};
-    const int found = (flags & O_NOFOLLOW) != 0 ? ::lstat(path.c_str(), &status)
-                                                : ::stat(path.c_str(), &status);
+    const int found =
+        (flags & O_NOFOLLOW) != 0 ? ::lstat(path.c_str(), &status) : ::stat(path.c_str(), &status);
     if (found == 0 && !S_ISREG(status.st_mode)) {
         refusal.fileType = status.st_mode & S_IFMT;
         return -1;

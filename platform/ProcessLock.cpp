@@ -115,7 +115,8 @@ int ProcessLock::OpenLock(int folder) {
     for (int round = 0; round < kRounds; ++round) {
         struct stat found {};
         if (::fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT) return Refuse(errno, "it cannot be looked at (" + Reason(errno) + ")");
+            if (errno != ENOENT)
+                return Refuse(errno, "it cannot be looked at (" + Reason(errno) + ")");
             const int made = ::openat(folder, name.c_str(), kLockFlags | O_CREAT | O_EXCL, 0600);
             if (made >= 0) return made;
             if (errno == EEXIST) continue;
@@ -144,8 +145,8 @@ int ProcessLock::OpenLock(int folder) {
         if (::unlinkat(folder, name.c_str(), folderLock ? AT_REMOVEDIR : 0) != 0 &&
             errno != ENOENT) {
             return Refuse(errno, "it is " + FileTypeName(found.st_mode & S_IFMT) +
-                                     (own ? "" : " of another user") + ", which cannot be removed (" +
-                                     Reason(errno) + ")");
+                                     (own ? "" : " of another user") +
+                                     ", which cannot be removed (" + Reason(errno) + ")");
         }
     }
     return Refuse(EAGAIN, "it kept changing while it was being taken");

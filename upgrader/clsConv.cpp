@@ -68,7 +68,8 @@ std::string FailureText(const platform::Error& failure) {
     std::string text = "Failed to important from Quorvan template.";
     constexpr long kFileErrors[] = {platform::kErrFileNotFound, platform::kErrPermissionDenied,
                                     platform::kErrPathFileAccess, platform::kErrPathNotFound};
-    const bool fileError = std::ranges::find(kFileErrors, failure.Number()) != std::end(kFileErrors);
+    const bool fileError =
+        std::ranges::find(kFileErrors, failure.Number()) != std::end(kFileErrors);
     if (fileError &&
         failure.Description() != platform::Error::StandardDescription(failure.Number()))
         text += "\r\n\r\n" + failure.Description();

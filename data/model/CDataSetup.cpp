@@ -70,7 +70,8 @@ void ReportWriteFailure(const platform::Error& failure, const char* tag) {
     }
     platform::DefaultPointer pointer;
     // The file and the folder that refused it are named after the message.
-    const bool named = failure.Description() != platform::Error::StandardDescription(failure.Number());
+    const bool named =
+        failure.Description() != platform::Error::StandardDescription(failure.Number());
     platform::ShowMessage("Could not write to write-protected file." +
                           (named ? "\r\n\r\n" + failure.Description() : std::string()));
 }

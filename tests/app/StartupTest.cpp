@@ -234,8 +234,11 @@ TEST_F(StartupTest, ALockFileThatIsNoRunningCopysLetsTheProgramStart) {
         void (*place)(const std::filesystem::path& lock);
     } cases[] = {
         {"a symbolic link",
-         [](const std::filesystem::path& lock) { std::filesystem::create_symlink("/etc/passwd", lock); }},
-        {"a folder", [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); }},
+         [](const std::filesystem::path& lock) {
+             std::filesystem::create_symlink("/etc/passwd", lock);
+         }},
+        {"a folder",
+         [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); }},
         {"the user's own file of mode 000",
          [](const std::filesystem::path& lock) {
              std::ofstream(lock) << "";
@@ -244,8 +247,8 @@ TEST_F(StartupTest, ALockFileThatIsNoRunningCopysLetsTheProgramStart) {
         {"another user's file of mode 0600",
          [](const std::filesystem::path& lock) {
              std::ofstream(lock) << "";
-             std::filesystem::permissions(lock, std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_write);
+             std::filesystem::permissions(
+                 lock, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
              ASSERT_EQ(chown(lock.c_str(), 4242, 4242), 0);
          }},
     };
@@ -267,20 +270,21 @@ TEST_F(StartupTest, ALockFileThatIsNoRunningCopysLetsTheProgramStart) {
 // cause.
 TEST_F(StartupTest, WithoutASessionFolderTheLockIsKeptInAFolderOfTheUsersOwn) {
     testsupport::TempFolder shared;
-    std::filesystem::permissions(shared.path(), std::filesystem::perms::all |
-                                                    std::filesystem::perms::sticky_bit);
+    std::filesystem::permissions(shared.path(),
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     const testsupport::ScopedEnvironment noSession("XDG_RUNTIME_DIR");
     const testsupport::ScopedEnvironment temporary("TMPDIR", shared.path().string());
     const auto foreign = shared.path() / ("Quorvan-" + std::to_string(getuid()) + ".lock");
     std::ofstream(foreign) << "";
-    std::filesystem::permissions(foreign, std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        foreign, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_EQ(chown(foreign.c_str(), 4242, 4242), 0);
     const auto own = shared.path() / ("Quorvan-" + std::to_string(getuid()));
     {
         testsupport::WithoutAccessOverride asAUser;
         Quorvan::InstanceLock lock;
-        EXPECT_EQ(lock.Take(), Quorvan::InstanceLock::Outcome::Taken) << lock.Problem().toStdString();
+        EXPECT_EQ(lock.Take(), Quorvan::InstanceLock::Outcome::Taken)
+            << lock.Problem().toStdString();
         EXPECT_EQ(lock.Path().toStdString(), (own / "Quorvan.lock").string());
         EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
         Quorvan::InstanceLock second;
@@ -318,11 +322,10 @@ TEST_F(StartupTest, ADataFileThatIsNoFileIsSaidToBeWhatItIs) {
         auto outcome = Start(c.path);
         ASSERT_NE(outcome.window, nullptr) << c.path;
         EXPECT_EQ(outcome.window->Data(), nullptr) << c.path;
-        EXPECT_EQ(OnlyBoxText(),
-                  testsupport::ErrorBoxText(platform::kErrPathFileAccess,
-                                            "Path/File access error: " + c.path + " is " + c.what +
-                                                ", not a file.",
-                                            "CData:ReadFile"))
+        EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(platform::kErrPathFileAccess,
+                                                           "Path/File access error: " + c.path +
+                                                               " is " + c.what + ", not a file.",
+                                                           "CData:ReadFile"))
             << c.path;
         outcome.window->Unload();
     }

@@ -84,13 +84,15 @@ TEST(ProcessLockTest, ALockThatCannotBeTakenNamesTheCause) {
 
     platform::ProcessLock nowhere(folder.path() / "none" / "Quorvan.lock");
     EXPECT_EQ(nowhere.Take(), State::CannotOpen);
-    EXPECT_EQ(nowhere.Problem(), "the folder " + (folder.path() / "none").string() + " does not exist");
+    EXPECT_EQ(nowhere.Problem(),
+              "the folder " + (folder.path() / "none").string() + " does not exist");
 
     const auto readOnly = folder.path() / "read-only";
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
     testsupport::WithoutAccessOverride asAUser;
-    if (std::ofstream(readOnly / "probe").is_open()) GTEST_SKIP() << "this user writes past the permissions";
+    if (std::ofstream(readOnly / "probe").is_open())
+        GTEST_SKIP() << "this user writes past the permissions";
     platform::ProcessLock unwritable(readOnly / "Quorvan.lock");
     EXPECT_EQ(unwritable.Take(), State::CannotOpen);
     EXPECT_EQ(unwritable.Problem(), "the folder " + readOnly.string() + " may not be written to");
@@ -108,10 +110,12 @@ TEST(PrivateFolderTest, IsTheUsersOwnAndNoOneElses) {
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
 
     ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kOtherUser), 0);
-    EXPECT_EQ(platform::MakePrivateFolder(folder), "the folder " + folder.string() + " belongs to another user");
+    EXPECT_EQ(platform::MakePrivateFolder(folder),
+              "the folder " + folder.string() + " belongs to another user");
     fs::remove(folder);
     fs::create_symlink(shared.path(), folder);
-    EXPECT_EQ(platform::MakePrivateFolder(folder), folder.string() + " is a symbolic link, not a folder");
+    EXPECT_EQ(platform::MakePrivateFolder(folder),
+              folder.string() + " is a symbolic link, not a folder");
 }
 
 }  // namespace

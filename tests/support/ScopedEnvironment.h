@@ -1,6 +1,6 @@
 #pragma once
-// An environment variable set (or unset) for a scope, and put back afterwards as it was: its old value, or
-// absent again when it had none.
+// An environment variable set (or unset) for a scope, and put back afterwards as it was: its old
+// value, or absent again when it had none.
 
 #include <cstdlib>
 #include <optional>

@@ -168,11 +168,11 @@ TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     EXPECT_FALSE(wrote);
     // Named: the file, and its folder as the cause.
     const auto folder = std::filesystem::path(SetupFolder()).lexically_normal();
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{
-                                "Could not write to write-protected file.\r\n\r\nThe file " +
-                                (SetupFolder() / "NoAbn.bas").string() +
-                                " cannot be written: its folder " + folder.string() +
-                                " may not be written to."});
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{"Could not write to write-protected file.\r\n\r\nThe file " +
+                                       (SetupFolder() / "NoAbn.bas").string() +
+                                       " cannot be written: its folder " + folder.string() +
+                                       " may not be written to."});
 }
 
 TEST_F(SetupWriteTest, ASetupGoesToTheBusinessFileAndToTheLastSaved) {

@@ -182,12 +182,11 @@ TEST(Workbook, ANamedPipeOrDeviceIsRefusedWithoutWaiting) {
     const auto pipe = (folder.path() / "setup.xls").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const auto refused = testsupport::EndsWithin(std::chrono::seconds(5), [&] {
-        return ErrorNumberOf([&] { Workbook::Open(pipe); }) == platform::kErrPathFileAccess ? 0
-                                                                                            : 1;
+        return ErrorNumberOf([&] { Workbook::Open(pipe); }) == platform::kErrPathFileAccess ? 0 : 1;
     });
     ASSERT_EQ(refused, 0) << "the open waited on the pipe, or did not refuse it";
-    for (const auto& [path, what] : {std::pair<std::string, std::string>{pipe, "a named pipe"},
-                                     {"/dev/zero", "a device"}}) {
+    for (const auto& [path, what] :
+         {std::pair<std::string, std::string>{pipe, "a named pipe"}, {"/dev/zero", "a device"}}) {
         try {
             Workbook::Open(path);
             ADD_FAILURE() << path;
