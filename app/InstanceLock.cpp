@@ -3,29 +3,47 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include "platform/PrivateFolder.h"
 
 namespace Quorvan {
 
 namespace {
 
-// The session's runtime folder, else the temporary folder with the user's number in the name.
-QString DefaultLockPath() {
+constexpr const char* kLockName = "Quorvan.lock";
+
+// The session's runtime folder; without one, a folder of the user's own in the temporary
+// folder, where no other user can lay a file, a link or a named pipe at the lock's name.
+QString PrivateLockFolder() {
+    if (!qgetenv("XDG_RUNTIME_DIR").isEmpty()) return {};
+    return QDir::temp().filePath(QString("Quorvan-%1").arg(getuid()));
+}
+
+QString LockFolder() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()) return QDir(QString::fromLocal8Bit(runtime)).filePath("Quorvan.lock");
-    return QDir::temp().filePath(QString("Quorvan-%1.lock").arg(getuid()));
+    if (!runtime.isEmpty()) return QString::fromLocal8Bit(runtime);
+    return PrivateLockFolder();
 }
 
 }  // namespace
 
-InstanceLock::InstanceLock() : InstanceLock(DefaultLockPath()) {}
+InstanceLock::InstanceLock()
+    : InstanceLock(QDir(LockFolder()).filePath(kLockName),
+                   QFile::encodeName(PrivateLockFolder()).toStdString()) {}
 
-InstanceLock::InstanceLock(const QString& path)
-    : path_(path), lock_(QFile::encodeName(path).toStdString()) {}
+InstanceLock::InstanceLock(const QString& path) : InstanceLock(path, {}) {}
+
+InstanceLock::InstanceLock(const QString& path, std::filesystem::path privateFolder)
+    : path_(path),
+      privateFolder_(std::move(privateFolder)),
+      lock_(QFile::encodeName(path).toStdString()) {}
 
 InstanceLock::Outcome InstanceLock::Take() {
     using State = platform::ProcessLock::State;
-    state_ = lock_.Take();
+    folderProblem_.clear();
+    if (!privateFolder_.empty() && state_ != State::Held)
+        folderProblem_ = platform::MakePrivateFolder(privateFolder_);
+    state_ = folderProblem_.empty() ? lock_.Take() : State::CannotOpen;
     switch (*state_) {
         case State::Held:
             return Outcome::Taken;
@@ -39,19 +57,11 @@ InstanceLock::Outcome InstanceLock::Take() {
 
 QString InstanceLock::Problem() const {
     if (state_ != platform::ProcessLock::State::CannotOpen) return {};
-    const QString folder = QFileInfo(path_).absolutePath();
-    const QFileInfo info(folder);
-    QString why;
-    if (!info.exists())
-        why = "the folder " + folder + " does not exist";
-    else if (!info.isDir())
-        why = folder + " is not a folder";
-    else if (!info.isWritable())
-        why = "the folder " + folder + " cannot be written to";
-    else
-        why = "the folder " + folder + " could not be used";
-    return "Quorvan cannot start: its lock file " + path_ + " could not be made, because " + why +
-           ".\r\nThe lock folder is the one XDG_RUNTIME_DIR names, or TMPDIR when that is not set.";
+    const std::string& why = folderProblem_.empty() ? lock_.Problem() : folderProblem_;
+    return "Quorvan cannot start: its lock file " + path_ + " could not be used, because " +
+           QString::fromStdString(why) +
+           ".\r\nThe lock file is kept in the folder XDG_RUNTIME_DIR names, or else in a folder "
+           "of the user's own in TMPDIR (or /tmp).";
 }
 
 }  // namespace Quorvan

@@ -1,10 +1,13 @@
 #pragma once
 // The previous-instance test: the first program to start holds the system's lock on a file for
 // the user's session; a second start finds it held by a live process. A lock file left by a
-// copy that ended, whatever it holds, blocks nothing.
+// copy that ended, whatever it holds, blocks nothing, and what stands at the lock's name that
+// cannot be a lock is taken over (platform/ProcessLock.h).
 
 #include <QString>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/ProcessLock.h"
 
@@ -15,25 +18,35 @@ public:
     enum class Outcome {
         Taken,        // this program holds the lock for its life
         AnotherRuns,  // another running program holds it
-        CannotLock,   // the lock file cannot be made (Problem says why)
+        CannotLock,   // the lock cannot be made or taken (Problem says why)
     };
 
-    // The user's own lock, in the session's runtime folder.
+    // The user's own lock: in the session's runtime folder (XDG_RUNTIME_DIR), or else in a
+    // folder of the user's own in the temporary folder, which no other user may write to.
     InstanceLock();
+    // The lock file `path`, in a folder used as it is.
     explicit InstanceLock(const QString& path);
 
     // Takes the lock unless another running program holds it. Taking it again is harmless.
     Outcome Take();
-    // Why the lock file could not be made, naming it; empty otherwise.
+    // Why the lock could not be made or taken, naming the file and the cause; empty otherwise.
     QString Problem() const;
+    // The lock file.
+    const QString& Path() const { return path_; }
 
     // True when another running program holds the lock; otherwise this one takes it.
     bool AnotherRuns() { return Take() == Outcome::AnotherRuns; }
 
 private:
+    InstanceLock(const QString& path, std::filesystem::path privateFolder);
+
     QString path_;
+    // The folder of the user's own the lock is kept in, made and checked before each Take;
+    // empty where the folder is used as it is.
+    std::filesystem::path privateFolder_;
     platform::ProcessLock lock_;
     std::optional<platform::ProcessLock::State> state_;  // none until the first Take
+    std::string folderProblem_;
 };
 
 }  // namespace Quorvan

@@ -9,6 +9,7 @@
 #include "app/frmMain.h"
 #include "app/notices/CLibPicture.h"
 #include "data/model/CData.h"
+#include "platform/FileOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 
@@ -68,8 +69,7 @@ StartupOutcome Main(const std::string& commandLine, MainWindowParts& parts,
         std::shared_ptr<Quorvan93::CData> attached;
         if (!commandLine.empty()) {
             const std::string path = DataFilePath(commandLine);
-            std::error_code ec;
-            if (fs::is_regular_file(path, ec)) {
+            if (platform::SomethingAt(path)) {
                 if (data->ReadFile(path, false)) attached = data;
             } else if (AskToFind(path)) {
                 const std::string chosen = window->SelectFile();

@@ -1,20 +1,29 @@
 #pragma once
-// The errors of a file that cannot be opened, told from the system's own reason, so that every
-// reader and writer names the same cause in the same words.
+// The errors of a file that cannot be opened or written, told from the system's own reason, so
+// that every reader and writer names the same cause in the same words.
 
 #include <filesystem>
 
 #include "platform/Error.h"
+#include "platform/FileOpening.h"
 
 namespace platform {
 
 // A file that cannot be opened for reading, naming it: "File not found" where the name leads
-// nowhere, "Permission denied" where the file is there but may not be read (or is a folder),
-// "Path not found" for a chain of symbolic links without end.
+// nowhere, "Permission denied" where the file is there but may not be read, "Path not found"
+// for a chain of symbolic links without end, "Path/File access error" for what is no file (a
+// folder, a named pipe, a device), saying what it is.
+Error CannotRead(const std::filesystem::path& path, const FileRefusal& refusal);
+// The same, the reason found by opening the file as every reader does.
 Error CannotRead(const std::filesystem::path& path);
 
 // A name that is a chain of symbolic links without end: "Path not found", naming the name and
 // the loop.
 Error LinkLoop(const std::filesystem::path& path);
+
+// A write to `path` that failed with the system's error number `error`: access denied (naming
+// the file and its folder, which may not be written to), a full disk, a chain of links without
+// end, a folder in the way of the file, or any other failure (`otherwise`).
+Error CannotWrite(const std::filesystem::path& path, int error, long otherwise);
 
 }  // namespace platform

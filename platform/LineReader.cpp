@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/Cp1252.h"
+#include "platform/FileOpening.h"
 
 namespace platform {
 
@@ -107,9 +108,7 @@ LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const std::filesystem::path& path) {
     Close();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = OpenToRead(path, refusal_);
     if (fd_ < 0) return false;
     block_.swap(SpareBlock());
     // A file of the usual size is held whole, with a byte to spare so that its end is seen
@@ -141,6 +140,7 @@ bool LineReader::Rewind() {
 void LineReader::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    refusal_ = {};
     begin_ = end_ = plainEnd_ = dropped_ = 0;
     endOfFile_ = holdsWhole_ = false;
     fault_ = Fault::None;

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileOpening.h"
+
 namespace platform {
 
 class LineReader {
@@ -34,8 +36,11 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // False when the file cannot be opened for reading.
+    // False when the file cannot be opened for reading (Refusal says why). Only a regular file
+    // is opened, and the open never waits (FileOpening.h).
     bool Open(const std::filesystem::path& path);
+    // Why the last Open failed; nothing while a file is open.
+    const FileRefusal& Refusal() const { return refusal_; }
     bool IsOpen() const { return fd_ >= 0; }
     // The next line as UTF-8 without its line end, valid until the next call; nothing at the
     // end of the file or where the file is damaged (Damage says which).
@@ -87,6 +92,7 @@ private:
     std::optional<std::string_view> OddLine();
 
     int fd_ = -1;
+    FileRefusal refusal_;
     std::vector<char> block_;
     std::size_t begin_ = 0;  // the first unread byte
     std::size_t end_ = 0;    // just past the last byte read

@@ -1,7 +1,9 @@
 #include "upgrader/clsConv.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "data/model/CData.h"
 #include "platform/ErrorBox.h"
@@ -59,6 +61,21 @@ struct NamedValue {
 // values: they do not reach the file.
 constexpr NamedValue kNamedValues[] = {{"F1", "BASF1"}, {"T2", "BAST2"}};
 
+// The failure of a conversion; one whose cause is a file that cannot be opened (the workbook
+// is a folder, a named pipe or a device, may not be read, leads round a loop of links) names
+// the file and the cause after it.
+std::string FailureText(const platform::Error& failure) {
+    std::string text = "Failed to important from Quorvan template.";
+    constexpr long kFileErrors[] = {platform::kErrFileNotFound, platform::kErrPermissionDenied,
+                                    platform::kErrPathFileAccess, platform::kErrPathNotFound};
+    const bool fileError =
+        std::ranges::find(kFileErrors, failure.Number()) != std::end(kFileErrors);
+    if (fileError &&
+        failure.Description() != platform::Error::StandardDescription(failure.Number()))
+        text += "\r\n\r\n" + failure.Description();
+    return text;
+}
+
 }  // namespace
 
 std::string clsConv::AskForFile(const FileDialogRequest& request) {
@@ -108,7 +125,7 @@ clsConv::FetchResult clsConv::Fetch(const std::string& target) {
     try {
         return Convert(source, target) ? FetchResult::Converted : FetchResult::Failed;
     } catch (...) {
-        platform::ShowMessage("Failed to important from Quorvan template.",
+        platform::ShowMessage(FailureText(platform::ToError(std::current_exception())),
                               platform::MsgButtons::Ok, platform::MsgIcon::Critical);
         return FetchResult::Failed;
     }

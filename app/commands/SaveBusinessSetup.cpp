@@ -28,20 +28,25 @@ Quorvan93::SetupWrites SaveBusinessSetup(Quorvan93::CData& data, const std::stri
 
 std::string SavedSetupText(const Quorvan93::SetupWrites& writes) {
     if (writes.AllWritten()) return std::string(kSetupSaved) + "\r\n\r\n";
-    std::string leftAlone;
+    // A save that wrote nothing and left nothing alone has been told in its boxes.
+    if (!writes.Has(SetupFileResult::Written) && !writes.Has(SetupFileResult::LeftAsRefused))
+        return "";
+    std::string notSaved;
     std::string written;
-    for (const auto& [file, result] : writes.files) {
+    for (const auto& [file, result, refusal] : writes.files) {
         const std::string name = file.filename().string();
-        if (result == SetupFileResult::LeftAsRefused)
-            leftAlone += "The setup file " + name + " is damaged and has not been saved.\r\n";
-        else if (result == SetupFileResult::Written)
+        if (result == SetupFileResult::Written)
             written += (written.empty() ? "" : " and ") + name;
+        else if (result == SetupFileResult::LeftAsRefused && refusal.empty())
+            notSaved += "The setup file " + name + " is damaged and has not been saved.\r\n";
+        else if (result == SetupFileResult::LeftAsRefused)
+            notSaved += "The setup file " + name + " has not been saved: it " + refusal + ".\r\n";
+        else
+            notSaved += "The setup file " + name + " has not been saved.\r\n";
     }
-    // Without a file left alone, a failed write has been told and nothing is claimed.
-    if (leftAlone.empty()) return "";
     if (!written.empty())
-        leftAlone += "Setup and link information has been saved in " + written + ".\r\n";
-    return leftAlone + "\r\n";
+        notSaved += "Setup and link information has been saved in " + written + ".\r\n";
+    return notSaved + "\r\n";
 }
 
 }  // namespace Quorvan

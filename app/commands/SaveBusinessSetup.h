@@ -21,8 +21,9 @@ namespace Quorvan {
 Quorvan93::SetupWrites SaveBusinessSetup(Quorvan93::CData& data,
                                          const std::string& chosenFile = "");
 
-// What the save did, to open the exit's question: the files left alone named, and where the
-// setup went; empty when the save wrote nothing and left nothing alone (a backup, or a failure
+// What the save did, to open the exit's question: each file not saved named (one left alone
+// with why it was refused at reading; one that failed, whose box has said why), and where the
+// setup went; empty when the save wrote nothing and left nothing alone (a backup, or failures
 // the user has been told of).
 std::string SavedSetupText(const Quorvan93::SetupWrites& writes);
 

@@ -203,10 +203,10 @@ private:
     std::shared_ptr<CValues> m_Values;
     std::shared_ptr<CErrors> m_Errors;
 
-    // Setup files refused at reading (damaged, or not a setup): the statement does not hold
-    // their links, so saving it over them on its own would lose them. Only a save the user
-    // points at such a file writes it.
-    std::vector<std::filesystem::path> refusedSetups_;
+    // Setup files refused at reading (damaged, not a setup, or not to be read), with why: the
+    // statement does not hold their links, so saving it over them on its own would lose them.
+    // Only a save the user points at such a file writes it.
+    std::vector<SetupFileWrite> refusedSetups_;
     // The setup's lines that the data file gave no place in the statement: records it lacks,
     // links to them, headers it lacks. Written back with the setup as they were read.
     KeptSetupLines keptSetup_;

@@ -1,6 +1,5 @@
 // Choosing, merging and writing setups, and writing backups.
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -35,23 +34,11 @@ namespace Quorvan93 {
 
 namespace {
 
-bool IsAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
-
 // A write to `path` that failed with the system's error number `error`: access denied, a full
 // disk, a chain of links without end, a folder in the way of the file, or any other failure
 // (`otherwise`).
 [[noreturn]] void WriteFailed(int error, long otherwise, const std::filesystem::path& path) {
-    using platform::Error;
-    if (IsAccessDenied(error)) throw Error(platform::kErrPermissionDenied);
-    if (IsDiskFull(error)) throw Error(platform::kErrDiskFull);
-    if (error == ELOOP) throw platform::LinkLoop(path);
-    if (error == EISDIR)
-        throw Error(platform::kErrPathFileAccess,
-                    Error::StandardDescription(platform::kErrPathFileAccess) +
-                        ": a folder is in the way of the file " + path.string());
-    throw Error(otherwise);
+    throw platform::CannotWrite(path, error, otherwise);
 }
 
 // A file the system writes goes to a temporary file first and takes the place of the old one
@@ -82,7 +69,11 @@ void ReportWriteFailure(const platform::Error& failure, const char* tag) {
         return;
     }
     platform::DefaultPointer pointer;
-    platform::ShowMessage("Could not write to write-protected file.");
+    // The file and the folder that refused it are named after the message.
+    const bool named =
+        failure.Description() != platform::Error::StandardDescription(failure.Number());
+    platform::ShowMessage("Could not write to write-protected file." +
+                          (named ? "\r\n\r\n" + failure.Description() : std::string()));
 }
 
 void CreateFolders(const std::filesystem::path& path) {
@@ -99,13 +90,15 @@ void MakeReadOnly(const std::filesystem::path& path) {
                                  std::filesystem::perm_options::remove);
 }
 
-// A setup that is there but may not be read is told as such, not as a missing file; a missing
+// A setup that is there but cannot be read (it may not be read, it is a folder or a named pipe,
+// a loop of links) is told as such, not as a missing file, and `refusal` keeps why; a missing
 // one the merge passes over.
-void RefuseUnreadable(const std::string& path) {
-    std::error_code ec;
+void RefuseUnreadable(const std::string& path, platform::FileRefusal& refusal) {
     platform::LineReader probe;
-    if (std::filesystem::is_regular_file(path, ec) && !probe.Open(path))
-        throw platform::CannotRead(path);
+    if (platform::SomethingAt(path) && !probe.Open(path)) {
+        refusal = probe.Refusal();
+        throw platform::CannotRead(path, refusal);
+    }
 }
 
 }  // namespace
@@ -120,14 +113,16 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
 
 void CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
     platform::BusyPointer busy;
+    platform::FileRefusal unreadable;
     const bool merged = platform::Guarded("CData:ReadFileSetups", false, [&] {
-        RefuseUnreadable(strFileName);
+        RefuseUnreadable(strFileName, unreadable);
         return SetupMerge(*this, bolReadPersist).Run(strFileName);
     });
     if (merged)
         refusedSetups_.clear();
     else
-        refusedSetups_.emplace_back(strFileName);
+        refusedSetups_.push_back({strFileName, SetupFileResult::LeftAsRefused,
+                                  unreadable ? unreadable.Cause() : std::string()});
 }
 
 bool CData::WriteFile(const std::string& strFileName) {
@@ -209,10 +204,12 @@ bool CData::WriteFileSetup(const std::string& strFileName) {
 CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& path,
                                                   bool chosenByUser) {
     std::error_code ec;
-    const bool refused = std::ranges::any_of(refusedSetups_, [&](const auto& setup) {
-        return std::filesystem::equivalent(setup, path, ec);
+    const auto refused = std::ranges::find_if(refusedSetups_, [&](const auto& setup) {
+        // A name that leads nowhere (a loop of links) is the same name.
+        return setup.file == path || std::filesystem::equivalent(setup.file, path, ec);
     });
-    if (refused && !chosenByUser) return {{path, SetupFileResult::LeftAsRefused}, std::nullopt};
+    if (refused != refusedSetups_.end() && !chosenByUser)
+        return {{path, SetupFileResult::LeftAsRefused, refused->refusal}, std::nullopt};
     auto failure = TryWrite([&] { WriteSetupLines(path.string()); });
     const auto result = failure ? SetupFileResult::Failed : SetupFileResult::Written;
     return {{path, result}, std::move(failure)};

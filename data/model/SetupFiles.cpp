@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Error.h"
+#include "platform/FileOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
@@ -20,6 +21,11 @@ bool IsFile(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
+
+// The business's own setup, or the one asked for, is taken wherever something stands at its
+// name, so that one that cannot be read (a loop of links, a folder, a file that may not be read)
+// is named as such rather than passed over for the last saved setup.
+bool IsThere(const std::filesystem::path& path) { return platform::SomethingAt(path); }
 
 bool IsSafeCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -63,7 +69,7 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
                                            const std::string& abn, const std::string& branch,
                                            enumProduct product,
                                            const std::filesystem::path& folder) {
-    if (!strFileName.empty() && IsFile(strFileName))
+    if (!strFileName.empty() && IsThere(strFileName))
         return SetupChoice{strFileName, bolReadPersist};
     const auto defaultSetup = DefaultSetupFile(folder);
 
@@ -76,14 +82,14 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
                 (product == enPMarbellow ? "and in the Marbellow Company Information window."
                                          : "and in the Brenmoor Company Information window."));
         }
-        if (IsFile(folder / kNoAbnSetup)) return SetupChoice{folder / kNoAbnSetup, bolReadPersist};
+        if (IsThere(folder / kNoAbnSetup)) return SetupChoice{folder / kNoAbnSetup, bolReadPersist};
         // The last setup saved belongs to another statement: its 1H amounts are not this one's.
         if (IsFile(defaultSetup)) return SetupChoice{defaultSetup, false};
         return std::nullopt;
     }
 
     const auto business = folder / BusinessSetupName(abn, branch);
-    if (IsFile(business)) return SetupChoice{business, bolReadPersist};
+    if (IsThere(business)) return SetupChoice{business, bolReadPersist};
     if (!IsFile(defaultSetup)) return std::nullopt;
     platform::MsgAnswer answer;
     {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Quorvan93 {
@@ -20,6 +21,9 @@ enum class SetupFileResult {
 struct SetupFileWrite {
     std::filesystem::path file;
     SetupFileResult result = SetupFileResult::Written;
+    // Why a file left alone was refused at reading, in words following "it" ("may not be
+    // read", "is a folder, not a file"); empty for one found damaged.
+    std::string refusal = {};
 };
 
 // The files in the order they were taken: the business's own (or the one asked for), then

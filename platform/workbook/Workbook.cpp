@@ -1,8 +1,11 @@
 #include "platform/workbook/Workbook.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iterator>
 
+#include "platform/FileErrors.h"
 #include "platform/Regional.h"
 #include "platform/workbook/CompoundDocument.h"
 #include "platform/workbook/SheetCells.h"
@@ -55,14 +58,21 @@ CellValue Worksheet::Cells(std::int32_t row, std::int32_t column) const {
 }
 
 Workbook Workbook::Open(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Error(kErrFileNotFound);
+    // Opened as every file to read is, never waiting on a named pipe or a device; the bytes are
+    // handed to the container reader, which never opens the file itself.
+    FileRefusal refusal;
+    const int fd = OpenToRead(path, refusal);
+    if (fd < 0) throw CannotRead(path, refusal);
     std::string bytes;
     char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (bytes.size() > kMaxFileSize) throw NotAWorkbook();
-    }
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) bytes.append(buffer, static_cast<std::size_t>(got));
+    } while ((got > 0 || (got < 0 && errno == EINTR)) && bytes.size() <= kMaxFileSize);
+    ::close(fd);
+    if (got < 0) throw Error(kErrDeviceIO, Error::StandardDescription(kErrDeviceIO) + ": " + path);
+    if (bytes.size() > kMaxFileSize) throw NotAWorkbook();
     return FromBytes(bytes);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/StatementAtExit.h"
 #include "tests/app/MainWindowTest.h"
+#include "tests/support/WithoutAccessOverride.h"
 
 namespace apptest {
 namespace {
@@ -81,12 +82,14 @@ TEST_F(ExitTest, AStatementFromABackupSavesNoSetup) {
     EXPECT_FALSE(std::filesystem::exists(DefaultSetup()));
 }
 
-// One failure, one box: the save's own, then the question, which claims nothing as saved.
-TEST_F(ExitTest, ASetupThatCouldNotBeSavedIsToldOnceAndNotClaimedAsSaved) {
+// One failure, one box: the save's own, then the question, which says what was saved and what
+// was not, and claims nothing as saved where nothing was.
+TEST_F(ExitTest, ASetupThatCouldNotBeSavedIsToldOnceAndWhatWasSavedIsSaid) {
     struct Case {
         const char* what;
         void (*block)(const std::filesystem::path& setup);
         std::string told;
+        std::string question;
     };
     const Case cases[] = {
         {"a file where the Setup folder should be",
@@ -94,13 +97,25 @@ TEST_F(ExitTest, ASetupThatCouldNotBeSavedIsToldOnceAndNotClaimedAsSaved) {
              std::filesystem::remove_all(setup);
              std::ofstream(setup) << "in the way";
          },
-         "An error has occured while trying to save the setup."},
+         "An error has occured while trying to save the setup.", kRecommend},
         {"a folder where the business's setup should be",
          [](const std::filesystem::path& setup) {
              std::filesystem::remove(setup / kBusinessSetup);
              std::filesystem::create_directory(setup / kBusinessSetup);
          },
-         "a folder is in the way of the file"},
+         "a folder is in the way of the file",
+         "The setup file 53004085260001.bas has not been saved.\r\n"
+         "Setup and link information has been saved in Default.bas.\r\n\r\n" +
+             std::string(kRecommend)},
+        {"a folder where the last saved setup should be",
+         [](const std::filesystem::path& setup) {
+             std::filesystem::remove(setup / "Default.bas");
+             std::filesystem::create_directory(setup / "Default.bas");
+         },
+         "a folder is in the way of the file",
+         "The setup file Default.bas has not been saved.\r\n"
+         "Setup and link information has been saved in 53004085260001.bas.\r\n\r\n" +
+             std::string(kRecommend)},
     };
     for (const Case& c : cases) {
         auto window = Window();
@@ -111,7 +126,7 @@ TEST_F(ExitTest, ASetupThatCouldNotBeSavedIsToldOnceAndNotClaimedAsSaved) {
         const auto texts = ui().Texts();
         ASSERT_EQ(texts.size(), 2u) << c.what;
         EXPECT_NE(texts[0].find(c.told), std::string::npos) << texts[0];
-        EXPECT_EQ(texts[1], kRecommend) << c.what;
+        EXPECT_EQ(texts[1], c.question) << c.what;
         ui().boxes.clear();
         std::filesystem::remove_all(Home() / "Setup");
         std::filesystem::create_directory(Home() / "Setup");
@@ -150,6 +165,23 @@ TEST_F(ExitTest, ASetupRefusedAtReadingIsNamedAsNotSaved) {
         EXPECT_TRUE(std::filesystem::exists(DefaultSetup())) << c.what;
         ui().boxes.clear();
     }
+}
+
+// A setup refused because it may not be read: the exit says so, not that it is damaged.
+TEST_F(ExitTest, ASetupThatMayNotBeReadIsNamedWithWhyAtTheExit) {
+    const auto setup = Home() / "Setup" / kBusinessSetup;
+    std::filesystem::remove(DefaultSetup());
+    std::filesystem::permissions(setup, std::filesystem::perms::none);
+    testsupport::WithoutAccessOverride asAUser;
+    if (std::ifstream(setup).is_open()) GTEST_SKIP() << "this user reads past the permissions";
+    auto window = Window();
+    window->SetData(Read(ExampleFile()));  // the read's own box, naming the file, cleared
+    ui().Script({MsgAnswer::No});
+    EXPECT_FALSE(window->QueryUnload(Mode::FormControlMenu));
+    EXPECT_EQ(OnlyBoxText(),
+              "The setup file 53004085260001.bas has not been saved: it may not be read.\r\n"
+              "Setup and link information has been saved in Default.bas.\r\n\r\n" +
+                  std::string(kRecommend));
 }
 
 TEST_F(ExitTest, TheCloseModeDecidesWhetherTheQuestionsAreAskedAndMayStopIt) {

@@ -1,6 +1,7 @@
 // Start-up: the command line's file read and attached, a missing file offered for browsing,
 // a second instance refused, a failure during start-up ending the program.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 #include "data/model/CCompany.h"
 #include "platform/ProcessLock.h"
 #include "tests/app/MainWindowTest.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/WithoutAccessOverride.h"
 
 namespace apptest {
 namespace {
@@ -212,14 +215,120 @@ TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
     auto outcome = Quorvan::Main(ExampleFile().string(), parts, locked);
     EXPECT_EQ(outcome.window, nullptr);
     EXPECT_EQ(OnlyBoxText(), "Quorvan cannot start: its lock file " + path.toStdString() +
-                                 " could not be made, because " + notAFolder.string() +
-                                 " is not a folder.\r\nThe lock folder is the one XDG_RUNTIME_DIR "
-                                 "names, or TMPDIR when that is not set.");
+                                 " could not be used, because " + notAFolder.string() +
+                                 " is not a folder.\r\nThe lock file is kept in the folder "
+                                 "XDG_RUNTIME_DIR names, or else in a folder of the user's own in "
+                                 "TMPDIR (or /tmp).");
     EXPECT_EQ(disclaimers, 0);
 
     Quorvan::InstanceLock missing{QString::fromStdString((Scratch() / "none" / "q.lock").string())};
     EXPECT_EQ(missing.Take(), Quorvan::InstanceLock::Outcome::CannotLock);
     EXPECT_NE(missing.Problem().toStdString().find("does not exist"), std::string::npos);
+}
+
+// What a lock file left behind may be, none of it a running copy's: each lets the program
+// start, with no message.
+TEST_F(StartupTest, ALockFileThatIsNoRunningCopysLetsTheProgramStart) {
+    const struct Case {
+        const char* what;
+        void (*place)(const std::filesystem::path& lock);
+    } cases[] = {
+        {"a symbolic link",
+         [](const std::filesystem::path& lock) {
+             std::filesystem::create_symlink("/etc/passwd", lock);
+         }},
+        {"a folder",
+         [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); }},
+        {"the user's own file of mode 000",
+         [](const std::filesystem::path& lock) {
+             std::ofstream(lock) << "";
+             std::filesystem::permissions(lock, std::filesystem::perms::none);
+         }},
+        {"another user's file of mode 0600",
+         [](const std::filesystem::path& lock) {
+             std::ofstream(lock) << "";
+             std::filesystem::permissions(
+                 lock, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+             ASSERT_EQ(chown(lock.c_str(), 4242, 4242), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto path = Scratch() / c.what;
+        c.place(path);
+        testsupport::WithoutAccessOverride asAUser;
+        Quorvan::InstanceLock left{QString::fromStdString(path.string())};
+        ui().boxes.clear();
+        auto outcome = Quorvan::Main("", parts, left);
+        EXPECT_NE(outcome.window, nullptr) << c.what;
+        EXPECT_TRUE(ui().boxes.empty()) << c.what << ": " << ui().Texts().front();
+    }
+}
+
+// Without a session folder the lock is kept in a folder of the user's own in the temporary
+// folder, which no other user can lay a file in: another user's file where the lock once was
+// blocks nothing, and a folder of another user's at the private folder's name is named as the
+// cause.
+TEST_F(StartupTest, WithoutASessionFolderTheLockIsKeptInAFolderOfTheUsersOwn) {
+    testsupport::TempFolder shared;
+    std::filesystem::permissions(shared.path(),
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const testsupport::ScopedEnvironment noSession("XDG_RUNTIME_DIR");
+    const testsupport::ScopedEnvironment temporary("TMPDIR", shared.path().string());
+    const auto foreign = shared.path() / ("Quorvan-" + std::to_string(getuid()) + ".lock");
+    std::ofstream(foreign) << "";
+    std::filesystem::permissions(
+        foreign, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_EQ(chown(foreign.c_str(), 4242, 4242), 0);
+    const auto own = shared.path() / ("Quorvan-" + std::to_string(getuid()));
+    {
+        testsupport::WithoutAccessOverride asAUser;
+        Quorvan::InstanceLock lock;
+        EXPECT_EQ(lock.Take(), Quorvan::InstanceLock::Outcome::Taken)
+            << lock.Problem().toStdString();
+        EXPECT_EQ(lock.Path().toStdString(), (own / "Quorvan.lock").string());
+        EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+        Quorvan::InstanceLock second;
+        EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns);
+    }
+
+    std::filesystem::remove_all(own);
+    std::filesystem::create_directory(own);
+    ASSERT_EQ(chown(own.c_str(), 4242, 4242), 0);
+    Quorvan::InstanceLock squatted;
+    EXPECT_EQ(squatted.Take(), Quorvan::InstanceLock::Outcome::CannotLock);
+    EXPECT_EQ(squatted.Problem().toStdString(),
+              "Quorvan cannot start: its lock file " + (own / "Quorvan.lock").string() +
+                  " could not be used, because the folder " + own.string() +
+                  " belongs to another user.\r\nThe lock file is kept in the folder "
+                  "XDG_RUNTIME_DIR names, or else in a folder of the user's own in TMPDIR (or "
+                  "/tmp).");
+}
+
+// A data file that is there but is no file is said to be what it is, not offered for browsing
+// as missing; a named pipe is not waited on.
+TEST_F(StartupTest, ADataFileThatIsNoFileIsSaidToBeWhatItIs) {
+    const auto pipe = Scratch() / "pipe.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct Case {
+        std::string path;
+        std::string what;
+    } cases[] = {
+        {Scratch().string(), "a folder"},
+        {pipe.string(), "a named pipe"},
+        {"/dev/null", "a device"},
+    };
+    for (const Case& c : cases) {
+        ui().boxes.clear();
+        auto outcome = Start(c.path);
+        ASSERT_NE(outcome.window, nullptr) << c.path;
+        EXPECT_EQ(outcome.window->Data(), nullptr) << c.path;
+        EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(platform::kErrPathFileAccess,
+                                                           "Path/File access error: " + c.path +
+                                                               " is " + c.what + ", not a file.",
+                                                           "CData:ReadFile"))
+            << c.path;
+        outcome.window->Unload();
+    }
 }
 
 TEST_F(StartupTest, AFailureDuringStartUpEndsTheProgramWithTheCriticalMessage) {

@@ -1,6 +1,6 @@
 #pragma once
-// An environment variable set for a scope, and put back afterwards as it was: its old value, or
-// absent again when it had none.
+// An environment variable set (or unset) for a scope, and put back afterwards as it was: its old
+// value, or absent again when it had none.
 
 #include <cstdlib>
 #include <optional>
@@ -14,6 +14,11 @@ public:
     ScopedEnvironment(std::string name, const std::string& value) : name_(std::move(name)) {
         if (const char* old = std::getenv(name_.c_str())) previous_ = old;
         setenv(name_.c_str(), value.c_str(), 1);
+    }
+    // The variable absent for the scope.
+    explicit ScopedEnvironment(std::string name) : name_(std::move(name)) {
+        if (const char* old = std::getenv(name_.c_str())) previous_ = old;
+        unsetenv(name_.c_str());
     }
     ~ScopedEnvironment() {
         if (previous_)

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -96,6 +98,25 @@ TEST_F(Conversion, FailuresShowTheMessageAndWriteNothing) {
         EXPECT_EQ(ui().boxes[0].request.icon, platform::MsgIcon::Critical);
         EXPECT_EQ(ui().boxes[0].request.title, "Brenmoor Quorvan");
         EXPECT_THAT(FilesWritten(), ElementsAre("notes.xls"));
+    }
+}
+
+// A workbook chosen that is no file (a named pipe nobody writes, a folder) is refused at once,
+// the message naming it and what it is.
+TEST_F(Conversion, AWorkbookThatIsNoFileIsNamedWithWhatItIs) {
+    const fs::path pipe = folder.path() / "pipe.xls";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path aFolder = folder.path() / "folder.xls";
+    fs::create_directory(aFolder);
+    for (const auto& [workbook, what] :
+         {std::pair<fs::path, std::string>{pipe, "a named pipe"}, {aFolder, "a folder"}}) {
+        ui().boxes.clear();
+        EXPECT_EQ(Convert(workbook, Target()), clsConv::FetchResult::Failed) << workbook;
+        ASSERT_EQ(ui().boxes.size(), 1u);
+        EXPECT_EQ(ui().boxes[0].request.text,
+                  std::string(kFailed) + "\r\n\r\nPath/File access error: " + workbook.string() +
+                      " is " + what + ", not a file.");
+        EXPECT_FALSE(fs::exists(Target()));
     }
 }
 

@@ -165,7 +165,12 @@ TEST_F(CommandsTest, ABackupThatIsNotWrittenIsReportedAsFailedOnce) {
         ui().boxes.clear();
         host.dialogs.Answer((DataFolder() / "BASSep26.bak").string());
         EXPECT_FALSE(commands.BackupData());
-        EXPECT_THAT(ui().Texts(), ElementsAre("Could not write to write-protected file."));
+        EXPECT_THAT(
+            ui().Texts(),
+            ElementsAre("Could not write to write-protected file.\r\n\r\nThe file " +
+                        (DataFolder() / "BASSep26.bak").string() +
+                        " cannot be written: its folder " +
+                        DataFolder().lexically_normal().string() + " may not be written to."));
     }
     std::filesystem::permissions(DataFolder(), std::filesystem::perms::owner_all);
 

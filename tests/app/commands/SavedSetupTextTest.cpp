@@ -33,10 +33,23 @@ TEST(SavedSetupTextTest, SaysSavedOnlyOfTheFilesWritten) {
          "The setup file 53004085260001.bas is damaged and has not been saved.\r\n"
          "The setup file Default.bas is damaged and has not been saved.\r\n\r\n"},
         {Writes(kRefused, kFailed),
-         "The setup file 53004085260001.bas is damaged and has not been saved.\r\n\r\n"},
-        // A failure has been told in its own box; nothing is claimed.
-        {Writes(kFailed, kWritten), ""},
+         "The setup file 53004085260001.bas is damaged and has not been saved.\r\n"
+         "The setup file Default.bas has not been saved.\r\n\r\n"},
+        // A failure has been told in its own box, with its cause; what was saved beside it is
+        // said, and what was not.
+        {Writes(kFailed, kWritten),
+         "The setup file 53004085260001.bas has not been saved.\r\n"
+         "Setup and link information has been saved in Default.bas.\r\n\r\n"},
+        {Writes(kWritten, kFailed),
+         "The setup file Default.bas has not been saved.\r\n"
+         "Setup and link information has been saved in 53004085260001.bas.\r\n\r\n"},
+        // Nothing saved and nothing left alone: the boxes have said it all.
         {Writes(kFailed, kFailed), ""},
+        // A setup refused because it could not be read says why.
+        {SetupWrites{{{"/home/Setup/53004085260001.bas", kRefused, "may not be read"},
+                      {"/home/Setup/Default.bas", kWritten}}},
+         "The setup file 53004085260001.bas has not been saved: it may not be read.\r\n"
+         "Setup and link information has been saved in Default.bas.\r\n\r\n"},
         // Nothing saved: a backup, or an error told before any file was taken.
         {SetupWrites{}, ""},
     };

@@ -154,7 +154,8 @@ private:
     bool held_ = false;
 };
 
-// Both setups go to the write-protected folder and fail alike: the user is told once.
+// Both setups go to the write-protected folder and fail alike: the user is told once, of the
+// file and its folder.
 TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     LinkSome(*data);
     std::filesystem::create_directories(SetupFolder());
@@ -165,7 +166,13 @@ TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
         wrote = static_cast<bool>(data->WriteFileSetups());
     }
     EXPECT_FALSE(wrote);
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{"Could not write to write-protected file."});
+    // Named: the file, and its folder as the cause.
+    const auto folder = std::filesystem::path(SetupFolder()).lexically_normal();
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{"Could not write to write-protected file.\r\n\r\nThe file " +
+                                       (SetupFolder() / "NoAbn.bas").string() +
+                                       " cannot be written: its folder " + folder.string() +
+                                       " may not be written to."});
 }
 
 TEST_F(SetupWriteTest, ASetupGoesToTheBusinessFileAndToTheLastSaved) {

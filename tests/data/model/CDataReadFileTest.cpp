@@ -97,11 +97,13 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
     EXPECT_FALSE(data->ReadFile(missing));
     EXPECT_FALSE(data->ReadFile(empty));
     EXPECT_FALSE(data->ReadFile(Fixture("")));
-    EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{
-                  ErrorBoxText(53, "File not found: " + missing, "CData:ReadFile"),
-                  ErrorBoxText(62, "Input past end of file: " + empty, "CData:ReadFile"),
-                  ErrorBoxText(70, "Permission denied: " + Fixture(""), "CData:ReadFile")}));
+    EXPECT_EQ(
+        ui().Texts(),
+        (std::vector<std::string>{
+            ErrorBoxText(53, "File not found: " + missing, "CData:ReadFile"),
+            ErrorBoxText(62, "Input past end of file: " + empty, "CData:ReadFile"),
+            ErrorBoxText(75, "Path/File access error: " + Fixture("") + " is a folder, not a file.",
+                         "CData:ReadFile")}));
     EXPECT_EQ(data->Company()->CompanyName(), "Tarnwick Joinery Pty Ltd");
     EXPECT_EQ(data->MAXVALUE(), 9999999999.0);
     EXPECT_FALSE(data->AllowUpdates());

@@ -436,6 +436,59 @@ TEST_F(DamagedFilesTest, ASetupThatMayNotBeReadIsSaidToBe) {
                   70, "Permission denied: " + Setup().string(), "CData:ReadFileSetups")});
 }
 
+// The business's setup there but not to be read: the read names it and why (never the question
+// of a new business, which is for a setup that is missing), and a save leaves it alone keeping
+// that reason.
+TEST_F(DamagedFilesTest, ASetupThatCannotBeReadIsNamedWithWhyAndKeptFromTheSave) {
+    const auto name = Setup().string();
+    const struct Case {
+        const char* what;
+        void (*place)(const fs::path& setup);
+        std::string box;
+        std::string refusal;
+    } cases[] = {
+        {"a loop of links",
+         [](const fs::path& setup) { fs::create_symlink(setup.filename(), setup); },
+         testsupport::ErrorBoxText(76,
+                                   "Path not found: " + name +
+                                       " is a symbolic link that leads round in a loop, never "
+                                       "to a file.",
+                                   "CData:ReadFileSetups"),
+         "is a symbolic link that leads round in a loop, never to a file"},
+        {"a folder", [](const fs::path& setup) { fs::create_directory(setup); },
+         testsupport::ErrorBoxText(75,
+                                   "Path/File access error: " + name + " is a folder, not a file.",
+                                   "CData:ReadFileSetups"),
+         "is a folder, not a file"},
+        {"a file of mode 000",
+         [](const fs::path& setup) {
+             std::ofstream(setup) << "H0\r\n";
+             fs::permissions(setup, fs::perms::none);
+         },
+         testsupport::ErrorBoxText(70, "Permission denied: " + name, "CData:ReadFileSetups"),
+         "may not be read"},
+    };
+    const fs::path lastSaved = Home() / "Setup" / "Default.bas";
+    fs::copy_file(Setup(), lastSaved);
+    for (const Case& c : cases) {
+        fs::remove(Setup());
+        c.place(Setup());
+        testsupport::WithoutAccessOverride asAUser;
+        ui().boxes.clear();
+        auto statement = std::make_shared<CData>();
+        ASSERT_TRUE(statement->ReadFile(Example())) << c.what;
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{c.box}) << c.what;
+        ui().boxes.clear();
+        const auto writes = statement->WriteFileSetups();
+        ASSERT_EQ(writes.files.size(), 2u) << c.what;
+        EXPECT_EQ(writes.files[0].result, SetupFileResult::LeftAsRefused) << c.what;
+        EXPECT_EQ(writes.files[0].refusal, c.refusal) << c.what;
+        EXPECT_EQ(writes.files[1].result, SetupFileResult::Written) << c.what;
+        EXPECT_TRUE(ui().boxes.empty()) << c.what;
+        fs::remove_all(Setup());
+    }
+}
+
 // A name that is a chain of links without end is named with its loop, reading or writing.
 TEST_F(DamagedFilesTest, ALinkLoopIsNamedAsOne) {
     ASSERT_TRUE(data->ReadFile(Example()));

@@ -7,8 +7,13 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <utility>
 
 #include "platform/workbook/Workbook.h"
+#include "tests/support/EndsWithin.h"
 #include "tests/support/UiTest.h"
 
 using platform::Error;
@@ -168,6 +173,28 @@ TEST(Workbook, FilesThatAreNoWorkbookAreRefused) {
          {std::string(), std::string("H0\tnot a workbook\r\n"), setup.substr(0, 512),
           FixtureBytes("../links/12345678901001.bas")})
         EXPECT_EQ(ErrorNumberOf([&] { Workbook::FromBytes(bytes); }), kErrWorkbook);
+}
+
+// A workbook chosen that is no file is refused at once, naming it: a named pipe nobody writes is
+// not waited on for good.
+TEST(Workbook, ANamedPipeOrDeviceIsRefusedWithoutWaiting) {
+    testsupport::TempFolder folder;
+    const auto pipe = (folder.path() / "setup.xls").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto refused = testsupport::EndsWithin(std::chrono::seconds(5), [&] {
+        return ErrorNumberOf([&] { Workbook::Open(pipe); }) == platform::kErrPathFileAccess ? 0 : 1;
+    });
+    ASSERT_EQ(refused, 0) << "the open waited on the pipe, or did not refuse it";
+    for (const auto& [path, what] :
+         {std::pair<std::string, std::string>{pipe, "a named pipe"}, {"/dev/zero", "a device"}}) {
+        try {
+            Workbook::Open(path);
+            ADD_FAILURE() << path;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Description(),
+                      "Path/File access error: " + path + " is " + what + ", not a file.");
+        }
+    }
 }
 
 // A damaged directory that the container library refuses is no workbook, and what the library

@@ -1,0 +1,40 @@
+#pragma once
+// Opening a file that is to be read, in the one way every reader opens one (data files,
+// backups, setups, workbooks). The open never waits on what the name leads to: a named pipe that
+// nobody writes, or a device, would hold the program in the open for good, so only a regular
+// file is opened, and anything else is refused with what it is.
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// Why a name could not be opened as a file to read.
+struct FileRefusal {
+    // The system's reason where the name leads to nothing that can be opened (ENOENT, EACCES,
+    // ELOOP, ...); 0 where it leads to something that is no regular file.
+    int errorNumber = 0;
+    // What the name leads to when it is no regular file (S_IFDIR, S_IFIFO, S_IFCHR, ...); 0
+    // otherwise.
+    unsigned fileType = 0;
+
+    explicit operator bool() const { return errorNumber != 0 || fileType != 0; }
+    // The refusal in words that follow the file's name: "could not be found", "may not be
+    // read", "is a folder, not a file", "is a named pipe, not a file", ...
+    std::string Cause() const;
+};
+
+// Opens `path` (symbolic links followed) to read: the descriptor of a regular file, closed on
+// exec and reading as usual; -1 otherwise, with `refusal` saying why. `flags` are added to the
+// open's own (O_NOFOLLOW, for one).
+int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flags = 0);
+
+// Whether anything stands at the name, be it no file or none to be read (a folder, a named pipe,
+// a device, a loop of links, a file in a folder that may not be searched): where something does,
+// opening it says what is wrong, rather than that nothing is there.
+bool SomethingAt(const std::filesystem::path& path);
+
+// What a file type is called in a refusal: "a folder", "a named pipe", "a device", ...
+std::string FileTypeName(unsigned fileType);
+
+}  // namespace platform

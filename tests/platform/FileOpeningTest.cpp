@@ -1,0 +1,92 @@
+// Every reader opens its file the one way: a regular file only, never waiting on what the name
+// leads to, and what it is not is said, naming it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/FileErrors.h"
+#include "platform/FileOpening.h"
+#include "platform/LineReader.h"
+#include "tests/support/EndsWithin.h"
+#include "tests/support/UiTest.h"
+#include "tests/support/WithoutAccessOverride.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Error;
+
+constexpr std::chrono::seconds kNoWaiting{5};
+
+// A named pipe that nobody writes: an open that waits for a writer waits for good.
+fs::path Pipe(const fs::path& folder) {
+    const auto pipe = folder / "pipe.txt";
+    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    return pipe;
+}
+
+TEST(FileOpeningTest, AReaderOpensANamedPipeWithoutWaitingAndRefusesIt) {
+    testsupport::TempFolder folder;
+    const auto pipe = Pipe(folder.path());
+    const auto refused = testsupport::EndsWithin(kNoWaiting, [&] {
+        platform::LineReader reader;
+        return reader.Open(pipe) ? 1 : 0;
+    });
+    ASSERT_EQ(refused, 0) << "the open waited on the pipe, or took it for a file";
+    platform::LineReader reader;
+    EXPECT_FALSE(reader.Open(pipe));
+    EXPECT_EQ(reader.Refusal().fileType, static_cast<unsigned>(S_IFIFO));
+}
+
+// One message for each thing a name may lead to other than a file to read, naming it.
+TEST(FileOpeningTest, WhatCannotBeReadIsNamedWithWhatItIs) {
+    testsupport::TempFolder folder;
+    const auto file = folder.path() / "file.txt";
+    std::ofstream(file) << "H0\r\n";
+    const auto loop = folder.path() / "loop.txt";
+    fs::create_symlink("loop.txt", loop);
+    const auto missing = folder.path() / "missing.txt";
+    const auto pipe = Pipe(folder.path());
+    const struct Case {
+        fs::path path;
+        long number;
+        std::string description;
+    } cases[] = {
+        {missing, platform::kErrFileNotFound, "File not found: " + missing.string()},
+        {folder.path(), platform::kErrPathFileAccess,
+         "Path/File access error: " + folder.path().string() + " is a folder, not a file."},
+        {pipe, platform::kErrPathFileAccess,
+         "Path/File access error: " + pipe.string() + " is a named pipe, not a file."},
+        {"/dev/null", platform::kErrPathFileAccess,
+         "Path/File access error: /dev/null is a device, not a file."},
+        {loop, platform::kErrPathNotFound,
+         "Path not found: " + loop.string() +
+             " is a symbolic link that leads round in a loop, never to a file."},
+    };
+    for (const Case& c : cases) {
+        const Error error = platform::CannotRead(c.path);
+        EXPECT_EQ(error.Number(), c.number) << c.path;
+        EXPECT_EQ(error.Description(), c.description) << c.path;
+        EXPECT_TRUE(platform::SomethingAt(c.path) || c.path == missing) << c.path;
+    }
+    EXPECT_FALSE(platform::SomethingAt(missing));
+
+    platform::LineReader reader;
+    EXPECT_TRUE(reader.Open(file));
+    EXPECT_FALSE(reader.Refusal());
+
+    // A file there that may not be read.
+    fs::permissions(file, fs::perms::none);
+    testsupport::WithoutAccessOverride asAUser;
+    if (std::ifstream(file).is_open()) GTEST_SKIP() << "this user reads past the permissions";
+    EXPECT_FALSE(reader.Open(file));
+    EXPECT_EQ(reader.Refusal().Cause(), "may not be read");
+    EXPECT_EQ(platform::CannotRead(file, reader.Refusal()).Description(),
+              "Permission denied: " + file.string());
+}
+
+}  // namespace
