@@ -3,61 +3,27 @@
 // takes and loses digits as typed. The keys go offscreen as Qt key events with the texts an
 // X11 keyboard gives them, and on an X11 server as the server's own key events (xdotool), the
 // phone box clicked as a user clicks it.
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <functional>
 #include <string>
 
-#include "controls/BASField93.h"
-#include "data/cells/CValue.h"
-#include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
-#include "tests/app/WiredMainWindowTest.h"
-#include "tests/app/X11Keys.h"
-#include "tests/support/X11.h"
-#include "views/contracts/IView.h"
+#include "data/model/CData.h"
+#include "tests/app/ExampleSheetTest.h"
 
 namespace apptest {
 namespace {
 
-class TypedOnTheSheet : public MainWindowWiringTest {
+class TypedOnTheSheet : public ExampleSheetTest {
 protected:
-    void SetUp() override {
-        window->SetData(Read(ExampleFile()));
-        ASSERT_TRUE(window->ShowsData());
-    }
-
-    virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
     virtual void Click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
     }
 
-    Widgora93::BASField93* Field(const std::string& cell) const {
-        Widgora93::BASField93* found = nullptr;
-        for (auto* field : window->View()->Object()->findChildren<Widgora93::BASField93*>())
-            if (field->Cell() == cell && (!found || field->isVisible())) found = field;
-        return found;
-    }
-    std::string Shown(const std::string& cell) const {
-        const auto* field = Field(cell);
-        return field ? field->findChild<QLineEdit*>()->text().toStdString() : "(no field)";
-    }
-    std::string Value(const std::string& cell) const {
-        return window->Data()->Values()->Item(cell)->Value();
-    }
     QLineEdit& Phone() const {
         return *window->View()->Object()->findChild<QLineEdit*>("txtPhone");
     }
     std::string Stored() const { return window->Data()->Company()->PhoneNumber(); }
-    static bool Reaches(const std::function<bool()>& condition) {
-        return QTest::qWaitFor(condition, 5000);
-    }
-    bool Edits(const std::string& cell) const {
-        const auto* field = Field(cell);
-        return field && QApplication::focusWidget() == field->findChild<QLineEdit*>();
-    }
-
     // Types the keys into the adjustments G7 (added to G6's 61,840 in G8) and leaves it with
     // Tab.
     void TypeIntoG7(const Keys& keys) {
@@ -125,19 +91,8 @@ TEST_F(TypedOnTheSheet, TypedCentsCountWholeDollarsAndAMinusStays) {
 TEST_F(TypedOnTheSheet, PhoneNumberTakesAndLosesDigitsAsTyped) { PhoneTakesAndLosesDigits(); }
 
 // The keys and the click as the X server sends them to the program's window.
-class TypedOnTheSheetOnX11 : public TypedOnTheSheet {
+class TypedOnTheSheetOnX11 : public OnX11Keys<TypedOnTheSheet> {
 protected:
-    void SetUp() override {
-        QUORVAN_NEEDS_X11();
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        window->move(0, 0);
-        window->resize(1300, 950);
-        TypedOnTheSheet::SetUp();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void Press(const Keys& keys) override { ASSERT_TRUE(SendKeysOnX11(keys)); }
     void Click(QWidget& control) override { ASSERT_TRUE(ClickOnX11(control)); }
 };
 

@@ -5,36 +5,25 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTest>
 #include <functional>
 
-#include "controls/BASField93.h"
-#include "tests/app/WiredMainWindowTest.h"
-#include "tests/app/X11Keys.h"
-#include "tests/support/X11.h"
-#include "views/contracts/IView.h"
+#include "tests/app/ExampleSheetTest.h"
 
 namespace apptest {
 namespace {
 
-class WheelOnTheSheetOnX11 : public MainWindowWiringTest {
+class WheelOnTheSheetOnX11 : public OnX11Keys<ExampleSheetTest> {
 protected:
     void SetUp() override {
-        QUORVAN_NEEDS_X11();
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        window->move(0, 0);
+        OnX11Keys::SetUp();
         // Shorter than the front sheet, as a laptop's screen is.
         window->resize(1300, 700);
-        window->SetData(Read(ExampleFile()));
-        ASSERT_TRUE(window->ShowsData());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     QScrollBar& Bar() const { return *window->VerticalBar(); }
     // The first control of the type on the sheet whose middle the sheet's frame shows.
     template <typename Control>
-    Control* Shown(const std::function<bool(const Control&)>& wanted = {}) const {
+    Control* OnSheet(const std::function<bool(const Control&)>& wanted = {}) const {
         const QWidget& frame = *Bar().parentWidget();
         const QRect shown(frame.mapToGlobal(QPoint(0, 0)), frame.size());
         for (auto* control : window->View()->Object()->findChildren<Control*>())
@@ -43,10 +32,6 @@ protected:
                 return control;
         return nullptr;
     }
-    static bool Reaches(const std::function<bool()>& condition) {
-        return QTest::qWaitFor(condition, 5000);
-    }
-
     // Rolled away from the end where the bar stands the sheet moves on; rolled back over the
     // same point it comes back to that end.
     void RollOver(const QWidget& control, bool fromBottom = false) {
@@ -64,14 +49,14 @@ TEST_F(WheelOnTheSheetOnX11, ScrollsTheSheetOverAnyControlOnIt) {
     window->SelectCell("G2");
     Bar().setValue(0);
     ASSERT_GT(Bar().maximum(), 0) << "the worksheet is longer than the window";
-    auto* field = Shown<Widgora93::BASField93>(
+    auto* field = OnSheet<Widgora93::BASField93>(
         [](const Widgora93::BASField93& f) { return f.Cell() == "G2"; });
     ASSERT_TRUE(field);
     {
         SCOPED_TRACE("a field");
         RollOver(*field);
     }
-    auto* label = Shown<QLabel>([](const QLabel& l) { return !l.text().isEmpty(); });
+    auto* label = OnSheet<QLabel>([](const QLabel& l) { return !l.text().isEmpty(); });
     ASSERT_TRUE(label);
     {
         SCOPED_TRACE("a label");
@@ -81,7 +66,7 @@ TEST_F(WheelOnTheSheetOnX11, ScrollsTheSheetOverAnyControlOnIt) {
     window->SelectCell("DIN");
     ASSERT_GT(Bar().maximum(), 0) << "the front sheet is longer than the window";
     Bar().setValue(Bar().maximum());
-    auto* reasons = Shown<QComboBox>();
+    auto* reasons = OnSheet<QComboBox>();
     ASSERT_TRUE(reasons) << "the front sheet's reason list G24";
     SCOPED_TRACE("a reason list");
     RollOver(*reasons, true);
