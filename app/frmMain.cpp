@@ -17,6 +17,7 @@
 #include "app/WindowParts.h"
 #include "controls/BASBack.h"
 #include "controls/BASTab.h"
+#include "controls/WheelScroll.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
@@ -124,6 +125,7 @@ void frmMain::BuildControls() {
         bar->setFocusPolicy(Qt::ClickFocus);
         bar->installEventFilter(this);
     }
+    new Widgora93::WheelScroll(*fraContainer, *VScroll, *HScroll);
     connect(VScroll, &QScrollBar::valueChanged, this, [this] { ScrollSheetY(); });
     connect(HScroll, &QScrollBar::valueChanged, this, [this] { ScrollSheetX(); });
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/clsGlobalFunc.h"
+#include "controls/AmountText.h"
 #include "controls/FieldKeys.h"
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
@@ -177,6 +178,7 @@ void BASField93::Entry() {
             platform::CurrentUi().Yield();
             return;
         case FieldKind::Amount: {
+            KeepLengthLimit();
             if (Text().isEmpty()) return;
             // The plain whole number: a shown 1,234 is edited as 1234.
             const QString plain = ToQ(platform::Trim(platform::FormatNumber(
@@ -263,6 +265,10 @@ int BASField93::PlainMaxLength() const {
     return LengthOf(platform::DoubleToPlainText(mdata->MAXVALUE()));
 }
 
+int BASField93::AmountDigits() const {
+    return std::max(PlainMaxLength(), DollarDigits(RequiredCellValue().Value()));
+}
+
 int BASField93::FormattedMaxLength() const {
     return LengthOf(
         Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToPlainText(mdata->MAXVALUE())));
@@ -271,7 +277,7 @@ int BASField93::FormattedMaxLength() const {
 QString BASField93::Text() const { return txtbasfield->text(); }
 
 void BASField93::SetText(const QString& text) {
-    LengthLimit(std::max(maxLength_, static_cast<int>(text.size())));
+    LengthLimit(BoxLimit(text.size()));
     txtbasfield->setText(text);
 }
 
@@ -283,7 +289,12 @@ void BASField93::MaxLength(int length) {
 void BASField93::KeepLengthLimit() {
     // The box would cut a longer text down to its maximum length; the text stays whole and
     // only what the user types is limited, so the limit follows the text down.
-    LengthLimit(std::max(maxLength_, static_cast<int>(Text().size())));
+    LengthLimit(BoxLimit(Text().size()));
+}
+
+int BASField93::BoxLimit(qsizetype textLength) const {
+    if (mdata && Kind() == FieldKind::Amount && ActiveControl()) return kUnlimitedLength;
+    return std::max(maxLength_, static_cast<int>(textLength));
 }
 
 void BASField93::LengthLimit(int limit) {

@@ -86,10 +86,14 @@ private:
     bool KeyDown(int key);
     int KeyPress(int character);
     void RateKeyPress(int& character);
+    void AmountKeyPress(int& character);
 
     // Change rules, and the recovery when they fail.
     void ApplyChangeRules();
     void ApplyCellChange(const QString& text);
+    void ApplyAmountChange(const QString& text);
+    // The box shows what the cell holds again (a refused text), without storing it anew.
+    void ShowStoredValue();
     void ClearRate();
     void RecoverText();
 
@@ -110,6 +114,9 @@ private:
     // with its digit groups (11).
     int PlainMaxLength() const;
     int FormattedMaxLength() const;
+    // The dollar digits an amount takes: those of the largest amount, or of the cell's value
+    // when that is longer (a total read from a file), so that it can be edited down.
+    int AmountDigits() const;
 
     QString Text() const;
     // Assigns the text (the change rules run on it); a text longer than the maximum length is
@@ -117,7 +124,10 @@ private:
     void SetText(const QString& text);
     void MaxLength(int length);
     void KeepLengthLimit();
-    // The limit the box applies: never below the length of its text.
+    // The limit the box applies: never below the length of its text; none while an amount is
+    // edited, whose rule refuses a text longer than it holds where the box would cut a pasted
+    // text into another number.
+    int BoxLimit(qsizetype textLength) const;
     void LengthLimit(int limit);
     int SelectionStart() const;
     int SelectionLength() const;

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "common/clsGlobalFunc.h"
+#include "controls/AmountText.h"
 #include "controls/BASField93.h"
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
@@ -25,13 +25,6 @@ bool IsNumberBeingEdited(const QString& text) {
 
 int TrimmedLength(const QString& text) {
     return static_cast<int>(QString::fromStdString(platform::Trim(text.toStdString())).size());
-}
-
-// The whole dollars of an amount, cents cut off as the statement cuts them everywhere (the
-// file's amounts, the link totals, the computed totals), without digit groups: 1,234.56 is
-// 1234.
-QString WholeDollars(const QString& text) {
-    return QString::fromStdString(Sysmora93::clsGlobalFunc::MaskIt(text.toStdString())).remove(',');
 }
 
 }  // namespace
@@ -76,6 +69,10 @@ void BASField93::ApplyChangeRules() {
 
 void BASField93::ApplyCellChange(const QString& text) {
     const FieldKind kind = Kind();
+    if (kind == FieldKind::Amount) {
+        ApplyAmountChange(text);
+        return;
+    }
     if (kind != FieldKind::ReasonCode && !text.isEmpty() && !IsNumberBeingEdited(text)) {
         // The keystroke (or paste) is undone.
         SetText(QString::fromStdString(RequiredCellValue().Value()));
@@ -107,15 +104,41 @@ void BASField93::ApplyCellChange(const QString& text) {
             static_cast<int>(std::max<qsizetype>(0, Text().size() - fromEnd)));
         return;
     }
-    // Only a paste brings cents (a typed point is refused): the field shows, and the cell
-    // holds, the whole dollars that the statement counts.
-    if (kind == FieldKind::Amount && text.contains('.')) {
-        SetText(WholeDollars(text));
-        return;
-    }
     Quorvan93::CValue& cell = RequiredCellValue();
     cell.AllowZero(TrimmedLength(text) > 0);
     cell.Value(text.toStdString());
+}
+
+// Typed or pasted, the text goes through the one rule of amounts: the cell takes the whole
+// dollars that the statement counts, the cents cut off as it cuts them everywhere (the file's
+// amounts, the link totals, the computed totals).
+void BASField93::ApplyAmountChange(const QString& text) {
+    const auto read = ReadAmountText(text.toStdString(), AmountDigits());
+    if (!read) {
+        ShowStoredValue();
+        return;
+    }
+    if (maxLength_ != PlainMaxLength() && maxLength_ > TrimmedLength(text))
+        MaxLength(PlainMaxLength());
+    const QString shown = QString::fromStdString(read->shown);
+    if (shown != text) {
+        // The caret keeps its distance from the end of the text.
+        const auto fromEnd = text.size() - txtbasfield->cursorPosition();
+        SetText(shown);
+        txtbasfield->setCursorPosition(
+            static_cast<int>(std::clamp<qsizetype>(shown.size() - fromEnd, 0, shown.size())));
+        return;
+    }
+    Quorvan93::CValue& cell = RequiredCellValue();
+    cell.AllowZero(!read->dollars.empty());
+    cell.Value(read->dollars);
+}
+
+// A cell whose zero is not shown shows blank.
+void BASField93::ShowStoredValue() {
+    const Quorvan93::CValue& cell = RequiredCellValue();
+    platform::ScopedFlag updating(mUpdating);
+    SetText(cell.FormatedValue().empty() ? QString() : QString::fromStdString(cell.Value()));
 }
 
 // An emptied rate is no rate: the cell holds 0 with its zero not shown, which the statement

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "controls/AmountText.h"
 #include "controls/BASField93.h"
 #include "controls/FieldKeys.h"
 #include "controls/FieldLimits.h"
@@ -81,7 +82,7 @@ int BASField93::KeyPress(int character) {
     if (kind == FieldKind::Rate)
         RateKeyPress(character);
     else
-        FilterDigitKey(character, *txtbasfield, "");
+        AmountKeyPress(character);
 
     const auto cell = CellValue();
     // A typed 0 shows the cell's zero, any other key hides it. A key refused for what it is
@@ -118,6 +119,23 @@ void BASField93::RateKeyPress(int& character) {
     const auto rate =
         platform::TryTextToDouble(Text().toStdString() + static_cast<char>(character));
     if (rate && *rate > kMaxRate) character = 0;
+}
+
+// A typed character is a text of one character pasted at the caret: the rule that takes a
+// pasted text decides, so that typing and pasting the same text give the same figure.
+void BASField93::AmountKeyPress(int& character) {
+    if (character == kCharBackspace || character == kCharLineFeed) {
+        FilterDigitKey(character, *txtbasfield, "");
+        return;
+    }
+    if (character == 0) return;
+    const QString text = Text();
+    const int start = SelectionStart();
+    const QString typed = text.left(start) + QChar(character) + text.mid(start + SelectionLength());
+    const auto read = ReadAmountText(typed.toStdString(), AmountDigits());
+    // A key is taken only where the rule takes its text as it stands: a digit behind the point,
+    // or a point before digits, would be dropped or drop them, and is refused instead.
+    if (!read || QString::fromStdString(read->shown) != typed) character = 0;
 }
 
 }  // namespace Widgora93

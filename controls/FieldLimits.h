@@ -4,6 +4,8 @@
 namespace Widgora93 {
 
 inline constexpr int kDesignMaxLength = 11;
+// The box's own limit when it has none to apply (Qt's default).
+inline constexpr int kUnlimitedLength = 32767;
 // A rate: up to 100 with two decimals.
 inline constexpr double kMaxRate = 100;
 inline constexpr int kRateMaxLength = 6;

@@ -13,6 +13,7 @@
 #include "app/preview/PreviewPage.h"
 #include "app/preview/PreviewScroll.h"
 #include "controls/BASBack.h"
+#include "controls/WheelScroll.h"
 #include "platform/ErrorBox.h"
 #include "platform/PrinterService.h"
 #include "platform/Ui.h"
@@ -69,6 +70,8 @@ void frmPreview::CreateControls() {
         bar->setRange(0, 0);
         connect(bar, &QScrollBar::valueChanged, this, &frmPreview::ScrollTo);
     }
+
+    new Widgora93::WheelScroll(*fraContainer_, *vScroll_, *hScroll_);
 
     fraPreview_ = platform::MakeControl<Widgora93::BASBack>(*fraContainer_, kPreviewArea);
     pages_.push_back(new PreviewPage(0, fraPreview_));

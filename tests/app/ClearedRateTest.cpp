@@ -3,21 +3,12 @@
 // once, down to the amount payable, and the field shows no rate once left. The keys go
 // offscreen as Qt key events with the texts an X11 keyboard gives them, and on an X11 server as
 // the server's own key events (xdotool).
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <functional>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "controls/BASField93.h"
-#include "data/cells/CValue.h"
-#include "data/cells/CValues.h"
+#include "data/model/CData.h"
 #include "platform/Regional.h"
-#include "tests/app/WiredMainWindowTest.h"
-#include "tests/app/X11Keys.h"
-#include "tests/support/X11.h"
-#include "views/contracts/IView.h"
+#include "tests/app/ExampleSheetTest.h"
 
 namespace apptest {
 namespace {
@@ -28,38 +19,15 @@ constexpr const char* kVariedT11 = "2,598";
 
 int Number(const std::string& text) { return static_cast<int>(platform::TextToDouble(text)); }
 
-class ClearedRate : public MainWindowWiringTest {
+class ClearedRate : public ExampleSheetTest {
 protected:
     void SetUp() override {
-        window->SetData(Read(ExampleFile()));
-        ASSERT_TRUE(window->ShowsData());
+        ExampleSheetTest::SetUp();
+        if (HasFatalFailure()) return;
         // No varied rate yet.
         ASSERT_EQ(Value("T11"), kRateT11);
         rate8A = Value("8A");
         rateNine = Value("9");
-    }
-
-    virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
-
-    Widgora93::BASField93* Field(const std::string& cell) const {
-        Widgora93::BASField93* found = nullptr;
-        for (auto* field : window->View()->Object()->findChildren<Widgora93::BASField93*>())
-            if (field->Cell() == cell && (!found || field->isVisible())) found = field;
-        return found;
-    }
-    std::string Shown(const std::string& cell) const {
-        const auto* field = Field(cell);
-        return field ? field->findChild<QLineEdit*>()->text().toStdString() : "(no field)";
-    }
-    std::string Value(const std::string& cell) const {
-        return window->Data()->Values()->Item(cell)->Value();
-    }
-    bool Reaches(const std::function<bool()>& condition) const {
-        return QTest::qWaitFor(condition, 5000);
-    }
-    bool Edits(const std::string& cell) const {
-        const auto* field = Field(cell);
-        return field && QApplication::focusWidget() == field->findChild<QLineEdit*>();
     }
 
     // Types 3 into T3, clears it with the keys and leaves it with Tab.
@@ -128,20 +96,7 @@ TEST_F(ClearedRate, EveryWayOfClearingT3CountsTheCommissionersRateAtOnce) { Clea
 TEST_F(ClearedRate, ClearedT2CountsNoRate) { ClearCommissionersRate(); }
 
 // The keys as the X server sends them to the program's window.
-class ClearedRateOnX11 : public ClearedRate {
-protected:
-    void SetUp() override {
-        QUORVAN_NEEDS_X11();
-        if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        window->move(0, 0);
-        window->resize(1300, 950);
-        ClearedRate::SetUp();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void Press(const Keys& keys) override { ASSERT_TRUE(SendKeysOnX11(keys)); }
-};
+class ClearedRateOnX11 : public OnX11Keys<ClearedRate> {};
 
 TEST_F(ClearedRateOnX11, EveryWayOfClearingT3CountsTheCommissionersRateAtOnce) { ClearEveryWay(); }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Keys by their X11 names, as xdotool takes them ("3", "BackSpace", "Delete", "ctrl+a", "Tab",
-// "shift+Tab"), sent to the focused control: offscreen as Qt key events carrying the texts an
-// X11 keyboard gives them, on an X11 server as the server's own key events.
+// Keys by their X11 names, as xdotool takes them ("3", "period", "minus", "BackSpace", "Delete",
+// "Home", "End", "ctrl+a", "Tab", "shift+Tab"), sent to the focused control: offscreen as Qt key
+// events carrying the texts an X11 keyboard gives them, on an X11 server as the server's own key
+// events.
 
 #include <QApplication>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 #include <vector>
 
 namespace apptest {
@@ -24,6 +26,10 @@ inline bool SendKeysOffscreen(const Keys& keys) {
         Qt::KeyboardModifiers modifiers;
     };
     static const Named kNamed[] = {
+        {"period", Qt::Key_Period, u'.', Qt::NoModifier},
+        {"minus", Qt::Key_Minus, u'-', Qt::NoModifier},
+        {"Home", Qt::Key_Home, 0, Qt::NoModifier},
+        {"End", Qt::Key_End, 0, Qt::NoModifier},
         {"BackSpace", Qt::Key_Backspace, 0x08, Qt::NoModifier},
         {"Delete", Qt::Key_Delete, 0x7f, Qt::NoModifier},
         {"ctrl+a", Qt::Key_A, 0x01, Qt::ControlModifier},
@@ -37,7 +43,8 @@ inline bool SendKeysOffscreen(const Keys& keys) {
         for (const Named& n : kNamed)
             if (key == QLatin1String(n.name)) named = &n;
         if (named)
-            QTest::sendKeyEvent(QTest::Click, focused, named->key, QString(QChar(named->text)),
+            QTest::sendKeyEvent(QTest::Click, focused, named->key,
+                                named->text ? QString(QChar(named->text)) : QString(),
                                 named->modifiers);
         else
             QTest::keyClick(focused, key.at(0).toLatin1());
@@ -52,6 +59,19 @@ inline bool SendKeysOnX11(const Keys& keys) {
     QStringList arguments{"key", "--clearmodifiers"};
     for (const QString& key : keys) arguments << key;
     return QProcess::execute("xdotool", arguments) == 0;
+}
+
+// Moves the pointer to the point of the screen and presses `button` there (1 the left button,
+// 4 and 5 the wheel rolled up and down); false when xdotool fails.
+inline bool ClickOnX11(const QPoint& at, int button = 1) {
+    return QProcess::execute(
+               "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                           QString::number(button)}) == 0;
+}
+
+// The same in the middle of the control.
+inline bool ClickOnX11(const QWidget& control, int button = 1) {
+    return ClickOnX11(control.mapToGlobal(control.rect().center()), button);
 }
 
 }  // namespace apptest

@@ -22,7 +22,8 @@ TEST_F(FieldWindow, ShowsTheCellFormattedAndEditsItPlain) {
     Enter(field);
     EXPECT_EQ(Text(field), "1234567");
     EXPECT_EQ(Box(field).selectedText(), "1234567");
-    EXPECT_EQ(Box(field).maxLength(), 9);
+    // The amount rule refuses more digits than the field holds; the box cuts nothing.
+    EXPECT_EQ(Box(field).maxLength(), 32767);
     EXPECT_EQ(gotFocus.count(), 1);
 
     Leave();
@@ -47,17 +48,18 @@ TEST_F(FieldWindow, ClearedAmountOrRateShowsBlankAfterExit) {
 }
 
 // The statement counts an amount in whole dollars, cents cut off; a pasted amount with cents
-// is shown as those dollars while it is edited and after.
+// is edited as those dollars and their point (so that digits typed next stay behind it) and
+// shown as the dollars after.
 TEST_F(FieldWindow, PastedCentsAreCutToTheDollarsCounted) {
     const struct {
         const char* pasted;
         const char* edited;
         const char* stored;
         const char* shown;
-    } cases[] = {{"12.75", "12", "12", "12"},
-                 {"1,234.56", "1234", "1234", "1,234"},
-                 {"0.99", "0", "0", "0"},
-                 {"-12.75", "-12", "-12", "-12"}};
+    } cases[] = {{"12.75", "12.", "12", "12"},
+                 {"1,234.56", "1,234.", "1,234", "1,234"},
+                 {"0.99", "0.", "0", "0"},
+                 {"-12.75", "-12.", "-12", "-12"}};
     for (const auto& c : cases) {
         Store("G7", "5");
         auto& field = Field("G7");

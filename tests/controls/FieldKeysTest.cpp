@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"G1", "", "00", "0", "0", true},  // no second leading zero
                       KeyCase{"G1", "0", "0", "0", "0", true},
                       KeyCase{"G1", "", "50", "50", "50", true},
-                      KeyCase{"G1", "", "5a.-x", "5", "5", true},
+                      // A point ends the dollars: digits behind it are not taken.
+                      KeyCase{"G1", "", "5a.-x", "5.", "5", true},
+                      KeyCase{"G1", "", "1234.56", "1234.", "1234", true},
+                      KeyCase{"G1", "", "-250", "-250", "-250", true},
+                      KeyCase{"G1", "", "-\b", "", "0", false},
                       KeyCase{"G1", "", "1234567890", "123456789", "123456789", true},
                       KeyCase{"G1", "7", "\b", "", "0", false},      // emptied: cleared
                       KeyCase{"G1", "7", "\x7f", "", "0", false},    // Delete alike
@@ -118,13 +122,14 @@ TEST_F(FieldWindow, PastedTextIsTakenOnlyWhenItIsANumber) {
     EXPECT_EQ(Text(amount), "234");
     EXPECT_EQ(Cell("G1").Value(), "234");
 
-    // A leading point: the whole number, the caret as far from the end as it was.
+    // A leading point: no whole dollar, the caret as far from the end as it can be.
     Box(amount).setText("95");
     Box(amount).setCursorPosition(0);
     Paste(amount, ".");
-    EXPECT_EQ(Text(amount), "1");
+    EXPECT_EQ(Text(amount), ".");
     EXPECT_EQ(Box(amount).cursorPosition(), 0);
-    EXPECT_EQ(Cell("G1").Value(), "1");
+    EXPECT_EQ(Cell("G1").Value(), "0");
+    EXPECT_FALSE(Cell("G1").AllowZero());
 
     auto& rate = Field("T3");
     Enter(rate);
@@ -136,6 +141,46 @@ TEST_F(FieldWindow, PastedTextIsTakenOnlyWhenItIsANumber) {
     Paste(rate, ".5");
     EXPECT_EQ(Text(rate), ".5");
     EXPECT_EQ(Cell("T3").Value(), ".5");
+}
+
+// The same text gives the same figure typed or pasted, on the postal statement (nine digits)
+// and the internet one (ten): whole dollars, the sign kept. A text too long is refused: pasted,
+// whole (the field keeps its 42); typed, from the key that would make it too long.
+TEST_F(FieldWindow, TypedAndPastedTextGiveTheSameFigure) {
+    struct Case {
+        const char* statement;
+        const char* text;
+        const char* typed;
+        const char* pasted;
+    };
+    const Case cases[] = {
+        {kPostal, "1234.56", "1234", "1234"},
+        {kPostal, "12.75", "12", "12"},
+        {kPostal, "-250", "-250", "-250"},
+        {kPostal, "-5", "-5", "-5"},
+        {kPostal, "1,234", "1,234", "1,234"},
+        {kPostal, "1234567890", "123456789", "42"},
+        {kPostal, "99,999,999,999", "99,999,999,9", "42"},
+        {kInternet, "1234567890", "1234567890", "1234567890"},
+        {kInternet, "99,999,999,999", "99,999,999,99", "42"},
+        {kInternet, "-1234.5", "-1234", "-1234"},
+    };
+    for (const Case& c : cases) {
+        Open(c.statement);
+        for (const bool typed : {true, false}) {
+            Store("G1", "42");
+            auto& field = Field("G1");
+            Enter(field);
+            if (typed)
+                Type(field, c.text);
+            else
+                Paste(field, c.text);
+            EXPECT_EQ(Cell("G1").Value(), typed ? c.typed : c.pasted)
+                << c.text << (typed ? " typed on " : " pasted on ") << c.statement;
+            Leave();
+            delete &field;
+        }
+    }
 }
 
 TEST_F(FieldWindow, FieldWithoutStatementIgnoresEveryKey) {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "controls/FieldKeys.h"
@@ -19,6 +20,16 @@ namespace Panora93 {
 namespace {
 
 using namespace Quorvan93;
+
+// The statement keeps a phone number laid out as "(03) 9555 0187"; the box edits its digits,
+// which are all a user may type (blanks alone removed, the brackets would make every edit a
+// text that is no number, which the box puts back).
+std::string PhoneDigits(const std::string& number) {
+    std::string digits;
+    std::copy_if(number.begin(), number.end(), std::back_inserter(digits),
+                 [](char c) { return c >= '0' && c <= '9'; });
+    return digits;
+}
 
 constexpr Qt::Alignment kBoxAlign = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr FontDesign kBoxFont{.face = "Arial", .points = 12};
@@ -337,7 +348,7 @@ void Header93::GotFocus(QWidget& control) {
         txtDocID.setMaxLength(
             std::max(kDocumentIDLength, static_cast<int>(txtDocID.text().size())));
     } else if (box == &txtPhone && data) {
-        SetCaption(txtPhone, Quorvan93::RemoveBlanks(data->Company()->PhoneNumber()));
+        SetCaption(txtPhone, PhoneDigits(data->Company()->PhoneNumber()));
     }
     box->selectAll();
     Q_EMIT ControlFocused(box);
@@ -368,8 +379,11 @@ bool Header93::eventFilter(QObject* watched, QEvent* event) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
             const bool digitsOnly = box == &txtDocID || box == &txtPhone;
-            // Keys that type no character (Tab, arrows, Delete) are the box's own.
-            if (const int typed = Widgora93::KeyAscii(key); digitsOnly && typed != 0) {
+            // Keys that type no character (Tab, arrows, Delete) are the box's own, and so are
+            // the shortcuts (Ctrl+A selects all), whose control characters are none typed.
+            const bool shortcut =
+                key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (const int typed = Widgora93::KeyAscii(key); digitsOnly && typed != 0 && !shortcut) {
                 auto character = static_cast<std::int16_t>(typed);
                 DigitsOnlyKeyPress(character, *box, "");
                 if (character == 0) return true;

@@ -17,8 +17,10 @@
 #include "platform/qt/Twips.h"
 #include "tests/app/RecordingChildHost.h"
 #include "tests/app/WindowTestStatement.h"
+#include "tests/app/X11Keys.h"
 #include "tests/app/preview/PrintoutView.h"
 #include "tests/support/UiTest.h"
+#include "tests/support/X11.h"
 #include "tools/QtCanvasOutput.h"
 #include "tools/RecordingCanvas.h"
 
@@ -185,6 +187,26 @@ TEST_F(PreviewTest, ScrollingMovesEveryPageByTwentyPixelsAStep) {
     Window().resize(platform::TwipsToPixels(14000), platform::TwipsToPixels(60000));
     EXPECT_EQ(Window().HScroll().maximum(), 0) << "a page narrower than the area";
     EXPECT_EQ(bar.maximum(), 0) << "a printout shorter than the frame";
+}
+
+// The wheel rolled over a page, as the X server sends it, scrolls the pages as the bar does.
+class PreviewWheelOnX11 : public PreviewTest {};
+
+TEST_F(PreviewWheelOnX11, WheelOverThePageScrollsIt) {
+    QUORVAN_NEEDS_X11();
+    if (!apptest::XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+    Window().PrintException(true);
+    Window().move(0, 0);
+    Activate();
+    QScrollBar& bar = Window().VScroll();
+    ASSERT_GT(bar.maximum(), 0);
+    // The middle of the frame lies on the first page.
+    QWidget& frame = *Window().findChild<QWidget*>("fraContainer");
+    ASSERT_TRUE(apptest::ClickOnX11(frame, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.value() > 0; }, 5000));
+    EXPECT_EQ(Window().Pages()[0]->geometry().top(), -20 * bar.value());
+    ASSERT_TRUE(apptest::ClickOnX11(frame, 4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() == 0; }, 5000)) << bar.value();
 }
 
 TEST(PreviewScrollRangesTest, RoundsEachReachToTheNearestStepHalvesToEven) {
