@@ -60,8 +60,7 @@ constexpr float kAmountColumn = 15;    // right edge
 constexpr float kTaxColumn = 19;       // right edge
 constexpr float kTotalTextColumn = 9;  // right edge
 
-constexpr TaxCodeColumns kTaxCodeColumns{
-    kCodeColumn, kDescriptionColumn, {9.5f, 0, 10, 0.5f}, kRateColumn};
+constexpr TaxCodeColumns kTaxCodeColumns{kCodeColumn, kDescriptionColumn, kRateColumn};
 
 struct ColumnText {
     float x;
