@@ -232,6 +232,47 @@ TEST_F(ExceptionReportTest, ALongNameIsShortenedBeforeItsAmountNeverTheAmount) {
     EXPECT_EQ(shortened, 2);
 }
 
+// A list's title, column headings and sub-heading go to the next page with its first row when
+// the two do not fit together, also when that row is the list's only one and takes its total
+// with it; so does a sub-heading of its own.
+TEST_F(ExceptionReportTest, ATitleAndItsHeadingsGoToTheNextPageWithTheirFirstRow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;
+        double printableHeight;  // the foot half a centimetre above
+        std::string lead;        // the title or sub-heading that goes with the row
+        std::string firstRow;
+    };
+    const Case cases[] = {
+        // Three empty lists above it put the instalment title at 21.45 cm; with its headings,
+        // sub-heading, row and total it needs 4.05 cm.
+        {"title", {"D3\t8-1000\tInterest income\t412.6"}, 25.5, kInstalmentTitle, "8-1000"},
+        // The acquisition side's sub-heading stands at 14.85 cm, under a supply side of one row;
+        // with its row and total it needs 2.05 cm.
+        {"sub-heading",
+         {"D0\tFRE\tGST free\tGOODS & SERVICES TAX\t2-1310\t2-1330\t0\t8800\t3300\t0\t0"},
+         17,
+         "G10 to G20 - Acquisition side",
+         "FRE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lines = QuarterlyBasLines();
+        lines.insert(lines.end(), c.records.begin(), c.records.end());
+        const auto data = Read(lines);
+        PrintableHeightCm(c.printableHeight);
+        Print(*data);
+        const auto& pages = PrintedPages();
+        ASSERT_GE(pages.size(), 2u);
+        EXPECT_FALSE(HasText(pages[0], c.lead));
+        const auto rowAfterLead = TextsFrom(pages[1], c.lead);
+        ASSERT_FALSE(rowAfterLead.empty());
+        EXPECT_TRUE(std::find(rowAfterLead.begin(), rowAfterLead.end(), c.firstRow) !=
+                    rowAfterLead.end());
+        EXPECT_EQ(EndingWithALead(pages), std::vector<size_t>{});
+    }
+}
+
 TEST_F(ExceptionReportTest, TheGapAfterTheLastTotalStartsNoPage) {
     const auto data = Read(IncomeAccountLines(40));
     PrintableHeightCm(15);
