@@ -4,7 +4,9 @@
 // items instead of a run of canvas calls.
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "tools/CanvasTypes.h"
 
@@ -15,7 +17,7 @@ struct FormItem {
     Kind kind = Text;
     float x = 0;
     float y = 0;
-    float width = 0;  // a box's size, a rule's length, a text's room (0: as wide as it is)
+    float width = 0;  // a box's size, a rule's length, a name's room (0: a text as wide as it is)
     float height = 0;
     std::string text;
     Canvora93::eAlign hAlign = Canvora93::AlignLeft;
@@ -36,10 +38,17 @@ inline FormItem TextItem(float x, float y, std::string text, Canvora93::eAlign h
     return {FormItem::Text, x, y, 0, 0, std::move(text), hAlign, vAlign, &font, colour, 0};
 }
 
-// The text item cut, with an ellipsis, to the room it has before the next column or box.
+// A name's text item kept to the room it has before the next column or box, and inside the
+// printable area: in a smaller size down to a floor, then shortened with an ellipsis
+// (RPrintout80::NameToFit).
 inline FormItem Within(FormItem item, float room) {
     item.width = room;
     return item;
+}
+
+// A name's text item that may run past its box, kept inside the printable area as above.
+inline FormItem WithinPrintableArea(FormItem item) {
+    return Within(std::move(item), std::numeric_limits<float>::infinity());
 }
 
 inline FormItem RuleItem(float x, float y, float width, std::uint32_t colour) {

@@ -1,5 +1,8 @@
 #include "views/printout/RPrintout80.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "platform/Ui.h"
@@ -10,6 +13,7 @@
 #include "views/printout/FormItems.h"
 #include "views/printout/Watermark.h"
 #include "views/reports/ReportJob.h"
+#include "views/reports/ReportPaging.h"
 #include "views/sections/modStyles.h"
 
 namespace Panora93 {
@@ -157,6 +161,15 @@ float RPrintout80::TextWidthIn(const CanvasFont& font, const std::string& text) 
     return static_cast<float>(mCanvas->TextWidth(text) / mCanvas->WidthProp());
 }
 
+RPrintout80::FittedName RPrintout80::NameToFit(const CanvasFont& font, const std::string& name,
+                                               float left, float right) {
+    // Printers clip what runs to the sheet's edge.
+    const float room = std::min(right, PrintableRight(*mCanvas)) - left;
+    const CanvasFont fitted = FontToFit(font, name, room, std::numeric_limits<float>::max());
+    mCanvas->Font(fitted);
+    return {FittedText(*mCanvas, name, room), fitted};
+}
+
 void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>& items) {
     for (const FormItem& item : items) {
         const float x = left + item.x;
@@ -166,8 +179,12 @@ void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>&
                 mCanvas->PrintSquare(x, y, item.width, item.height, item.colour, item.fill);
                 break;
             case FormItem::Text:
-                PrintTextIn(*item.font, item.colour, x, y, item.text, item.hAlign, item.vAlign,
-                            item.width);
+                if (item.width > 0) {
+                    const FittedName name = NameToFit(*item.font, item.text, x, x + item.width);
+                    PrintTextIn(name.font, item.colour, x, y, name.text, item.hAlign, item.vAlign);
+                } else {
+                    PrintTextIn(*item.font, item.colour, x, y, item.text, item.hAlign, item.vAlign);
+                }
                 break;
             case FormItem::Rule:
                 mCanvas->PrintLine(x, y, item.width, 0, item.colour);

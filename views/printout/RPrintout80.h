@@ -88,6 +88,16 @@ private:
                                     float width, float height);
     // The width of the text in that font (which the canvas keeps), in cm on the normal page.
     float TextWidthIn(const Canvora93::CanvasFont& font, const std::string& text);
+    // A name (the business's) as it is printed from `left` where it may run past its box but
+    // must end by `right` and inside the printable area (PrintableRight), both in cm on the
+    // normal page: in its font when it fits, else in the largest smaller size down to the floor
+    // FontToFit keeps, else in that floor shortened with an ellipsis.
+    struct FittedName {
+        std::string text;
+        Canvora93::CanvasFont font;
+    };
+    FittedName NameToFit(const Canvora93::CanvasFont& font, const std::string& name, float left,
+                         float right);
     // The items of a fixed layout (FormItems.h) at their offsets from (left, top), in order.
     void PrintItems(float left, float top, const std::vector<FormItem>& items);
 

@@ -106,8 +106,9 @@ void RPrintout80::PrintGSTWorksheet(float left, float top) {
             TextItem(13, 1.3f, "Name", AlignRight, AlignMiddle, mFontNarrow, kBlack),
             TextItem(13.5f, 0.5f, mStatement->GetPeriodString("H2", false), AlignLeft, AlignMiddle,
                      mFontNarrow, kBlack),
-            TextItem(13.5f, 1.3f, mStatement->Company()->CompanyName(), AlignLeft, AlignMiddle,
-                     mFontNarrow, kBlack),
+            // The name may run past its box, but not past the printable area.
+            WithinPrintableArea(TextItem(13.5f, 1.3f, mStatement->Company()->CompanyName(),
+                                         AlignLeft, AlignMiddle, mFontNarrow, kBlack)),
             BoxItem(0, 1.75f, 15, 1.5f, kRed, kRed),
             TextItem(0.25f, 1.85f, "Do not lodge the worksheet with your BAS", AlignLeft, AlignTop,
                      mFontLetter, kWhite),

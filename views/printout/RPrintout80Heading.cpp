@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "data/model/CCompany.h"
@@ -122,8 +123,13 @@ void RPrintout80::PrintFrontHeading(float left, float top) {
     mCanvas->ForeColor(kBlack);
     if (*texts.description)
         mCanvas->PrintText(left + 5, top + 0.5f, texts.description, AlignCenter, AlignTop);
-    mCanvas->PrintText(left + 1, top + 2, company.CompanyName() + "\r\n" + company.Address(),
-                       AlignLeft, AlignTop);
+    // The name may run past the panel, but not past the printable area; the address under it
+    // takes the name's size.
+    const FittedName name = NameToFit(mFontNarrowLarge, company.CompanyName(), left + 1,
+                                      std::numeric_limits<float>::infinity());
+    mCanvas->Font(name.font);
+    mCanvas->PrintText(left + 1, top + 2, name.text + "\r\n" + company.Address(), AlignLeft,
+                       AlignTop);
 
     PrintTextIn(mFontLetter, mForeColor, left + 14, top, texts.title, AlignLeft);
     mCanvas->ForeColor(kBlack);

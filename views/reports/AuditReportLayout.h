@@ -15,9 +15,6 @@ inline constexpr float kRoomForField = 2;
 
 inline constexpr float kLeft = 2;
 inline constexpr float kDescriptionLeft = 3.35f;
-// A white box from here hides the part of a tax code's description that would run into the
-// rate.
-inline constexpr Canvora93::CanvasRect kDescriptionMask{7.5f, 0, 10, 0.5f};
 
 // Advances of the writing position.
 inline constexpr float kBeforeField = 1;

@@ -48,7 +48,7 @@ const RowColumns& RowColumnsOf(bool detailed) {
 }
 
 TaxCodeColumns TaxCodeColumnsOf(bool detailed) {
-    return {kLeft, kDescriptionLeft, kDescriptionMask, RowColumnsOf(detailed).rate};
+    return {kLeft, kDescriptionLeft, RowColumnsOf(detailed).rate};
 }
 
 }  // namespace

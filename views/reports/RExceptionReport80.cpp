@@ -60,8 +60,7 @@ constexpr float kAmountColumn = 15;    // right edge
 constexpr float kTaxColumn = 19;       // right edge
 constexpr float kTotalTextColumn = 9;  // right edge
 
-constexpr TaxCodeColumns kTaxCodeColumns{
-    kCodeColumn, kDescriptionColumn, {9.5f, 0, 10, 0.5f}, kRateColumn};
+constexpr TaxCodeColumns kTaxCodeColumns{kCodeColumn, kDescriptionColumn, kRateColumn};
 
 struct ColumnText {
     float x;
@@ -181,32 +180,54 @@ void RExceptionReport80::StartPage() {
 void RExceptionReport80::MakeRoom(float height) {
     // A page that holds nothing yet takes whatever comes, so that a page too short for it
     // still ends.
-    if (!pageFresh_ && LacksRoom(*canvas_, height)) StartPage();
+    if (!pageFresh_ && LacksRoom(*canvas_, lead_.Height() + height)) StartPage();
     pageFresh_ = false;
+    PrintLead(std::exchange(lead_, {}));
 }
 
-void RExceptionReport80::PrintSectionTitle(const std::string& title, bool subHeading) {
-    // A section's code is set after its title: a page started for the title carries no column
-    // headings, the section's own follow at once. The title keeps its headings, its
-    // sub-heading and its first row with it.
-    sectionCode_.clear();
-    MakeRoom(kAfterTitle + kAfterColumnHeadings + (subHeading ? kAfterSubHeading : 0) + kAfterRow);
-    canvas_->Font(kTitleFont);
-    canvas_->PrintText(kCodeColumn, line(), title, AlignLeft, AlignTop);
-    Advance(kAfterTitle);
+bool RExceptionReport80::Lead::Waiting() const {
+    return !title.empty() || headings || !subHeading.empty();
 }
 
-void RExceptionReport80::PrintSubHeading(const std::string& text) {
-    // Kept with the list's first row; a list that starts a page goes under its headings.
-    MakeRoom(kAfterSubHeading + kAfterRow);
-    canvas_->Font(kBodyFont);
-    canvas_->ForeColor(kReportBlack);
-    canvas_->PrintText(kCodeColumn, line(), text, AlignLeft, AlignTop);
-    Advance(kAfterSubHeading);
+float RExceptionReport80::Lead::Height() const {
+    return (title.empty() ? 0 : kAfterTitle) + (headings ? kAfterColumnHeadings : 0) +
+           (subHeading.empty() ? 0 : kAfterSubHeading);
 }
+
+void RExceptionReport80::PrintLead(const Lead& lead) {
+    if (!lead.title.empty()) {
+        canvas_->Font(kTitleFont);
+        canvas_->PrintText(kCodeColumn, line(), lead.title, AlignLeft, AlignTop);
+        Advance(kAfterTitle);
+    }
+    if (lead.headings) DrawColumnHeadings();
+    if (!lead.subHeading.empty()) {
+        canvas_->Font(kBodyFont);
+        canvas_->ForeColor(kReportBlack);
+        canvas_->PrintText(kCodeColumn, line(), lead.subHeading, AlignLeft, AlignTop);
+        Advance(kAfterSubHeading);
+    }
+}
+
+void RExceptionReport80::PrintSectionTitle(const std::string& title, bool /*subHeading*/) {
+    // The column headings and sub-heading that follow join the title as they come.
+    lead_ = Lead();
+    lead_.title = title;
+}
+
+void RExceptionReport80::PrintSubHeading(const std::string& text) { lead_.subHeading = text; }
 
 void RExceptionReport80::PrintColumnHeadings() {
     if (sectionCode_.empty()) return;
+    // Headings wanted while a lead waits, those of a page started for it too, are drawn with it.
+    if (lead_.Waiting()) {
+        lead_.headings = true;
+        return;
+    }
+    DrawColumnHeadings();
+}
+
+void RExceptionReport80::DrawColumnHeadings() {
     canvas_->Font(kHeadingFont);
     canvas_->ForeColor(kReportNavy);
     using Headings = std::span<const ColumnText>;
@@ -219,17 +240,19 @@ void RExceptionReport80::PrintColumnHeadings() {
 }
 
 void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::string& text) {
-    // A page that the total starts carries no column headings.
-    const std::string sectionCode = std::exchange(sectionCode_, "");
-    canvas_->Font(kBodyFont);
     if (totals.count <= 0) {
+        // In place of the list's first row, under the list's lead.
         MakeRoom(kAfterRow);
+        canvas_->Font(kBodyFont);
         canvas_->PrintText(kTotalTextColumn, line(), "No exceptions", AlignRight, AlignTop);
     } else {
-        // A total that starts a page stands at its top, without the gap.
+        // A page that the total starts carries no column headings, and the total stands at its
+        // top, without the gap.
+        const std::string sectionCode = std::exchange(sectionCode_, "");
         const std::int32_t page = Page();
         MakeRoom(kBeforeTotal + kAfterRow);
         if (Page() == page) Advance(kBeforeTotal);
+        canvas_->Font(kBodyFont);
         canvas_->PrintText(kTotalTextColumn, line(), text, AlignRight, AlignTop);
         canvas_->PrintLine(kAmountTotalRule.left, line(), kAmountTotalRule.width, 0, kReportBlack);
         canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(totals.amount), AlignRight,
@@ -239,16 +262,18 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
             canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(totals.tax), AlignRight,
                                AlignTop);
         }
+        sectionCode_ = sectionCode;
     }
     // Moved without the page check: the next title starts the page where it needs one, so that
     // the report never ends on a page that holds nothing but its stamp.
     canvas_->Line(line() + kAfterTotal);
-    sectionCode_ = sectionCode;
 }
 
 void RExceptionReport80::StartRow() {
     // The list's last row keeps room for the total below it, so that a total that does not
-    // fit takes the row with it: no page holds a total without a row above it.
+    // fit takes the row with it: no page holds a total without a row above it. Its first row
+    // takes the list's lead with it (MakeRoom): no page ends with a title, column headings or
+    // sub-heading whose row is on the next.
     const bool last = rowsLeft_ == 1;
     if (rowsLeft_ > 0) --rowsLeft_;
     MakeRoom(last ? kAfterRow + kBeforeTotal + kAfterRow : kAfterRow);

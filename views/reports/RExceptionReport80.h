@@ -54,18 +54,34 @@ private:
         double tax = 0;
     };
 
+    // What a list brings before its first line: its section's title, the column headings and
+    // its sub-heading, each where it has one. They wait for that line (a row, or "No
+    // exceptions") and go to a new page with it when the two do not fit together.
+    struct Lead {
+        std::string title;
+        bool headings = false;
+        std::string subHeading;
+        bool Waiting() const;
+        // cm, with the advances after each part.
+        float Height() const;
+    };
+
     void CheckPageOverflow();
     // The next page, stamped and headed by the current list's column headings.
     void StartPage();
-    // Starts the next page unless `height` cm fit above the printable foot; called before a
-    // title, a sub-heading, a row or a total is drawn.
+    // Starts the next page unless the waiting lead and `height` cm below it fit above the
+    // printable foot, then draws the lead; called before a row or a total is drawn.
     void MakeRoom(float height);
     void Advance(float step) { line(line() + step); }
 
-    // subHeading: a sub-heading follows the section's column headings.
+    // The title, the headings and the sub-heading join the list's lead (subHeading is not
+    // read: the lead takes a sub-heading when one comes).
     void PrintSectionTitle(const std::string& title, bool subHeading);
     void PrintSubHeading(const std::string& text);
+    // Drawn at once, unless a lead waits: then with it.
     void PrintColumnHeadings();
+    void DrawColumnHeadings();
+    void PrintLead(const Lead& lead);
     void PrintSectionTotal(const ListTotals& totals, const std::string& text);
 
     void PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std::string& cell,
@@ -110,6 +126,7 @@ private:
     bool pageFresh_ = false;
     // The rows of the current list not yet printed.
     std::size_t rowsLeft_ = 0;
+    Lead lead_;
 };
 
 }  // namespace Panora93

@@ -6,7 +6,6 @@
 namespace Panora93 {
 
 inline constexpr std::uint32_t kReportBlack = 0x02000000;
-inline constexpr std::uint32_t kReportWhite = 0x02FFFFFF;
 // Company block, stamp and column headings.
 inline constexpr std::uint32_t kReportNavy = 0x02800000;
 // Report title and reporting period.

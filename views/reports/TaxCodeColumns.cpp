@@ -1,7 +1,7 @@
 #include "views/reports/TaxCodeColumns.h"
 
 #include "tools/clsCanvas.h"
-#include "views/reports/ReportColours.h"
+#include "views/printout/FittedText.h"
 #include "views/reports/ReportFormats.h"
 
 namespace Panora93 {
@@ -13,11 +13,12 @@ using Canvora93::AlignTop;
 void PrintTaxCodeColumns(Canvora93::clsCanvas& canvas, const TaxCodeColumns& columns,
                          const std::string& code, const std::string& description, double rate) {
     const float top = canvas.Line();
+    const std::string rateText = FormatReportRate(rate);
     canvas.PrintText(columns.code, top, code, AlignLeft, AlignTop);
-    canvas.PrintText(columns.description, top, description, AlignLeft, AlignTop);
-    const Canvora93::CanvasRect& mask = columns.descriptionMask;
-    canvas.PrintSquare(mask.Left, top, mask.Width, mask.Height, kReportWhite, kReportWhite);
-    canvas.PrintText(columns.rate, top, FormatReportRate(rate), AlignRight, AlignTop);
+    canvas.PrintText(columns.description, top,
+                     FittedBefore(canvas, description, columns.description, rateText, columns.rate),
+                     AlignLeft, AlignTop);
+    canvas.PrintText(columns.rate, top, rateText, AlignRight, AlignTop);
 }
 
 }  // namespace Panora93

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "tools/CanvasTypes.h"
-
 namespace Canvora93 {
 class clsCanvas;
 }
@@ -16,12 +14,12 @@ namespace Panora93 {
 struct TaxCodeColumns {
     float code;         // left edge
     float description;  // left edge
-    // A white box from here hides the part of a long description that would run into the rate.
-    Canvora93::CanvasRect descriptionMask;
-    float rate;  // right edge
+    float rate;         // right edge
 };
 
-// The three columns at the canvas's writing position, in its font.
+// The three columns at the canvas's writing position, in its font. A description too long for
+// the room before the rate is shortened, as names before their amounts are: nothing of it lies
+// under the rate or the amounts.
 void PrintTaxCodeColumns(Canvora93::clsCanvas& canvas, const TaxCodeColumns& columns,
                          const std::string& code, const std::string& description, double rate);
 

@@ -1,4 +1,5 @@
-// Long names and amounts in words stay inside their columns on the voucher and the audit report.
+// Long names, descriptions and amounts in words stay inside their columns on the voucher, the
+// audit report and the exception report.
 #include <gtest/gtest.h>
 
 #include "data/cells/CValue.h"
@@ -8,6 +9,7 @@
 #include "data/records/CLinks.h"
 #include "tests/views/reports/ReportTestSupport.h"
 #include "views/reports/RAuditReport93.h"
+#include "views/reports/RExceptionReport80.h"
 #include "views/reports/RRecordTransation80.h"
 
 namespace {
@@ -75,6 +77,64 @@ TEST_F(LongNamesTest, TheVoucherKeepsNamesInTheirBoxesAndWordsInItsFrame) {
     EXPECT_EQ(name->text.substr(name->text.size() - 3), kEllipsis);
     // The name box ends at 12 cm, where the amount's box begins.
     EXPECT_LE(name->asked.Left + (RightEnd(*name) - name->drawn.Left), 12 - 0.2f);
+}
+
+// A tax code's description too long for the room before its rate ends, shortened, before the
+// rate; nothing of it lies under the rate or the amounts, and no white box hides it there.
+TEST_F(LongNamesTest, ATaxCodeDescriptionIsShortenedBeforeItsRateNotHiddenUnderIt) {
+    const std::string gst = "Goods and services tax on taxable supplies of building materials";
+    const std::string withholding =
+        "No ABN withholding on payments to subcontractors and suppliers who quote no ABN";
+    auto lines = BakeryLines();
+    for (auto& line : lines) {
+        if (line.rfind("D0\tGST\tGoods and services tax\t", 0) == 0)
+            line = "D0\tGST\t" + gst + line.substr(line.find("\tGOODS"));
+        if (line.rfind("D1\tNABN\tNo ABN withholding\t", 0) == 0)
+            line = "D1\tNABN\t" + withholding + line.substr(line.find("\tNO ABN"));
+    }
+    MeasureWithFonts();
+    struct Case {
+        const char* report;
+        bool detailed;
+        int rows;  // with a long description
+    };
+    // Unlinked, the GST code is listed on both sides of the exception report.
+    for (const Case& c : {Case{"exceptions", false, 3}, Case{"audit summary", false, 2},
+                          Case{"audit detail", true, 2}}) {
+        SCOPED_TRACE(c.report);
+        const auto data = Read(lines);
+        PrintableHeightCm(28.7);
+        if (c.report == std::string("exceptions")) {
+            Panora93::RExceptionReport80 report;
+            ASSERT_TRUE(report.Printout(*data, data->Style(), false));
+        } else {
+            // Linked, the codes are listed at their fields.
+            data->Links()->Item("G1")->Add("G1", "GST10", "D0");
+            data->Links()->Item("W4")->Add("W4", "NABN47", "D1");
+            Panora93::RAuditReport93 report;
+            ASSERT_TRUE(report.Printout(*data, data->Style(), c.detailed, false));
+        }
+        int shortened = 0;
+        for (const auto& page : PrintedPages()) {
+            for (const auto& record : page)
+                EXPECT_FALSE(record.kind == CanvasRecord::Box && record.fill == 0x02FFFFFFu)
+                    << "a white box at " << record.asked.Left << ", " << record.asked.Top;
+            const auto texts = TextsOf(page);
+            for (size_t i = 0; i + 1 < texts.size(); ++i) {
+                const std::string& text = texts[i]->text;
+                const std::string& full = text.rfind("Goods", 0) == 0 ? gst : withholding;
+                if (text.rfind(full.substr(0, 25), 0) != 0) continue;
+                SCOPED_TRACE(full);
+                ++shortened;
+                ASSERT_TRUE(text.ends_with(kEllipsis)) << text;
+                EXPECT_EQ(full.rfind(text.substr(0, text.size() - 3), 0), 0u);
+                // The rate follows the description.
+                EXPECT_TRUE(texts[i + 1]->text.ends_with(" %"));
+                EXPECT_LE(RightEnd(*texts[i]), texts[i + 1]->drawn.Left - 0.2f);
+            }
+        }
+        EXPECT_EQ(shortened, c.rows);
+    }
 }
 
 }  // namespace

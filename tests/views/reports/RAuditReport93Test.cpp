@@ -157,7 +157,7 @@ TEST_F(AuditReportTest, AFieldListsItsLinkedRecordsAndClosesWithItsTotal) {
     EXPECT_TRUE(HasText(page, "Audit Report - Summary"));
     EXPECT_EQ(TextsFrom(page, "Goods and Services Tax").at(1), "Reporting Period - Quarterly");
 
-    // The code row: code, description, masking box, rate, amount and GST.
+    // The code row: code, description, rate, amount and GST.
     const auto row = TextsFrom(page, "Goods and services tax");
     ASSERT_GE(row.size(), 4u);
     EXPECT_EQ(row[1], "10.00 %");

@@ -59,8 +59,8 @@ TEST_F(ExceptionReportTest, TheGSTListsLeaveOutWhatIsLinkedOnTheirSide) {
                   "G1 to G9 - Supply side",
                   // rows
                   "RET", "Returns to suppliers", "10.00 %", "$0.00", "$0.00",  //
-                  "RET", "Returns to suppliers - (Purchases)", "10.00 %", "$1,100.00", "$100.00",
-                  "FRE", "GST free", "0.00 %", "$8,800.00", "$0.00",                      //
+                  "RET", "Returns to suppliers - (Purchas\xE2\x80\xA6", "10.00 %", "$1,100.00",
+                  "$100.00", "FRE", "GST free", "0.00 %", "$8,800.00", "$0.00",           //
                   "Total for G1 to G9", "$9,900.00", "$100.00",                           //
                   "G10 to G20 - Acquisition side",                                        //
                   "GST", "Goods and services tax", "10.00 %", "$22,000.00", "$2,000.00",  //
@@ -68,16 +68,8 @@ TEST_F(ExceptionReportTest, TheGSTListsLeaveOutWhatIsLinkedOnTheirSide) {
                   "FRE", "GST free", "0.00 %", "$3,300.00", "$0.00",                      //
                   "Total for G10 to G20", "$24,200.00", "$1,900.00"}));
 
-    const CanvasRecord& row = TextOn(page, "Returns to suppliers - (Purchases)");
-    EXPECT_EQ(TextOn(page, "Total for G1 to G9").asked.Top, row.asked.Top + 0.4f + 0.4f + 0.5f);
-    // The description's overflow hides under a white box from 9.5 cm.
-    const auto mask = std::find_if(page.begin(), page.end(), [&](const CanvasRecord& record) {
-        return record.kind == CanvasRecord::Box && record.asked.Top == row.asked.Top;
-    });
-    ASSERT_NE(mask, page.end());
-    EXPECT_EQ(mask->asked, (Canvora93::CanvasRect{9.5f, row.asked.Top, 10, 0.5f}));
-    EXPECT_EQ(mask->fill, 0x02FFFFFFu);
-    EXPECT_EQ(mask->colour, 0x02FFFFFFu);
+    const CanvasRecord& row = TextOn(page, "FRE");
+    EXPECT_EQ(TextOn(page, "Total for G1 to G9").asked.Top, row.asked.Top + 0.4f + 0.5f);
 }
 
 TEST_F(ExceptionReportTest, AnEmptyListSaysSoAndTheAccountListsUseTheirOwnColumns) {
@@ -123,11 +115,11 @@ TEST_F(ExceptionReportTest, TheWithholdingTotalAddsWhatItsRowsPrint) {
     // Two codes and two payroll categories under one total; tax withheld shows negative, in
     // the rows and in the total alike.
     EXPECT_EQ(std::vector<std::string>(section.begin() + 9, section.end()),
-              (std::vector<std::string>{"NABN", "No ABN withholding", "47.00 %", "$2,000.00",
-                                        "-$940.00", "NABX", "No ABN withholding on contractors",
-                                        "47.00 %", "$1,000.00", "-$470.00", "Wages", "$48,000.00",
-                                        "Superannuation", "$4,560.00", "Total for withholdings",
-                                        "$55,560.00", "-$1,410.00"}));
+              (std::vector<std::string>{
+                  "NABN", "No ABN withholding", "47.00 %", "$2,000.00", "-$940.00", "NABX",
+                  "No ABN withholding on contracto\xE2\x80\xA6", "47.00 %", "$1,000.00", "-$470.00",
+                  "Wages", "$48,000.00", "Superannuation", "$4,560.00", "Total for withholdings",
+                  "$55,560.00", "-$1,410.00"}));
 }
 
 }  // namespace
@@ -238,6 +230,47 @@ TEST_F(ExceptionReportTest, ALongNameIsShortenedBeforeItsAmountNeverTheAmount) {
         EXPECT_LE(texts[i]->drawn.Left + texts[i]->drawn.Width, amount.drawn.Left - 0.2f);
     }
     EXPECT_EQ(shortened, 2);
+}
+
+// A list's title, column headings and sub-heading go to the next page with its first row when
+// the two do not fit together, also when that row is the list's only one and takes its total
+// with it; so does a sub-heading of its own.
+TEST_F(ExceptionReportTest, ATitleAndItsHeadingsGoToTheNextPageWithTheirFirstRow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;
+        double printableHeight;  // the foot half a centimetre above
+        std::string lead;        // the title or sub-heading that goes with the row
+        std::string firstRow;
+    };
+    const Case cases[] = {
+        // Three empty lists above it put the instalment title at 21.45 cm; with its headings,
+        // sub-heading, row and total it needs 4.05 cm.
+        {"title", {"D3\t8-1000\tInterest income\t412.6"}, 25.5, kInstalmentTitle, "8-1000"},
+        // The acquisition side's sub-heading stands at 14.85 cm, under a supply side of one row;
+        // with its row and total it needs 2.05 cm.
+        {"sub-heading",
+         {"D0\tFRE\tGST free\tGOODS & SERVICES TAX\t2-1310\t2-1330\t0\t8800\t3300\t0\t0"},
+         17,
+         "G10 to G20 - Acquisition side",
+         "FRE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lines = QuarterlyBasLines();
+        lines.insert(lines.end(), c.records.begin(), c.records.end());
+        const auto data = Read(lines);
+        PrintableHeightCm(c.printableHeight);
+        Print(*data);
+        const auto& pages = PrintedPages();
+        ASSERT_GE(pages.size(), 2u);
+        EXPECT_FALSE(HasText(pages[0], c.lead));
+        const auto rowAfterLead = TextsFrom(pages[1], c.lead);
+        ASSERT_FALSE(rowAfterLead.empty());
+        EXPECT_TRUE(std::find(rowAfterLead.begin(), rowAfterLead.end(), c.firstRow) !=
+                    rowAfterLead.end());
+        EXPECT_EQ(EndingWithALead(pages), std::vector<size_t>{});
+    }
 }
 
 TEST_F(ExceptionReportTest, TheGapAfterTheLastTotalStartsNoPage) {

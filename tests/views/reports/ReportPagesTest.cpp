@@ -132,6 +132,9 @@ protected:
                     EXPECT_FALSE(OnlyStamped(pages[i])) << "page " << i + 1;
                 EXPECT_EQ(ContinuedTooEarly(pages), std::vector<std::string>{});
                 EXPECT_EQ(EndingWithHeadings(pages), std::vector<size_t>{});
+                if (report == "exceptions") {
+                    EXPECT_EQ(EndingWithALead(pages), std::vector<size_t>{});
+                }
                 EXPECT_EQ(PagesOpeningWithATotal(pages), std::vector<size_t>{});
             }
         }

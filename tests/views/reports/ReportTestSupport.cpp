@@ -260,6 +260,20 @@ std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages) {
     return ending;
 }
 
+std::vector<size_t> EndingWithALead(const std::vector<Page>& pages) {
+    std::vector<size_t> ending;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const auto texts = TextsOf(pages[i]);
+        if (texts.empty()) continue;
+        const std::string& last = texts.back()->text;
+        if (IsStampText(last) || last == "No exceptions" || last.rfind("$", 0) == 0 ||
+            last.rfind("-$", 0) == 0)
+            continue;
+        ending.push_back(i + 1);
+    }
+    return ending;
+}
+
 bool OnlyStamped(const Page& page) {
     const auto texts = TextsOf(page);
     return std::all_of(texts.begin(), texts.end(),

@@ -90,6 +90,10 @@ std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages);
 // The pages whose last text is a column heading (navy, as the stamp is), by number: a title
 // and its headings left at the foot of a page without a line of their list.
 std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages);
+// The pages of an exception report whose last text is neither an amount nor "No exceptions",
+// by number: a list's title, column headings or sub-heading left at the foot of a page whose
+// first line is on the next (every line of a list ends with one or the other).
+std::vector<size_t> EndingWithALead(const std::vector<Page>& pages);
 // The pages whose first line below the stamp and column headings is a list's total, by
 // number: a total with no row of its list above it.
 std::vector<size_t> PagesOpeningWithATotal(const std::vector<Page>& pages);
