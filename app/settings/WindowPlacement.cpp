@@ -24,8 +24,8 @@ QSize ScreenSize(const QWidget& window) {
 }
 
 // The stored fraction of the screen, or the window's present one when nothing usable is stored.
-int StoredLength(const QSettings& store, const char* section, const char* key, int screenLength,
-                 int presentLength) {
+int StoredLength(const platform::QtUserSettings& store, const char* section, const char* key,
+                 int screenLength, int presentLength) {
     const auto fraction = StoredNumber(store, section, key);
     if (!fraction || *fraction <= 0 || *fraction > kLargestFraction) return presentLength;
     return static_cast<int>(std::lround(*fraction * screenLength));
@@ -34,7 +34,7 @@ int StoredLength(const QSettings& store, const char* section, const char* key, i
 // The sizes stored and restored are the window's own, without the desktop's frame: a window
 // not yet shown has no frame to measure, so an outer size restored then would give the frame's
 // room to the window, which would grow by its frame at every start.
-void SizeAndCentre(const QSettings& store, const char* section, QWidget& window) {
+void SizeAndCentre(const platform::QtUserSettings& store, const char* section, QWidget& window) {
     const QSize screen = ScreenSize(window);
     if (screen.isEmpty()) return;
     const QSize present = window.size();
@@ -44,7 +44,7 @@ void SizeAndCentre(const QSettings& store, const char* section, QWidget& window)
     window.move((screen.width() - width) / 2, (screen.height() - height - kTaskBarAllowance) / 2);
 }
 
-std::optional<int> StoredState(const QSettings& store, const char* section) {
+std::optional<int> StoredState(const platform::QtUserSettings& store, const char* section) {
     const auto state = StoredNumber(store, section, "State");
     if (state == kStateNormal || state == kStateMaximised) return static_cast<int>(*state);
     return std::nullopt;
@@ -52,7 +52,8 @@ std::optional<int> StoredState(const QSettings& store, const char* section) {
 
 }  // namespace
 
-void PersistWindow(QSettings& store, const char* section, const QWidget& window, KeepState keep) {
+void PersistWindow(platform::QtUserSettings& store, const char* section, const QWidget& window,
+                   KeepState keep) {
     const Qt::WindowStates state = window.windowState();
     if (keep == KeepState::Yes && state.testFlag(Qt::WindowMinimized)) return;
     const bool maximised = state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen);
@@ -60,17 +61,16 @@ void PersistWindow(QSettings& store, const char* section, const QWidget& window,
         const QSize screen = ScreenSize(window);
         if (!screen.isEmpty()) {
             const QSize size = window.size();
-            StoreText(store, section, "Width", SingleText(double(size.width()) / screen.width()));
-            StoreText(store, section, "Height",
-                      SingleText(double(size.height()) / screen.height()));
+            store.SetText(section, "Width", SingleText(double(size.width()) / screen.width()));
+            store.SetText(section, "Height", SingleText(double(size.height()) / screen.height()));
         }
     }
     if (keep == KeepState::Yes)
-        StoreText(store, section, "State",
-                  std::to_string(maximised ? kStateMaximised : kStateNormal));
+        store.SetText(section, "State", std::to_string(maximised ? kStateMaximised : kStateNormal));
 }
 
-void RetrieveWindow(const QSettings& store, const char* section, QWidget& window, KeepState keep) {
+void RetrieveWindow(const platform::QtUserSettings& store, const char* section, QWidget& window,
+                    KeepState keep) {
     if (keep == KeepState::Yes) {
         if (const auto state = StoredState(store, section))
             window.setWindowState(*state == kStateMaximised ? Qt::WindowMaximized

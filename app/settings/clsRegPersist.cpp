@@ -1,6 +1,5 @@
 #include "app/settings/clsRegPersist.h"
 
-#include <QSettings>
 #include <algorithm>
 #include <cctype>
 
@@ -18,28 +17,29 @@ namespace {
 
 constexpr const char* kDoNotShow = "Do not show again";
 
-// The user's store of this program (QSettings::setPath moves it, as tests do).
-QSettings OpenStore() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, clsRegPersist::kOrganisation,
-                     clsRegPersist::kApplicationName);
+// The user's store of this program.
+platform::QtUserSettings OpenStore() {
+    return {clsRegPersist::kOrganisation, clsRegPersist::kApplicationName};
 }
 
 template <class Box>
-void PersistCheckBox(QSettings& store, const char* section, const Box* box) {
-    if (box) StoreText(store, section, kDoNotShow, box->DoNotShowAgain() ? "1" : "0");
+void PersistCheckBox(platform::QtUserSettings& store, const char* section, const Box* box) {
+    if (box) store.SetText(section, kDoNotShow, box->DoNotShowAgain() ? "1" : "0");
 }
 
 // Ticked only by a stored 1; anything else leaves the box clear.
 template <class Box>
-void RetrieveCheckBox(const QSettings& store, const char* section, Box* box) {
+void RetrieveCheckBox(const platform::QtUserSettings& store, const char* section, Box* box) {
     if (box) box->DoNotShowAgain(StoredNumber(store, section, kDoNotShow) == 1.0);
 }
 
-void PersistIfGiven(QSettings& store, const char* section, const QWidget* window, KeepState keep) {
+void PersistIfGiven(platform::QtUserSettings& store, const char* section, const QWidget* window,
+                    KeepState keep) {
     if (window) PersistWindow(store, section, *window, keep);
 }
 
-void RetrieveIfGiven(const QSettings& store, const char* section, QWidget* window, KeepState keep) {
+void RetrieveIfGiven(const platform::QtUserSettings& store, const char* section, QWidget* window,
+                     KeepState keep) {
     if (window) RetrieveWindow(store, section, *window, keep);
 }
 
@@ -55,10 +55,10 @@ bool ReadsAsTrue(std::string text) {
 
 void clsRegPersist::Persist(const SettingsWindows& windows) {
     platform::BusyPointer busy;
-    QSettings store = OpenStore();
-    StoreText(store, "App", "HasRun", "True");
-    StoreText(store, "App", "Version", kVersion);
-    StoreText(store, "App", "Path", platform::ProgramFolder().string());
+    platform::QtUserSettings store = OpenStore();
+    store.SetText("App", "HasRun", "True");
+    store.SetText("App", "Version", kVersion);
+    store.SetText("App", "Path", platform::ProgramFolder().string());
     PersistIfGiven(store, "Main Window", windows.mainWindow, KeepState::Yes);
     PersistIfGiven(store, "Preview Window", windows.preview, KeepState::Yes);
     PersistIfGiven(store, "Setup Window", windows.codeLink, KeepState::No);
@@ -70,7 +70,7 @@ void clsRegPersist::Persist(const SettingsWindows& windows) {
 
 void clsRegPersist::Retrieve(const SettingsWindows& windows) {
     platform::BusyPointer busy;
-    const QSettings store = OpenStore();
+    const platform::QtUserSettings store = OpenStore();
     RetrieveIfGiven(store, "Main Window", windows.mainWindow, KeepState::Yes);
     RetrieveIfGiven(store, "Error Window", windows.errors, KeepState::No);
     RetrieveIfGiven(store, "Setup Window", windows.codeLink, KeepState::No);
@@ -81,7 +81,7 @@ void clsRegPersist::Retrieve(const SettingsWindows& windows) {
 }
 
 bool clsRegPersist::HasRun() {
-    const auto text = StoredText(OpenStore(), "App", "HasRun");
+    const auto text = OpenStore().Text("App", "HasRun");
     return text && ReadsAsTrue(*text);
 }
 

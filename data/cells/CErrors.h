@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/cells/CError.h"
@@ -91,39 +92,34 @@ private:
     void ModifiedFlag(int index, bool value);
     bool ModifiedFlag(int index) const;
 
-    // The checks after one cell's value or show-zero flag changed: the rows of the findings
-    // table that cell triggers, in table order.
+    // What runs the rows of the findings table besides LogError, each in table order:
+    // after one cell's value or show-zero flag changed, the rows that cell triggers;
     void CheckCell(const std::string& cell);
-    // The same for a cell whose id (empty for a name not spelled as a cell's own) is known.
+    // the same for a cell whose id (empty for a name not spelled as a cell's own) is known;
     void CheckCell(const std::string& cell, std::optional<CellId> id);
-
-    // The statement checks.
-    void CheckMaxValue(const std::string& cell);
-    void CheckNegative(const std::string& cell);
-    void CheckBlank(const std::string& cell);
+    // after a header field changed, the rows that field ("PHONE", "MINS") triggers;
+    void CheckField(std::string_view field);
+    // after a link of a link-only cell changed, the link row for that cell;
     void CheckLink(const std::string& cell);
-    void CheckFuelTaxCredits();
-    void CheckReason(const std::string& cell, const std::vector<std::string>& companions);
-    void CheckInstalmentRate();
+    // after a link of a section's setup changed, the section's setup row.
     void CheckSectionSetup(const std::string& Section);
-    void CheckTime();
-    void CheckABN();
-    void CheckBranch();
-    void CheckPhone();
-    void CheckContact();
-    void CheckMissing(const std::string& cell, const std::vector<std::string>& companions);
-    void CheckDocumentID();
-    void CheckModifiedSettings();
 
-    // The checks as the findings table runs them: each reads its finding's type, messages and
-    // cells from its row.
+    // The checks: each reads its finding's type, messages and cells from its row.
     void CheckMaxValueOf(const Finding& row, CheckedCell& cell);
     void CheckNegativeOf(const Finding& row, CheckedCell& cell);
     void CheckBlankOf(const Finding& row, CheckedCell& cell);
     void CheckLinkOf(const Finding& row, CheckedCell& cell);
+    void CheckFuelTaxCreditsOf(const Finding& row, CheckedCell& cell);
     void CheckReasonOf(const Finding& row, CheckedCell& cell);
+    void CheckInstalmentRateOf(const Finding& row, CheckedCell& cell);
     void CheckSectionSetupOf(const Finding& row, CheckedCell& cell);
+    void CheckTimeOf(const Finding& row, CheckedCell& cell);
+    void CheckABNOf(const Finding& row, CheckedCell& cell);
+    void CheckBranchOf(const Finding& row, CheckedCell& cell);
+    void CheckPhoneOf(const Finding& row, CheckedCell& cell);
+    void CheckContactOf(const Finding& row, CheckedCell& cell);
     void CheckMissingOf(const Finding& row, CheckedCell& cell);
+    void CheckDocumentIDOf(const Finding& row, CheckedCell& cell);
     void CheckModifiedSettingOf(const Finding& row, CheckedCell& cell);
     // Runs one row's check: for each of its cells or, with `changed`, for that cell when the
     // row is checked for each cell.
@@ -176,7 +172,6 @@ private:
     bool ShowsValue(CellId cell) const { return Statement().ShowsValueOf(cell); }
     bool IsFilled(const CheckedCell& cell) const;
     bool AnyFilled(const CellList& cells) const;
-    bool AnyFilled(const std::vector<std::string>& cells) const;
     CheckedStatement::CellLinks LinksOf(const CheckedCell& cell) const;
     // What the size and sign checks read of their cell, read once for both unless a handler ran
     // between.
@@ -189,13 +184,6 @@ private:
         }
         return cell.amount;
     }
-    // The findings of the reason and missing-value checks, whichever way their companions are
-    // given.
-    template <class Companions>
-    void KeepReason(const Finding& row, const CheckedCell& cell, const Companions& companions);
-    template <class Companions>
-    void KeepMissing(const Finding& row, const CheckedCell& cell, const Companions& companions,
-                     int messageId);
     // The first row the check keeps.
     static const Finding& RowOf(RowCheck check);
 

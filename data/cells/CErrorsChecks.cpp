@@ -58,12 +58,6 @@ bool CErrors::AnyFilled(const CellList& cells) const {
     return false;
 }
 
-bool CErrors::AnyFilled(const std::vector<std::string>& cells) const {
-    for (const auto& cell : cells)
-        if (IsFilled(CheckedCell(cell))) return true;
-    return false;
-}
-
 CheckedStatement::CellLinks CErrors::LinksOf(const CheckedCell& cell) const {
     return cell.id ? Statement().LinksOf(*cell.id) : Statement().LinksOf(cell.name);
 }
@@ -75,12 +69,12 @@ const Finding& CErrors::RowOf(RowCheck check) {
 }
 
 void CErrors::Run(const Finding& row, CheckedCell* changed) {
-    if (row.statementCheck) {
-        (this->*row.statementCheck)();
-        return;
-    }
     if (!row.rowCheck) return;
-    if (!row.forEachCell) {
+    if (!row.listedAs.empty()) {
+        const std::string field(row.listedAs);
+        CheckedCell cell(field, std::nullopt);
+        (this->*row.rowCheck)(row, cell);
+    } else if (!row.forEachCell) {
         CheckedCell cell = row.cells.empty()
                                ? CheckedCell(kNoCell, std::nullopt)
                                : CheckedCell(CellName(row.cells.front()), row.cells.front());
@@ -100,10 +94,20 @@ bool CErrors::LogError() {
     return Count() > 0;
 }
 
-void CErrors::CheckMaxValue(const std::string& cell) {
-    static const Finding& row = RowOf(&CErrors::CheckMaxValueOf);
-    CheckedCell ref(cell);
-    CheckMaxValueOf(row, ref);
+void CErrors::CheckField(std::string_view field) {
+    for (const Finding& row : FindingRows())
+        if (row.fieldTriggers.Has(field)) Run(row);
+}
+
+void CErrors::CheckLink(const std::string& cell) {
+    static const Finding& row = RowOf(&CErrors::CheckLinkOf);
+    CheckedCell changed(cell);
+    Run(row, &changed);
+}
+
+void CErrors::CheckSectionSetup(const std::string& Section) {
+    for (const Finding& row : FindingRows())
+        if (row.rowCheck == &CErrors::CheckSectionSetupOf && row.section == Section) Run(row);
 }
 
 void CErrors::CheckMaxValueOf(const Finding& row, CheckedCell& ref) {
@@ -112,7 +116,8 @@ void CErrors::CheckMaxValueOf(const Finding& row, CheckedCell& ref) {
     // A value that is not a number is no amount within the limit either, but it is not too
     // large: its finding says what it is.
     if (!amount.isNumber) {
-        Raise(ref.name, row.type, kNoSection, kNotANumberText);
+        Raise(ref.name, row.type, kNoSection,
+              row.messages.For(ref.id, MessageCases().With(MessageCase::NotANumber)));
         return;
     }
     const double limit = Statement().MAXVALUE();
@@ -121,15 +126,9 @@ void CErrors::CheckMaxValueOf(const Finding& row, CheckedCell& ref) {
         return;
     }
     Add(ref.name,
-        ErrorMessageText(row.messages.First()) + " " +
+        ErrorMessageText(row.messages.For(ref.id)) + " " +
             platform::FormatNumber(limit, "$###,###,###,##0"),
         row.type, kNoSection);
-}
-
-void CErrors::CheckNegative(const std::string& cell) {
-    static const Finding& row = RowOf(&CErrors::CheckNegativeOf);
-    CheckedCell ref(cell);
-    CheckNegativeOf(row, ref);
 }
 
 void CErrors::CheckNegativeOf(const Finding& row, CheckedCell& ref) {
@@ -137,33 +136,14 @@ void CErrors::CheckNegativeOf(const Finding& row, CheckedCell& ref) {
     if (!amount.used) return;
     // A value that is not a number has its finding from the size check.
     Keep(amount.isNumber && amount.number < 0, ref.name, row.type, kNoSection,
-         row.messages.First());
-}
-
-void CErrors::CheckBlank(const std::string& cell) {
-    static const Finding& row = RowOf(&CErrors::CheckBlankOf);
-    CheckedCell ref(cell);
-    CheckBlankOf(row, ref);
+         row.messages.For(ref.id));
 }
 
 void CErrors::CheckBlankOf(const Finding& row, CheckedCell& ref) {
     if (!IsUsed(ref)) return;
-    // The id is there for the cell's own spelling only, as the names compared here were.
-    const auto id = ref.id;
-    int message = 1040;
-    if (id == CellId::G21 || id == CellId::T5 || id == CellId::T7 || id == CellId::F1)
-        message = 1041;
-    else if (id == CellId::T1)
-        message = 1042;
-    else if (id == CellId::T2)
-        message = Statement().IsAnnual() ? 1044 : 1043;
-    Keep(!ShowsValue(ref), ref.name, row.type, kNoSection, message);
-}
-
-void CErrors::CheckLink(const std::string& cell) {
-    static const Finding& row = RowOf(&CErrors::CheckLinkOf);
-    CheckedCell ref(cell);
-    CheckLinkOf(row, ref);
+    // The id is there for the cell's own spelling only, as the names its messages are given for.
+    const auto cases = MessageCases().With(MessageCase::Annual, Statement().IsAnnual());
+    Keep(!ShowsValue(ref), ref.name, row.type, kNoSection, row.messages.For(ref.id, cases));
 }
 
 void CErrors::CheckLinkOf(const Finding& row, CheckedCell& ref) {
@@ -175,35 +155,24 @@ void CErrors::CheckLinkOf(const Finding& row, CheckedCell& ref) {
     }
     // 7Z carries no amount of its own on the form: its finding goes to 7D.
     Keep(found, ref.id == CellId::Box7Z ? CellName(CellId::Box7D) : ref.name, row.type, kNoSection,
-         row.messages.First());
+         row.messages.For(ref.id));
 }
 
-void CErrors::CheckFuelTaxCredits() {
+void CErrors::CheckFuelTaxCreditsOf(const Finding& row, CheckedCell& ref) {
     const CheckedStatement& statement = Statement();
     const bool found = statement.FuelTaxCreditClaimed() &&
-                       (statement.LinkCount("7D") == 0 || !statement.IsUsedCell("7D"));
-    Keep(found, "7D", ET_SETUP_FTC, kNoSection, 1046);
-}
-
-void CErrors::CheckReason(const std::string& cell, const std::vector<std::string>& companions) {
-    static const Finding& row = RowOf(&CErrors::CheckReasonOf);
-    KeepReason(row, CheckedCell(cell), companions);
+                       (statement.LinkCount(ref.name) == 0 || !statement.IsUsedCell(ref.name));
+    Keep(found, ref.name, row.type, kNoSection, row.messages.For(ref.id));
 }
 
 void CErrors::CheckReasonOf(const Finding& row, CheckedCell& cell) {
-    KeepReason(row, cell, row.companions);
-}
-
-template <class Companions>
-void CErrors::KeepReason(const Finding& row, const CheckedCell& cell,
-                         const Companions& companions) {
     if (!IsUsed(cell)) return;
     const bool found =
-        platform::Trim(Statement().Value(cell.name)).empty() && AnyFilled(companions);
-    Keep(found, cell.name, row.type, kNoSection, row.messages.First());
+        platform::Trim(Statement().Value(cell.name)).empty() && AnyFilled(row.companions);
+    Keep(found, cell.name, row.type, kNoSection, row.messages.For(cell.id));
 }
 
-void CErrors::CheckInstalmentRate() {
+void CErrors::CheckInstalmentRateOf(const Finding& row, CheckedCell& ref) {
     const CheckedStatement& statement = Statement();
     if (!statement.UsedCell(CellId::T1) && !statement.UsedCell(CellId::T2) &&
         !statement.UsedCell(CellId::T3) && !statement.UsedCell(CellId::T4))
@@ -211,15 +180,10 @@ void CErrors::CheckInstalmentRate() {
     // An instalment income that is not a number is not nought either.
     const auto income = statement.NumberOf(CellId::T1);
     const bool hasIncome = !income || *income != 0;
-    Keep(hasIncome && !ShowsValue(CellId::T2), CellName(CellId::T2), ET_T_RATES, kNoSection, 1004);
+    Keep(hasIncome && !ShowsValue(ref), ref.name, row.type, kNoSection, row.messages.For(ref.id));
 }
 
-void CErrors::CheckSectionSetup(const std::string& Section) {
-    for (const Finding& row : FindingRows())
-        if (row.rowCheck == &CErrors::CheckSectionSetupOf && row.section == Section) Run(row);
-}
-
-void CErrors::CheckSectionSetupOf(const Finding& row, CheckedCell&) {
+void CErrors::CheckSectionSetupOf(const Finding& row, CheckedCell& ref) {
     const CheckedStatement& statement = Statement();
     const std::string section(row.section);
     if (!statement.IsUsedSection(section)) return;
@@ -238,85 +202,64 @@ void CErrors::CheckSectionSetupOf(const Finding& row, CheckedCell&) {
             break;
         }
     }
-    Keep(needsLinks && !linked, kNoCell, row.type, section, row.messages.First());
+    Keep(needsLinks && !linked, ref.name, row.type, section, row.messages.For(ref.id));
 }
 
-void CErrors::CheckTime() {
+void CErrors::CheckTimeOf(const Finding& row, CheckedCell& field) {
     const CheckedStatement& statement = Statement();
-    Keep(statement.Hours() == 0 && statement.Minutes() == 0, "Time", ET_TIME, kNoSection, 1009);
+    Keep(statement.Hours() == 0 && statement.Minutes() == 0, field.name, row.type, kNoSection,
+         row.messages.For(field.id));
 }
 
-void CErrors::CheckABN() {
+void CErrors::CheckABNOf(const Finding& row, CheckedCell& field) {
     const CheckedStatement& statement = Statement();
     const std::string number = RemoveBlanks(statement.ABN());
-    int message = 1011;
-    if (number.empty())
-        message = 1015;
-    else if (statement.FormType() == enFTIAS)
-        message = 1012;
+    const auto cases = MessageCases()
+                           .With(MessageCase::Blank, number.empty())
+                           .With(MessageCase::IASForm, statement.FormType() == enFTIAS);
+    static const std::string kTFN = "TFN";
     const bool isTFN = statement.IsTFN();
-    const std::string cell = isTFN ? "TFN" : "ABN";
     const bool valid = isTFN ? IsValidTFN(number) : IsValidABN(number);
     // One finding for the number, under the name that applies now: a finding left under the
     // other name would speak of a number that is no longer there.
-    Dismiss(isTFN ? "ABN" : "TFN", ET_ABN, kNoSection);
-    Keep(!valid, cell, ET_ABN, kNoSection, message);
+    Dismiss(isTFN ? field.name : kTFN, row.type, kNoSection);
+    Keep(!valid, isTFN ? kTFN : field.name, row.type, kNoSection,
+         row.messages.For(field.id, cases));
 }
 
-void CErrors::CheckBranch() {
+void CErrors::CheckBranchOf(const Finding& row, CheckedCell& field) {
     const CheckedStatement& statement = Statement();
     const bool exempt = MayCarryTFN(statement.Style()) && statement.IsTFN();
-    Keep(!exempt && CharacterCount(statement.ABNBranch()) > 3, "Branch", ET_ABN_BRANCH, kNoSection,
-         1013);
+    Keep(!exempt && CharacterCount(statement.ABNBranch()) > 3, field.name, row.type, kNoSection,
+         row.messages.For(field.id));
 }
 
-void CErrors::CheckPhone() {
-    Keep(platform::Trim(Statement().PhoneNumber()).empty(), "Phone", ET_BLANK_PHONE, kNoSection,
-         1017);
+void CErrors::CheckPhoneOf(const Finding& row, CheckedCell& field) {
+    Keep(platform::Trim(Statement().PhoneNumber()).empty(), field.name, row.type, kNoSection,
+         row.messages.For(field.id));
 }
 
-void CErrors::CheckContact() {
+void CErrors::CheckContactOf(const Finding& row, CheckedCell& field) {
     const CheckedStatement& statement = Statement();
     if (SkipsContact(statement.Style())) return;
-    Keep(platform::Trim(statement.ContactName()).empty(), "Contact", ET_BLANK_CONTACT, kNoSection,
-         1018);
-}
-
-void CErrors::CheckMissing(const std::string& cell, const std::vector<std::string>& companions) {
-    static const Finding& anyRow = RowOf(&CErrors::CheckMissingOf);
-    const CheckedCell ref(cell);
-    const Finding* own = nullptr;
-    for (const Finding& row : FindingRows())
-        if (row.rowCheck == &CErrors::CheckMissingOf && ref.id == row.cells.front()) own = &row;
-    // A cell without a row of its own is a varied amount for the quarter.
-    constexpr int kVariedAmountMissing = 1014;
-    KeepMissing(anyRow, ref, companions, own ? own->messages.First() : kVariedAmountMissing);
+    Keep(platform::Trim(statement.ContactName()).empty(), field.name, row.type, kNoSection,
+         row.messages.For(field.id));
 }
 
 void CErrors::CheckMissingOf(const Finding& row, CheckedCell& cell) {
-    KeepMissing(row, cell, row.companions, row.messages.First());
+    const bool found = AnyFilled(row.companions) && IsUsed(cell) && !ShowsValue(cell);
+    Keep(found, cell.name, row.type, kNoSection, row.messages.For(cell.id));
 }
 
-template <class Companions>
-void CErrors::KeepMissing(const Finding& row, const CheckedCell& cell, const Companions& companions,
-                          int messageId) {
-    const bool found = AnyFilled(companions) && IsUsed(cell) && !ShowsValue(cell);
-    Keep(found, cell.name, row.type, kNoSection, messageId);
-}
-
-void CErrors::CheckDocumentID() {
+void CErrors::CheckDocumentIDOf(const Finding& row, CheckedCell& field) {
     const std::string number = RemoveBlanks(Statement().DocumentID());
-    Keep(!IsValidDocumentID(number), "DIN", ET_DOC_ID, kNoSection, number.empty() ? 1016 : 1010);
+    Keep(!IsValidDocumentID(number), field.name, row.type, kNoSection,
+         row.messages.For(field.id, MessageCases().With(MessageCase::Blank, number.empty())));
 }
 
-void CErrors::CheckModifiedSettings() {
-    for (const Finding& row : FindingRows())
-        if (row.rowCheck == &CErrors::CheckModifiedSettingOf) Run(row);
-}
-
-void CErrors::CheckModifiedSettingOf(const Finding& row, CheckedCell&) {
-    Keep(modified_[static_cast<size_t>(row.flag)], kNoCell, row.type, kNoSection,
-         row.messages.First());
+void CErrors::CheckModifiedSettingOf(const Finding& row, CheckedCell& ref) {
+    Keep(modified_[static_cast<size_t>(row.flag)], ref.name, row.type, kNoSection,
+         row.messages.For(ref.id));
 }
 
 }  // namespace Quorvan93

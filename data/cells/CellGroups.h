@@ -61,6 +61,11 @@ public:
         const auto index = static_cast<std::size_t>(id);
         return (bits_[index / 64] >> (index % 64) & 1) != 0;
     }
+    constexpr bool IsEmpty() const {
+        for (const auto bits : bits_)
+            if (bits != 0) return false;
+        return true;
+    }
 
     // The cells of the set in the form's order.
     std::vector<std::string> Names() const {

@@ -3,12 +3,16 @@
 // messages, the check that keeps it and the cells that check looks at, the cells whose change
 // runs it again, and the field the error list's Display leads to. The whole-statement run
 // (CErrors::LogError) runs the rows in table order, the checks after one cell changed
-// (CErrors::CheckCell) the rows that cell triggers, the string table of the messages is made of
-// the rows' messages, and the error list asks the rows where a finding leads. A new check is one
-// row here, its check function in CErrors and a test.
+// (CErrors::CheckCell) the rows that cell triggers, the header records (CErrors::CheckField) the
+// rows a field of theirs triggers, the string table of the messages is made of the rows'
+// messages, and the error list asks the rows where a finding leads. Every check takes its
+// finding's type, its message and the name the finding is listed under from its row. A new check
+// is one row here, its check function in CErrors and a test, and nothing else: a header field
+// that no setter names yet needs its setter to call CErrors::CheckField with the field's name.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -25,13 +29,44 @@ class CErrors;
 struct CheckedCell;
 struct Finding;
 
+// What a check tells apart that changes the message of its finding: the field is blank, the
+// form is an IAS, the product is annual, the value is not a number.
+enum class MessageCase : std::uint8_t {
+    Always = 0,
+    Blank = 1,
+    IASForm = 2,
+    Annual = 4,
+    NotANumber = 8
+};
+
+// The cases that hold for one finding, as the check found them.
+class MessageCases {
+public:
+    constexpr MessageCases() = default;
+    constexpr MessageCases With(MessageCase messageCase, bool holds = true) const {
+        MessageCases cases = *this;
+        if (holds) cases.bits_ |= static_cast<std::uint8_t>(messageCase);
+        return cases;
+    }
+    constexpr bool Holds(MessageCase messageCase) const {
+        const auto bits = static_cast<std::uint8_t>(messageCase);
+        return (bits_ & bits) == bits;
+    }
+
+private:
+    std::uint8_t bits_ = 0;
+};
+
 // One message of the library's string table: the user has always seen the text under its id.
+// A row's message is given for the cells it names (none: every cell), in the case it names.
 struct FindingMessage {
     int id = 0;
     std::string_view text;
+    CellSet cells{};
+    MessageCase when = MessageCase::Always;
 };
 
-// The messages a row's finding may carry: the check chooses among them.
+// The messages a row's finding may carry, the usual one first.
 class FindingMessages {
 public:
     constexpr FindingMessages() = default;
@@ -40,11 +75,38 @@ public:
     }
     const FindingMessage* begin() const { return items_.data(); }
     const FindingMessage* end() const { return items_.data() + count_; }
-    // The id of the first, for a row with one message.
-    int First() const { return items_[0].id; }
+    // The id of the message for a finding on `cell` in `cases`: the last that applies, so a
+    // row lists its messages from the usual to the most particular.
+    int For(std::optional<CellId> cell, MessageCases cases = {}) const {
+        int id = items_[0].id;
+        for (const FindingMessage& message : *this) {
+            const bool forCell = message.cells.IsEmpty() || (cell && message.cells.Has(*cell));
+            if (forCell && cases.Holds(message.when)) id = message.id;
+        }
+        return id;
+    }
 
 private:
     std::array<FindingMessage, 6> items_{};
+    std::size_t count_ = 0;
+};
+
+// The header fields, by the names the statement gives them as cells ("PHONE", "MINS"), whose
+// change runs a row's check again.
+class FieldNames {
+public:
+    constexpr FieldNames() = default;
+    constexpr FieldNames(std::initializer_list<std::string_view> names) {
+        for (const auto name : names) names_[count_++] = name;
+    }
+    bool Has(std::string_view field) const {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (names_[i] == field) return true;
+        return false;
+    }
+
+private:
+    std::array<std::string_view, 2> names_{};
     std::size_t count_ = 0;
 };
 
@@ -75,19 +137,16 @@ private:
     std::string_view field_;
 };
 
-// A check of the whole statement, which knows its own finding (the checks the header records
-// run when one of their fields changes).
-using StatementCheck = void (CErrors::*)();
-// A check that reads its finding, messages and cells from its row; it is given the cell to look
-// at: each cell of the row in turn, or the changed cell, or the row's own cell.
+// A check, which reads its finding's type and messages and its cells from its row; it is given
+// the cell its finding is listed at: each cell of the row in turn, or the changed cell, or the
+// row's own cell, or the header field's name (`listedAs`).
 using RowCheck = void (CErrors::*)(const Finding& row, CheckedCell& cell);
 
 struct Finding {
     ERROR_TYPE type = ET_TRUNCATE;
     FindingMessages messages{};
 
-    // The check that keeps the finding: one of the two, or neither for a type no check raises.
-    StatementCheck statementCheck = nullptr;
+    // The check that keeps the finding; none for a type no check raises.
     RowCheck rowCheck = nullptr;
     // The cells the row check looks at, in the order the whole-statement run looks at them
     // (forEachCell), or the one cell whose finding it keeps; the cells whose state decides that
@@ -98,11 +157,16 @@ struct Finding {
     CellList companions{};
     std::string_view section{};
     int flag = -1;
+    // The name the finding of a header field is listed under ("Phone"); the ABN check lists a
+    // tax file number's finding under "TFN" instead.
+    std::string_view listedAs{};
 
     // The cells whose change runs the check again, and whether a name that is no cell's own
-    // spelling does (a row checked for each cell is then given the changed cell itself).
+    // spelling does (a row checked for each cell is then given the changed cell itself); the
+    // header fields whose change runs it again.
     CellSet triggers{};
     bool otherNamesTrigger = false;
+    FieldNames fieldTriggers{};
 
     LeadsTo leadsTo = LeadsTo::Nowhere();
     // For a type no check raises: why the enumeration keeps it.

@@ -81,15 +81,12 @@ void CCompany::Copy(const CCompany& SourceCompany) {
 
 void CCompany::ABN(const std::string& value) {
     abn_ = GroupDigits(value);
-    if (parent_ && parent_->Errors()) {
-        Internal::CheckABN(*parent_->Errors());
-        Internal::CheckBranch(*parent_->Errors());
-    }
+    if (parent_ && parent_->Errors()) Internal::CheckField(*parent_->Errors(), "ABN");
 }
 
 void CCompany::ABNBranch(const std::string& value) {
     abnBranch_ = value;
-    if (parent_ && parent_->Errors()) Internal::CheckBranch(*parent_->Errors());
+    if (parent_ && parent_->Errors()) Internal::CheckField(*parent_->Errors(), "ABNBRANCH");
 }
 
 std::int16_t CCompany::MonthID() const {
@@ -118,7 +115,7 @@ void CCompany::PhoneNumber(const std::string& value) {
         phoneNumber_ = value;
         std::erase_if(phoneNumber_, [](char c) { return c == '(' || c == ')'; });
     }
-    if (parent_ && parent_->Errors()) Internal::CheckPhone(*parent_->Errors());
+    if (parent_ && parent_->Errors()) Internal::CheckField(*parent_->Errors(), "PHONE");
 }
 
 void CCompany::Load(const std::string& line) {

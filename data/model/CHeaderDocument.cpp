@@ -24,29 +24,29 @@ void CHeaderDocument::Copy(const CHeaderDocument& SourceHeader) {
 void CHeaderDocument::DocumentID(const std::string& value) {
     std::string old = documentID_;
     documentID_ = GroupDigits(value);
-    if (parent_ && parent_->Errors()) Internal::CheckDocumentID(*parent_->Errors());
+    CheckField("DIN");
     std::string changed = documentID_;
     events.DocIDChanged.Raise(old, changed);
 }
 
 void CHeaderDocument::ContactName(const std::string& value) {
     contactName_ = value;
-    // A header that no statement owns has no error list to keep up to date.
-    if (parent_ && parent_->Errors()) Internal::CheckContact(*parent_->Errors());
+    CheckField("CONTACT");
 }
 
 void CHeaderDocument::Hours(std::int16_t value) {
     hours_ = value;
-    CheckTime();
+    CheckField("HRS");
 }
 
 void CHeaderDocument::Minutes(std::int16_t value) {
     minutes_ = value;
-    CheckTime();
+    CheckField("MINS");
 }
 
-void CHeaderDocument::CheckTime() {
-    if (parent_ && parent_->Errors()) Internal::CheckTime(*parent_->Errors());
+void CHeaderDocument::CheckField(std::string_view field) {
+    // A header that no statement owns has no error list to keep up to date.
+    if (parent_ && parent_->Errors()) Internal::CheckField(*parent_->Errors(), field);
 }
 
 void CHeaderDocument::Load(const std::string& line) {

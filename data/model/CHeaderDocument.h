@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Event.h"
 
@@ -46,7 +47,8 @@ private:
     void Output(platform::LineWriter& file) const;
 
 private:
-    void CheckTime();
+    // Runs the statement checks a change of this header field ("DIN", "MINS") triggers.
+    void CheckField(std::string_view field);
 
     CData* parent_ = nullptr;
     std::string documentID_;

@@ -68,29 +68,11 @@ struct Internal {
     QUORVAN93_FRIEND_MEMBER(ModifiedFlag)
     QUORVAN93_FRIEND_MEMBER(CheckErrors)
     QUORVAN93_FRIEND_MEMBER(CheckCell)
-    QUORVAN93_FRIEND_MEMBER(CheckMaxValue)
-    QUORVAN93_FRIEND_MEMBER(CheckNegative)
-    QUORVAN93_FRIEND_MEMBER(CheckBlank)
+    QUORVAN93_FRIEND_MEMBER(CheckField)
     QUORVAN93_FRIEND_MEMBER(CheckLink)
-    QUORVAN93_FRIEND_MEMBER(CheckFuelTaxCredits)
-    // A list of companions is often written in braces, which a forwarder cannot pass on.
-    static void CheckReason(CErrors& errors, const std::string& cell,
-                            const std::vector<std::string>& companions) {
-        errors.CheckReason(cell, companions);
-    }
-    QUORVAN93_FRIEND_MEMBER(CheckInstalmentRate)
     QUORVAN93_FRIEND_MEMBER(CheckSectionSetup)
-    QUORVAN93_FRIEND_MEMBER(CheckTime)
-    QUORVAN93_FRIEND_MEMBER(CheckABN)
-    QUORVAN93_FRIEND_MEMBER(CheckBranch)
-    QUORVAN93_FRIEND_MEMBER(CheckPhone)
-    QUORVAN93_FRIEND_MEMBER(CheckContact)
-    static void CheckMissing(CErrors& errors, const std::string& cell,
-                             const std::vector<std::string>& companions) {
-        errors.CheckMissing(cell, companions);
-    }
-    QUORVAN93_FRIEND_MEMBER(CheckDocumentID)
-    QUORVAN93_FRIEND_MEMBER(CheckModifiedSettings)
+    // One row of the findings table, as LogError runs it or for a changed cell.
+    QUORVAN93_FRIEND_MEMBER(Run)
 };
 
 #undef QUORVAN93_FRIEND_MEMBER

@@ -20,12 +20,13 @@ protected:
         otherWindow->resize(200, 100);
         otherWindow->move(500, 400);
         otherWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(otherWindow.get(), kWindowWaitMs));
         otherWindow->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(otherWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(otherWindow.get(), kWindowWaitMs));
     }
     void ActivateFieldsWindow() {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kWindowWaitMs));
     }
 
     std::unique_ptr<QWidget> otherWindow;

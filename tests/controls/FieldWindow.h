@@ -35,9 +35,15 @@ protected:
         other = new QLineEdit(window.get());
         other->move(200, 0);
         window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // On X11 the window manager maps the window first, and takes its time on a busy
+        // machine: asked to the front only once it is there, it comes.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), kWindowWaitMs));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kWindowWaitMs));
     }
+
+    // How long a window may take to appear or come to the front before a test gives up.
+    static constexpr int kWindowWaitMs = 30000;
 
     // A field of the window on the cell, attached and showing the cell's text.
     Widgora93::BASField93& Field(const std::string& cell) {

@@ -100,8 +100,8 @@ concept ReachesCount = requires(const T& values) {
     values.Count();
 };
 template <class T>
-concept ReachesCheckABN = requires(T& errors) {
-    errors.CheckABN();
+concept ReachesCheckField = requires(T& errors) {
+    errors.CheckField("ABN");
 };
 template <class T>
 concept ReachesCheckCell = requires(T& errors) {
@@ -126,7 +126,7 @@ static_assert(!ReachesIsUsed<CValue>);
 static_assert(!ReachesRaiseUpdate<CValues>);
 static_assert(!ReachesRefreshAll<CValues>);
 static_assert(!ReachesCount<CValues>);
-static_assert(!ReachesCheckABN<CErrors>);
+static_assert(!ReachesCheckField<CErrors>);
 static_assert(!ReachesCheckCell<CErrors>);
 static_assert(!ReachesModifiedFlag<CErrors>);
 static_assert(!ReachesClear<CProduct>);

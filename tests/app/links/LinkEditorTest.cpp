@@ -196,6 +196,16 @@ TEST_F(LinkEditorTest, WritingAsksBeforeANegativeOrTooLargeTotal) {
     EXPECT_EQ(Value("T1"), "2,000,067,350");
 }
 
+// Links that add up to nought make no negative value: the total is written without a question.
+TEST_F(LinkEditorTest, ATotalOfNoughtIsWrittenWithoutAQuestion) {
+    Open("T1");
+    Press("4-1000");  // its only link goes
+    ui().boxes.clear();
+    EXPECT_TRUE(editor.WriteTotal());
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(Value("T1"), "0");
+}
+
 TEST_F(LinkEditorTest, TheTotalShownBecomesTheCellsValueAndTheSetupIsSaved) {
     Open("T1");
     Press("8-1000");

@@ -190,7 +190,7 @@ TEST_F(CErrorsListTest, ModifiedFlagsOutsideTheirRangeFail) {
 }
 
 TEST_F(CErrorsListTest, ChecksWithoutAStatementFail) {
-    EXPECT_THROW(Internal::CheckTime(errors), platform::Error);
+    EXPECT_THROW(Internal::CheckField(errors, "MINS"), platform::Error);
     EXPECT_THROW(errors.LogError(), platform::Error);
 }
 
@@ -200,12 +200,12 @@ TEST_F(CErrorsListTest, ACheckRemovesItsFindingHoweverItCameToBeListed) {
     checktest::CheckedList list;
     list.statement->Use({{"G1", "5"}});
     list.errors.Add("G1", "x", ET_TRUNCATE, "");
-    Internal::CheckNegative(list.errors, "G1");
+    checktest::Check(list.errors, ET_NEGATIVE, "G1");
     list.errors.Add("G1", "x", ET_NEGATIVE, "");
-    Internal::CheckNegative(list.errors, "G1");
+    checktest::Check(list.errors, ET_NEGATIVE, "G1");
     EXPECT_EQ(Findings(list.errors), std::vector<std::string>{"G1|0||x"});
-    Internal::CheckNegative(list.errors, "G1");
+    checktest::Check(list.errors, ET_NEGATIVE, "G1");
     list.errors.Item(1)->ErrorType(ET_NEGATIVE);
-    Internal::CheckNegative(list.errors, "G1");
+    checktest::Check(list.errors, ET_NEGATIVE, "G1");
     EXPECT_EQ(list.errors.Count(), 0);
 }

@@ -2,16 +2,21 @@
 // findings reach the statement's own events.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/cells/DataCheckedStatement.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
 #include "data/model/Internal.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
+using checktest::Check;
 using checktest::Describe;
 using checktest::Findings;
 
@@ -28,13 +33,9 @@ TEST_F(DataChecksTest, ANewStatementHasItsHeaderFieldsToFillIn) {
     auto c = data->events.AddError.Connect(
         [&](std::shared_ptr<CError>& e) { added.push_back(Describe(*e)); });
 
-    Internal::CheckTime(errors);
-    Internal::CheckABN(errors);
-    Internal::CheckBranch(errors);
-    Internal::CheckPhone(errors);
-    Internal::CheckContact(errors);
-    Internal::CheckDocumentID(errors);
-    Internal::CheckFuelTaxCredits(errors);
+    for (ERROR_TYPE type : {ET_TIME, ET_ABN, ET_ABN_BRANCH, ET_BLANK_PHONE, ET_BLANK_CONTACT,
+                            ET_DOC_ID, ET_SETUP_FTC})
+        Check(errors, type);
 
     const std::vector<std::string> expected = {
         "Time|9||The time taken to complete the form has not been entered.",
@@ -49,13 +50,13 @@ TEST_F(DataChecksTest, ANewStatementHasItsHeaderFieldsToFillIn) {
 
 TEST_F(DataChecksTest, RemovalsReachTheStatementsListeners) {
     Internal::ModifiedFlag(errors, 15, true);
-    Internal::CheckModifiedSettings(errors);
+    Check(errors, ET_FBT_AMOUNT);
     std::vector<std::string> removed;
     auto c = data->events.RemoveError.Connect(
         [&](std::shared_ptr<CError>& e) { removed.push_back(Describe(*e)); });
 
     Internal::ModifiedFlag(errors, 15, false);
-    Internal::CheckModifiedSettings(errors);
+    Check(errors, ET_FBT_AMOUNT);
 
     EXPECT_EQ(removed,
               std::vector<std::string>{"|34||The FBT instalment amount has been modified."});
@@ -72,16 +73,44 @@ TEST_F(DataChecksTest, ChecksReadTheStatementsCellsAndLinks) {
     data->Values()->Item("W1")->Value("-20");
     errors.Clear();
 
-    Internal::CheckMaxValue(errors, "G1");
+    Check(errors, ET_TRUNCATE, "G1");
     Internal::CheckLink(errors, "5A");  // a value without the accounts it came from
-    Internal::CheckNegative(errors, "W1");
-    Internal::CheckNegative(errors, "W2");  // not used
+    Check(errors, ET_NEGATIVE, "W1");
+    Check(errors, ET_NEGATIVE, "W2");  // not used
 
     EXPECT_EQ(Findings(errors), (std::vector<std::string>{
                                     "G1|0||Value is greater than  $999,999,999",
                                     "5A|2||Linked account not selected",
                                     "W1|1||Value is negative",
                                 }));
+}
+
+// Each setter of a header field runs the rows its field triggers: the finding of a field left
+// blank appears as the field is set, and only that finding.
+TEST_F(DataChecksTest, EachHeaderSetterRunsTheChecksOfItsField) {
+    auto& company = *data->Company();
+    auto& document = *data->Header_Document();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { company.ABN(""); }, "ABN|11||ABN field is blank"},
+        {[&] { company.ABNBranch("0001"); }, "Branch|13||The ABN Branch is invalid."},
+        {[&] { company.PhoneNumber(""); }, "Phone|17||The Contact phone number field is blank."},
+        {[&] { document.ContactName(" "); },
+         "Contact|18||The Contact person who completed the form field is blank."},
+        {[&] { document.DocumentID(""); }, "DIN|10||The Document Identification Number is blank."},
+        {[&] { document.Hours(0); },
+         "Time|9||The time taken to complete the form has not been entered."},
+        {[&] { document.Minutes(0); },
+         "Time|9||The time taken to complete the form has not been entered."},
+    };
+    for (const auto& [set, finding] : cases) {
+        errors.Clear();
+        set();
+        EXPECT_EQ(Findings(errors), std::vector<std::string>{finding});
+    }
+    // The number decides whether the branch is checked: setting it checks the branch as well.
+    errors.Clear();
+    company.ABN("51 824 753 556");
+    EXPECT_EQ(Findings(errors), std::vector<std::string>{"Branch|13||The ABN Branch is invalid."});
 }
 
 TEST_F(DataChecksTest, ACellAskedByIdAnswersAsByItsName) {

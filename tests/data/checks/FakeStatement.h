@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/cells/CErrors.h"
+#include "data/cells/CheckedCell.h"
 #include "data/cells/CheckedStatement.h"
+#include "data/cells/Findings.h"
 #include "data/model/Internal.h"
 
 namespace checktest {
@@ -107,6 +109,23 @@ inline std::vector<std::string> Findings(const CErrors& errors) {
     for (std::int32_t i = 1; i <= errors.Count(); ++i)
         findings.push_back(Describe(*errors.Item(i)));
     return findings;
+}
+
+// Runs the findings table's rows of one type as the whole-statement run does or, given a cell,
+// for that cell: a row checked for each cell is given it, a row of one cell runs when the cell is
+// its own.
+inline void Check(CErrors& errors, ERROR_TYPE type, const std::string& cell = "") {
+    for (const Finding& row : FindingRows()) {
+        if (row.type != type) continue;
+        if (cell.empty()) {
+            Internal::Run(errors, row);
+        } else if (row.forEachCell) {
+            CheckedCell changed(cell);
+            Internal::Run(errors, row, &changed);
+        } else if (!row.cells.empty() && CellName(row.cells.front()) == cell) {
+            Internal::Run(errors, row);
+        }
+    }
 }
 
 // An error list that checks a fake statement the test may go on changing.

@@ -8,13 +8,26 @@
 
 using namespace Quorvan93;
 
-// A row names one check, or none and why its type stays.
-TEST(FindingsTableTest, EachRowHasOneCheckOrSaysWhyItsTypeIsKept) {
-    for (const Finding& row : FindingRows()) {
-        const int checks = (row.statementCheck ? 1 : 0) + (row.rowCheck ? 1 : 0);
-        EXPECT_LE(checks, 1) << "type " << row.type;
-        EXPECT_EQ(checks == 0, !row.keptBecause.empty()) << "type " << row.type;
-    }
+// A row names its check, or none and why its type stays.
+TEST(FindingsTableTest, EachRowHasACheckOrSaysWhyItsTypeIsKept) {
+    for (const Finding& row : FindingRows())
+        EXPECT_EQ(row.rowCheck == nullptr, !row.keptBecause.empty()) << "type " << row.type;
+}
+
+// A check gives the last of its row's messages that applies to the finding's cell and case.
+TEST(FindingsTableTest, TheMessageOfACellAndCase) {
+    const Finding& blank = *FindingOfType(ET_VALUE_BLANK);
+    const auto annual = MessageCases().With(MessageCase::Annual);
+    EXPECT_EQ(blank.messages.For(CellId::W1), 1040);
+    EXPECT_EQ(blank.messages.For(std::nullopt, annual), 1040);
+    EXPECT_EQ(blank.messages.For(CellId::F1), 1041);
+    EXPECT_EQ(blank.messages.For(CellId::T2), 1043);
+    EXPECT_EQ(blank.messages.For(CellId::T2, annual), 1044);
+    const Finding& abn = *FindingOfType(ET_ABN);
+    const auto ias = MessageCases().With(MessageCase::IASForm);
+    EXPECT_EQ(abn.messages.For(std::nullopt), 1011);
+    EXPECT_EQ(abn.messages.For(std::nullopt, ias), 1012);
+    EXPECT_EQ(abn.messages.For(std::nullopt, ias.With(MessageCase::Blank)), 1015);
 }
 
 // The error list finds a row by its type alone, and the string table a text by its id alone.

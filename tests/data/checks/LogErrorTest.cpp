@@ -160,7 +160,7 @@ TEST_F(LogErrorTest, RunAgainItFollowsTheStatement) {
 TEST_F(LogErrorTest, AnswersTrueForFindingsNoCheckOfTheRunTouches) {
     Carry(s, enS30_A, {"H2", "H3", "H4"});
     s.values["T5"] = "-5";  // the run does not check the sign of T5
-    Internal::CheckNegative(errors, "T5");
+    checktest::Check(errors, ET_NEGATIVE, "T5");
     EXPECT_TRUE(errors.LogError());
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"T5|1||Value is negative"});
 }

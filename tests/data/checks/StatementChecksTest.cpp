@@ -6,6 +6,7 @@
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
+using checktest::Check;
 using checktest::CheckedList;
 using checktest::Findings;
 
@@ -18,34 +19,34 @@ protected:
 
 TEST_F(StatementChecksTest, MaxValueAcceptsTheLimitItself) {
     s.Use({{"G1", "999999999"}});
-    Internal::CheckMaxValue(errors, "G1");
+    Check(errors, ET_TRUNCATE, "G1");
     EXPECT_EQ(errors.Count(), 0);
 
     s.values["G1"] = "1000000000";
-    Internal::CheckMaxValue(errors, "G1");
+    Check(errors, ET_TRUNCATE, "G1");
     EXPECT_EQ(list.Message("G1", ET_TRUNCATE), "Value is greater than  $999,999,999");
 
     s.values["G1"] = "999,999,999";
-    Internal::CheckMaxValue(errors, "G1");
+    Check(errors, ET_TRUNCATE, "G1");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, MaxValueOfAStatementLodgedOverTheInternet) {
     s.maxValue = 9999999999;
     s.Use({{"9", "10,000,000,000"}});
-    Internal::CheckMaxValue(errors, "9");
+    Check(errors, ET_TRUNCATE, "9");
     EXPECT_EQ(list.Message("9", ET_TRUNCATE), "Value is greater than  $9,999,999,999");
 }
 
 TEST_F(StatementChecksTest, SizeAndSignChecksLeaveCellsThatAreNotUsedAlone) {
     s.values["G1"] = "1000000000";
-    Internal::CheckMaxValue(errors, "G1");
+    Check(errors, ET_TRUNCATE, "G1");
     EXPECT_EQ(errors.Count(), 0);
 
     // The gate keeps an earlier finding as it was.
     errors.Add("G1", "old", ET_NEGATIVE, "");
     s.values["G1"] = "5";
-    Internal::CheckNegative(errors, "G1");
+    Check(errors, ET_NEGATIVE, "G1");
     EXPECT_EQ(list.Message("G1", ET_NEGATIVE), "old");
 }
 
@@ -56,25 +57,25 @@ TEST_F(StatementChecksTest, Negative) {
     s.usedCells.insert("W1");
     for (const auto& [value, negative] : cases) {
         s.values["W1"] = value;
-        Internal::CheckNegative(errors, "W1");
+        Check(errors, ET_NEGATIVE, "W1");
         EXPECT_EQ(list.Message("W1", ET_NEGATIVE), negative ? "Value is negative" : "") << value;
     }
 }
 
 TEST_F(StatementChecksTest, AValueThatIsNotANumberIsOneSizeFinding) {
     s.Use({{"G3", "12x"}});
-    Internal::CheckMaxValue(errors, "G3");
-    Internal::CheckNegative(errors, "G3");
+    Check(errors, ET_TRUNCATE, "G3");
+    Check(errors, ET_NEGATIVE, "G3");
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"G3|0||Value is not a number."});
 
     // The same finding turns into the size finding when the value becomes too large.
     s.values["G3"] = "1000000000";
-    Internal::CheckMaxValue(errors, "G3");
+    Check(errors, ET_TRUNCATE, "G3");
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"G3|0||Value is greater than  $999,999,999"});
 
     s.values["G3"] = "12";
-    Internal::CheckMaxValue(errors, "G3");
+    Check(errors, ET_TRUNCATE, "G3");
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -90,48 +91,48 @@ TEST_F(StatementChecksTest, BlankMessagesByCell) {
     };
     for (const auto& [cell, message] : cases) {
         s.Use({{cell, "0"}});
-        Internal::CheckBlank(errors, cell);
+        Check(errors, ET_VALUE_BLANK, cell);
         EXPECT_EQ(list.Message(cell, ET_VALUE_BLANK), message) << cell;
     }
     s.annual = true;
-    Internal::CheckBlank(errors, "T2");
+    Check(errors, ET_VALUE_BLANK, "T2");
     EXPECT_EQ(list.Message("T2", ET_VALUE_BLANK), "ATO instalment rate is missing.");
 }
 
 TEST_F(StatementChecksTest, AZeroIsBlankUntilTheCellShowsZeros) {
     s.Use({{"T1", "0"}});
-    Internal::CheckBlank(errors, "T1");
+    Check(errors, ET_VALUE_BLANK, "T1");
     EXPECT_EQ(list.Message("T1", ET_VALUE_BLANK), "PAYG instalment income is missing.");
 
     s.zeroShown.insert("T1");
-    Internal::CheckBlank(errors, "T1");
+    Check(errors, ET_VALUE_BLANK, "T1");
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, InstalmentRate) {
     s.Use({{"T1", "-5"}, {"T2", "0"}});
-    Internal::CheckInstalmentRate(errors);
+    Check(errors, ET_T_RATES);
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"T2|4||Instalment Rate is missing"});
 
     s.values["T1"] = "0";
-    Internal::CheckInstalmentRate(errors);
+    Check(errors, ET_T_RATES);
     EXPECT_EQ(errors.Count(), 0);
 
     s.values["T1"] = "abc";  // not nought either
-    Internal::CheckInstalmentRate(errors);
+    Check(errors, ET_T_RATES);
     EXPECT_EQ(errors.Count(), 1);
 
     s.values["T2"] = "7.5";
-    Internal::CheckInstalmentRate(errors);
+    Check(errors, ET_T_RATES);
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, InstalmentRateNeedsOneOfT1ToT4Used) {
     s.values = {{"T1", "100"}};
-    Internal::CheckInstalmentRate(errors);
+    Check(errors, ET_T_RATES);
     EXPECT_EQ(errors.Count(), 0);
     s.usedCells = {"T4"};
-    Internal::CheckInstalmentRate(errors);
+    Check(errors, ET_T_RATES);
     EXPECT_EQ(errors.Count(), 1);
 }
 
@@ -140,9 +141,9 @@ TEST_F(StatementChecksTest, HeaderFields) {
     s.minutes = 0;
     s.phone = "  ";
     s.contact = "";
-    Internal::CheckTime(errors);
-    Internal::CheckPhone(errors);
-    Internal::CheckContact(errors);
+    Check(errors, ET_TIME);
+    Check(errors, ET_BLANK_PHONE);
+    Check(errors, ET_BLANK_CONTACT);
     EXPECT_EQ(Findings(errors),
               (std::vector<std::string>{
                   "Time|9||The time taken to complete the form has not been entered.",
@@ -152,9 +153,9 @@ TEST_F(StatementChecksTest, HeaderFields) {
     s.minutes = 15;
     s.phone = "9999 9999";
     s.contact = "Alex";
-    Internal::CheckTime(errors);
-    Internal::CheckPhone(errors);
-    Internal::CheckContact(errors);
+    Check(errors, ET_TIME);
+    Check(errors, ET_BLANK_PHONE);
+    Check(errors, ET_BLANK_CONTACT);
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -164,96 +165,96 @@ TEST_F(StatementChecksTest, ContactIsNotAskedForOnFormsGJAndV) {
         errors.Add("Contact", "old", ET_BLANK_CONTACT, "");
         s.style = style;
         s.contact = "Alex";
-        Internal::CheckContact(errors);  // an existing finding is not removed either
+        Check(errors, ET_BLANK_CONTACT);  // an existing finding is not removed either
         EXPECT_EQ(list.Message("Contact", ET_BLANK_CONTACT), "old") << style;
         errors.Clear();
         s.contact = "";
-        Internal::CheckContact(errors);
+        Check(errors, ET_BLANK_CONTACT);
         EXPECT_EQ(errors.Count(), 0) << style;
     }
 }
 
 TEST_F(StatementChecksTest, Branch) {
     s.branch = "0001";
-    Internal::CheckBranch(errors);
+    Check(errors, ET_ABN_BRANCH);
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"Branch|13||The ABN Branch is invalid."});
 
     for (enumStyle30 style : {enS30_B, enS30_I, enS30_J, enS30_N}) {
         s.style = style;
         s.tfn = true;
-        Internal::CheckBranch(errors);
+        Check(errors, ET_ABN_BRANCH);
         EXPECT_EQ(errors.Count(), 0) << style;
         s.tfn = false;
-        Internal::CheckBranch(errors);
+        Check(errors, ET_ABN_BRANCH);
         EXPECT_EQ(errors.Count(), 1) << style;
     }
     s.style = enS30_A;
     s.tfn = true;
-    Internal::CheckBranch(errors);
+    Check(errors, ET_ABN_BRANCH);
     EXPECT_EQ(errors.Count(), 1);
 
     s.branch =
         "\xC3\xA9"
         "01";  // three characters, four bytes
-    Internal::CheckBranch(errors);
+    Check(errors, ET_ABN_BRANCH);
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, FuelTaxCredits) {
     s.ftc = true;
-    Internal::CheckFuelTaxCredits(errors);
+    Check(errors, ET_SETUP_FTC);
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"7D|46||Account codes not setup for Fuel tax credit."});
 
     s.links["7D"] = 2;  // linked, but the cell is not on the form
-    Internal::CheckFuelTaxCredits(errors);
+    Check(errors, ET_SETUP_FTC);
     EXPECT_EQ(errors.Count(), 1);
 
     s.usedCells.insert("7D");
-    Internal::CheckFuelTaxCredits(errors);
+    Check(errors, ET_SETUP_FTC);
     EXPECT_EQ(errors.Count(), 0);
 
     s.links.clear();
     s.ftc = false;
-    Internal::CheckFuelTaxCredits(errors);
+    Check(errors, ET_SETUP_FTC);
     EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StatementChecksTest, ReasonCodeIsNeededOnceAVariationIsEntered) {
     s.Use({{"T4", " "}, {"T3", "7.5"}, {"T6", "0"}});
-    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
+    Check(errors, ET_REASON, "T4");
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"T4|3||Reason code for variation is missing"});
 
     s.values["T4"] = "21";
-    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
+    Check(errors, ET_REASON, "T4");
     EXPECT_EQ(errors.Count(), 0);
 
     // A companion counts only while it is on the form and shows a value.
     s.values = {{"T4", " "}, {"T3", "0"}, {"T8", "500"}};
-    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
+    Check(errors, ET_REASON, "T4");
     EXPECT_EQ(errors.Count(), 0);
     s.usedCells.insert("T8");
-    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
+    Check(errors, ET_REASON, "T4");
     EXPECT_EQ(errors.Count(), 1);
 
     // A reason cell that is not used keeps its finding as it was.
     s.usedCells.erase("T4");
     s.values["T8"] = "0";
-    Internal::CheckReason(errors, "T4", {"T3", "T6", "T8", "T9"});
+    Check(errors, ET_REASON, "T4");
     EXPECT_EQ(errors.Count(), 1);
 }
 
 TEST_F(StatementChecksTest, MissingCompanionsAndTheirMessages) {
     s.Use({{"F4", "30"}, {"F2", "0"}});
-    Internal::CheckMissing(errors, "F2", {"F3", "F4"});
+    Check(errors, ET_MISSING, "F2");
     EXPECT_EQ(list.Message("F2", ET_MISSING), "Estimated FBT for the year is missing.");
     s.Use({{"F3", "0"}});
-    Internal::CheckMissing(errors, "F3", {"F2", "F4"});
+    Check(errors, ET_MISSING, "F3");
     EXPECT_EQ(list.Message("F3", ET_MISSING), "Varied amount for the quarter is missing.");
 
     s.values["F2"] = "1,000";
-    Internal::CheckMissing(errors, "F2", {"F3", "F4"});
+    Check(errors, ET_MISSING, "F2");
     EXPECT_EQ(list.Message("F2", ET_MISSING), "");
 
     const std::pair<const char*, const char*> messages[] = {
@@ -264,10 +265,10 @@ TEST_F(StatementChecksTest, MissingCompanionsAndTheirMessages) {
         {"T3", "The new varied rate is missing."},
         {"T6", "The varied instalment amount is missing."},
     };
-    s.Use({{"T4", "21"}});
+    s.Use({{"T4", "21"}, {"G24", "22"}});  // a reason code is a companion of each
     for (const auto& [cell, message] : messages) {
         s.Use({{cell, "0"}});
-        Internal::CheckMissing(errors, cell, {"T4"});
+        Check(errors, ET_MISSING, cell);
         EXPECT_EQ(list.Message(cell, ET_MISSING), message) << cell;
     }
 }
@@ -275,7 +276,7 @@ TEST_F(StatementChecksTest, MissingCompanionsAndTheirMessages) {
 TEST_F(StatementChecksTest, MissingClearsWhenTheCellIsNotUsed) {
     s.Use({{"T4", "21"}});
     errors.Add("T3", "old", ET_MISSING, "");
-    Internal::CheckMissing(errors, "T3", {"T4"});  // T3 not on the form: no gate, the finding goes
+    Check(errors, ET_MISSING, "T3");  // T3 not on the form: no gate, the finding goes
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -385,7 +386,7 @@ TEST_F(StatementChecksTest, ABNAndTFN) {
         s.abn = c.number;
         s.formType = c.form;
         s.tfn = c.tfn;
-        Internal::CheckABN(errors);
+        Check(errors, ET_ABN);
         std::vector<std::string> expected;
         if (*c.finding) {
             std::string finding = c.finding;
@@ -400,21 +401,21 @@ TEST_F(StatementChecksTest, ABNFindingFollowsTheNumberFromTFNToABN) {
     s.formType = enFTIAS;
     s.tfn = true;
     s.abn = "123 456 789";
-    Internal::CheckABN(errors);
+    Check(errors, ET_ABN);
     EXPECT_EQ(list.Message("TFN", ET_ABN), "The ABN or TFN is invalid.");
 
     // Now a valid ABN: nothing is left that speaks of the old number.
     s.tfn = false;
     s.abn = "51 824 753 556";
-    Internal::CheckABN(errors);
+    Check(errors, ET_ABN);
     EXPECT_EQ(errors.Count(), 0);
 
     // An invalid ABN, then an invalid TFN: one finding, under the name that applies.
     s.abn = "51 824 753 557";
-    Internal::CheckABN(errors);
+    Check(errors, ET_ABN);
     s.tfn = true;
     s.abn = "123 456 789";
-    Internal::CheckABN(errors);
+    Check(errors, ET_ABN);
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"TFN|11||The ABN or TFN is invalid."});
 }
 
@@ -432,15 +433,20 @@ TEST_F(StatementChecksTest, DocumentID) {
     };
     for (const auto& [din, message] : cases) {
         s.din = din;
-        Internal::CheckDocumentID(errors);
+        Check(errors, ET_DOC_ID);
         EXPECT_EQ(list.Message("DIN", ET_DOC_ID), message) << din;
         EXPECT_LE(errors.Count(), 1);  // one finding whose message changes
     }
 }
 
 TEST_F(StatementChecksTest, ModifiedSettings) {
+    // The rows of the 17 flags, as the whole-statement run goes through them.
+    const auto checkModifiedSettings = [&] {
+        for (const Finding& row : FindingRows())
+            if (row.flag >= 0) Internal::Run(errors, row);
+    };
     for (int flag = 0; flag <= 16; ++flag) Internal::ModifiedFlag(errors, flag, true);
-    Internal::CheckModifiedSettings(errors);
+    checkModifiedSettings();
     ASSERT_EQ(errors.Count(), 17);
     EXPECT_EQ(checktest::Describe(*errors.Item(1)),
               "|19||The GST reporting frequency has been modified.");
@@ -451,7 +457,7 @@ TEST_F(StatementChecksTest, ModifiedSettings) {
     for (int flag = 0; flag <= 15; ++flag) EXPECT_EQ(errors.Item(flag + 1)->ErrorType(), 19 + flag);
 
     for (int flag = 0; flag <= 16; ++flag) Internal::ModifiedFlag(errors, flag, flag == 12);
-    Internal::CheckModifiedSettings(errors);
+    checkModifiedSettings();
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"|31||The PAYG Instalment rate has been modified."});
 }

@@ -139,6 +139,13 @@ TEST_F(AuditReportTest, ValueRowsTakeTheirColumnsByFieldAndLayout) {
         {"F4", false, false, {label, {AuditRowItem::ReasonRight, 16.15f}}},
         {"G24", false, true, {label, {AuditRowItem::ReasonLeft, 10}}},
         {"1C", false, true, {label, amount(AuditAmount::Reported, 21.5f)}},
+        // G20 is the worksheet's last field, G21 the first after it.
+        {"G20",
+         true,
+         false,
+         {total, rule(10.15f, 13), amount(AuditAmount::Calc, 13), rule(13.25f, 16.15f),
+          amount(AuditAmount::Reported, 16.15f), rule(16.4f, 19), amount(AuditAmount::GSTTax, 19)}},
+        {"G21", true, false, {label, amount(AuditAmount::Reported, 19)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Panora93::AuditValueRowItems(c.field, c.links, c.detailed), c.items)
