@@ -3,8 +3,10 @@
 #include <span>
 #include <utility>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "data/model/IData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
@@ -104,11 +106,9 @@ const TaxCodeCellSection kTaxCodeCellSections[] = {
     {"1E", "Luxury Car Tax  - Unselected Tax Codes", "Total for Luxury Car Tax"},
 };
 
-const std::vector<std::string> kSupplyCells{"G1", "G2", "G3", "G4"};
-const std::vector<std::string> kAcquisitionCells{"G10", "G11", "G13", "G14", "G15"};
-const std::vector<std::string> kWithholdingCells{"W1", "W2", "W3", "W4"};
-
-bool IsAccountLayout(const std::string& sectionCode) { return sectionCode == "H4"; }
+const std::vector<std::string> kSupplyCells = Quorvan93::kGSTSalesCells.Names();
+const std::vector<std::string> kAcquisitionCells = Quorvan93::kGSTPurchaseCells.Names();
+const std::vector<std::string> kWithholdingCells = Quorvan93::kWithholdingAmountCells.Names();
 
 // The records of a list that `shown` answers True for, in the list's order (positions 1 to
 // Count). A list is chosen whole before its first row is printed, so that its last row is known.
@@ -155,9 +155,8 @@ bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/,
 
 void RExceptionReport80::PRINT_UNUSED_CODES() {
     const CData& data = *data_;
-    const Quorvan93::enumStyle30 style = data.Style();
-    if (data.IsUsedSection("H2") && (data.Header_GST()->GSTOption() != 3 ||
-                                     style == Quorvan93::enS30_P || style == Quorvan93::enS30_Z))
+    if (data.IsUsedSection("H2") &&
+        !Quorvan93::PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption()))
         PrintGSTSection();
     if (data.IsUsedSection("H3")) PrintWithholdingSection();
     if (data.IsUsedSection("H4") && data.IsUsedCell("T1")) PrintInstalmentSection();
@@ -186,10 +185,10 @@ void RExceptionReport80::MakeRoom(float height) {
 }
 
 void RExceptionReport80::PrintSectionTitle(const std::string& title, bool subHeading) {
-    // A section's code is set after its title: a page started for the title carries no column
+    // A section's columns are set after its title: a page started for the title carries no column
     // headings, the section's own follow at once. The title keeps its headings, its
     // sub-heading and its first row with it.
-    sectionCode_.clear();
+    columns_ = ListColumns::None;
     MakeRoom(kAfterTitle + kAfterColumnHeadings + (subHeading ? kAfterSubHeading : 0) + kAfterRow);
     canvas_->Font(kTitleFont);
     canvas_->PrintText(kCodeColumn, line(), title, AlignLeft, AlignTop);
@@ -206,12 +205,12 @@ void RExceptionReport80::PrintSubHeading(const std::string& text) {
 }
 
 void RExceptionReport80::PrintColumnHeadings() {
-    if (sectionCode_.empty()) return;
+    if (columns_ == ListColumns::None) return;
     canvas_->Font(kHeadingFont);
     canvas_->ForeColor(kReportNavy);
     using Headings = std::span<const ColumnText>;
-    for (const auto& heading :
-         IsAccountLayout(sectionCode_) ? Headings(kAccountHeadings) : Headings(kTaxCodeHeadings))
+    for (const auto& heading : columns_ == ListColumns::Accounts ? Headings(kAccountHeadings)
+                                                                 : Headings(kTaxCodeHeadings))
         canvas_->PrintText(heading.x, line(), heading.text, heading.align, AlignTop);
     canvas_->PrintLine(kCodeColumn, line() + kHeadingRuleDrop, kHeadingRuleWidth, 0, kReportBlack);
     canvas_->ForeColor(kReportBlack);
@@ -220,7 +219,7 @@ void RExceptionReport80::PrintColumnHeadings() {
 
 void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::string& text) {
     // A page that the total starts carries no column headings.
-    const std::string sectionCode = std::exchange(sectionCode_, "");
+    const ListColumns columns = std::exchange(columns_, ListColumns::None);
     canvas_->Font(kBodyFont);
     if (totals.count <= 0) {
         MakeRoom(kAfterRow);
@@ -234,7 +233,7 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
         canvas_->PrintLine(kAmountTotalRule.left, line(), kAmountTotalRule.width, 0, kReportBlack);
         canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(totals.amount), AlignRight,
                            AlignTop);
-        if (!IsAccountLayout(sectionCode)) {
+        if (columns != ListColumns::Accounts) {
             canvas_->PrintLine(kTaxTotalRule.left, line(), kTaxTotalRule.width, 0, kReportBlack);
             canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(totals.tax), AlignRight,
                                AlignTop);
@@ -243,7 +242,7 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
     // Moved without the page check: the next title starts the page where it needs one, so that
     // the report never ends on a page that holds nothing but its stamp.
     canvas_->Line(line() + kAfterTotal);
-    sectionCode_ = sectionCode;
+    columns_ = columns;
 }
 
 void RExceptionReport80::StartRow() {
@@ -303,7 +302,7 @@ void RExceptionReport80::PrintNameBeforeAmount(float left, const std::string& na
 
 void RExceptionReport80::PrintGSTSection() {
     PrintSectionTitle("Goods and Services Tax - Unselected tax codes", true);
-    sectionCode_ = "H2";
+    columns_ = ListColumns::TaxCodes;
     PrintColumnHeadings();
     PrintSubHeading("G1 to G9 - Supply side");
     PrintGSTList("G1", "(P)", kSupplyCells, "Total for G1 to G9");
@@ -330,7 +329,7 @@ void RExceptionReport80::PrintGSTList(const std::string& rowCell, const std::str
 void RExceptionReport80::PrintWithholdingSection() {
     const CData& data = *data_;
     PrintSectionTitle("PAYG Withholding - Unselected tax codes and payroll categories", true);
-    sectionCode_ = "H3";
+    columns_ = ListColumns::TaxCodes;
     PrintColumnHeadings();
     PrintSubHeading("Withholdings section");
     // One total for the codes and the payroll categories together.
@@ -349,7 +348,7 @@ void RExceptionReport80::PrintWithholdingSection() {
 
 void RExceptionReport80::PrintInstalmentSection() {
     PrintSectionTitle("PAYG Instalments - Unselected accounts", true);
-    sectionCode_ = "H4";
+    columns_ = ListColumns::Accounts;
     PrintColumnHeadings();
     PrintSubHeading("Instalments section");
     PrintAccountList(*data_->Accounts(), "T1", "Total for instalments");
@@ -358,7 +357,7 @@ void RExceptionReport80::PrintInstalmentSection() {
 void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const std::string& cell,
                                                  const std::string& totalText) {
     PrintSectionTitle(title, false);
-    sectionCode_ = "H7";
+    columns_ = ListColumns::TaxCodes;
     PrintColumnHeadings();
     const auto& links = *data_->Links()->Item(cell);
     const auto codes = ShownRecords(*data_->GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
@@ -372,7 +371,7 @@ void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const
 
 void RExceptionReport80::PrintFuelTaxCreditSection() {
     PrintSectionTitle("Fuel Tax Credit - Unselected Accounts", false);
-    sectionCode_ = "H4";
+    columns_ = ListColumns::Accounts;
     PrintColumnHeadings();
     PrintAccountList(*data_->FTCCodes(), "7D", "Total for Fuel Tax Credit");
 }
