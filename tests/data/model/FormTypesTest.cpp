@@ -69,8 +69,8 @@ TEST(FormTypesTest, EachFormTypeHasItsRow) {
 
 // No form type, and a value beyond Z, have no row and are none of the kinds.
 TEST(FormTypesTest, AValueWithoutARowIsNoFormType) {
-    for (const auto style : {enS30_NoStyle, static_cast<enumStyle30>(17),
-                             static_cast<enumStyle30>(-2)}) {
+    for (const auto style :
+         {enS30_NoStyle, static_cast<enumStyle30>(17), static_cast<enumStyle30>(-2)}) {
         EXPECT_EQ(FormTypeRowOf(style), nullptr);
         EXPECT_FALSE(IsKnownFormType(style));
         EXPECT_FALSE(IsIASForm(style));
