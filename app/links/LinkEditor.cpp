@@ -34,7 +34,7 @@ using Quorvan93::CellSet;
 constexpr CellSet kSelectAllCells = Quorvan93::kWithholdingAmountCells.With({"T1"});
 constexpr CellSet kFieldSetupCells =
     Quorvan93::kGSTWorksheetLinkCells.With(kSelectAllCells).With({"1C", "1D", "1E", "7D"});
-constexpr CellSet kFieldLinkCells = {"1A", "1F", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"};
+constexpr CellSet kFieldLinkCells = Quorvan93::kLinkOnlyCells.Without({"1H"}).With({"1A"});
 
 // 7Z is presented as 7D, whose value it documents.
 std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" : cell; }
