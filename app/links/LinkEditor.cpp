@@ -30,11 +30,11 @@ namespace {
 
 using Quorvan93::CellSet;
 
-// The cells of each caption, and those whose grid offers All and None.
-constexpr CellSet kFieldSetupCells = {"T1",  "W1",  "W2",  "W3",  "W4",  "G1", "G2", "G3", "G4",
-                                      "G10", "G11", "G13", "G14", "G15", "1C", "1D", "1E", "7D"};
-constexpr CellSet kFieldLinkCells = {"1A", "1F", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"};
-constexpr CellSet kSelectAllCells = {"T1", "W1", "W2", "W3", "W4"};
+// The cells whose grid offers All and None, and the cells of each caption.
+constexpr CellSet kSelectAllCells = Quorvan93::kWithholdingAmountCells.With({"T1"});
+constexpr CellSet kFieldSetupCells =
+    Quorvan93::kGSTWorksheetLinkCells.With(kSelectAllCells).With({"1C", "1D", "1E", "7D"});
+constexpr CellSet kFieldLinkCells = Quorvan93::kLinkOnlyCells.Without({"1H"}).With({"1A"});
 
 // 7Z is presented as 7D, whose value it documents.
 std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" : cell; }

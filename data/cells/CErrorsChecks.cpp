@@ -6,7 +6,9 @@
 #include "data/cells/CheckedStatement.h"
 #include "data/cells/ErrorMessages.h"
 #include "data/cells/TaxNumbers.h"
+#include "data/model/FormTypes.h"
 #include "platform/Regional.h"
+#include "platform/Utf8.h"
 
 namespace Quorvan93 {
 
@@ -16,23 +18,9 @@ namespace {
 const std::string kNoSection;
 const std::string kNoCell;
 
-// Characters, not bytes, of a text held in UTF-8.
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
-// Where a form type does not ask for a contact person.
+// Where a form type does not ask for a contact person: G, J, V and no form type.
 bool SkipsContact(enumStyle30 style) {
-    return style == enS30_G || style == enS30_J || style == enS30_V || style < enS30_A ||
-           style > enS30_Z;
-}
-
-// The form types that may carry a tax file number in place of an ABN.
-bool MayCarryTFN(enumStyle30 style) {
-    return style == enS30_B || style == enS30_I || style == enS30_J || style == enS30_N;
+    return style == enS30_G || style == enS30_J || style == enS30_V || !IsKnownFormType(style);
 }
 
 }  // namespace
@@ -229,9 +217,9 @@ void CErrors::CheckABNOf(const Finding& row, CheckedCell& field) {
 
 void CErrors::CheckBranchOf(const Finding& row, CheckedCell& field) {
     const CheckedStatement& statement = Statement();
-    const bool exempt = MayCarryTFN(statement.Style()) && statement.IsTFN();
-    Keep(!exempt && CharacterCount(statement.ABNBranch()) > 3, field.name, row.type, kNoSection,
-         row.messages.For(field.id));
+    const bool exempt = IsIASForm(statement.Style()) && statement.IsTFN();
+    Keep(!exempt && platform::CharacterCount(statement.ABNBranch()) > 3, field.name, row.type,
+         kNoSection, row.messages.For(field.id));
 }
 
 void CErrors::CheckPhoneOf(const Finding& row, CheckedCell& field) {

@@ -26,7 +26,9 @@ double Cents(double amount) {
     return platform::TextToDouble(platform::FormatNumber(amount, "0.00"));
 }
 
-bool PaysGSTByInstalment(const Statement& s) { return s.GSTOption() == 3; }
+// The audit amounts follow the GST option alone, asking the annual statement apart where it
+// matters; the form type's option-3 rule (FormTypes.h) is not theirs.
+bool ChoseGSTOption3(const Statement& s) { return s.GSTOption() == 3; }
 
 // The cells whose amounts are the sums over their own link list.
 bool IsOwnListCell(const std::string& cell) {
@@ -89,7 +91,7 @@ double BaseAmount(const Statement& s, LinkAmount amount, const std::string& cell
     if (cell == "1A" || cell == "1B") {
         // Under GST instalments the amounts with GST are the instalment the cell shows.
         const bool withGST = amount == LinkAmount::GSTInc || amount == LinkAmount::Inc;
-        if (withGST && PaysGSTByInstalment(s)) return s.Amount(cell);
+        if (withGST && ChoseGSTOption3(s)) return s.Amount(cell);
         return BaseAmount(s, amount, cell == "1A" ? "G9" : "G20");
     }
     if (const SumRow* row = SumRowOf(cell))
@@ -98,7 +100,7 @@ double BaseAmount(const Statement& s, LinkAmount amount, const std::string& cell
 }
 
 double GSTOnSales(const Statement& s) {
-    if (!PaysGSTByInstalment(s) || s.IsAnnual()) return CalcAmount(s, "G9");
+    if (!ChoseGSTOption3(s) || s.IsAnnual()) return CalcAmount(s, "G9");
     if (s.LinkCount("1A") == 0) return 0;
     return s.IsFilledIn("G23") ? s.Amount("G23") : s.Amount("G21");
 }
@@ -142,7 +144,7 @@ double TaxTable(const Statement& s, Tax tax, const std::string& cell, std::strin
                    ? Finite(s.LinkTotalTax("G10", CurrCell) + s.LinkTotalTax("G11", CurrCell))
                    : passing("G19");
     if (cell == "1A" || cell == "1B") {
-        if (PaysGSTByInstalment(s)) return s.Amount(cell);
+        if (ChoseGSTOption3(s)) return s.Amount(cell);
         return atOwnCell(cell == "1A" ? "G9" : "G20");
     }
     if (cell == "5A") return CalcAmount(s, "5A");
@@ -180,7 +182,7 @@ double CalcAmount(const StatementFigures& s, const std::string& cell) {
                    ? CalcAmount(s, "G19") / 11
                    : Finite(s.LinkTotalTax("G10", "G20") + s.LinkTotalTax("G11", "G20"));
     if (cell == "1A") return GSTOnSales(s);
-    if (cell == "1B") return !PaysGSTByInstalment(s) || s.IsAnnual() ? CalcAmount(s, "G20") : 0;
+    if (cell == "1B") return !ChoseGSTOption3(s) || s.IsAnnual() ? CalcAmount(s, "G20") : 0;
     if (cell == "5A") return PAYGInstalment(s);
     if (cell == "6A") return s.Amount("6A");
     if (const SumRow* row = SumRowOf(cell))

@@ -162,8 +162,32 @@ inline constexpr CellSet kGSTPurchaseCells = {"G10", "G11", "G13", "G14", "G15"}
 inline constexpr CellSet kCollectedSideCells = {"G1", "G2", "G3", "G4", "1C", "1E"};
 inline constexpr CellSet kPaidSideCells = {"G10", "G11", "G13", "G14", "G15", "1D"};
 
-// The amounts withheld, which together make label 4.
+// The linkable cells of the GST worksheet, both sides.
+inline constexpr CellSet kGSTWorksheetLinkCells = kGSTSalesCells.With(kGSTPurchaseCells);
+
+// The withholding section's amounts W1 to W4, which take links to withholding codes and
+// payrolls, and the amounts withheld among them, which together make label 4.
+inline constexpr CellSet kWithholdingAmountCells = {"W1", "W2", "W3", "W4"};
 inline constexpr CellSet kWithheldAmountCells = {"W2", "W3", "W4"};
+
+// The cells that share one rule of whether the form carries them (data/model/FormLayout.cpp):
+// the GST worksheet's cells of every method, those of the calculation sheet alone, and the GST
+// instalment's; the withholding totals; the instalment amounts of option 2, and those of
+// option 1 on the annual and the quarterly statements; the FBT instalment and the FBT
+// worksheet's GST; 2A and 2B; 7C and 7D.
+inline constexpr CellSet kGSTCellsOfEveryMethod = {"G1", "G2", "G3", "G10", "G11"};
+inline constexpr CellSet kGSTCalculationSheetCells = {"G4",  "G5",  "G6",  "G7",  "G8",
+                                                      "G9",  "G12", "G13", "G14", "G15",
+                                                      "G16", "G17", "G18", "G19", "G20"};
+inline constexpr CellSet kGSTInstalmentCells = {"G21", "G22", "G23", "G24"};
+inline constexpr CellSet kWithholdingTotalCells = {"W5", "4"};
+inline constexpr CellSet kInstalmentAmountCells = {"T1", "T2", "T11"};
+inline constexpr CellSet kAnnualInstalmentCells = {"T5", "T6"};
+inline constexpr CellSet kQuarterlyInstalmentCells = {"T7", "T8", "T9"};
+inline constexpr CellSet kFBTCells = {"F1", "F2", "F3", "F4", "6A", "6B"};
+inline constexpr CellSet kFBTWorksheetCells = {"1C", "1D", "1E", "1F"};
+inline constexpr CellSet kCells2AAnd2B = {"2A", "2B"};
+inline constexpr CellSet kCells7CAnd7D = {"7C", "7D"};
 
 // The cells that hold an amount rather than a rate or a reason code.
 inline constexpr CellSet kAmountCells = kAllCells.Without(kRateCells).Without(kReasonCodeCells);

@@ -15,6 +15,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
+#include "platform/Utf8.h"
 
 namespace Quorvan93 {
 
@@ -24,10 +25,6 @@ namespace {
 // characters, never bytes, and never split one.
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
-size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
-}
-
 std::string LeftCharacters(const std::string& text, size_t count) {
     size_t seen = 0;
     for (size_t i = 0; i < text.size(); ++i)
@@ -36,7 +33,7 @@ std::string LeftCharacters(const std::string& text, size_t count) {
 }
 
 std::string RightCharacters(const std::string& text, size_t count) {
-    const size_t total = CharacterCount(text);
+    const size_t total = platform::CharacterCount(text);
     if (total <= count) return text;
     size_t seen = 0;
     for (size_t i = 0; i < text.size(); ++i)

@@ -15,6 +15,7 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
 #include "data/model/FileChecks.h"
+#include "data/model/FormTypes.h"
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
@@ -222,8 +223,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         SetUsedSection();
         SetUsedCells();
         SetDueDate();
-        const bool gstInstalments =
-            m_Header_GST->GSTOption() == 3 && m_Style != enS30_Z && m_Style != enS30_P;
+        const bool gstInstalments = PaysGSTByInstalment(m_Style, m_Header_GST->GSTOption());
         if (auto list1A = m_Links->Item("1A")) Internal::SetLinkOnly(*list1A, gstInstalments);
 
         if (!IsUsedSection("H2") && !IsUsedSection("H3") && !IsUsedSection("H4") &&

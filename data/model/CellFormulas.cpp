@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/clsGlobalFunc.h"
+#include "data/model/FormTypes.h"
 #include "platform/Error.h"
 
 namespace Quorvan93::CellFormulas {
@@ -28,10 +29,10 @@ double WorksheetOnly(const Statement& s, double amount) {
     return s.IsCalculationSheet() ? amount : 0;
 }
 
-// GST paid by instalments: on the quarterly forms 1A and 1B come from the instalment, on the
-// annual returns P and Z they follow the method like any other statement.
+// GST paid by instalments: 1A and 1B come from the instalment, where the form type's row says
+// so; elsewhere they follow the method like any other statement.
 bool PaysGSTByInstalment(const Statement& s) {
-    return s.GSTOption() == 3 && s.Style() != enS30_P && s.Style() != enS30_Z;
+    return Quorvan93::PaysGSTByInstalment(s.Style(), s.GSTOption());
 }
 
 double GSTOnSales(const Statement& s, const std::string& cell) {

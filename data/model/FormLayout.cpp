@@ -6,8 +6,10 @@
 #include "common/clsGlobalFunc.h"
 #include "data/cells/CellGroups.h"
 #include "data/cells/TaxNumbers.h"
+#include "data/model/FormTypes.h"
 #include "platform/Error.h"
 #include "platform/Regional.h"
+#include "platform/Utf8.h"
 
 namespace Quorvan93 {
 
@@ -86,23 +88,6 @@ enumStyle30 OtherMonthStyle(const LayoutSettings& s, bool instalmentQuarter) {
     return s.WithholdingsPeriod == enRPMonthly ? enS30_I : enS30_NoStyle;
 }
 
-// The cells that share one rule of CellRule. Named constants rather than temporaries in the
-// conditions: clang 14 crashes on a consteval temporary inside an `if`.
-constexpr CellSet kGSTCellsOfEveryMethod = {"G1", "G2", "G3", "G10", "G11"};
-constexpr CellSet kGSTCalculationSheetCells = {"G4",  "G5",  "G6",  "G7",  "G8",
-                                               "G9",  "G12", "G13", "G14", "G15",
-                                               "G16", "G17", "G18", "G19", "G20"};
-constexpr CellSet kGSTInstalmentCells = {"G21", "G22", "G23", "G24"};
-constexpr CellSet kWithholdingAmountCells = {"W1", "W2", "W3", "W4"};
-constexpr CellSet kWithholdingTotalCells = {"W5", "4"};
-constexpr CellSet kInstalmentAmountCells = {"T1", "T2", "T11"};
-constexpr CellSet kAnnualInstalmentCells = {"T5", "T6"};
-constexpr CellSet kQuarterlyInstalmentCells = {"T7", "T8", "T9"};
-constexpr CellSet kFBTCells = {"F1", "F2", "F3", "F4", "6A", "6B"};
-constexpr CellSet kFBTWorksheetCells = {"1C", "1D", "1E", "1F"};
-constexpr CellSet kCells2AAnd2B = {"2A", "2B"};
-constexpr CellSet kCells7CAnd7D = {"7C", "7D"};
-
 // The rule of the cell itself, before the section it belongs to is asked.
 bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 style) {
     const bool notInstalmentGST = s.Annual || s.GSTOption != 3;
@@ -113,8 +98,7 @@ bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
         return !s.Annual && s.GSTOption == 3 && !IsOneOf(style, {enS30_G, enS30_V});
     if (cell == "1H") return style == enS30_P && s.GSTPeriod != enRPYearly;
     if (cell == "1A") return style != enS30_Q;
-    if (cell == "1B")
-        return style != enS30_Q && !(s.GSTOption == 3 && !IsOneOf(style, {enS30_Z, enS30_P}));
+    if (cell == "1B") return style != enS30_Q && !PaysGSTByInstalment(style, s.GSTOption);
     if (kWithholdingAmountCells.Has(cell)) return true;
     if (kWithholdingTotalCells.Has(cell)) return style != enS30_I;
     if (kInstalmentAmountCells.Has(cell)) return s.InstalmentOption == 2;
@@ -142,20 +126,15 @@ bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
     if (cell == "8B")
         return IsOneOf(style, {enS30_A, enS30_C, enS30_G, enS30_J, enS30_U, enS30_V, enS30_W,
                                enS30_X, enS30_Y, enS30_Z});
-    if (cell == "9")
-        return style >= enS30_A && style <= enS30_Z && !IsOneOf(style, {enS30_N, enS30_Q});
+    if (cell == "9") return IsKnownFormType(style) && !IsOneOf(style, {enS30_N, enS30_Q});
     return true;
 }
 
 // Counts characters, not bytes, so that an identifier with a non-ASCII character is not
 // taken for a longer one.
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+std::size_t IdentifierLength(const std::string& ABN) {
+    return platform::CharacterCount(RemoveBlanks(ABN));
 }
-
-std::size_t IdentifierLength(const std::string& ABN) { return CharacterCount(RemoveBlanks(ABN)); }
 
 }  // namespace
 
@@ -169,9 +148,8 @@ enumStyle30 StyleOf(const LayoutSettings& s) {
 }
 
 enumFormType FormTypeOf(enumStyle30 style, enumFormType asRead) {
-    if (IsOneOf(style, {enS30_B, enS30_I, enS30_J, enS30_N})) return enFTIAS;
-    if (style >= enS30_A && style <= enS30_Z) return enFTBAS;
-    return asRead;
+    const FormTypeRow* row = FormTypeRowOf(style);
+    return row ? row->kind : asRead;
 }
 
 bool IsInstalmentQuarter(int Month, int LastMonthID) {

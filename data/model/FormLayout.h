@@ -47,8 +47,8 @@ namespace FormLayout {
 
 // The form type the settings call for; enS30_NoStyle when no form fits them.
 enumStyle30 StyleOf(const LayoutSettings& settings);
-// The company's form type for a form type: IAS for B, I, J and N, BAS for the other letters;
-// without a form type the one read from the data file stays.
+// The company's form type for a form type: the kind of its row (FormTypes.h); without a form
+// type the one read from the data file stays.
 enumFormType FormTypeOf(enumStyle30 style, enumFormType asRead);
 
 // The statement month ends a quarter of the income year.

@@ -5,6 +5,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "data/model/Internal.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
@@ -20,11 +21,8 @@ namespace {
 
 using platform::Currency;
 
-// Named: clang 14 crashes on a consteval temporary inside an `if`. The cells whose amounts come
-// from the GST worksheet, the withholding cells whose account amounts count negative, and the
-// cells that carry roundings.
-constexpr CellSet kGSTWorksheetCells = {"G1", "G2", "G3", "G4", "G10", "G11", "G13", "G14", "G15"};
-constexpr CellSet kWithholdingCells = {"W1", "W2", "W3", "W4"};
+// Named: clang 14 crashes on a consteval temporary inside an `if`. The cells that carry
+// roundings.
 constexpr CellSet kRoundingCells = {"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"};
 
 double AddAmount(double total, Currency amount) {
@@ -140,12 +138,10 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     double total = 0;
     bool counts = true;
-    if (kGSTWorksheetCells.Has(cell_)) {
-        // Under the GST instalment option the worksheet makes no figure of the statement but
-        // on the annual forms.
+    if (kGSTWorksheetLinkCells.Has(cell_)) {
+        // Where the GST is paid by instalment the worksheet makes no figure of the statement.
         const auto& data = Statement();
-        counts = data.Header_GST()->GSTOption() != 3 || data.Style() == enS30_Z ||
-                 data.Style() == enS30_P;
+        counts = !PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption());
     }
     if (counts) {
         for (const auto& link : links_) {
@@ -166,7 +162,8 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
             }
         }
     }
-    if (kWithholdingCells.Has(cell_)) total = -total;
+    // The withholding amounts' account amounts count negative.
+    if (kWithholdingAmountCells.Has(cell_)) total = -total;
     return total;
 }
 

@@ -7,6 +7,7 @@
 #include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
@@ -138,8 +139,7 @@ std::vector<CLinks::AccountCell> CLinks::AccountCells() const {
     std::vector<AccountCell> cells;
     for (const char* cell : {"G1", "1C", "1E", "W2", "W3", "W4"}) cells.push_back({cell, 1});
     // 1A holds the GST of the statement itself only where the GST instalment is paid.
-    const auto style = parent_->Style();
-    if (parent_->Header_GST()->GSTOption() == 3 && style != enS30_Z && style != enS30_P)
+    if (PaysGSTByInstalment(parent_->Style(), parent_->Header_GST()->GSTOption()))
         cells.push_back({"1A", 1});
     for (const char* cell : {"5A", "6A", "7", "7A", "7C", "G13", "G14", "G15"})
         cells.push_back({cell, 1});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // The cells a withholding code may be linked at; the list keeps only codes listed at one.
 const std::vector<std::string>& LinkableCells() {
-    static const std::vector<std::string> cells{"W1", "W2", "W3", "W4"};
+    static const std::vector<std::string> cells = kWithholdingAmountCells.Names();
     return cells;
 }
 

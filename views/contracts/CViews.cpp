@@ -1,6 +1,7 @@
 #include "views/contracts/CViews.h"
 
 #include "data/model/CData.h"
+#include "data/model/FormTypes.h"
 
 namespace Panora93 {
 
@@ -9,9 +10,9 @@ std::string CViews::DataToProgID(const Quorvan93::CData& mData) {
 }
 
 std::string CViews::StyleToProgID(Quorvan93::enumStyle30 style) {
-    static constexpr char kLetters[] = "ABCDFGIJNPQUVWXYZ";
-    const bool known = style >= Quorvan93::enS30_A && style <= Quorvan93::enS30_Z;
-    return std::string("Panora93.BASView93") + (known ? kLetters[style] : 'G');
+    // A value without a form type's row shows form G's view.
+    const Quorvan93::FormTypeRow* row = Quorvan93::FormTypeRowOf(style);
+    return std::string(row ? row->viewProgID : "Panora93.BASView93G");
 }
 
 }  // namespace Panora93

@@ -1,5 +1,9 @@
 #include "views/printout/FormComposition.h"
 
+#include <iterator>
+
+#include "data/model/FormTypes.h"
+
 namespace Panora93 {
 
 namespace {
@@ -108,31 +112,32 @@ const FormPage kOnlyQ{
 
 constexpr WorksheetRule kQuarterly = WorksheetRule::UnlessOption3;
 
-// In the order of enumStyle30.
+// In the order of enumStyle30, one for each form type's row.
 const FormComposition kForms[] = {
-    {'A', {kFrontAU, kBackAU}, kQuarterly, 1, 1},
-    {'B', {kFrontB, kBackB}, WorksheetRule::Never},
-    {'C', {kFrontCY, kBackCY}, kQuarterly},
-    {'D', {kFrontAU, BackDW(13)}, kQuarterly},
-    {'F', {kFrontAU, kBackFX}, kQuarterly},
-    {'G', {kFrontGV, kBackGV}, kQuarterly},
-    {'I', {kOnlyI}, WorksheetRule::Never},
-    {'J', {kFrontJ, kBackJ}, WorksheetRule::Never},
-    {'N', {kOnlyN}, WorksheetRule::Never},
-    {'P', {kFrontPZ, kBackPZ}, WorksheetRule::Always},
-    {'Q', {kOnlyQ}, WorksheetRule::Always},
-    {'U', {kFrontAU, kBackAU}, kQuarterly, 1, 1},
-    {'V', {kFrontGV, kBackGV}, kQuarterly},
-    {'W', {kFrontAU, BackDW(10.8f)}, kQuarterly},
-    {'X', {kFrontAU, kBackFX}, kQuarterly},
-    {'Y', {kFrontCY, kBackCY}, kQuarterly},
-    {'Z', {kFrontPZ, kBackPZ}, WorksheetRule::Always},
+    {{kFrontAU, kBackAU}, kQuarterly, 1, 1},       // A
+    {{kFrontB, kBackB}, WorksheetRule::Never},     // B
+    {{kFrontCY, kBackCY}, kQuarterly},             // C
+    {{kFrontAU, BackDW(13)}, kQuarterly},          // D
+    {{kFrontAU, kBackFX}, kQuarterly},             // F
+    {{kFrontGV, kBackGV}, kQuarterly},             // G
+    {{kOnlyI}, WorksheetRule::Never},              // I
+    {{kFrontJ, kBackJ}, WorksheetRule::Never},     // J
+    {{kOnlyN}, WorksheetRule::Never},              // N
+    {{kFrontPZ, kBackPZ}, WorksheetRule::Always},  // P
+    {{kOnlyQ}, WorksheetRule::Always},             // Q
+    {{kFrontAU, kBackAU}, kQuarterly, 1, 1},       // U
+    {{kFrontGV, kBackGV}, kQuarterly},             // V
+    {{kFrontAU, BackDW(10.8f)}, kQuarterly},       // W
+    {{kFrontAU, kBackFX}, kQuarterly},             // X
+    {{kFrontCY, kBackCY}, kQuarterly},             // Y
+    {{kFrontPZ, kBackPZ}, WorksheetRule::Always},  // Z
 };
+static_assert(std::size(kForms) == Quorvan93::kFormTypeCount);
 
 }  // namespace
 
 const FormComposition* CompositionOf(Quorvan93::enumStyle30 style) {
-    if (style < Quorvan93::enS30_A || style > Quorvan93::enS30_Z) return nullptr;
+    if (!Quorvan93::IsKnownFormType(style)) return nullptr;
     return &kForms[style];
 }
 

@@ -47,7 +47,6 @@ struct FormPage {
 enum class WorksheetRule { Never, UnlessOption3, Always };
 
 struct FormComposition {
-    char letter = 0;
     std::vector<FormPage> pages;
     WorksheetRule worksheet = WorksheetRule::Never;
     // Where the worksheet page is drawn.
@@ -55,7 +54,7 @@ struct FormComposition {
     float worksheetTop = 2;
 };
 
-// The composition of a form type; none outside A to Z.
+// The composition of a form type; none for a value without a form type's row.
 const FormComposition* CompositionOf(Quorvan93::enumStyle30 style);
 
 }  // namespace Panora93

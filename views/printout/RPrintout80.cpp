@@ -5,6 +5,7 @@
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "platform/Ui.h"
 #include "tools/clsCanvas.h"
 #include "tools/clsParser.h"
@@ -72,7 +73,7 @@ void RPrintout80::ComposePages() {
         if (page > 0) mCanvas->NewPage();
         StartFormPage(form.pages[page].background);
         if (page == 0) {
-            PrintFormLetter(std::string(1, form.letter));
+            PrintFormLetter(std::string(1, Quorvan93::FormTypeRowOf(mStyle)->letter));
             PrintFrontHeading(1, 2);
         }
         for (const PlacedSection& placed : form.pages[page].sections) PrintPlaced(placed);

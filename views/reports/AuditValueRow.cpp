@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "data/cells/CellGroups.h"
+
 namespace Panora93 {
 
 namespace {
@@ -70,13 +72,13 @@ Items SummaryItems(const std::string& field, bool links) {
     if (field == "T1") return total({A::Inc, std::nullopt, A::Reported});
     if (field == "7D")
         return links ? total({A::Inc, A::Reported}) : Single(AuditRowItem::Amount, 19);
-    if (IsOneOf(field, {"T2", "T3"})) return Single(AuditRowItem::Rate, 19);
+    if (Quorvan93::kRateCells.Has(field)) return Single(AuditRowItem::Rate, 19);
     if (IsOneOf(field, {"T4", "G24"})) return Single(AuditRowItem::ReasonRight, 19);
     if (IsOneOf(field, {"F1", "F2", "F3"})) return Single(AuditRowItem::Amount, 16.15f);
     if (field == "F4") return Single(AuditRowItem::ReasonRight, 16.15f);
     if (IsOneOf(field, {"1C", "1D", "1E"}))
         return links ? total({A::Inc, A::Reported, A::Tax}) : Single(AuditRowItem::Amount, 19);
-    if (IsOneOf(field, {"W1", "W2", "W3", "W4"})) return total({A::Ex, A::Reported, A::Tax});
+    if (Quorvan93::kWithholdingAmountCells.Has(field)) return total({A::Ex, A::Reported, A::Tax});
     if (IsGSTWorksheetField(field)) return total({A::Calc, A::Reported, A::GSTTax});
     // Every other field shows its reported value alone.
     return Single(AuditRowItem::Amount, 19);
@@ -88,15 +90,15 @@ Items DetailedItems(const std::string& field, bool links) {
     };
     if (field == "T1" || (field == "7D" && links))
         return total({A::Calc, A::Rounding, A::Reported, A::Manual});
-    if (IsOneOf(field, {"T2", "T3"})) return Single(AuditRowItem::Rate, 21.5f);
-    if (IsOneOf(field, {"T4", "F4", "G24"}))
+    if (Quorvan93::kRateCells.Has(field)) return Single(AuditRowItem::Rate, 21.5f);
+    if (Quorvan93::kReasonCodeCells.Has(field))
         return Single(AuditRowItem::ReasonLeft, kDetailedReasonLeft);
     if (IsGSTWorksheetField(field))
         return links ? total({A::Calc, A::Rounding, A::Reported, A::Manual, A::GSTTax})
                      : Columns(kDetailedColumns,
                                {A::Calc, A::Rounding, A::Reported, A::Manual, A::GSTTax}, false,
                                false, true);
-    if (IsOneOf(field, {"W1", "W2", "W3", "W4"}))
+    if (Quorvan93::kWithholdingAmountCells.Has(field))
         return total({A::Ex, A::Rounding, A::Reported, A::Manual, A::Tax});
     if (IsOneOf(field, {"1C", "1D", "1E"}) && links)
         return total({A::Calc, A::Rounding, A::Reported, A::Manual, A::Tax});

@@ -3,8 +3,10 @@
 #include <span>
 #include <utility>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "data/model/IData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
@@ -103,11 +105,9 @@ const TaxCodeCellSection kTaxCodeCellSections[] = {
     {"1E", "Luxury Car Tax  - Unselected Tax Codes", "Total for Luxury Car Tax"},
 };
 
-const std::vector<std::string> kSupplyCells{"G1", "G2", "G3", "G4"};
-const std::vector<std::string> kAcquisitionCells{"G10", "G11", "G13", "G14", "G15"};
-const std::vector<std::string> kWithholdingCells{"W1", "W2", "W3", "W4"};
-
-bool IsAccountLayout(const std::string& sectionCode) { return sectionCode == "H4"; }
+const std::vector<std::string> kSupplyCells = Quorvan93::kGSTSalesCells.Names();
+const std::vector<std::string> kAcquisitionCells = Quorvan93::kGSTPurchaseCells.Names();
+const std::vector<std::string> kWithholdingCells = Quorvan93::kWithholdingAmountCells.Names();
 
 // The records of a list that `shown` answers True for, in the list's order (positions 1 to
 // Count). A list is chosen whole before its first row is printed, so that its last row is known.
@@ -154,9 +154,8 @@ bool RExceptionReport80::Printout(CData& Data, Quorvan93::enumStyle30 /*Style*/,
 
 void RExceptionReport80::PRINT_UNUSED_CODES() {
     const CData& data = *data_;
-    const Quorvan93::enumStyle30 style = data.Style();
-    if (data.IsUsedSection("H2") && (data.Header_GST()->GSTOption() != 3 ||
-                                     style == Quorvan93::enS30_P || style == Quorvan93::enS30_Z))
+    if (data.IsUsedSection("H2") &&
+        !Quorvan93::PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption()))
         PrintGSTSection();
     if (data.IsUsedSection("H3")) PrintWithholdingSection();
     if (data.IsUsedSection("H4") && data.IsUsedCell("T1")) PrintInstalmentSection();
@@ -209,7 +208,7 @@ void RExceptionReport80::PrintLead(const Lead& lead) {
     }
 }
 
-void RExceptionReport80::PrintSectionTitle(const std::string& title, bool /*subHeading*/) {
+void RExceptionReport80::PrintSectionTitle(const std::string& title) {
     // The column headings and sub-heading that follow join the title as they come.
     lead_ = Lead();
     lead_.title = title;
@@ -218,7 +217,7 @@ void RExceptionReport80::PrintSectionTitle(const std::string& title, bool /*subH
 void RExceptionReport80::PrintSubHeading(const std::string& text) { lead_.subHeading = text; }
 
 void RExceptionReport80::PrintColumnHeadings() {
-    if (sectionCode_.empty()) return;
+    if (columns_ == ListColumns::None) return;
     // Headings wanted while a lead waits, those of a page started for it too, are drawn with it.
     if (lead_.Waiting()) {
         lead_.headings = true;
@@ -231,8 +230,8 @@ void RExceptionReport80::DrawColumnHeadings() {
     canvas_->Font(kHeadingFont);
     canvas_->ForeColor(kReportNavy);
     using Headings = std::span<const ColumnText>;
-    for (const auto& heading :
-         IsAccountLayout(sectionCode_) ? Headings(kAccountHeadings) : Headings(kTaxCodeHeadings))
+    for (const auto& heading : columns_ == ListColumns::Accounts ? Headings(kAccountHeadings)
+                                                                 : Headings(kTaxCodeHeadings))
         canvas_->PrintText(heading.x, line(), heading.text, heading.align, AlignTop);
     canvas_->PrintLine(kCodeColumn, line() + kHeadingRuleDrop, kHeadingRuleWidth, 0, kReportBlack);
     canvas_->ForeColor(kReportBlack);
@@ -248,7 +247,7 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
     } else {
         // A page that the total starts carries no column headings, and the total stands at its
         // top, without the gap.
-        const std::string sectionCode = std::exchange(sectionCode_, "");
+        const ListColumns columns = std::exchange(columns_, ListColumns::None);
         const std::int32_t page = Page();
         MakeRoom(kBeforeTotal + kAfterRow);
         if (Page() == page) Advance(kBeforeTotal);
@@ -257,12 +256,12 @@ void RExceptionReport80::PrintSectionTotal(const ListTotals& totals, const std::
         canvas_->PrintLine(kAmountTotalRule.left, line(), kAmountTotalRule.width, 0, kReportBlack);
         canvas_->PrintText(kAmountColumn, line(), FormatReportAmount(totals.amount), AlignRight,
                            AlignTop);
-        if (!IsAccountLayout(sectionCode)) {
+        if (columns != ListColumns::Accounts) {
             canvas_->PrintLine(kTaxTotalRule.left, line(), kTaxTotalRule.width, 0, kReportBlack);
             canvas_->PrintText(kTaxColumn, line(), FormatReportAmount(totals.tax), AlignRight,
                                AlignTop);
         }
-        sectionCode_ = sectionCode;
+        columns_ = columns;
     }
     // Moved without the page check: the next title starts the page where it needs one, so that
     // the report never ends on a page that holds nothing but its stamp.
@@ -327,8 +326,8 @@ void RExceptionReport80::PrintNameBeforeAmount(float left, const std::string& na
 }
 
 void RExceptionReport80::PrintGSTSection() {
-    PrintSectionTitle("Goods and Services Tax - Unselected tax codes", true);
-    sectionCode_ = "H2";
+    PrintSectionTitle("Goods and Services Tax - Unselected tax codes");
+    columns_ = ListColumns::TaxCodes;
     PrintColumnHeadings();
     PrintSubHeading("G1 to G9 - Supply side");
     PrintGSTList("G1", "(P)", kSupplyCells, "Total for G1 to G9");
@@ -354,8 +353,8 @@ void RExceptionReport80::PrintGSTList(const std::string& rowCell, const std::str
 
 void RExceptionReport80::PrintWithholdingSection() {
     const CData& data = *data_;
-    PrintSectionTitle("PAYG Withholding - Unselected tax codes and payroll categories", true);
-    sectionCode_ = "H3";
+    PrintSectionTitle("PAYG Withholding - Unselected tax codes and payroll categories");
+    columns_ = ListColumns::TaxCodes;
     PrintColumnHeadings();
     PrintSubHeading("Withholdings section");
     // One total for the codes and the payroll categories together.
@@ -373,8 +372,8 @@ void RExceptionReport80::PrintWithholdingSection() {
 }
 
 void RExceptionReport80::PrintInstalmentSection() {
-    PrintSectionTitle("PAYG Instalments - Unselected accounts", true);
-    sectionCode_ = "H4";
+    PrintSectionTitle("PAYG Instalments - Unselected accounts");
+    columns_ = ListColumns::Accounts;
     PrintColumnHeadings();
     PrintSubHeading("Instalments section");
     PrintAccountList(*data_->Accounts(), "T1", "Total for instalments");
@@ -382,8 +381,8 @@ void RExceptionReport80::PrintInstalmentSection() {
 
 void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const std::string& cell,
                                                  const std::string& totalText) {
-    PrintSectionTitle(title, false);
-    sectionCode_ = "H7";
+    PrintSectionTitle(title);
+    columns_ = ListColumns::TaxCodes;
     PrintColumnHeadings();
     const auto& links = *data_->Links()->Item(cell);
     const auto codes = ShownRecords(*data_->GSTTaxCodes(), [&](const Quorvan93::CGTaxCode& code) {
@@ -396,8 +395,8 @@ void RExceptionReport80::PrintTaxCodeCellSection(const std::string& title, const
 }
 
 void RExceptionReport80::PrintFuelTaxCreditSection() {
-    PrintSectionTitle("Fuel Tax Credit - Unselected Accounts", false);
-    sectionCode_ = "H4";
+    PrintSectionTitle("Fuel Tax Credit - Unselected Accounts");
+    columns_ = ListColumns::Accounts;
     PrintColumnHeadings();
     PrintAccountList(*data_->FTCCodes(), "7D", "Total for Fuel Tax Credit");
 }

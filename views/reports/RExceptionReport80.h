@@ -74,9 +74,8 @@ private:
     void MakeRoom(float height);
     void Advance(float step) { line(line() + step); }
 
-    // The title, the headings and the sub-heading join the list's lead (subHeading is not
-    // read: the lead takes a sub-heading when one comes).
-    void PrintSectionTitle(const std::string& title, bool subHeading);
+    // The title, the headings and the sub-heading join the list's lead as they come.
+    void PrintSectionTitle(const std::string& title);
     void PrintSubHeading(const std::string& text);
     // Drawn at once, unless a lead waits: then with it.
     void PrintColumnHeadings();
@@ -116,9 +115,10 @@ private:
     std::shared_ptr<Canvora93::clsCanvas> canvas_;
     Quorvan93::CData* data_ = nullptr;
     platform::DateTime start_;
-    // "H2", "H3", "H4", "H7" or empty: the column layout, and whether a new page repeats the
-    // column headings (not while empty).
-    std::string sectionCode_;
+    // The columns of the list being printed: those of tax codes or of accounts, and whether a
+    // new page repeats the column headings (not with none).
+    enum class ListColumns { None, TaxCodes, Accounts };
+    ListColumns columns_ = ListColumns::None;
     // While a page is being started, moving the writing position starts no further page, so
     // that a page too short for its own stamp and headings still ends.
     bool startingPage_ = false;

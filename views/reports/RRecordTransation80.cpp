@@ -8,6 +8,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/FormTypes.h"
 #include "platform/Regional.h"
 #include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
@@ -25,6 +26,18 @@ using Canvora93::AlignLeft;
 using Canvora93::AlignRight;
 using Canvora93::AlignTop;
 using Quorvan93::CData;
+
+namespace {
+
+// The memo names the statement as the voucher's own rule has it: form Q, the annual GST
+// information report, goes with the IAS forms, though its company form type is BAS (FormTypes.h);
+// a statement without a form type is an IAS too. The two rules differ on purpose.
+bool MemoCallsBAS(Quorvan93::enumStyle30 style) {
+    return Quorvan93::IsKnownFormType(style) && !Quorvan93::IsIASForm(style) &&
+           style != Quorvan93::enS30_Q;
+}
+
+}  // namespace
 
 RRecordTransation80::RRecordTransation80() : canvas_(std::make_shared<Canvora93::clsCanvas>()) {}
 
@@ -79,24 +92,8 @@ std::string RRecordTransation80::TransactionTitle() const {
 }
 
 std::string RRecordTransation80::MemoText() const {
-    using namespace Quorvan93;
-    switch (data_->Style()) {
-        case enS30_A:
-        case enS30_C:
-        case enS30_D:
-        case enS30_F:
-        case enS30_G:
-        case enS30_P:
-        case enS30_U:
-        case enS30_V:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Y:
-        case enS30_Z:
-            return "BAS " + data_->GetStatementReportingPeriod(false);
-        default:
-            return "IAS " + data_->GetStatementReportingPeriod(false);
-    }
+    const char* kind = MemoCallsBAS(data_->Style()) ? "BAS " : "IAS ";
+    return kind + data_->GetStatementReportingPeriod(false);
 }
 
 std::string RRecordTransation80::AmountInWords() const {

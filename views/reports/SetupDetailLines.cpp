@@ -1,10 +1,13 @@
 #include "views/reports/SetupDetailLines.h"
 
+#include <iterator>
+
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
+#include "data/model/FormTypes.h"
 #include "platform/Regional.h"
 #include "views/reports/ReportFormats.h"
 #include "views/reports/SettingLines.h"
@@ -40,10 +43,13 @@ const char* const kFormTypeDescriptions[] = {
     "Z (Annual GST Return and FTC)",
 };
 
+// One for each form type's row, in the order of enumStyle30.
+static_assert(std::size(kFormTypeDescriptions) == kFormTypeCount);
+
 }  // namespace
 
 std::string FormTypeDescription(enumStyle30 style) {
-    if (style < enS30_A || style > enS30_Z) return "";
+    if (!IsKnownFormType(style)) return "";
     return kFormTypeDescriptions[style];
 }
 

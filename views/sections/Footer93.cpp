@@ -11,6 +11,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
+#include "data/model/FormTypes.h"
 #include "platform/Regional.h"
 #include "views/sections/Placement.h"
 #include "views/sections/modViews.h"
@@ -133,7 +134,7 @@ Footer93::Footer93(QWidget* parent)
 }
 
 void Footer93::LayOut(enumStyle30 style) {
-    const bool known = style >= enS30_A && style <= enS30_Z;
+    const bool known = IsKnownFormType(style);
     const bool documentID =
         style != enS30_B && style != enS30_I && style != enS30_N && style != enS30_Q;
     if (known) Control("lblDocID")->setVisible(documentID);

@@ -4,6 +4,7 @@
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "views/sections/Placement.h"
 
 namespace Panora93 {
@@ -145,8 +146,7 @@ void G93opt1::DataAttached() {
     CData& data = *Data();
     SetCaption(*Control("txtGSTAccountingMethod"), data.GetAccountingMethodString("H2"));
     const enumStyle30 style = Style();
-    const bool inForce = style == enS30_P || style == enS30_Q || style == enS30_Z ||
-                         data.Header_GST()->GSTOption() == 1;
+    const bool inForce = IsAnnualForm(style) || data.Header_GST()->GSTOption() == 1;
     ShowInForce("chkOption1", inForce, [](const std::string&) { return true; });
     ShowAnswer(inForce);
 }

@@ -12,6 +12,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
+#include "data/model/FormTypes.h"
 #include "platform/Regional.h"
 #include "views/sections/modViews.h"
 
@@ -214,16 +215,11 @@ const Heading* HeadingOf(enumStyle30 style) {
 }
 
 // The annual forms ask for the contact person before the phone number.
-bool ContactFirst(enumStyle30 style) {
-    return style == enS30_N || style == enS30_P || style == enS30_Q || style == enS30_Z;
-}
+bool ContactFirst(enumStyle30 style) { return IsAnnualForm(style); }
 
 // The instalment forms, and any form type the header does not know, call the number a TFN
 // unless it is an ABN.
-bool MayBeTFN(enumStyle30 style) {
-    return style == enS30_B || style == enS30_I || style == enS30_J || style == enS30_N ||
-           style < enS30_A || style > enS30_Z;
-}
+bool MayBeTFN(enumStyle30 style) { return IsIASForm(style) || !IsKnownFormType(style); }
 
 // A stored text longer than the box allows is shown whole: only typing is limited.
 void ShowWhole(QLineEdit& box, const std::string& text, int maxLength) {

@@ -8,6 +8,7 @@
 #include "controls/Tag.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "views/sections/LinkedAccount.h"
 #include "views/sections/Placement.h"
 #include "views/sections/SummaryLayout.h"
@@ -218,8 +219,8 @@ void Summary93::ShowButtons() {
         button->setEnabled(used);
         SetTabStop(*button, used);
     }
-    const bool linkOnly1A = data.Style() != enS30_Z && data.Style() != enS30_P &&
-                            data.Header_GST()->GSTOption() == 3 && data.IsUsedCell("1A");
+    const bool linkOnly1A =
+        PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption()) && data.IsUsedCell("1A");
     RowControl("cmdLinks", "1A")->setVisible(linkOnly1A && RowShown("1A"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "views/sections/Placement.h"
 #include "views/sections/WithholdingSummary.h"
@@ -109,7 +110,8 @@ void W93::LayOut(enumStyle30 style) {
 }
 
 void W93::RenameTotalRow(const std::string& name) {
-    selectable_ = {"W1", "W2", "W3", "W4", name};
+    selectable_ = Quorvan93::kWithholdingAmountCells.Names();
+    selectable_.push_back(name);
     if (name == totalRow_) return;
     const std::string old = totalRow_.empty() ? "W5" : totalRow_;
     for (const char* array : {"lblBasField", "cmdSetups", "lblSign"})

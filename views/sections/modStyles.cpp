@@ -1,5 +1,7 @@
 #include "views/sections/modStyles.h"
 
+#include "data/model/FormTypes.h"
+
 namespace Panora93 {
 
 namespace {
@@ -10,17 +12,9 @@ constexpr StyleColors kPurple{0x02D0E4FF, 0x02880CD0, 0x02FFECFF};
 }  // namespace
 
 const StyleColors* SchemeOf(Quorvan93::enumStyle30 style) {
-    using namespace Quorvan93;
-    switch (style) {
-        case enS30_B:
-        case enS30_I:
-        case enS30_J:
-        case enS30_N:
-            return &kRed;
-        default:
-            break;
-    }
-    return style >= enS30_A && style <= enS30_Z ? &kPurple : nullptr;
+    const Quorvan93::FormTypeRow* row = Quorvan93::FormTypeRowOf(style);
+    if (!row) return nullptr;
+    return row->colours == Quorvan93::FormColours::Red ? &kRed : &kPurple;
 }
 
 void ApplyStyleColors(Quorvan93::enumStyle30 style, IColorable& target) {

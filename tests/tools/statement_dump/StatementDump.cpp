@@ -12,6 +12,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/FormTypes.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -37,9 +38,8 @@ void Print(std::ostream& out, const std::vector<std::string>& fields) {
 }
 
 std::string FormLetter(Quorvan93::enumStyle30 style) {
-    static constexpr const char* kLetters = "ABCDFGIJNPQUVWXYZ";
-    if (style < Quorvan93::enS30_A || style > Quorvan93::enS30_Z) return "NONE";
-    return std::string(1, kLetters[style]);
+    const Quorvan93::FormTypeRow* row = Quorvan93::FormTypeRowOf(style);
+    return row ? std::string(1, row->letter) : "NONE";
 }
 
 std::string DueDate(const Quorvan93::CData& data) {

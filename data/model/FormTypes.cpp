@@ -1,0 +1,77 @@
+#include "data/model/FormTypes.h"
+
+#include <array>
+
+namespace Quorvan93 {
+
+namespace {
+
+constexpr FormTypeRow Row(enumStyle30 style, char letter, enumFormType kind, bool annual,
+                          Option3GST option3, std::string_view viewProgID, FormColours colours) {
+    return {style, letter, kind, annual, option3, viewProgID, colours};
+}
+
+constexpr auto kInstalment = Option3GST::Instalment;
+constexpr auto kMethod = Option3GST::Method;
+constexpr auto kPurple = FormColours::Purple;
+constexpr auto kRed = FormColours::Red;
+
+// clang-format off
+constexpr std::array<FormTypeRow, kFormTypeCount> kRows = {
+    //  form type  letter kind    annual option 3      view                   colours
+    Row(enS30_A, 'A', enFTBAS, false, kInstalment, "Panora93.BASView93A", kPurple),
+    Row(enS30_B, 'B', enFTIAS, false, kInstalment, "Panora93.BASView93B", kRed),
+    Row(enS30_C, 'C', enFTBAS, false, kInstalment, "Panora93.BASView93C", kPurple),
+    Row(enS30_D, 'D', enFTBAS, false, kInstalment, "Panora93.BASView93D", kPurple),
+    Row(enS30_F, 'F', enFTBAS, false, kInstalment, "Panora93.BASView93F", kPurple),
+    Row(enS30_G, 'G', enFTBAS, false, kInstalment, "Panora93.BASView93G", kPurple),
+    Row(enS30_I, 'I', enFTIAS, false, kInstalment, "Panora93.BASView93I", kRed),
+    Row(enS30_J, 'J', enFTIAS, false, kInstalment, "Panora93.BASView93J", kRed),
+    Row(enS30_N, 'N', enFTIAS, true,  kInstalment, "Panora93.BASView93N", kRed),
+    Row(enS30_P, 'P', enFTBAS, true,  kMethod,     "Panora93.BASView93P", kPurple),
+    Row(enS30_Q, 'Q', enFTBAS, true,  kInstalment, "Panora93.BASView93Q", kPurple),
+    Row(enS30_U, 'U', enFTBAS, false, kInstalment, "Panora93.BASView93U", kPurple),
+    Row(enS30_V, 'V', enFTBAS, false, kInstalment, "Panora93.BASView93V", kPurple),
+    Row(enS30_W, 'W', enFTBAS, false, kInstalment, "Panora93.BASView93W", kPurple),
+    Row(enS30_X, 'X', enFTBAS, false, kInstalment, "Panora93.BASView93X", kPurple),
+    Row(enS30_Y, 'Y', enFTBAS, false, kInstalment, "Panora93.BASView93Y", kPurple),
+    Row(enS30_Z, 'Z', enFTBAS, true,  kMethod,     "Panora93.BASView93Z", kPurple),
+};
+// clang-format on
+
+// A row's place is its form type's value, so that the row of a form type is found by index.
+constexpr bool RowsInEnumerationOrder() {
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        if (static_cast<std::size_t>(kRows[i].style) != i) return false;
+    return true;
+}
+static_assert(RowsInEnumerationOrder());
+
+}  // namespace
+
+std::span<const FormTypeRow> FormTypeRows() { return kRows; }
+
+const FormTypeRow* FormTypeRowOf(enumStyle30 style) {
+    const auto index = static_cast<std::size_t>(style);
+    return style >= 0 && index < kRows.size() ? &kRows[index] : nullptr;
+}
+
+bool IsKnownFormType(enumStyle30 style) { return FormTypeRowOf(style) != nullptr; }
+
+bool IsIASForm(enumStyle30 style) {
+    const FormTypeRow* row = FormTypeRowOf(style);
+    return row && row->kind == enFTIAS;
+}
+
+bool IsAnnualForm(enumStyle30 style) {
+    const FormTypeRow* row = FormTypeRowOf(style);
+    return row && row->annual;
+}
+
+bool PaysGSTByInstalment(enumStyle30 style, int GSTOption) {
+    if (GSTOption != 3) return false;
+    const FormTypeRow* row = FormTypeRowOf(style);
+    return !row || row->option3 == Option3GST::Instalment;
+}
+
+}  // namespace Quorvan93

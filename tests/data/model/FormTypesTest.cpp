@@ -1,0 +1,96 @@
+#include "data/model/FormTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Quorvan93;
+
+namespace {
+
+struct ExpectedRow {
+    enumStyle30 style;
+    char letter;
+    enumFormType kind;
+    bool annual;
+    Option3GST option3;
+    FormColours colours;
+};
+
+constexpr auto kBAS = enFTBAS;
+constexpr auto kIAS = enFTIAS;
+constexpr auto kInstalment = Option3GST::Instalment;
+constexpr auto kMethod = Option3GST::Method;
+constexpr auto kPurple = FormColours::Purple;
+constexpr auto kRed = FormColours::Red;
+
+// clang-format off
+constexpr ExpectedRow kExpected[] = {
+    {enS30_A, 'A', kBAS, false, kInstalment, kPurple},
+    {enS30_B, 'B', kIAS, false, kInstalment, kRed},
+    {enS30_C, 'C', kBAS, false, kInstalment, kPurple},
+    {enS30_D, 'D', kBAS, false, kInstalment, kPurple},
+    {enS30_F, 'F', kBAS, false, kInstalment, kPurple},
+    {enS30_G, 'G', kBAS, false, kInstalment, kPurple},
+    {enS30_I, 'I', kIAS, false, kInstalment, kRed},
+    {enS30_J, 'J', kIAS, false, kInstalment, kRed},
+    {enS30_N, 'N', kIAS, true,  kInstalment, kRed},
+    {enS30_P, 'P', kBAS, true,  kMethod,     kPurple},
+    {enS30_Q, 'Q', kBAS, true,  kInstalment, kPurple},
+    {enS30_U, 'U', kBAS, false, kInstalment, kPurple},
+    {enS30_V, 'V', kBAS, false, kInstalment, kPurple},
+    {enS30_W, 'W', kBAS, false, kInstalment, kPurple},
+    {enS30_X, 'X', kBAS, false, kInstalment, kPurple},
+    {enS30_Y, 'Y', kBAS, false, kInstalment, kPurple},
+    {enS30_Z, 'Z', kBAS, true,  kMethod,     kPurple},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(FormTypesTest, EachFormTypeHasItsRow) {
+    ASSERT_EQ(FormTypeRows().size(), std::size(kExpected));
+    for (const ExpectedRow& expected : kExpected) {
+        SCOPED_TRACE(std::string(1, expected.letter));
+        const FormTypeRow* row = FormTypeRowOf(expected.style);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->style, expected.style);
+        EXPECT_EQ(row->letter, expected.letter);
+        EXPECT_EQ(row->kind, expected.kind);
+        EXPECT_EQ(row->annual, expected.annual);
+        EXPECT_EQ(row->option3, expected.option3);
+        EXPECT_EQ(row->viewProgID, std::string("Panora93.BASView93") + expected.letter);
+        EXPECT_EQ(row->colours, expected.colours);
+        EXPECT_TRUE(IsKnownFormType(expected.style));
+        EXPECT_EQ(IsIASForm(expected.style), expected.kind == kIAS);
+        EXPECT_EQ(IsAnnualForm(expected.style), expected.annual);
+    }
+}
+
+// No form type, and a value beyond Z, have no row and are none of the kinds.
+TEST(FormTypesTest, AValueWithoutARowIsNoFormType) {
+    for (const auto style :
+         {enS30_NoStyle, static_cast<enumStyle30>(17), static_cast<enumStyle30>(-2)}) {
+        EXPECT_EQ(FormTypeRowOf(style), nullptr);
+        EXPECT_FALSE(IsKnownFormType(style));
+        EXPECT_FALSE(IsIASForm(style));
+        EXPECT_FALSE(IsAnnualForm(style));
+    }
+}
+
+// Only option 3 pays GST by instalment, and not on the annual returns P and Z; a statement
+// without a form type under option 3 is taken to pay so.
+TEST(FormTypesTest, GSTOption3PaysByInstalmentWhereTheRowSaysSo) {
+    const struct {
+        enumStyle30 style;
+        int option;
+        bool byInstalment;
+    } cases[] = {
+        {enS30_A, 3, true},  {enS30_G, 3, true},       {enS30_Q, 3, true},
+        {enS30_P, 3, false}, {enS30_Z, 3, false},      {enS30_A, 1, false},
+        {enS30_A, 2, false}, {enS30_NoStyle, 3, true}, {enS30_NoStyle, 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PaysGSTByInstalment(c.style, c.option), c.byInstalment)
+            << c.style << " option " << c.option;
+}
