@@ -5,6 +5,8 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "platform/ScopedFlag.h"
+
 namespace Widgora93 {
 
 WheelScroll::WheelScroll(QWidget& frame, QScrollBar& vertical, QScrollBar& horizontal)
@@ -19,9 +21,8 @@ bool WheelScroll::eventFilter(QObject* watched, QEvent* event) {
     const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
     // A tilt of the wheel, or a sideways swipe, goes across.
     QScrollBar& bar = std::abs(delta.x()) > std::abs(delta.y()) ? horizontal_ : vertical_;
-    forwarding_ = true;
+    const platform::ScopedFlag forwarding(forwarding_);
     QCoreApplication::sendEvent(&bar, event);
-    forwarding_ = false;
     return true;
 }
 

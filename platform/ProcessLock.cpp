@@ -60,6 +60,10 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 }  // namespace
 
+std::filesystem::path ProcessLock::Folder() const {
+    return path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+}
+
 ProcessLock::~ProcessLock() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -74,8 +78,7 @@ ProcessLock::State ProcessLock::Take() {
     if (fd_ >= 0) return State::Held;
     errorNumber_ = 0;
     problem_.clear();
-    const std::filesystem::path folderPath =
-        path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folderPath = Folder();
     const std::string folderName = folderPath.string();
     const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
@@ -107,8 +110,7 @@ ProcessLock::State ProcessLock::Take() {
 
 int ProcessLock::OpenLock(int folder) {
     const std::string name = path_.filename().string();
-    const std::string folderName =
-        path_.has_parent_path() ? path_.parent_path().string() : std::string(".");
+    const std::string folderName = Folder().string();
     // A few rounds: what was taken over is made again, and a file made by another start
     // meanwhile is opened as it stands.
     constexpr int kRounds = 4;

@@ -43,6 +43,8 @@ private:
     // Opens what stands at the name as a lock, taking over what cannot be one; -1 with the
     // problem told otherwise.
     int OpenLock(int folder);
+    // The folder the lock file is kept in ("." for a bare name).
+    std::filesystem::path Folder() const;
     int Refuse(int error, std::string problem);
 
     std::filesystem::path path_;
