@@ -31,7 +31,8 @@ using Canvora93::AlignTop;
 
 namespace {
 
-// The part of a payroll category's name that fits the code and description columns.
+// The most of a payroll category's name that its row prints, in the code and description
+// columns; less where the row's amount needs the room.
 constexpr std::size_t kPayrollNameLength = 31;
 
 std::string FirstCharacters(std::string text, std::size_t count) {
@@ -148,11 +149,15 @@ void RAuditReport93::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code) {
 void RAuditReport93::PrintPayrollRow(const Quorvan93::CPayroll& category,
                                      const std::string& field) {
     canvas_->Font(kBodyFont);
-    canvas_->PrintText(kLeft, GetLine(),
-                       FirstCharacters(category.CategoryName(), kPayrollNameLength), AlignLeft,
-                       AlignTop);
+    const double amount = category.IncAmount(field).ToDouble();
+    // The name stands in the code and description columns and ends before its amount.
+    canvas_->PrintText(
+        kLeft, GetLine(),
+        FittedBefore(*canvas_, FirstCharacters(category.CategoryName(), kPayrollNameLength), kLeft,
+                     FormatReportAmount(amount), RowColumnsOf(detailed_).amount),
+        AlignLeft, AlignTop);
     const double tax = category.TaxAmount(field).ToDouble();
-    PrintRowAmounts(category.IncAmount(field).ToDouble(), &tax);
+    PrintRowAmounts(amount, &tax);
 }
 
 void RAuditReport93::PrintAccountRow(const std::string& number, const std::string& name,
