@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <vector>
 
 #include "data/model/CCompany.h"
@@ -123,10 +122,10 @@ void RPrintout80::PrintFrontHeading(float left, float top) {
     mCanvas->ForeColor(kBlack);
     if (*texts.description)
         mCanvas->PrintText(left + 5, top + 0.5f, texts.description, AlignCenter, AlignTop);
-    // The name may run past the panel, but not past the printable area; the address under it
-    // takes the name's size.
-    const FittedName name = NameToFit(mFontNarrowLarge, company.CompanyName(), left + 1,
-                                      std::numeric_limits<float>::infinity());
+    // The name may run past the panel, but ends a quarter centimetre before the period beside
+    // it (at left + 14); the address under it takes the name's size.
+    const FittedName name =
+        NameToFit(mFontNarrowLarge, company.CompanyName(), left + 1, left + 14 - 0.25f);
     mCanvas->Font(name.font);
     mCanvas->PrintText(left + 1, top + 2, name.text + "\r\n" + company.Address(), AlignLeft,
                        AlignTop);

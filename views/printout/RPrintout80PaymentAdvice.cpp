@@ -10,6 +10,7 @@
 #include "tools/clsCanvas.h"
 #include "views/printout/FormItems.h"
 #include "views/printout/RPrintout80.h"
+#include "views/sections/PaymentAdvice.h"
 
 namespace Panora93 {
 
@@ -45,8 +46,7 @@ AdviceParts AdviceOf(enumStyle30 style) {
 void RPrintout80::PrintPaymentAdvice(float left, float top) {
     const CHeaderDocument& document = *mStatement->Header_Document();
     const CCompany& company = *mStatement->Company();
-    const bool abn = mStatement->IsABN();
-    const std::string title = abn ? "PAYMENT ADVICE - 60" : "PAYMENT ADVICE - 59";
+    const std::string title = PaymentAdviceTitle(*mStatement);
     const std::string documentNumber = AdviceOf(mStyle).documentNumber ? document.DocumentID() : "";
     // A refund leaves the amount box empty.
     const auto payable = mStatement->Values()->Item("9");
@@ -91,10 +91,7 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
                              "government agencies.",
                              AlignCenter, AlignTop, small, fore));
     if (AdviceOf(mStyle).tearOff) {
-        // The advice has no caption of its own for the number; it is labelled as the heading
-        // labels it.
-        std::string numberLabel = mStatement->GetCaption("ABN", true, false);
-        if (numberLabel.empty()) numberLabel = abn ? "ABN" : "TFN";
+        const std::string numberLabel = PaymentAdviceNumberLabel(*mStatement);
         const FormItem tearOff[] = {
             RuleItem(0, 2.35f, 20, fore),
             BoxItem(15, 2.75f, 4.5f, 0.6f, kWhite, kWhite),

@@ -31,7 +31,8 @@ using Canvora93::AlignTop;
 
 namespace {
 
-// The part of a payroll category's name that fits the code and description columns.
+// The most of a payroll category's name that its row prints, in the code and description
+// columns; less where the row's amount needs the room.
 constexpr std::size_t kPayrollNameLength = 31;
 
 std::string FirstCharacters(std::string text, std::size_t count) {
@@ -41,6 +42,20 @@ std::string FirstCharacters(std::string text, std::size_t count) {
 
 bool IsTaxInclusiveField(const std::string& field) {
     return field == "1C" || field == "1D" || field == "1E";
+}
+
+// Whether a record linked at the field gets a row there: a GST code selected as positive only
+// with a positive value there (its negative amount is taken, as a positive one, by its
+// counterpart), a tax code only where it may be listed; links of other sections none.
+bool ShowsRow(const std::string& section, const Quorvan93::IData& record,
+              const std::string& field) {
+    if (section == "D0") {
+        const auto& code = dynamic_cast<const Quorvan93::CGTaxCode&>(record);
+        return !(code.IsSelectedAsPositive(field) && code.Value(field) <= 0) &&
+               code.IsListed(field);
+    }
+    if (section == "D1") return record.IsListed(field);
+    return section == "D2" || section == "D3" || section == "D6";
 }
 
 const RowColumns& RowColumnsOf(bool detailed) {
@@ -53,31 +68,55 @@ TaxCodeColumns TaxCodeColumnsOf(bool detailed) {
 
 }  // namespace
 
-void RAuditReport93::PrintLinkedRows(const std::string& field) {
+RAuditReport93::FieldRows RAuditReport93::RowsOf(const std::string& field) const {
+    FieldRows shown;
     const Quorvan93::CLinks& links = *data_->Links();
-    if (!links.Exists(field)) return;
+    if (!links.Exists(field)) return shown;
     const Quorvan93::CLinkList& list = *links.Item(field);
-    if (list.IsLinkOnly() || !list.IsSetup()) return;
+    if (list.IsLinkOnly() || !list.IsSetup()) return shown;
+    shown.listed = true;
     for (std::int32_t i = 1; i <= list.Count(); ++i) {
         const auto link = list.Item(i);
         const Quorvan93::IData* record = link ? link->Data().get() : nullptr;
         if (!record) continue;
-        const std::string section = link->Section();
-        if (section == "D0") {
-            PrintGSTCodeRow(dynamic_cast<const Quorvan93::CGTaxCode&>(*record), field, "");
-        } else if (section == "D1") {
-            PrintWithholdingCodeRow(dynamic_cast<const Quorvan93::CWTaxCode&>(*record), field);
-        } else if (section == "D2") {
-            PrintPayrollRow(dynamic_cast<const Quorvan93::CPayroll&>(*record), field);
-        } else if (section == "D3") {
-            const auto& account = dynamic_cast<const Quorvan93::CAccount&>(*record);
-            PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity());
-        } else if (section == "D6") {
-            const auto& account = dynamic_cast<const Quorvan93::CFTCCode&>(*record);
-            PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity());
-        }
+        std::string section = link->Section();
+        if (ShowsRow(section, *record, field)) shown.rows.push_back({std::move(section), record});
+    }
+    return shown;
+}
+
+void RAuditReport93::PrintLinkedRows(const std::string& field, const FieldRows& rows) {
+    if (!rows.listed) return;
+    // A total that does not fit below the field's last row takes that row with it to the next
+    // page, under the headings the rows stand under, so that no page opens with a total. A row
+    // goes only from a page that keeps an earlier row of the field: the field's room check
+    // keeps a first row with its caption and total.
+    std::int32_t earlierRowPage = 0;
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+        if (i + 1 == rows.rows.size() && GetPage() == earlierRowPage &&
+            CheckRoom(kAfterRow + AfterLastRow(field, rows)))
+            ContinueOnNextPage(true);
+        earlierRowPage = GetPage();
+        PrintLinkedRow(rows.rows[i], field);
     }
     Advance(kAfterLinkedRows);
+}
+
+void RAuditReport93::PrintLinkedRow(const LinkedRow& row, const std::string& field) {
+    const Quorvan93::IData& record = *row.record;
+    if (row.section == "D0") {
+        PrintGSTCodeRow(dynamic_cast<const Quorvan93::CGTaxCode&>(record), field, "");
+    } else if (row.section == "D1") {
+        PrintWithholdingCodeRow(dynamic_cast<const Quorvan93::CWTaxCode&>(record));
+    } else if (row.section == "D2") {
+        PrintPayrollRow(dynamic_cast<const Quorvan93::CPayroll&>(record), field);
+    } else if (row.section == "D3") {
+        const auto& account = dynamic_cast<const Quorvan93::CAccount&>(record);
+        PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity());
+    } else {
+        const auto& account = dynamic_cast<const Quorvan93::CFTCCode&>(record);
+        PrintAccountRow(account.AccountNumber(), account.AccountName(), account.NetActivity());
+    }
 }
 
 void RAuditReport93::PrintRowAmounts(double amount, const double* tax) {
@@ -90,11 +129,8 @@ void RAuditReport93::PrintRowAmounts(double amount, const double* tax) {
 
 void RAuditReport93::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std::string& field,
                                      const std::string& amountField) {
-    // Its negative amount here is taken, as a positive one, by its counterpart.
-    if (code.IsSelectedAsPositive(field) && code.Value(field) <= 0) return;
     const std::string& cell = amountField.empty() ? field : amountField;
     canvas_->Font(kBodyFont);
-    if (!code.IsListed(field)) return;
     PrintTaxCodeColumns(*canvas_, TaxCodeColumnsOf(detailed_), code.ExtCode(), code.Description(),
                         code.Rate());
     const double amount = IsTaxInclusiveField(cell) ? code.TaxInclusive(cell) : code.Value(cell);
@@ -102,10 +138,8 @@ void RAuditReport93::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std
     PrintRowAmounts(amount, &tax);
 }
 
-void RAuditReport93::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code,
-                                             const std::string& field) {
+void RAuditReport93::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code) {
     canvas_->Font(kBodyFont);
-    if (!code.IsListed(field)) return;
     PrintTaxCodeColumns(*canvas_, TaxCodeColumnsOf(detailed_), code.code(), code.Description(),
                         code.Rate());
     const double tax = code.Withholdings_TaxPaid();
@@ -115,11 +149,15 @@ void RAuditReport93::PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code,
 void RAuditReport93::PrintPayrollRow(const Quorvan93::CPayroll& category,
                                      const std::string& field) {
     canvas_->Font(kBodyFont);
-    canvas_->PrintText(kLeft, GetLine(),
-                       FirstCharacters(category.CategoryName(), kPayrollNameLength), AlignLeft,
-                       AlignTop);
+    const double amount = category.IncAmount(field).ToDouble();
+    // The name stands in the code and description columns and ends before its amount.
+    canvas_->PrintText(
+        kLeft, GetLine(),
+        FittedBefore(*canvas_, FirstCharacters(category.CategoryName(), kPayrollNameLength), kLeft,
+                     FormatReportAmount(amount), RowColumnsOf(detailed_).amount),
+        AlignLeft, AlignTop);
     const double tax = category.TaxAmount(field).ToDouble();
-    PrintRowAmounts(category.IncAmount(field).ToDouble(), &tax);
+    PrintRowAmounts(amount, &tax);
 }
 
 void RAuditReport93::PrintAccountRow(const std::string& number, const std::string& name,

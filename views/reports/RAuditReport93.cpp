@@ -9,6 +9,7 @@
 #include "views/reports/AuditFieldOrder.h"
 #include "views/reports/AuditReportLayout.h"
 #include "views/reports/AuditSectionText.h"
+#include "views/reports/AuditValueRow.h"
 #include "views/reports/ReportColours.h"
 #include "views/reports/ReportJob.h"
 #include "views/reports/ReportPaging.h"
@@ -38,9 +39,15 @@ bool RAuditReport93::CheckRoom(float room) const { return LacksRoom(*canvas_, ro
 void RAuditReport93::CheckPageOverflow(const std::string& field) {
     // Every move is followed by a row at most, or by a field's gap and its own room check.
     if (startingPage_ || !CheckRoom(kAfterRow)) return;
+    ContinueOnNextPage(!field.empty());
+}
+
+void RAuditReport93::ContinueOnNextPage(bool headings) {
     PageStartScope starting(startingPage_);
     NextPage(GetPage() + 1);
-    if (!field.empty()) PrintColumnHeadings(field, false);
+    // Rows that go on over the break stand under the columns they stood under: a field's own
+    // headings may name other columns (those of 7D name none of its accounts').
+    if (headings) PrintColumnHeadings(headingsField_, headingsLinks_);
 }
 
 void RAuditReport93::NextPage(std::int32_t n) {
@@ -86,10 +93,16 @@ void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links
     if (!data_->IsUsedCell(field)) return;
     fieldUnderWay_ = true;
     pageFresh_ = false;
+    const FieldRows rows = links ? RowsOf(field) : FieldRows{};
+    // A page too short for the section's lead breaks before its headings: the page gets them.
+    if (first) {
+        headingsField_ = field;
+        headingsLinks_ = links;
+    }
     // The gap starts no page itself: the room check below does, so that a page started before
     // a section's first field carries no continued title.
     canvas_->Line(GetLine() + kBeforeField);
-    if (CheckRoom(first ? RoomForSection(field) : kRoomForField)) {
+    if (CheckRoom(first ? RoomForSection(field, links, rows) : kRoomForField)) {
         currentField_.clear();
         NextPage(GetPage() + 1);
         if (!first) {
@@ -104,18 +117,31 @@ void RAuditReport93::PrintCell(const std::string& field, bool& first, bool links
         PrintColumnHeadings(field, links);
     }
     PrintCaption(field, links);
-    if (links) PrintLinkedRows(field);
+    PrintLinkedRows(field, rows);
     PrintValueRow(field, links);
     pageFresh_ = false;
     fieldUnderWay_ = false;
     first = false;
 }
 
-float RAuditReport93::RoomForSection(const std::string& field) const {
+float RAuditReport93::RoomForSection(const std::string& field, bool links,
+                                     const FieldRows& rows) const {
     const auto settings = static_cast<float>(SectionSettingLines(*data_, field).size());
-    const float block = kAfterTitle + settings * kSettingLineStep + kAfterSettings +
-                        kAfterHeadings + kAfterCaption + kAfterRow;
-    return std::max(kRoomForSection, block);
+    const float lead = kAfterTitle + settings * kSettingLineStep + kAfterSettings + kAfterHeadings;
+    float firstLines = kAfterCaption + kAfterRow;
+    // A total whose field lists no row before its last stays with the caption.
+    if (links && rows.rows.size() <= 1)
+        firstLines =
+            std::max(firstLines, kAfterCaption + static_cast<float>(rows.rows.size()) * kAfterRow +
+                                     AfterLastRow(field, rows));
+    return std::max(kRoomForSection, lead + firstLines);
+}
+
+float RAuditReport93::AfterLastRow(const std::string& field, const FieldRows& rows) const {
+    const auto items = AuditValueRowItems(field, true, detailed_);
+    const bool movedDown = std::ranges::any_of(
+        items, [](const AuditRowItem& item) { return item.kind == AuditRowItem::MoveDown; });
+    return (rows.listed ? kAfterLinkedRows : 0) + (movedDown ? kValueRowDrop : 0) + kAfterRow;
 }
 
 void RAuditReport93::PrintSectionTitle(const std::string& field, bool continued) {
@@ -148,6 +174,8 @@ void RAuditReport93::PrintSectionDetails(const std::string& field) {
 
 void RAuditReport93::PrintColumnHeadings(const std::string& field, bool links) {
     const Canvora93::CanvasFont entryFont = canvas_->Font();
+    headingsField_ = field;
+    headingsLinks_ = links;
     canvas_->ForeColor(kReportNavy);
     canvas_->Font(kHeadingFont);
     const auto headings = ColumnHeadings(*data_, field, links, detailed_);

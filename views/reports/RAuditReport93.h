@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/model/Enums.h"
 #include "platform/Date.h"
@@ -20,6 +21,7 @@ class CData;
 class CGTaxCode;
 class CWTaxCode;
 class CPayroll;
+class IData;
 }  // namespace Quorvan93
 
 namespace Panora93 {
@@ -49,24 +51,44 @@ private:
     // Whether the writing position lies too low to start something that needs room cm.
     bool CheckRoom(float room) const;
     void CheckPageOverflow(const std::string& field);
+    // The next page while a field is under way: stamped, headed by the continued title and,
+    // when asked, by the column headings drawn last, which are those of the rows going on.
+    void ContinueOnNextPage(bool headings);
     void Advance(float step) { SetLine(GetLine() + step); }
+
+    // A record linked at a field that gets a row there, with the section code of its link.
+    struct LinkedRow {
+        std::string section;
+        const Quorvan93::IData* record;
+    };
+    // The rows a field prints under its caption: `listed` is False for a field without a list,
+    // or whose list is link-only or not part of the setup, which prints no rows part at all.
+    struct FieldRows {
+        bool listed = false;
+        std::vector<LinkedRow> rows;
+    };
 
     void PrintSections();
     // One field's block: title, settings and headings for the first used field of a section,
     // then caption, linked rows and value row. Clears first after a used field.
     void PrintCell(const std::string& field, bool& first, bool links);
     // What a section's first field needs below its gap: at least the usual room, and enough to
-    // keep the title, settings and headings with the field's first line.
-    float RoomForSection(const std::string& field) const;
+    // keep the title, settings and headings with the field's first line, or with its total
+    // when no earlier row can go with that.
+    float RoomForSection(const std::string& field, bool links, const FieldRows& rows) const;
+    // From the foot of a field's last row to the foot of its total.
+    float AfterLastRow(const std::string& field, const FieldRows& rows) const;
     void PrintSectionTitle(const std::string& field, bool continued);
     void PrintSectionDetails(const std::string& field);
     void PrintColumnHeadings(const std::string& field, bool links);
     void PrintCaption(const std::string& field, bool links);
-    void PrintLinkedRows(const std::string& field);
+    FieldRows RowsOf(const std::string& field) const;
+    void PrintLinkedRows(const std::string& field, const FieldRows& rows);
+    void PrintLinkedRow(const LinkedRow& row, const std::string& field);
 
     void PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std::string& field,
                          const std::string& amountField);
-    void PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code, const std::string& field);
+    void PrintWithholdingCodeRow(const Quorvan93::CWTaxCode& code);
     void PrintPayrollRow(const Quorvan93::CPayroll& category, const std::string& field);
     // Accounts and fuel tax credit accounts alike.
     void PrintAccountRow(const std::string& number, const std::string& name, double netActivity);
@@ -84,6 +106,10 @@ private:
     bool pageFresh_ = false;
     bool fieldUnderWay_ = false;
     bool startingPage_ = false;
+    // The field and links flag of the section's column headings drawn last: the columns of
+    // the rows below them.
+    std::string headingsField_;
+    bool headingsLinks_ = false;
 };
 
 }  // namespace Panora93

@@ -13,6 +13,7 @@
 #include "data/model/CHeaderDocument.h"
 #include "data/model/FormTypes.h"
 #include "platform/Regional.h"
+#include "views/sections/PaymentAdvice.h"
 #include "views/sections/Placement.h"
 #include "views/sections/modViews.h"
 
@@ -153,6 +154,7 @@ void Footer93::DataAttached() {
     SetCaption(*Control("lblDocID"), data->Header_Document()->DocumentID());
     SetCaption(*Control("lblABN"), data->Company()->ABN());
     SetCaption(*Control("lblCompanyName"), data->Company()->CompanyName());
+    ShowAdviceForm();
     // A stored time is shown whole. The box would cut a longer number (hours above 99 from a
     // backup) down to its length, and its change would then store the cut number: the length
     // limit only holds what the user types.
@@ -174,9 +176,13 @@ void Footer93::OnUpdated(const std::string& cell) {
         ShowPayment();
     } else if (cell == "ABN") {
         SetCaption(*Control("lblABN"), data.Company()->ABN());
-        SetCaption(*Control("lblPaymentAdvice"),
-                   data.IsABN() ? "PAYMENT ADVICE - 60" : "PAYMENT ADVICE - 59");
+        ShowAdviceForm();
     }
+}
+
+void Footer93::ShowAdviceForm() {
+    SetCaption(*Control("lblPaymentAdvice"), PaymentAdviceTitle(*Data()));
+    SetCaption(*Control("lblABNCaption"), PaymentAdviceNumberLabel(*Data()));
 }
 
 // A refund shows no amount.

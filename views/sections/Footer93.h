@@ -47,6 +47,8 @@ protected:
 private:
     void OnUpdated(const std::string& cell);
     void ShowPayment();
+    // The strip's title and number label, as the printed advice has them.
+    void ShowAdviceForm();
     void TimeChanged(QLineEdit& box, const TimeField& field);
 
     QLineEdit& txtHrs;

@@ -66,6 +66,33 @@ TEST(CompanyNameFitTest, ALongNameEndsInsideThePrintableAreaOnEveryPageThatPrint
     }
 }
 
+// On the front page the name ends before the period beside it on every form type, in a smaller
+// size where it needs one; the period's lines start at 15 cm, the second level with the name.
+TEST(CompanyNameFitTest, OnTheFrontPageALongNameEndsBeforeThePeriod) {
+    const std::string name(40, 'W');
+    for (const enumStyle30 style : kFormTypes) {
+        SCOPED_TRACE(style);
+        RecordedPrinter printer;
+        printer.measure.withFonts = true;
+        PrintoutProbe probe(printer);
+        probe.data->Company()->CompanyName(name);
+        const std::string period = probe.data->GetStatementReportingPeriod(true);
+        const Records records = probe.Draw(style, Access::PrintFrontHeading, 1.0f, 2.0f);
+        const auto names = NameTexts(records, name);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_LT(names.front()->font.Size, 12);
+        int periodLines = 0;
+        for (const auto& record : records) {
+            if (record.kind != CanvasRecord::Text || record.text.empty() ||
+                record.asked.Left != 15 || period.find(record.text) == std::string::npos)
+                continue;
+            ++periodLines;
+            EXPECT_LT(RightEnd(*names.front()), record.drawn.Left) << record.text;
+        }
+        EXPECT_EQ(periodLines, 2);
+    }
+}
+
 // On the worksheet, where the name runs furthest right.
 TEST(CompanyNameFitTest, ANameTooWideGetsSmallerDownToAFloorThenShortened) {
     struct Case {

@@ -64,6 +64,43 @@ TEST_F(LongNamesTest, AnAccountNameStopsBeforeItsAmountInTheAuditSummary) {
     EXPECT_TRUE(seen);
 }
 
+// A payroll category's name, at most 31 characters, ends before its amount: 31 wide capitals
+// before a nine-digit amount are shortened in the summary, where they would run over it, and
+// stay whole in the detailed layout, whose amount stands further right.
+TEST_F(LongNamesTest, APayrollNameStopsBeforeItsAmountInTheAuditReport) {
+    const std::string name(40, 'W');
+    auto lines = BakeryLines();
+    lines.push_back("D2\t" + name + "\tWAGES\t6-1100\t123456789");
+    MeasureWithFonts();
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed" : "summary");
+        const auto data = Read(lines);
+        data->Links()->Item("W1")->Add("W1", name, "D2");
+        PrintableHeightCm(28.7);
+        Panora93::RAuditReport93 report;
+        ASSERT_TRUE(report.Printout(*data, data->Style(), detailed, false));
+        int seen = 0;
+        for (const auto& page : PrintedPages()) {
+            const auto texts = TextsOf(page);
+            for (size_t i = 0; i + 1 < texts.size(); ++i) {
+                const std::string& text = texts[i]->text;
+                if (text.rfind("WWW", 0) != 0) continue;
+                ++seen;
+                if (detailed) {
+                    EXPECT_EQ(text, name.substr(0, 31));
+                } else {
+                    ASSERT_TRUE(text.ends_with(kEllipsis)) << text;
+                    EXPECT_EQ(name.rfind(text.substr(0, text.size() - 3), 0), 0u);
+                }
+                // The row's amount follows the name.
+                EXPECT_EQ(texts[i + 1]->text, "$123,456,789.00");
+                EXPECT_LE(RightEnd(*texts[i]), texts[i + 1]->drawn.Left - 0.2f);
+            }
+        }
+        EXPECT_EQ(seen, 1);
+    }
+}
+
 TEST_F(LongNamesTest, TheVoucherKeepsNamesInTheirBoxesAndWordsInItsFrame) {
     const auto data = Statement();
     // Words that would end past the frame (at 5.5 + 14.2 cm here) are written in figures.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
@@ -243,6 +244,45 @@ TEST_F(AuditReportTest, ABreakAmongAFieldsRowsRepeatsTheTitleAndHeadings) {
     EXPECT_NEAR(TextOn(page, "A/C No").asked.Top, title + 0.7f, 1e-4);
     // Rows reach down to the bottom margin and no further.
     EXPECT_EQ(DrawnBelow(PrintedPages(), 28.7f - 0.5f), std::vector<std::string>{});
+}
+
+// A field's total that does not fit below its last row takes that row with it to the next page:
+// no page opens with a total. Rows that go on over a break stand under the headings of their
+// columns, those they stood under: 7D's fuel accounts and total under the section's tax-code
+// columns, not under 7D's own "Field Number & Description". The number of rows brings every
+// place of the field's last rows to the foot of a page, in both layouts.
+TEST_F(AuditReportTest, ATotalThatDoesNotFitTakesTheLastRowWithItUnderItsColumns) {
+    std::vector<std::string> lines;
+    std::ifstream file(testsupport::FixturePath("e2e/bas-y-fbt-fuel/input.txt"));
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+    constexpr int kMostRows = 65;
+    const auto account = [](int i) { return "6-5" + std::to_string(200 + i); };
+    const auto name = [](int i) { return "Fuel - truck " + std::to_string(i); };
+    for (int i = 0; i < kMostRows; ++i)
+        lines.push_back("D6\t" + account(i) + "\t" + name(i) + "\t100");
+    for (const bool detailed : {false, true}) {
+        for (int rows = 1; rows <= kMostRows; ++rows) {
+            SCOPED_TRACE(std::to_string(rows) + (detailed ? " rows, detailed" : " rows, summary"));
+            const auto data = Read(lines);
+            ASSERT_EQ(data->Style(), Quorvan93::enS30_Y);
+            for (int i = 0; i < rows; ++i) data->Links()->Item("7D")->Add("7D", account(i), "D6");
+            PrintableHeightCm(28.7);
+            Print(*data, detailed);
+            const auto& pages = PrintedPages();
+            EXPECT_EQ(PagesOpeningWithATotal(pages), std::vector<size_t>{});
+            const auto totals = PagesWith("Total 7D");
+            ASSERT_EQ(totals.size(), 1u);
+            EXPECT_TRUE(HasText(pages[totals[0] - 1], name(rows - 1)));
+            // The caption of its rows, and 7D's value in the summary after them.
+            const auto captions = PagesWith("7D - " + data->GetCaption("7D", false, false));
+            ASSERT_EQ(captions.size(), 2u);
+            const auto columns = HeadingsBefore(pages[captions[0] - 1], "7D - ");
+            for (size_t page = captions[0] + 1; page <= totals[0]; ++page)
+                EXPECT_EQ(HeadingsBefore(pages[page - 1]), columns) << "page " << page;
+            for (int i = 0; i < rows; ++i) EXPECT_EQ(PagesWith(name(i)).size(), 1u) << name(i);
+        }
+    }
 }
 
 TEST_F(AuditReportTest, SectionsStartWithRoomAndBreaksContinueUnderTheStamp) {

@@ -242,12 +242,27 @@ std::vector<size_t> PagesOpeningWithATotal(const std::vector<Page>& pages) {
     for (size_t i = 0; i < pages.size(); ++i) {
         const auto texts = TextsOf(pages[i]);
         const auto first = std::find_if(texts.begin(), texts.end(), [](const CanvasRecord* text) {
-            return text->colour != kNavy && !IsStampText(text->text);
+            return text->colour != kNavy && !IsStampText(text->text) &&
+                   !text->text.ends_with(" - Cont'd");
         });
         if (first != texts.end() && (*first)->text.rfind("Total ", 0) == 0)
             opening.push_back(i + 1);
     }
     return opening;
+}
+
+std::vector<std::string> HeadingsBefore(const Page& page, const std::string& start) {
+    std::vector<std::string> headings;
+    bool inHeadings = false;
+    for (const auto* text : TextsOf(page)) {
+        if (!start.empty() && text->text.rfind(start, 0) == 0) break;
+        if (IsStampText(text->text)) continue;
+        const bool heading = text->colour == kNavy;
+        if (heading && !inHeadings) headings.clear();
+        if (heading) headings.push_back(text->text);
+        inHeadings = heading;
+    }
+    return headings;
 }
 
 std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages) {

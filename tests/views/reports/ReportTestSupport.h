@@ -90,12 +90,15 @@ std::vector<std::string> ContinuedTooEarly(const std::vector<Page>& pages);
 // The pages whose last text is a column heading (navy, as the stamp is), by number: a title
 // and its headings left at the foot of a page without a line of their list.
 std::vector<size_t> EndingWithHeadings(const std::vector<Page>& pages);
+// The column headings (navy texts but the stamp's) drawn last on the page before its first text
+// that starts with `start`, or drawn last on the page when `start` is empty or not there.
+std::vector<std::string> HeadingsBefore(const Page& page, const std::string& start = "");
 // The pages of an exception report whose last text is neither an amount nor "No exceptions",
 // by number: a list's title, column headings or sub-heading left at the foot of a page whose
 // first line is on the next (every line of a list ends with one or the other).
 std::vector<size_t> EndingWithALead(const std::vector<Page>& pages);
-// The pages whose first line below the stamp and column headings is a list's total, by
-// number: a total with no row of its list above it.
+// The pages whose first line below the stamp, a continued title and column headings is a list's
+// or a field's total, by number: a total with no row of its list above it.
 std::vector<size_t> PagesOpeningWithATotal(const std::vector<Page>& pages);
 // The texts that start left of the printable area or end right of `right` cm, as drawn on
 // it, one description each for a failure message.

@@ -8,6 +8,7 @@
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "tests/views/sections/FixtureStatement.h"
@@ -118,6 +119,33 @@ TEST_F(Footer93Test, TheAmountPaidIsEmptyForARefund) {
     net->Value("0");
     Attach(footer);
     EXPECT_EQ(Text(footer, "lblPayment").toStdString(), net->FormatedValue());
+}
+
+// The strip names the advice the paper prints: form 60 with the ABN of a BAS or of an IAS whose
+// number is an ABN, form 59 with the TFN of an IAS whose number is not.
+TEST_F(Footer93Test, TheStripNamesTheAdviceAndNumberThePaperPrints) {
+    const struct {
+        const char* fixture;
+        enumStyle30 style;
+        std::string number;  // in place of the statement's, when given
+        const char* title;
+        const char* label;
+    } cases[] = {
+        {"bas-g-monthly", enS30_G, "", "PAYMENT ADVICE - 60", "ABN"},
+        {"ias-b-instalment-income", enS30_B, "", "PAYMENT ADVICE - 60", "ABN"},
+        {"ias-b-instalment-income", enS30_B, "123 456 789", "PAYMENT ADVICE - 59", "TFN"},
+        // No number at all.
+        {"ias-i-monthly-withholding", enS30_I, "", "PAYMENT ADVICE - 59", "TFN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.number);
+        const viewstest::FixtureStatement statement(c.fixture);
+        if (!c.number.empty()) statement.data()->Company()->ABN(c.number);
+        Footer93 footer;
+        statement.ShowIn(footer, c.style);
+        EXPECT_EQ(Text(footer, "lblPaymentAdvice").toStdString(), c.title);
+        EXPECT_EQ(Text(footer, "lblABNCaption").toStdString(), c.label);
+    }
 }
 
 // The section listens through connections it holds: once it is gone the statement's events
