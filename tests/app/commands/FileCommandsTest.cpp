@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "app/commands/DefaultFileNames.h"
@@ -271,6 +276,65 @@ TEST_F(CommandsTest, SetupCommandsThatFailSaySo) {
     host.dialogs.Answer((Home() / "missing.bas").string());
     commands.ImportSetupFile();
     EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup, "The file doesn't exist."));
+}
+
+// A name typed into the dialog that leads to no file to read (a named pipe, a device, a
+// socket, a loop of links) is not called missing: the reader names it and what it is, in one
+// box, and nothing of the statement changes.
+TEST_F(CommandsTest, RestoreAndImportNameWhatIsNoFile) {
+    const auto pipe = Home() / "pipe.bak";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto socketPath = Home() / "socket.bak";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof(address.sun_path));
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    const auto loop = Home() / "loop.bak";
+    std::filesystem::create_symlink(loop, loop);
+    const auto noFile = [](const std::filesystem::path& path, const std::string& what) {
+        return std::pair(platform::kErrPathFileAccess, "Path/File access error: " + path.string() +
+                                                           " is " + what + ", not a file.");
+    };
+    const struct Case {
+        std::filesystem::path path;
+        std::pair<long, std::string> error;
+    } cases[] = {
+        {pipe, noFile(pipe, "a named pipe")},
+        {"/dev/null", noFile("/dev/null", "a device")},
+        {socketPath, noFile(socketPath, "a socket")},
+        {loop,
+         {platform::kErrPathNotFound, "Path not found: " + loop.string() +
+                                          " is a symbolic link that leads round in a loop, "
+                                          "never to a file."}},
+    };
+    const auto shown = Statement(ModelFixture("with-links.txt"));
+    const int links = LinkCount(*shown);
+    for (const Case& c : cases) {
+        host.data = shown;
+        host.calls.clear();
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(c.path.string());
+        commands.RestoreData();
+        EXPECT_THAT(ui().Texts(),
+                    ElementsAre(kOfferBackup, testsupport::ErrorBoxText(
+                                                  c.error.first, c.error.second, "CData:ReadFile")))
+            << c.path;
+        EXPECT_THAT(host.calls, IsEmpty()) << c.path;
+
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(c.path.string());
+        commands.ImportSetupFile();
+        EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup, testsupport::ErrorBoxText(
+                                                                c.error.first, c.error.second,
+                                                                "CData:ReadFileSetups")))
+            << c.path;
+        EXPECT_EQ(LinkCount(*host.data), links) << c.path;
+    }
+    ::close(socket);
 }
 
 TEST_F(CommandsTest, TheFileDialogRoutineHandlesItsFailures) {
