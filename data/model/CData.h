@@ -49,6 +49,7 @@ class CAccount;
 class CPayroll;
 class CFTCCode;
 class CError;
+class StoredAmountLines;
 
 class CData {
 public:
@@ -156,15 +157,21 @@ private:
     KeptSetupLines& KeptSetup() { return keptSetup_; }
 
 private:
-    // The setup's lines written to the file; a failure is thrown, for the caller to report.
-    void WriteSetupLines(const std::string& strFileName);
+    // The setup's lines written to the file, with the stored amounts kept of the file it
+    // replaces; a failure is thrown, for the caller to report.
+    void WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts);
+    // What a setup written over the file at `path` keeps of its stored amounts: a statement
+    // restored from a backup holds none of its business's, and keeps the file's; any other
+    // holds those its setup brought, and keeps none.
+    StoredAmountLines KeptStoredAmounts(const std::filesystem::path& path) const;
     // A setup refused at reading is written only when the user chose it as the file to save;
     // a failure is reported by the caller, once for both files where they fail alike.
     struct SetupFileAttempt {
         SetupFileWrite write;
         std::optional<platform::Error> failure;
     };
-    SetupFileAttempt WriteUnlessRefused(const std::filesystem::path& path, bool chosenByUser);
+    SetupFileAttempt WriteUnlessRefused(const std::filesystem::path& path, bool chosenByUser,
+                                        const StoredAmountLines& keptAmounts);
     // Derived once per accepted data file, in this order.
     void SetStyle();
     void SetUsedSection();

@@ -17,6 +17,7 @@
 #include "data/model/Internal.h"
 #include "data/model/SetupFiles.h"
 #include "data/model/SetupMerge.h"
+#include "data/model/StoredAmountLines.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -159,7 +160,7 @@ bool CData::WriteFile(const std::string& strFileName) {
     return !failure;
 }
 
-void CData::WriteSetupLines(const std::string& strFileName) {
+void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts) {
     const std::filesystem::path path = strFileName;
     CreateFolders(path);
     platform::LineWriter file;
@@ -188,6 +189,7 @@ void CData::WriteSetupLines(const std::string& strFileName) {
     records(*m_FTCCodes, "D6");
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
+    keptAmounts.WriteBeside(*m_Persists, file);
     Internal::Output(*m_Persists, file);
     FinishWriting(file, path);
     MakeReadOnly(path);
@@ -196,13 +198,19 @@ void CData::WriteSetupLines(const std::string& strFileName) {
 
 bool CData::WriteFileSetup(const std::string& strFileName) {
     platform::BusyPointer busy;
-    const auto failure = TryWrite([&] { WriteSetupLines(strFileName); });
+    const auto failure =
+        TryWrite([&] { WriteSetupLines(strFileName, KeptStoredAmounts(strFileName)); });
     if (failure) ReportWriteFailure(*failure, "CData:WriteFileSetup");
     return !failure;
 }
 
+StoredAmountLines CData::KeptStoredAmounts(const std::filesystem::path& path) const {
+    return m_IsBackup ? StoredAmountLines::Of(path) : StoredAmountLines();
+}
+
 CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& path,
-                                                  bool chosenByUser) {
+                                                  bool chosenByUser,
+                                                  const StoredAmountLines& keptAmounts) {
     std::error_code ec;
     const auto refused = std::ranges::find_if(refusedSetups_, [&](const auto& setup) {
         // A name that leads nowhere (a loop of links) is the same name.
@@ -210,7 +218,7 @@ CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& p
     });
     if (refused != refusedSetups_.end() && !chosenByUser)
         return {{path, SetupFileResult::LeftAsRefused, refused->refusal}, std::nullopt};
-    auto failure = TryWrite([&] { WriteSetupLines(path.string()); });
+    auto failure = TryWrite([&] { WriteSetupLines(path.string(), keptAmounts); });
     const auto result = failure ? SetupFileResult::Failed : SetupFileResult::Written;
     return {{path, result}, std::move(failure)};
 }
@@ -224,8 +232,10 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     // The last setup saved is kept whatever became of the first write. Both files go to the
     // same folder, so where both fail alike (a folder that is write-protected, a full disk)
     // the user is told once.
-    const auto business = WriteUnlessRefused(first, !strFileName.empty());
-    const auto lastSaved = WriteUnlessRefused(DefaultSetupFile(folder), false);
+    // Both get the same setup, with the stored amounts kept of the file it replaces first.
+    const auto keptAmounts = KeptStoredAmounts(first);
+    const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts);
+    const auto lastSaved = WriteUnlessRefused(DefaultSetupFile(folder), false, keptAmounts);
     const auto& firstFailure = business.failure;
     const auto& defaultFailure = lastSaved.failure;
     if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");

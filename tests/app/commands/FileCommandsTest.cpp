@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "app/commands/DefaultFileNames.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -126,6 +128,44 @@ TEST_F(CommandsTest, AShortExportBackedUpRestoredAndSavedLosesNoLink) {
     commands.SaveSetupFile();
 
     EXPECT_EQ(LinkCount(*Statement(examples / "wattlebrook-joinery.txt")), 22);
+}
+
+// A GST option 3 business's stored 1H amounts: a backup carries none, so the setup saved
+// from a restored statement keeps those its file held, in the business's setup and in the
+// last saved one alike.
+TEST_F(CommandsTest, TheSetupSavedFromARestoredStatementKeepsEveryStoredAmount) {
+    const auto fixture = testsupport::FixturePath("e2e/bas-d-gst-option3");
+    const auto businessSetup = SetupFolder() / "28322761077.bas";
+    std::filesystem::create_directories(SetupFolder());
+    std::filesystem::copy_file(fixture / "home" / "Setup" / "28322761077.bas", businessSetup);
+    const std::string stored =
+        "P0\t31/12/2025\t2900\t\r\nP0\t31/03/2026\t2900\t\r\nP0\t30/06/2026\t2900\t\r\n";
+    ASSERT_NE(FileText(businessSetup).find(stored), std::string::npos);
+    host.data = Statement(fixture / "input.txt");
+
+    const auto backup = DataFolder() / "BASSep26.bak";
+    host.dialogs.Answer(backup.string());
+    ASSERT_TRUE(commands.BackupData());
+    host.data = std::make_shared<Quorvan93::CData>();
+    ui().Script({MsgAnswer::No});
+    host.dialogs.Answer(backup.string());
+    commands.RestoreData();
+    ASSERT_TRUE(host.data->IsBackup());
+    // The quarter's own amount, changed on the restored statement, takes the place of the one
+    // the file held for its date.
+    std::filesystem::permissions(businessSetup, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    std::ofstream(businessSetup, std::ios::app) << "P0\t30/09/2026\t1000\t\r\n";
+    host.data->Values()->Item("G21")->Value("3200");
+    ui().Script({MsgAnswer::Yes});
+    host.dialogs.Answer(businessSetup.string());
+    commands.SaveSetupFile();
+
+    for (const auto& setup : {businessSetup, SetupFolder() / "Default.bas"}) {
+        const std::string text = FileText(setup);
+        EXPECT_NE(text.find(stored + "P0\t30/09/2026\t3200\t\r\n"), std::string::npos) << setup;
+        EXPECT_EQ(text.find("\t1000\t"), std::string::npos) << setup;
+    }
 }
 
 TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
