@@ -150,7 +150,8 @@ private:
     friend struct Internal;
     void MAXVALUE(double value) { m_MAXVALUE = value; }
     // The setup reader and merger, and the setup writer.
-    void ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
+    // Answers whether the file's lines were merged (the statement's values and links cleared).
+    bool ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
     bool WriteFileSetup(const std::string& strFileName);
     void Update1H();
     // What the setup merge kept aside of the setup for the setup writer.
@@ -172,6 +173,9 @@ private:
     };
     SetupFileAttempt WriteUnlessRefused(const std::filesystem::path& path, bool chosenByUser,
                                         const StoredAmountLines& keptAmounts);
+    // The amounts of the data file's section headers put into their cells (G21, F1, T5 or T7,
+    // T2), as the read of a fresh data file puts them and an import puts them back.
+    void PutHeaderAmounts();
     // Derived once per accepted data file, in this order.
     void SetStyle();
     void SetUsedSection();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
@@ -14,6 +15,7 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/FormTypes.h"
 #include "data/model/Internal.h"
 #include "data/model/SetupFiles.h"
 #include "data/model/SetupMerge.h"
@@ -29,6 +31,7 @@
 #include "platform/FileErrors.h"
 #include "platform/LineFile.h"
 #include "platform/LineReader.h"
+#include "platform/Regional.h"
 #include "platform/Ui.h"
 
 namespace Quorvan93 {
@@ -109,21 +112,48 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
     const auto folder = SetupFolder();
     const auto choice = ChooseSetupFile(strFileName, bolReadPersist, m_Company->ABN(),
                                         m_Company->ABNBranch(), m_Product->ProductID(), folder);
-    if (choice) ReadFileSetup(choice->file.string(), choice->readPersist);
+    if (!choice) return;
+    const bool merged = ReadFileSetup(choice->file.string(), choice->readPersist);
+    // An import (a file named) clears the statement's values, the amounts the read put into
+    // their cells from the data file's headers among them: they are put back, so that an
+    // import changes only what its file holds. The read of a data file puts them itself, once
+    // its updates are on again.
+    if (merged && !strFileName.empty()) PutHeaderAmounts();
 }
 
-void CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
+bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
     platform::BusyPointer busy;
     platform::FileRefusal unreadable;
-    const bool merged = platform::Guarded("CData:ReadFileSetups", false, [&] {
-        RefuseUnreadable(strFileName, unreadable);
-        return SetupMerge(*this, bolReadPersist).Run(strFileName);
-    });
-    if (merged)
+    const auto outcome =
+        platform::Guarded("CData:ReadFileSetups", SetupMerge::Outcome::Refused, [&] {
+            RefuseUnreadable(strFileName, unreadable);
+            return SetupMerge(*this, bolReadPersist).Run(strFileName);
+        });
+    if (outcome != SetupMerge::Outcome::Refused)
         refusedSetups_.clear();
     else
         refusedSetups_.push_back({strFileName, SetupFileResult::LeftAsRefused,
                                   unreadable ? unreadable.Cause() : std::string()});
+    return outcome == SetupMerge::Outcome::Merged;
+}
+
+void CData::PutHeaderAmounts() {
+    // A cell off the form takes no amount; one on it shows its zero.
+    auto put = [&](const std::string& cell, double amount) -> std::shared_ptr<CValue> {
+        auto value = m_Values->Item(cell);
+        if (!value || !Internal::IsUsed(*value)) return nullptr;
+        value->AllowZero(true);
+        value->Value(platform::DoubleToText(amount));
+        return value;
+    };
+    if (PaysGSTByInstalment(m_Style, m_Header_GST->GSTOption())) {
+        if (auto g21 = put("G21", m_Header_GST->GSTInstalmentAmount())) g21->Refresh();
+    }
+    put("F1", m_Header_FBT->FBTInstalmentAmount());
+    if (m_Header_Instalments->InstalmentOption() == 1)
+        put(m_Style == enS30_N ? "T5" : "T7", m_Header_Instalments->PAYGInstalmentAmount());
+    else if (m_Header_Instalments->InstalmentOption() == 2)
+        put("T2", m_Header_Instalments->CommissionersRate());
 }
 
 bool CData::WriteFile(const std::string& strFileName) {

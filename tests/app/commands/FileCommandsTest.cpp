@@ -6,11 +6,13 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include "app/commands/DefaultFileNames.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
+#include "data/model/CPersists.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
@@ -166,6 +168,51 @@ TEST_F(CommandsTest, TheSetupSavedFromARestoredStatementKeepsEveryStoredAmount) 
         EXPECT_NE(text.find(stored + "P0\t30/09/2026\t3200\t\r\n"), std::string::npos) << setup;
         EXPECT_EQ(text.find("\t1000\t"), std::string::npos) << setup;
     }
+}
+
+// Every cell's value, by the cell's name.
+std::map<std::string, std::string> CellValues(const Quorvan93::CData& data) {
+    std::map<std::string, std::string> values;
+    for (const auto& cell : Quorvan93::CValues::CellNames())
+        values[cell] = data.Values()->Item(cell)->Value();
+    return values;
+}
+
+// An import of the business's own setup into a statement as read changes nothing: the amounts
+// the read put into their cells from the data file's headers (the Commissioner's rate at T2,
+// the GST instalment at G21) are put back after the import clears the values, and the stored
+// 1H amount of the quarter is the instalment again.
+TEST_F(CommandsTest, AnImportOfTheBusinesssOwnSetupKeepsTheHeadersAmounts) {
+    const std::filesystem::path examples = QUORVAN_EXAMPLES_DIR;
+    const auto option3 = testsupport::FixturePath("e2e/bas-d-gst-option3");
+    const struct Case {
+        std::filesystem::path dataFile;
+        std::filesystem::path setup;
+        const char* cell;
+        const char* value;
+    } cases[] = {
+        {examples / "wattlebrook-joinery.txt", examples / "Setup" / "53004085260001.bas", "T2",
+         "4.5"},
+        {option3 / "input.txt", option3 / "home" / "Setup" / "28322761077.bas", "G21", "3150"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(SetupFolder());
+        std::filesystem::create_directories(SetupFolder());
+        const auto setup = SetupFolder() / c.setup.filename();
+        std::filesystem::copy_file(c.setup, setup);
+        host.data = Statement(c.dataFile);
+        const auto before = CellValues(*host.data);
+        ASSERT_EQ(before.at(c.cell), c.value) << c.dataFile;
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(setup.string());
+        commands.ImportSetupFile();
+        EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup)) << c.dataFile;
+        EXPECT_EQ(CellValues(*host.data), before) << c.dataFile;
+    }
+    const auto stored = host.data->Persists();
+    ASSERT_NE(stored->Find1H("30/09/2026"), -1);
+    EXPECT_EQ(stored->Item1H(stored->Find1H("30/09/2026"))->Value(), "3,150");
 }
 
 TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
