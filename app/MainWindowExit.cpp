@@ -30,7 +30,7 @@ bool frmMain::ConfirmExit() {
         const auto saved = SaveBusinessSetup(*mData);
         if (ShowsData()) {
             platform::MessageRequest prompt;
-            prompt.text = SavedSetupText(saved) + kRecommendBackup;
+            prompt.text = SavedSetupText(saved, mData->IsBackup()) + kRecommendBackup;
             prompt.title = kBackupTitle;
             prompt.buttons = platform::MsgButtons::YesNoCancel;
             prompt.icon = platform::MsgIcon::Question;

@@ -51,7 +51,8 @@ StartupOutcome Main(const std::string& commandLine, MainWindowParts& parts,
             platform::ShowMessage(lock == InstanceLock::Outcome::AnotherRuns
                                       ? std::string(kSecondCopy)
                                       : instance.Problem().toStdString());
-            return {};
+            // A start refused is no run of the program: whoever started it is told so.
+            return {nullptr, kStartRefused};
         }
         // Help pages are looked up in the program folder's Help folder.
         platform::ProgramSubFolder("Help");

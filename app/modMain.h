@@ -20,6 +20,9 @@ struct StartupOutcome {
     int exitCode = 0;
 };
 
+// The exit code of a start the lock refused: another copy runs, or the lock cannot be taken.
+inline constexpr int kStartRefused = 1;
+
 // Names of the program and the diagnostics started after a fatal error.
 inline constexpr const char* kApplicationTitle = "Brenmoor Quorvan for windows";
 inline constexpr const char* kDiagnosticsProgram = "Hestrel.exe";

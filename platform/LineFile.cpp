@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Cp1252.h"
+#include "platform/FileOpening.h"
 
 namespace platform {
 
@@ -70,16 +71,17 @@ bool IsTemporaryName(std::string_view name, std::string_view target) {
 
 // A write holds a lock on its temporary file for as long as it runs, so a temporary nobody
 // holds was left by a write that never finished (a program killed half-way): it is removed.
+// Only a regular file is one of ours, and it is looked at before it is opened: a named pipe or
+// a device laid at such a name would hold the write in the open for good.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (!IsTemporaryName(name, target)) continue;
-        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        FileRefusal notOurs;
+        const int fd = OpenToRead(entry.path(), notOurs, O_NOFOLLOW);
         if (fd < 0) continue;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(entry.path().c_str());
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
         ::close(fd);
     }
 }

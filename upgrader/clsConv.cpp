@@ -2,11 +2,11 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 
 #include "data/model/CData.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "platform/Utf8.h"
@@ -99,7 +99,9 @@ std::string clsConv::GetFile() {
     platform::Guarded("clsConv:GetFile", [&] {
         const std::string chosen = AskForFile(request);
         if (chosen.empty()) return;
-        if (!std::filesystem::exists(chosen)) {
+        // What is there but no workbook to read (a loop of links, a named pipe) is named by
+        // the conversion, which fails; only where nothing stands is the file missing.
+        if (!platform::SomethingAt(chosen)) {
             platform::ShowMessage("The file doesn't exist.");
             return;
         }

@@ -10,6 +10,7 @@
 #include "data/model/CData.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 
@@ -47,11 +48,6 @@ std::vector<std::string> DialogFilters(const std::string& filter) {
         filters.push_back(description + " (" + pattern + ")");
     }
     return filters;
-}
-
-bool IsFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
 }
 
 bool Exists(const std::string& path) {
@@ -97,7 +93,10 @@ std::string MainCommands::AskForFile(const FileNameRequest& request) {
             .title = kProgramTitle});
         return "";
     }
-    if (request.bolMustExist && !IsFile(path)) {
+    // Only where nothing stands at the name is the file missing; what is there but no file to
+    // read (a folder, a named pipe, a device, a socket, a loop of links) the reader names,
+    // with what it is.
+    if (request.bolMustExist && !platform::SomethingAt(path)) {
         platform::ShowMessage("The file doesn't exist.");
         return "";
     }

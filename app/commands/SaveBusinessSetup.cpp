@@ -9,6 +9,13 @@ namespace {
 
 constexpr const char* kSetupSaved = "Setup and link information has been saved.";
 constexpr const char* kSaveFailed = "An error has occured while trying to save the setup.";
+// Leaving, or the link window's OK, saves no setup of a restored statement: its links are the
+// backup's, and saved over the business's setup they would take the place of the links the
+// business has set up since.
+constexpr const char* kRestoredNotSaved =
+    "This statement was restored from a backup: the links changed in it are\r\n"
+    "kept in its backup, not in the business's setup, which leaving does not\r\n"
+    "save (File > Setup & Links > Save Setup & Links does).\r\n\r\n";
 
 using Quorvan93::SetupFileResult;
 
@@ -26,7 +33,8 @@ Quorvan93::SetupWrites SaveBusinessSetup(Quorvan93::CData& data, const std::stri
     return writes;
 }
 
-std::string SavedSetupText(const Quorvan93::SetupWrites& writes) {
+std::string SavedSetupText(const Quorvan93::SetupWrites& writes, bool restoredFromBackup) {
+    if (restoredFromBackup && writes.files.empty()) return kRestoredNotSaved;
     if (writes.AllWritten()) return std::string(kSetupSaved) + "\r\n\r\n";
     // A save that wrote nothing and left nothing alone has been told in its boxes.
     if (!writes.Has(SetupFileResult::Written) && !writes.Has(SetupFileResult::LeftAsRefused))

@@ -49,6 +49,7 @@ class CAccount;
 class CPayroll;
 class CFTCCode;
 class CError;
+class StoredAmountLines;
 
 class CData {
 public:
@@ -149,22 +150,32 @@ private:
     friend struct Internal;
     void MAXVALUE(double value) { m_MAXVALUE = value; }
     // The setup reader and merger, and the setup writer.
-    void ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
+    // Answers whether the file's lines were merged (the statement's values and links cleared).
+    bool ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
     bool WriteFileSetup(const std::string& strFileName);
     void Update1H();
     // What the setup merge kept aside of the setup for the setup writer.
     KeptSetupLines& KeptSetup() { return keptSetup_; }
 
 private:
-    // The setup's lines written to the file; a failure is thrown, for the caller to report.
-    void WriteSetupLines(const std::string& strFileName);
+    // The setup's lines written to the file, with the stored amounts kept of the file it
+    // replaces; a failure is thrown, for the caller to report.
+    void WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts);
+    // What a setup written over the file at `path` keeps of its stored amounts: a statement
+    // restored from a backup holds none of its business's, and keeps the file's; any other
+    // holds those its setup brought, and keeps none.
+    StoredAmountLines KeptStoredAmounts(const std::filesystem::path& path) const;
     // A setup refused at reading is written only when the user chose it as the file to save;
     // a failure is reported by the caller, once for both files where they fail alike.
     struct SetupFileAttempt {
         SetupFileWrite write;
         std::optional<platform::Error> failure;
     };
-    SetupFileAttempt WriteUnlessRefused(const std::filesystem::path& path, bool chosenByUser);
+    SetupFileAttempt WriteUnlessRefused(const std::filesystem::path& path, bool chosenByUser,
+                                        const StoredAmountLines& keptAmounts);
+    // The amounts of the data file's section headers put into their cells (G21, F1, T5 or T7,
+    // T2), as the read of a fresh data file puts them and an import puts them back.
+    void PutHeaderAmounts();
     // Derived once per accepted data file, in this order.
     void SetStyle();
     void SetUsedSection();

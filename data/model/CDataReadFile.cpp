@@ -140,17 +140,6 @@ bool DispatchLine(CData& data, std::string_view line, std::string_view code, std
     return false;
 }
 
-// Puts a section header's amount into a cell that is on the form, showing its zero; answers
-// the cell, or nothing when the cell is not on the form.
-std::shared_ptr<CValue> PutHeaderAmount(const CValues& values, const std::string& cell,
-                                        double amount) {
-    auto value = values.Item(cell);
-    if (!value || !Internal::IsUsed(*value)) return nullptr;
-    value->AllowZero(true);
-    value->Value(platform::DoubleToText(amount));
-    return value;
-}
-
 }  // namespace
 
 bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
@@ -251,18 +240,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
                 UpdatesOff mergeUpdatesOff(*this);
                 ReadFileSetups("", true);
             }
-            if (gstInstalments) {
-                if (auto g21 =
-                        PutHeaderAmount(*m_Values, "G21", m_Header_GST->GSTInstalmentAmount()))
-                    g21->Refresh();
-            }
-            PutHeaderAmount(*m_Values, "F1", m_Header_FBT->FBTInstalmentAmount());
-            if (m_Header_Instalments->InstalmentOption() == 1) {
-                PutHeaderAmount(*m_Values, m_Style == enS30_N ? "T5" : "T7",
-                                m_Header_Instalments->PAYGInstalmentAmount());
-            } else if (m_Header_Instalments->InstalmentOption() == 2) {
-                PutHeaderAmount(*m_Values, "T2", m_Header_Instalments->CommissionersRate());
-            }
+            PutHeaderAmounts();
         }
         result = true;
     });

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
@@ -14,9 +15,11 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/FormTypes.h"
 #include "data/model/Internal.h"
 #include "data/model/SetupFiles.h"
 #include "data/model/SetupMerge.h"
+#include "data/model/StoredAmountLines.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -28,6 +31,7 @@
 #include "platform/FileErrors.h"
 #include "platform/LineFile.h"
 #include "platform/LineReader.h"
+#include "platform/Regional.h"
 #include "platform/Ui.h"
 
 namespace Quorvan93 {
@@ -108,21 +112,48 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
     const auto folder = SetupFolder();
     const auto choice = ChooseSetupFile(strFileName, bolReadPersist, m_Company->ABN(),
                                         m_Company->ABNBranch(), m_Product->ProductID(), folder);
-    if (choice) ReadFileSetup(choice->file.string(), choice->readPersist);
+    if (!choice) return;
+    const bool merged = ReadFileSetup(choice->file.string(), choice->readPersist);
+    // An import (a file named) clears the statement's values, the amounts the read put into
+    // their cells from the data file's headers among them: they are put back, so that an
+    // import changes only what its file holds. The read of a data file puts them itself, once
+    // its updates are on again.
+    if (merged && !strFileName.empty()) PutHeaderAmounts();
 }
 
-void CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
+bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
     platform::BusyPointer busy;
     platform::FileRefusal unreadable;
-    const bool merged = platform::Guarded("CData:ReadFileSetups", false, [&] {
-        RefuseUnreadable(strFileName, unreadable);
-        return SetupMerge(*this, bolReadPersist).Run(strFileName);
-    });
-    if (merged)
+    const auto outcome =
+        platform::Guarded("CData:ReadFileSetups", SetupMerge::Outcome::Refused, [&] {
+            RefuseUnreadable(strFileName, unreadable);
+            return SetupMerge(*this, bolReadPersist).Run(strFileName);
+        });
+    if (outcome != SetupMerge::Outcome::Refused)
         refusedSetups_.clear();
     else
         refusedSetups_.push_back({strFileName, SetupFileResult::LeftAsRefused,
                                   unreadable ? unreadable.Cause() : std::string()});
+    return outcome == SetupMerge::Outcome::Merged;
+}
+
+void CData::PutHeaderAmounts() {
+    // A cell off the form takes no amount; one on it shows its zero.
+    auto put = [&](const std::string& cell, double amount) -> std::shared_ptr<CValue> {
+        auto value = m_Values->Item(cell);
+        if (!value || !Internal::IsUsed(*value)) return nullptr;
+        value->AllowZero(true);
+        value->Value(platform::DoubleToText(amount));
+        return value;
+    };
+    if (PaysGSTByInstalment(m_Style, m_Header_GST->GSTOption())) {
+        if (auto g21 = put("G21", m_Header_GST->GSTInstalmentAmount())) g21->Refresh();
+    }
+    put("F1", m_Header_FBT->FBTInstalmentAmount());
+    if (m_Header_Instalments->InstalmentOption() == 1)
+        put(m_Style == enS30_N ? "T5" : "T7", m_Header_Instalments->PAYGInstalmentAmount());
+    else if (m_Header_Instalments->InstalmentOption() == 2)
+        put("T2", m_Header_Instalments->CommissionersRate());
 }
 
 bool CData::WriteFile(const std::string& strFileName) {
@@ -159,7 +190,7 @@ bool CData::WriteFile(const std::string& strFileName) {
     return !failure;
 }
 
-void CData::WriteSetupLines(const std::string& strFileName) {
+void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts) {
     const std::filesystem::path path = strFileName;
     CreateFolders(path);
     platform::LineWriter file;
@@ -188,6 +219,7 @@ void CData::WriteSetupLines(const std::string& strFileName) {
     records(*m_FTCCodes, "D6");
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
+    keptAmounts.WriteBeside(*m_Persists, file);
     Internal::Output(*m_Persists, file);
     FinishWriting(file, path);
     MakeReadOnly(path);
@@ -196,13 +228,19 @@ void CData::WriteSetupLines(const std::string& strFileName) {
 
 bool CData::WriteFileSetup(const std::string& strFileName) {
     platform::BusyPointer busy;
-    const auto failure = TryWrite([&] { WriteSetupLines(strFileName); });
+    const auto failure =
+        TryWrite([&] { WriteSetupLines(strFileName, KeptStoredAmounts(strFileName)); });
     if (failure) ReportWriteFailure(*failure, "CData:WriteFileSetup");
     return !failure;
 }
 
+StoredAmountLines CData::KeptStoredAmounts(const std::filesystem::path& path) const {
+    return m_IsBackup ? StoredAmountLines::Of(path) : StoredAmountLines();
+}
+
 CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& path,
-                                                  bool chosenByUser) {
+                                                  bool chosenByUser,
+                                                  const StoredAmountLines& keptAmounts) {
     std::error_code ec;
     const auto refused = std::ranges::find_if(refusedSetups_, [&](const auto& setup) {
         // A name that leads nowhere (a loop of links) is the same name.
@@ -210,7 +248,7 @@ CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& p
     });
     if (refused != refusedSetups_.end() && !chosenByUser)
         return {{path, SetupFileResult::LeftAsRefused, refused->refusal}, std::nullopt};
-    auto failure = TryWrite([&] { WriteSetupLines(path.string()); });
+    auto failure = TryWrite([&] { WriteSetupLines(path.string(), keptAmounts); });
     const auto result = failure ? SetupFileResult::Failed : SetupFileResult::Written;
     return {{path, result}, std::move(failure)};
 }
@@ -224,8 +262,10 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     // The last setup saved is kept whatever became of the first write. Both files go to the
     // same folder, so where both fail alike (a folder that is write-protected, a full disk)
     // the user is told once.
-    const auto business = WriteUnlessRefused(first, !strFileName.empty());
-    const auto lastSaved = WriteUnlessRefused(DefaultSetupFile(folder), false);
+    // Both get the same setup, with the stored amounts kept of the file it replaces first.
+    const auto keptAmounts = KeptStoredAmounts(first);
+    const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts);
+    const auto lastSaved = WriteUnlessRefused(DefaultSetupFile(folder), false, keptAmounts);
     const auto& firstFailure = business.failure;
     const auto& defaultFailure = lastSaved.failure;
     if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");

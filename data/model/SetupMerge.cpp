@@ -157,15 +157,16 @@ SetupMerge::SetupMerge(CData& data, bool readPersist) : data_(data), readPersist
     withholdingCodes_.SetParent(&data);
 }
 
-bool SetupMerge::Run(const std::string& strFileName) {
+SetupMerge::Outcome SetupMerge::Run(const std::string& strFileName) {
     SetupFolder();
     std::error_code ec;
-    if (std::filesystem::is_regular_file(strFileName, ec)) {
+    const bool there = std::filesystem::is_regular_file(strFileName, ec);
+    if (there) {
         // A file that is not a whole setup is refused before anything of the statement is
         // cleared, and the statement stays as it was.
         platform::LineReader file;
         if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
-        if (!IsWholeSetup(file, strFileName)) return false;
+        if (!IsWholeSetup(file, strFileName)) return Outcome::Refused;
         // Read through once already; held whole, it is not read from the disk again.
         if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
         ReadFile(file);
@@ -180,7 +181,7 @@ bool SetupMerge::Run(const std::string& strFileName) {
     Internal::RefreshAll(*data_.Values());
     for (const char* cell : {"G1", "G2", "G11", "G13", "W1", "T1", "F1", "7D"})
         data_.Values()->Item(cell)->Refresh();
-    return true;
+    return there ? Outcome::Merged : Outcome::NoFile;
 }
 
 // A setup begins with its product line, as every setup this program writes does, and every

@@ -52,12 +52,15 @@ public:
         bool holds = true;
     };
 
+    // What became of a merge: the file refused as not a whole setup (the statement as it was),
+    // no file there (the linked cells computed all the same), or its lines merged in place of
+    // the statement's values and links.
+    enum class Outcome { Refused, NoFile, Merged };
+
     SetupMerge(CData& data, bool readPersist);
 
-    // A file that does not exist merges nothing, but the linked cells are computed all the
-    // same. A failure ends the merge where it happens. Answers false when the file was refused
-    // as not a whole setup.
-    bool Run(const std::string& strFileName);
+    // A failure ends the merge where it happens.
+    Outcome Run(const std::string& strFileName);
 
 private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.

@@ -72,13 +72,19 @@ TEST_F(ExitTest, TheBackupPromptDecidesTheExit) {
     }
 }
 
+// The question says that the links changed in the restored statement are kept in its backup,
+// not in the business's setup.
 TEST_F(ExitTest, AStatementFromABackupSavesNoSetup) {
     auto window = Window();
     window->SetData(
         Read(testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak")));
     ui().Script({MsgAnswer::No});
     EXPECT_FALSE(window->QueryUnload(Mode::FormControlMenu));
-    EXPECT_EQ(OnlyBoxText(), kRecommend);
+    EXPECT_EQ(OnlyBoxText(),
+              "This statement was restored from a backup: the links changed in it are\r\n"
+              "kept in its backup, not in the business's setup, which leaving does not\r\n"
+              "save (File > Setup & Links > Save Setup & Links does).\r\n\r\n" +
+                  std::string(kRecommend));
     EXPECT_FALSE(std::filesystem::exists(DefaultSetup()));
 }
 

@@ -23,6 +23,14 @@ const BoxCase kBoxes[] = {
      "activity statement data at a later time.\r\n\r\n"
      "Do you wish to backup your activity statement data?",
      "Backup Activity Statement Data"},
+    {"This statement was restored from a backup: the links changed in it are\r\n"
+     "kept in its backup, not in the business's setup, which leaving does not\r\n"
+     "save (File > Setup & Links > Save Setup & Links does).\r\n\r\n"
+     "We recommend that you also save your activity statement data before\r\n"
+     "exiting Quorvan. Backing up activity statement data allows you to recall\r\n"
+     "activity statement data at a later time.\r\n\r\n"
+     "Do you wish to backup your activity statement data?",
+     "Backup Activity Statement Data"},
     {"No Quorvan setup files were detected within the selected folder.\r\n\r\n"
      "Would you like to reselect the folder containing previous Quorvan version\r\n"
      "setup files?",

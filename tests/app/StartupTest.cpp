@@ -136,6 +136,7 @@ TEST_F(StartupTest, ASecondInstanceIsRefused) {
     Quorvan::InstanceLock second{QString::fromStdString((Scratch() / "held.lock").string())};
     auto outcome = Quorvan::Main(ExampleFile().string(), parts, second);
     EXPECT_EQ(outcome.window, nullptr);
+    EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(OnlyBoxText(), "Quorvan is already running.\r\nCannot load a second copy.");
     EXPECT_EQ(disclaimers, 0);
 }
@@ -214,6 +215,7 @@ TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
     Quorvan::InstanceLock locked{path};
     auto outcome = Quorvan::Main(ExampleFile().string(), parts, locked);
     EXPECT_EQ(outcome.window, nullptr);
+    EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(OnlyBoxText(), "Quorvan cannot start: its lock file " + path.toStdString() +
                                  " could not be used, because " + notAFolder.string() +
                                  " is not a folder.\r\nThe lock file is kept in the folder "

@@ -12,6 +12,7 @@
 #include "platform/Cp1252.h"
 #include "platform/LineFile.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/EndsWithin.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -197,4 +198,25 @@ TEST(LineFile, AWriteRemovesTheTemporariesThatKilledWritesLeftBehind) {
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
     EXPECT_EQ(ReadBytes(folder.path() / "setup.bas"), "new\r\n");
+}
+
+// Something other than a file at a temporary's name (a named pipe nobody writes, which an open
+// would wait on for good) is none of ours: the write goes on past it and leaves it be.
+TEST(LineFile, AWriteIsNotHeldByANamedPipeAtATemporarysName) {
+    for (const auto& [pipeName, target] :
+         {std::pair<std::string, std::string>{".stale.bas.AAAAAA", "Business.bas"},
+          {".old.bak.ZZZZZZ", "BASJun26.bak"}}) {
+        testsupport::TempFolder folder;
+        const auto pipe = folder.path() / pipeName;
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const auto written = testsupport::EndsWithin(std::chrono::seconds(5), [&] {
+            return WriteOneLine(folder.path() / target, "new") ? 0 : 1;
+        });
+        EXPECT_EQ(written, 0) << pipeName << ": the write waited on the pipe, or failed";
+        EXPECT_EQ(ReadBytes(folder.path() / target), "new\r\n") << target;
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe))) << pipeName;
+        // Nothing else is left beside them: no temporary of a write held half-way.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
+            << pipeName;
+    }
 }

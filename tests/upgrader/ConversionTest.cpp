@@ -101,22 +101,31 @@ TEST_F(Conversion, FailuresShowTheMessageAndWriteNothing) {
     }
 }
 
-// A workbook chosen that is no file (a named pipe nobody writes, a folder) is refused at once,
-// the message naming it and what it is.
+// A workbook chosen that is no file (a named pipe nobody writes, a folder, a loop of links) is
+// refused at once, the message naming it and what it is, and the program ends non-zero.
 TEST_F(Conversion, AWorkbookThatIsNoFileIsNamedWithWhatItIs) {
     const fs::path pipe = folder.path() / "pipe.xls";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const fs::path aFolder = folder.path() / "folder.xls";
     fs::create_directory(aFolder);
-    for (const auto& [workbook, what] :
-         {std::pair<fs::path, std::string>{pipe, "a named pipe"}, {aFolder, "a folder"}}) {
+    const fs::path loop = folder.path() / "loop.xls";
+    fs::create_symlink(loop, loop);
+    const auto noFile = [](const fs::path& workbook, const std::string& what) {
+        return "Path/File access error: " + workbook.string() + " is " + what + ", not a file.";
+    };
+    for (const auto& [workbook, cause] :
+         {std::pair<fs::path, std::string>{pipe, noFile(pipe, "a named pipe")},
+          {aFolder, noFile(aFolder, "a folder")},
+          {loop, "Path not found: " + loop.string() +
+                     " is a symbolic link that leads round in a "
+                     "loop, never to a file."}}) {
         ui().boxes.clear();
         EXPECT_EQ(Convert(workbook, Target()), clsConv::FetchResult::Failed) << workbook;
         ASSERT_EQ(ui().boxes.size(), 1u);
-        EXPECT_EQ(ui().boxes[0].request.text,
-                  std::string(kFailed) + "\r\n\r\nPath/File access error: " + workbook.string() +
-                      " is " + what + ", not a file.");
+        EXPECT_EQ(ui().boxes[0].request.text, std::string(kFailed) + "\r\n\r\n" + cause);
         EXPECT_FALSE(fs::exists(Target()));
+        dialogs.Answer(workbook.string());
+        EXPECT_EQ(Migrano::Main(Target().string(), dialogs), 1) << workbook;
     }
 }
 

@@ -1,9 +1,18 @@
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <fstream>
+#include <map>
 
 #include "app/commands/DefaultFileNames.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
+#include "data/model/CPersists.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
@@ -121,6 +130,89 @@ TEST_F(CommandsTest, AShortExportBackedUpRestoredAndSavedLosesNoLink) {
     commands.SaveSetupFile();
 
     EXPECT_EQ(LinkCount(*Statement(examples / "wattlebrook-joinery.txt")), 22);
+}
+
+// A GST option 3 business's stored 1H amounts: a backup carries none, so the setup saved
+// from a restored statement keeps those its file held, in the business's setup and in the
+// last saved one alike.
+TEST_F(CommandsTest, TheSetupSavedFromARestoredStatementKeepsEveryStoredAmount) {
+    const auto fixture = testsupport::FixturePath("e2e/bas-d-gst-option3");
+    const auto businessSetup = SetupFolder() / "28322761077.bas";
+    std::filesystem::create_directories(SetupFolder());
+    std::filesystem::copy_file(fixture / "home" / "Setup" / "28322761077.bas", businessSetup);
+    const std::string stored =
+        "P0\t31/12/2025\t2900\t\r\nP0\t31/03/2026\t2900\t\r\nP0\t30/06/2026\t2900\t\r\n";
+    ASSERT_NE(FileText(businessSetup).find(stored), std::string::npos);
+    host.data = Statement(fixture / "input.txt");
+
+    const auto backup = DataFolder() / "BASSep26.bak";
+    host.dialogs.Answer(backup.string());
+    ASSERT_TRUE(commands.BackupData());
+    host.data = std::make_shared<Quorvan93::CData>();
+    ui().Script({MsgAnswer::No});
+    host.dialogs.Answer(backup.string());
+    commands.RestoreData();
+    ASSERT_TRUE(host.data->IsBackup());
+    // The quarter's own amount, changed on the restored statement, takes the place of the one
+    // the file held for its date.
+    std::filesystem::permissions(businessSetup, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    std::ofstream(businessSetup, std::ios::app) << "P0\t30/09/2026\t1000\t\r\n";
+    host.data->Values()->Item("G21")->Value("3200");
+    ui().Script({MsgAnswer::Yes});
+    host.dialogs.Answer(businessSetup.string());
+    commands.SaveSetupFile();
+
+    for (const auto& setup : {businessSetup, SetupFolder() / "Default.bas"}) {
+        const std::string text = FileText(setup);
+        EXPECT_NE(text.find(stored + "P0\t30/09/2026\t3200\t\r\n"), std::string::npos) << setup;
+        EXPECT_EQ(text.find("\t1000\t"), std::string::npos) << setup;
+    }
+}
+
+// Every cell's value, by the cell's name.
+std::map<std::string, std::string> CellValues(const Quorvan93::CData& data) {
+    std::map<std::string, std::string> values;
+    for (const auto& cell : Quorvan93::CValues::CellNames())
+        values[cell] = data.Values()->Item(cell)->Value();
+    return values;
+}
+
+// An import of the business's own setup into a statement as read changes nothing: the amounts
+// the read put into their cells from the data file's headers (the Commissioner's rate at T2,
+// the GST instalment at G21) are put back after the import clears the values, and the stored
+// 1H amount of the quarter is the instalment again.
+TEST_F(CommandsTest, AnImportOfTheBusinesssOwnSetupKeepsTheHeadersAmounts) {
+    const std::filesystem::path examples = QUORVAN_EXAMPLES_DIR;
+    const auto option3 = testsupport::FixturePath("e2e/bas-d-gst-option3");
+    const struct Case {
+        std::filesystem::path dataFile;
+        std::filesystem::path setup;
+        const char* cell;
+        const char* value;
+    } cases[] = {
+        {examples / "wattlebrook-joinery.txt", examples / "Setup" / "53004085260001.bas", "T2",
+         "4.5"},
+        {option3 / "input.txt", option3 / "home" / "Setup" / "28322761077.bas", "G21", "3150"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(SetupFolder());
+        std::filesystem::create_directories(SetupFolder());
+        const auto setup = SetupFolder() / c.setup.filename();
+        std::filesystem::copy_file(c.setup, setup);
+        host.data = Statement(c.dataFile);
+        const auto before = CellValues(*host.data);
+        ASSERT_EQ(before.at(c.cell), c.value) << c.dataFile;
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(setup.string());
+        commands.ImportSetupFile();
+        EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup)) << c.dataFile;
+        EXPECT_EQ(CellValues(*host.data), before) << c.dataFile;
+    }
+    const auto stored = host.data->Persists();
+    ASSERT_NE(stored->Find1H("30/09/2026"), -1);
+    EXPECT_EQ(stored->Item1H(stored->Find1H("30/09/2026"))->Value(), "3,150");
 }
 
 TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
@@ -271,6 +363,65 @@ TEST_F(CommandsTest, SetupCommandsThatFailSaySo) {
     host.dialogs.Answer((Home() / "missing.bas").string());
     commands.ImportSetupFile();
     EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup, "The file doesn't exist."));
+}
+
+// A name typed into the dialog that leads to no file to read (a named pipe, a device, a
+// socket, a loop of links) is not called missing: the reader names it and what it is, in one
+// box, and nothing of the statement changes.
+TEST_F(CommandsTest, RestoreAndImportNameWhatIsNoFile) {
+    const auto pipe = Home() / "pipe.bak";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto socketPath = Home() / "socket.bak";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof(address.sun_path));
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    const auto loop = Home() / "loop.bak";
+    std::filesystem::create_symlink(loop, loop);
+    const auto noFile = [](const std::filesystem::path& path, const std::string& what) {
+        return std::pair(platform::kErrPathFileAccess, "Path/File access error: " + path.string() +
+                                                           " is " + what + ", not a file.");
+    };
+    const struct Case {
+        std::filesystem::path path;
+        std::pair<long, std::string> error;
+    } cases[] = {
+        {pipe, noFile(pipe, "a named pipe")},
+        {"/dev/null", noFile("/dev/null", "a device")},
+        {socketPath, noFile(socketPath, "a socket")},
+        {loop,
+         {platform::kErrPathNotFound, "Path not found: " + loop.string() +
+                                          " is a symbolic link that leads round in a loop, "
+                                          "never to a file."}},
+    };
+    const auto shown = Statement(ModelFixture("with-links.txt"));
+    const int links = LinkCount(*shown);
+    for (const Case& c : cases) {
+        host.data = shown;
+        host.calls.clear();
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(c.path.string());
+        commands.RestoreData();
+        EXPECT_THAT(ui().Texts(),
+                    ElementsAre(kOfferBackup, testsupport::ErrorBoxText(
+                                                  c.error.first, c.error.second, "CData:ReadFile")))
+            << c.path;
+        EXPECT_THAT(host.calls, IsEmpty()) << c.path;
+
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(c.path.string());
+        commands.ImportSetupFile();
+        EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup, testsupport::ErrorBoxText(
+                                                                c.error.first, c.error.second,
+                                                                "CData:ReadFileSetups")))
+            << c.path;
+        EXPECT_EQ(LinkCount(*host.data), links) << c.path;
+    }
+    ::close(socket);
 }
 
 TEST_F(CommandsTest, TheFileDialogRoutineHandlesItsFailures) {

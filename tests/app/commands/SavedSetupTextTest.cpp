@@ -50,10 +50,18 @@ TEST(SavedSetupTextTest, SaysSavedOnlyOfTheFilesWritten) {
                       {"/home/Setup/Default.bas", kWritten}}},
          "The setup file 53004085260001.bas has not been saved: it may not be read.\r\n"
          "Setup and link information has been saved in Default.bas.\r\n\r\n"},
-        // Nothing saved: a backup, or an error told before any file was taken.
+        // Nothing saved: an error told before any file was taken.
         {SetupWrites{}, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Quorvan::SavedSetupText(c.writes), c.text);
+    for (const Case& c : cases) EXPECT_EQ(Quorvan::SavedSetupText(c.writes, false), c.text);
+}
+
+// No setup of a restored statement is saved on leaving: the question says where its links are.
+TEST(SavedSetupTextTest, SaysWhereTheLinksOfARestoredStatementAreKept) {
+    EXPECT_EQ(Quorvan::SavedSetupText(SetupWrites{}, true),
+              "This statement was restored from a backup: the links changed in it are\r\n"
+              "kept in its backup, not in the business's setup, which leaving does not\r\n"
+              "save (File > Setup & Links > Save Setup & Links does).\r\n\r\n");
 }
 
 }  // namespace
