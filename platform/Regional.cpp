@@ -437,10 +437,12 @@ std::string FormatText(std::string_view text, std::string_view pattern) {
     return FormatNumber(*v, pattern);
 }
 
-std::string Trim(std::string_view text) {
-    size_t b = text.find_first_not_of(' ');
+std::string Trim(std::string_view text) { return Trim(text, " "); }
+
+std::string Trim(std::string_view text, std::string_view blanks) {
+    const size_t b = text.find_first_not_of(blanks);
     if (b == std::string_view::npos) return "";
-    size_t e = text.find_last_not_of(' ');
+    const size_t e = text.find_last_not_of(blanks);
     return std::string(text.substr(b, e - b + 1));
 }
 

@@ -55,8 +55,13 @@ bool RoundsToWholeZero(double value);
 // any other text comes back unchanged.
 std::string FormatText(std::string_view text, std::string_view pattern);
 
-// Text helpers with the platform's meaning: Trim removes blanks (spaces) only.
+// Text helpers with the platform's meaning: Trim removes blanks (spaces) only, or the
+// characters given as blanks.
 std::string Trim(std::string_view text);
+std::string Trim(std::string_view text, std::string_view blanks);
+// What counts as blank around a text the user pasted: a copied spreadsheet cell ends with a
+// line end, a copied row's cell with a TAB.
+inline constexpr std::string_view kPastedBlanks = " \t\r\n";
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 // Letter case is folded for A to Z only, whatever the machine's locale.

@@ -8,6 +8,7 @@
 #include "data/model/CData.h"
 #include "data/model/DigitGroups.h"
 #include "data/model/Internal.h"
+#include "data/model/PhoneNumbers.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "platform/Date.h"
@@ -46,22 +47,6 @@ constexpr size_t kBranchLength = 3;
 constexpr size_t kAddressLineLength = 37;
 constexpr std::int32_t kFirstAddressField = 10;
 constexpr std::int32_t kLastAddressField = 14;
-
-// The phone number laid out by how many digits it has; empty when no layout fits.
-std::string PhoneLayout(const std::string& d) {
-    switch (d.size()) {
-        case 10:
-            if (d[0] == '0' && (d[1] == '2' || d[1] == '3' || d[1] == '7' || d[1] == '8'))
-                return "(" + d.substr(0, 2) + ") " + d.substr(2, 4) + " " + d.substr(6, 4);
-            return d.substr(0, 4) + " " + d.substr(4, 3) + " " + d.substr(7, 3);
-        case 8:
-            return d.substr(0, 4) + " " + d.substr(4, 4);
-        case 6:
-            return d.substr(0, 3) + " " + d.substr(3, 3);
-        default:
-            return "";
-    }
-}
 
 }  // namespace
 
@@ -103,15 +88,7 @@ std::int16_t CCompany::LastMonthID() const {
 std::string CCompany::FormTypeString() const { return modInternalData::FormTypeToText(formType_); }
 
 void CCompany::PhoneNumber(const std::string& value) {
-    std::string digits;
-    std::copy_if(value.begin(), value.end(), std::back_inserter(digits),
-                 [](char c) { return c >= '0' && c <= '9'; });
-    if (digits.size() > 10 && digits.starts_with("61")) digits.erase(0, 2);
-    phoneNumber_ = PhoneLayout(digits);
-    if (phoneNumber_.empty()) {
-        phoneNumber_ = value;
-        std::erase_if(phoneNumber_, [](char c) { return c == '(' || c == ')'; });
-    }
+    phoneNumber_ = StoredPhoneNumber(value);
     if (parent_ && parent_->Errors()) Internal::CheckField(*parent_->Errors(), "PHONE");
 }
 

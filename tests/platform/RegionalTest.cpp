@@ -137,6 +137,8 @@ TEST(Regional, FormatTextLeavesTextThatIsNotANumber) {
 
 TEST(Regional, TextHelpers) {
     EXPECT_EQ(Trim("  a b \t "), "a b \t");
+    EXPECT_EQ(Trim("\r\n 4 500\t\r\n", kPastedBlanks), "4 500");
+    EXPECT_EQ(Trim("\r\n", kPastedBlanks), "");
     EXPECT_EQ(UpperCase("g1a"), "G1A");
     EXPECT_TRUE(EqualsNoCase("Setup", "SETUP"));
     EXPECT_FALSE(EqualsNoCase("G1", "G10"));

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "controls/FieldKeys.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
@@ -110,11 +109,6 @@ constexpr ColourUse kColours[] = {
 };
 // clang-format on
 
-constexpr int kTimeLength = 2;
-// Hours are held to 99 by the box's length alone.
-constexpr Footer93::TimeField kHours{&CHeaderDocument::Hours, &CHeaderDocument::Hours, {}};
-constexpr Footer93::TimeField kMinutes{&CHeaderDocument::Minutes, &CHeaderDocument::Minutes, 59};
-
 std::string Number(std::int16_t value) { return std::to_string(value); }
 
 }  // namespace
@@ -127,10 +121,17 @@ Footer93::Footer93(QWidget* parent)
                .colours = kColours},
               StoreStyle::First),
       txtHrs(*ControlAs<QLineEdit>("txtHrs")),
-      txtMins(*ControlAs<QLineEdit>("txtMins")) {
-    for (QLineEdit* box : {&txtHrs, &txtMins}) box->setMaxLength(kTimeLength);
-    connect(&txtHrs, &QLineEdit::textChanged, this, [this] { TimeChanged(txtHrs, kHours); });
-    connect(&txtMins, &QLineEdit::textChanged, this, [this] { TimeChanged(txtMins, kMinutes); });
+      txtMins(*ControlAs<QLineEdit>("txtMins")),
+      hours_(txtHrs, HoursText,
+             [this](const std::string& text) {
+                 if (CData* data = Data()) data->Header_Document()->Hours(TimeOf(text));
+             }),
+      minutes_(txtMins, MinutesText,
+               [this](const std::string& text) {
+                   if (CData* data = Data()) data->Header_Document()->Minutes(TimeOf(text));
+               }),
+      hoursLeave_(txtHrs, [this] { Finish(hours_); }),
+      minutesLeave_(txtMins, [this] { Finish(minutes_); }) {
     Style(enS30_A);
 }
 
@@ -143,9 +144,10 @@ void Footer93::LayOut(enumStyle30 style) {
 }
 
 void Footer93::DataCleared() {
-    for (const char* name :
-         {"lblDocID", "lblABN", "lblCompanyName", "txtHrs", "txtMins", "lblPayment"})
+    for (const char* name : {"lblDocID", "lblABN", "lblCompanyName", "lblPayment"})
         SetCaption(*Control(name), "");
+    hours_.Show("");
+    minutes_.Show("");
 }
 
 void Footer93::DataAttached() {
@@ -155,16 +157,10 @@ void Footer93::DataAttached() {
     SetCaption(*Control("lblABN"), data->Company()->ABN());
     SetCaption(*Control("lblCompanyName"), data->Company()->CompanyName());
     ShowAdviceForm();
-    // A stored time is shown whole. The box would cut a longer number (hours above 99 from a
-    // backup) down to its length, and its change would then store the cut number: the length
-    // limit only holds what the user types.
-    const auto showTime = [](QLineEdit& box, std::int16_t value) {
-        const std::string text = Number(value);
-        box.setMaxLength(std::max(kTimeLength, static_cast<int>(text.size())));
-        SetCaption(box, text);
-    };
-    showTime(txtHrs, data->Header_Document()->Hours());
-    showTime(txtMins, data->Header_Document()->Minutes());
+    // A stored time is shown whole and stays as it is stored (hours above 99 or minutes above 59
+    // from a backup): the box's rule holds only what the user gives it.
+    hours_.Show(Number(data->Header_Document()->Hours()));
+    minutes_.Show(Number(data->Header_Document()->Minutes()));
     ShowPayment();
 }
 
@@ -192,45 +188,32 @@ void Footer93::ShowPayment() {
     SetCaption(*Control("lblPayment"), amount && *amount >= 0 ? net->FormatedValue() : "");
 }
 
-// An empty box stores 0; a text that is not a number puts the stored number back, a negative
-// one "0" and one above the maximum the maximum, each of which changes the box again and is
-// stored then.
-void Footer93::TimeChanged(QLineEdit& box, const TimeField& field) {
-    CData* data = Data();
-    if (!data) return;
-    CHeaderDocument& document = *data->Header_Document();
-    const std::string text = box.text().toStdString();
-    const auto number = platform::TryTextToDouble(text);
-    if (text.empty())
-        (document.*field.store)(0);
-    else if (!number)
-        SetCaption(box, Number((document.*field.stored)()));
-    else if (field.maximum && *number > *field.maximum)
-        SetCaption(box, Number(*field.maximum));
-    else if (*number < 0)
-        SetCaption(box, "0");
-    else
-        (document.*field.store)(platform::ToInteger(*number));
+void Footer93::Finish(RuledBox& box) {
+    const std::string text = box.Box().text().toStdString();
+    box.Show(text.empty() ? text : Number(TimeOf(text)));
 }
 
 void Footer93::GotFocus(QWidget& control) {
     auto* box = qobject_cast<QLineEdit*>(&control);
     if (!box) return;
+    if (box == &txtHrs) hoursLeave_.Enter();
+    if (box == &txtMins) minutesLeave_.Enter();
     box->selectAll();
     Q_EMIT ControlFocused(box);
     SetHelpContext(Viewer(), "HRS", false);
 }
 
-// Only digits and Backspace are typed into the time boxes, and Enter does nothing; Tab and
-// Shift+Tab still move on.
+// The time boxes take what their rule takes, and Enter does nothing; Tab and Shift+Tab still
+// move on, and the shortcuts (Ctrl+A, Ctrl+V) are the boxes' own.
 bool Footer93::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == &txtHrs || watched == &txtMins)) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
-        // Keys that type no character (Tab, arrows, Delete) are the box's own.
-        const int typed = Widgora93::KeyAscii(key);
-        if (typed != 0 && typed != Widgora93::kCharBackspace && !(typed >= '0' && typed <= '9'))
+    for (RuledBox* time : {&hours_, &minutes_}) {
+        if (watched != &time->Box()) continue;
+        if (event->type() == QEvent::KeyPress && time->KeepsOut(static_cast<QKeyEvent&>(*event)))
             return true;
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            (time == &hours_ ? hoursLeave_ : minutesLeave_).FocusOut(reason);
+        }
     }
     return Section::eventFilter(watched, event);
 }

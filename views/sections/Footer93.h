@@ -4,17 +4,13 @@
 // payment advice strip with the business, its ABN and the amount payable at 9. It follows the
 // statement's announcements to keep the document ID and the amount current.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
+#include "controls/CaretLeave.h"
+#include "views/sections/RuledBox.h"
 #include "views/sections/Section.h"
 
 class QLineEdit;
-
-namespace Quorvan93 {
-class CHeaderDocument;
-}
 
 namespace Panora93 {
 
@@ -23,13 +19,6 @@ class Footer93 : public Section {
 
 public:
     explicit Footer93(QWidget* parent = nullptr);
-
-    // Where a time box keeps its number in the document header, and its largest value.
-    struct TimeField {
-        std::int16_t (Quorvan93::CHeaderDocument::*stored)() const;
-        void (Quorvan93::CHeaderDocument::*store)(std::int16_t);
-        std::optional<int> maximum;
-    };
 
     ISelectable* Selectable(const std::string& cell) override;
     void SelectCell(const std::string& cell) override;
@@ -49,10 +38,15 @@ private:
     void ShowPayment();
     // The strip's title and number label, as the printed advice has them.
     void ShowAdviceForm();
-    void TimeChanged(QLineEdit& box, const TimeField& field);
+    // A time box left for good shows the number stored, or stays empty.
+    static void Finish(RuledBox& box);
 
     QLineEdit& txtHrs;
     QLineEdit& txtMins;
+    RuledBox hours_;
+    RuledBox minutes_;
+    Widgora93::CaretLeave hoursLeave_;
+    Widgora93::CaretLeave minutesLeave_;
 };
 
 }  // namespace Panora93

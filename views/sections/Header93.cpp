@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "controls/FieldKeys.h"
@@ -13,7 +12,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/FormTypes.h"
-#include "platform/Regional.h"
+#include "data/model/PhoneNumbers.h"
 #include "views/sections/modViews.h"
 
 namespace Panora93 {
@@ -21,16 +20,6 @@ namespace Panora93 {
 namespace {
 
 using namespace Quorvan93;
-
-// The statement keeps a phone number laid out as "(03) 9555 0187"; the box edits its digits,
-// which are all a user may type (blanks alone removed, the brackets would make every edit a
-// text that is no number, which the box puts back).
-std::string PhoneDigits(const std::string& number) {
-    std::string digits;
-    std::copy_if(number.begin(), number.end(), std::back_inserter(digits),
-                 [](char c) { return c >= '0' && c <= '9'; });
-    return digits;
-}
 
 constexpr Qt::Alignment kBoxAlign = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr FontDesign kBoxFont{.face = "Arial", .points = 12};
@@ -40,8 +29,6 @@ constexpr int kLabelLeft = 6855;
 constexpr int kBoxLeft = 9150;
 // Where the rows under the ABN are stacked, from the top down.
 constexpr int kRowTops[] = {2625, 3225, 3750, 4275, 4750};
-constexpr int kDocumentIDLength = 11;
-constexpr int kGroupedDocumentIDLength = 14;
 constexpr int kABNLength = 14;
 constexpr int kBranchLength = 3;
 
@@ -242,18 +229,52 @@ Header93::Header93(QWidget* parent)
       txtDocID(Box("txtDocID")),
       txtPhone(Box("txtPhone")),
       txtContactName(Box("txtContactName")),
-      docIdLeave_(txtDocID, [this] { LeftBox(txtDocID); }),
-      phoneLeave_(txtPhone, [this] { LeftBox(txtPhone); }) {
+      // Every change the rule takes is stored at once; the statement groups the document ID's
+      // digits in threes and lays the phone number out, which the box shows once left.
+      docId_(txtDocID, DocumentIDText,
+             [this](const std::string& text) {
+                 if (CData* data = Data()) data->Header_Document()->DocumentID(text);
+             }),
+      phone_(txtPhone, PhoneText,
+             [this](const std::string& text) {
+                 if (CData* data = Data()) data->Company()->PhoneNumber(text);
+             }),
+      contact_(txtContactName, ContactText,
+               [this](const std::string& text) {
+                   if (CData* data = Data()) data->Header_Document()->ContactName(text);
+               }),
+      docIdLeave_(txtDocID, [this] { docId_.Show(StoredForm(docId_)); }),
+      phoneLeave_(txtPhone, [this] { phone_.Show(StoredForm(phone_)); }) {
     for (std::string_view name : kReadOnlyBoxes) ControlAs<QLineEdit>(name)->setReadOnly(true);
-    txtDocID.setMaxLength(kDocumentIDLength);
     Box("txtABN").setMaxLength(kABNLength);
     Box("txtBranch").setMaxLength(kBranchLength);
-    connect(&txtDocID, &QLineEdit::textChanged, this, [this] { DocumentIDChanged(); });
-    connect(&txtPhone, &QLineEdit::textChanged, this, [this] { PhoneChanged(); });
-    connect(&txtContactName, &QLineEdit::textChanged, this, [this] { ContactChanged(); });
 }
 
 QLineEdit& Header93::Box(const char* name) const { return *ControlAs<QLineEdit>(name); }
+
+RuledBox* Header93::RuledOf(const QObject* box) {
+    for (RuledBox* ruled : {&docId_, &phone_, &contact_})
+        if (&ruled->Box() == box) return ruled;
+    return nullptr;
+}
+
+// The document ID is edited as its digits, which are all a user may type; the phone number as
+// its digits too where the statement laid it out from them, any other number (kept as it was
+// given, "N/A" or "+61 2 5550 1234") as it is kept, its blanks taken out, so that passing
+// through the box changes nothing of it.
+std::string Header93::EditedForm(const RuledBox& box) const {
+    const CData& data = *Data();
+    if (&box == &docId_) return Quorvan93::RemoveBlanks(data.Header_Document()->DocumentID());
+    const std::string& number = data.Company()->PhoneNumber();
+    return Quorvan93::IsOwnPhoneLayout(number) ? Quorvan93::DigitsOf(number)
+                                               : Quorvan93::RemoveBlanks(number);
+}
+
+std::string Header93::StoredForm(const RuledBox& box) const {
+    const CData* data = Data();
+    if (!data) return box.Box().text().toStdString();
+    return &box == &docId_ ? data->Header_Document()->DocumentID() : data->Company()->PhoneNumber();
+}
 
 void Header93::LayOut(enumStyle30 style) {
     SetCaption(*Control("lblPhone"), "Contact phone number");
@@ -290,12 +311,12 @@ void Header93::DataAttached() {
     SetCaption(*Control("lblCompany"),
                data.Company()->CompanyName() + "\r\n" + data.Company()->Address());
     SetCaption(*Control("lblPeriod"), data.GetStatementReportingPeriod(true));
-    ShowWhole(txtDocID, data.Header_Document()->DocumentID(), kGroupedDocumentIDLength);
+    docId_.Show(data.Header_Document()->DocumentID());
     ShowWhole(Box("txtABN"), data.Company()->ABN(), kABNLength);
     ShowWhole(Box("txtBranch"), data.Company()->ABNBranch(), kBranchLength);
     SetCaption(*Control("txtGSTAccountingMethod"), data.GetAccountingMethodString("H2"));
-    SetCaption(txtPhone, data.Company()->PhoneNumber());
-    SetCaption(txtContactName, data.Header_Document()->ContactName());
+    phone_.Show(data.Company()->PhoneNumber());
+    contact_.Show(data.Header_Document()->ContactName());
     SetCaption(*Control("txtFormDueOn"), data.GetDueDate());
     SetCaption(*Control("txtPaymentDueOn"), data.GetDueDate());
     SetCaption(*Control("lblABN"), !data.IsABN() && MayBeTFN(Style()) ? "TFN" : "ABN");
@@ -303,49 +324,20 @@ void Header93::DataAttached() {
 
 // The contact person stays: it is what the user typed last, not the statement's.
 void Header93::DataCleared() {
-    for (const char* name :
-         {"lblCompany", "lblPeriod", "txtDocID", "txtABN", "txtBranch", "txtGSTAccountingMethod",
-          "txtPhone", "txtFormDueOn", "txtPaymentDueOn"})
+    for (const char* name : {"lblCompany", "lblPeriod", "txtABN", "txtBranch",
+                             "txtGSTAccountingMethod", "txtFormDueOn", "txtPaymentDueOn"})
         SetCaption(*Control(name), "");
-}
-
-// Every change is stored at once; the statement groups the digits in threes, which the box
-// shows once the user leaves it.
-void Header93::DocumentIDChanged() {
-    if (CData* data = Data()) data->Header_Document()->DocumentID(txtDocID.text().toStdString());
-}
-
-// A text that is no number (pasted in) gives way to the stored number.
-void Header93::PhoneChanged() {
-    CData* data = Data();
-    if (!data) return;
-    const std::string text = txtPhone.text().toStdString();
-    const std::string digits = Quorvan93::RemoveBlanks(text);
-    if (digits.empty() || platform::IsNumeric(digits))
-        data->Company()->PhoneNumber(text);
-    else
-        SetCaption(txtPhone, data->Company()->PhoneNumber());
-}
-
-void Header93::ContactChanged() {
-    if (CData* data = Data())
-        data->Header_Document()->ContactName(txtContactName.text().toStdString());
+    docId_.Show("");
+    phone_.Show("");
 }
 
 void Header93::GotFocus(QWidget& control) {
     auto* box = qobject_cast<QLineEdit*>(&control);
     if (!box) return;
-    if (box == &txtDocID) docIdLeave_.Enter();
-    if (box == &txtPhone) phoneLeave_.Enter();
-    CData* data = Data();
-    // The document ID and the phone number are edited as bare digits.
-    if (box == &txtDocID && data) {
-        SetCaption(txtDocID, Quorvan93::RemoveBlanks(data->Header_Document()->DocumentID()));
-        txtDocID.setMaxLength(
-            std::max(kDocumentIDLength, static_cast<int>(txtDocID.text().size())));
-    } else if (box == &txtPhone && data) {
-        SetCaption(txtPhone, PhoneDigits(data->Company()->PhoneNumber()));
-    }
+    // Entered afresh (not come back with its window), the document ID and the phone number show
+    // the form they are edited in.
+    if (box == &txtDocID && docIdLeave_.Enter() && Data()) docId_.Show(EditedForm(docId_));
+    if (box == &txtPhone && phoneLeave_.Enter() && Data()) phone_.Show(EditedForm(phone_));
     box->selectAll();
     Q_EMIT ControlFocused(box);
     if (box == &txtDocID)
@@ -354,26 +346,15 @@ void Header93::GotFocus(QWidget& control) {
         SetHelpContext(Viewer(), "ABN", false);
 }
 
-// Leaving the box stores what it holds and shows it as the statement keeps it.
-void Header93::LeftBox(QLineEdit& box) {
-    CData* data = Data();
-    if (!data) return;
-    if (&box == &txtDocID) {
-        data->Header_Document()->DocumentID(box.text().toStdString());
-        ShowWhole(box, data->Header_Document()->DocumentID(), kGroupedDocumentIDLength);
-    } else if (&box == &txtPhone) {
-        data->Company()->PhoneNumber(box.text().toStdString());
-        SetCaption(box, data->Company()->PhoneNumber());
-    }
-}
-
-// Enter does nothing in the boxes; the document ID and the phone number take digits only.
+// Enter does nothing in the boxes; the edited ones take what their rules take, the document ID
+// and the phone number digits only.
 bool Header93::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && box->parentWidget() == this) {
         if (event->type() == QEvent::KeyPress) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
+            if (const RuledBox* ruled = RuledOf(box); ruled && ruled->KeepsOut(key)) return true;
             const bool digitsOnly = box == &txtDocID || box == &txtPhone;
             // Keys that type no character (Tab, arrows, Delete) are the box's own, and so are
             // the shortcuts (Ctrl+A selects all), whose control characters are none typed.

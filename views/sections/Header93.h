@@ -2,13 +2,14 @@
 // The head of the statement's front page: the form's title and kind, the business name and
 // address, the statement period, and the boxes for the document ID, the ABN (or TFN) and
 // branch, the form and payment due dates, the GST accounting method, the contact person and
-// the phone number. The document ID, the contact and the phone number are edited here, the
-// first two digits only; the other boxes are read-only. Which rows a form type shows is
-// stacked from the top down, so no gap is left where a row is hidden.
+// the phone number. The document ID, the contact and the phone number are edited here, each by
+// its rule (BoxRules.h), the first two as digits; the other boxes are read-only. Which rows a
+// form type shows is stacked from the top down, so no gap is left where a row is hidden.
 
 #include <string>
 
 #include "controls/CaretLeave.h"
+#include "views/sections/RuledBox.h"
 #include "views/sections/Section.h"
 
 class QLineEdit;
@@ -40,15 +41,19 @@ protected:
 
 private:
     QLineEdit& Box(const char* name) const;
-    void DocumentIDChanged();
-    void PhoneChanged();
-    void ContactChanged();
-    void LeftBox(QLineEdit& box);
+    RuledBox* RuledOf(const QObject* box);
+    // The text a box shows while it is edited, and once it is left.
+    std::string EditedForm(const RuledBox& box) const;
+    std::string StoredForm(const RuledBox& box) const;
 
     QLineEdit& txtDocID;
     QLineEdit& txtPhone;
     QLineEdit& txtContactName;
-    // The document ID and the phone number take their stored form when left for good.
+    RuledBox docId_;
+    RuledBox phone_;
+    RuledBox contact_;
+    // The document ID and the phone number are edited in a form of their own, and show their
+    // stored form again when left for good.
     Widgora93::CaretLeave docIdLeave_;
     Widgora93::CaretLeave phoneLeave_;
 };

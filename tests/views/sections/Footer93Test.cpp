@@ -165,8 +165,9 @@ TEST_F(Footer93Test, AttachedWithNothingItShowsNothing) {
     footer.AttachData(nullptr);
     for (const char* name : {"lblDocID", "lblABN", "lblCompanyName", "txtHrs", "txtMins"})
         EXPECT_EQ(Text(footer, name), "") << name;
+    // The box keeps its rule, with no statement to store into.
     QTest::keyClicks(&Box(footer, "txtMins"), "75");
-    EXPECT_EQ(Text(footer, "txtMins"), "75");
+    EXPECT_EQ(Text(footer, "txtMins"), "59");
 }
 
 }  // namespace

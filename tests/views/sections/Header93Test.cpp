@@ -213,9 +213,10 @@ TEST_F(Header93EditTest, ThePhoneTakesDigitsAndShowsThemAsStoredAfterExit) {
     const std::string stored = data().Company()->PhoneNumber();
     EXPECT_FALSE(stored.empty());
 
-    // A text that is no number (pasted in) gives way to the stored number.
+    // A text that is no number (pasted in) leaves the box and the statement as they were.
     phone.setText("call me");
-    EXPECT_EQ(phone.text().toStdString(), stored);
+    EXPECT_EQ(phone.text(), "0298765432");
+    EXPECT_EQ(data().Company()->PhoneNumber(), stored);
 
     before_->setFocus();
     EXPECT_EQ(phone.text().toStdString(), data().Company()->PhoneNumber());

@@ -1,0 +1,297 @@
+// What the user gives the edit boxes of the statement's header and footer, typed a key at a time
+// or pasted whole: one rule per box decides both, and once left the box shows what the statement
+// holds (and prints); Ctrl+A then typing replaces the text; passing through the boxes changes
+// nothing stored. Offscreen the keys are Qt key events with the texts an X11 keyboard gives
+// them; the OnX11 twin sends the server's own key events (xdotool) and pastes from the X11
+// clipboard.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "tests/app/X11Keys.h"
+#include "tests/support/X11.h"
+#include "tests/views/sections/FixtureStatement.h"
+#include "tests/views/sections/SectionControls.h"
+#include "tests/views/sections/ShownPage.h"
+#include "views/sections/Footer93.h"
+#include "views/sections/Header93.h"
+
+namespace {
+
+using namespace Panora93;
+using namespace Quorvan93;
+using apptest::Keys;
+
+// A box and the statement's text it edits.
+struct Edited {
+    const char* box;
+    std::function<void(CData&, const std::string&)> store;
+    std::function<std::string(const CData&)> stored;
+};
+
+const Edited kDocumentID{"txtDocID",
+                         [](CData& d, const std::string& t) { d.Header_Document()->DocumentID(t); },
+                         [](const CData& d) { return d.Header_Document()->DocumentID(); }};
+const Edited kPhone{"txtPhone", [](CData& d, const std::string& t) { d.Company()->PhoneNumber(t); },
+                    [](const CData& d) { return d.Company()->PhoneNumber(); }};
+const Edited kContact{"txtContactName",
+                      [](CData& d, const std::string& t) { d.Header_Document()->ContactName(t); },
+                      [](const CData& d) { return d.Header_Document()->ContactName(); }};
+const Edited kHours{"txtHrs",
+                    [](CData& d, const std::string& t) {
+                        d.Header_Document()->Hours(static_cast<std::int16_t>(std::stoi(t)));
+                    },
+                    [](const CData& d) { return std::to_string(d.Header_Document()->Hours()); }};
+const Edited kMinutes{
+    "txtMins",
+    [](CData& d, const std::string& t) {
+        d.Header_Document()->Minutes(static_cast<std::int16_t>(std::stoi(t)));
+    },
+    [](const CData& d) { return std::to_string(d.Header_Document()->Minutes()); }};
+
+class HeaderBoxes : public testsupport::UiTest {
+protected:
+    HeaderBoxes()
+        : statement_("bas-a-quarterly"),
+          header_(new Header93(&page_)),
+          footer_(new Footer93(&page_)),
+          after_(new QLineEdit(&page_)) {
+        for (Section* section : {static_cast<Section*>(header_), static_cast<Section*>(footer_)}) {
+            section->AttachViewer(&viewer_);
+            statement_.ShowIn(*section, enS30_A);
+        }
+    }
+
+    void SetUp() override { viewstest::ShowStacked(page_, {header_, footer_, after_}); }
+
+    virtual void Press(const Keys& keys) { ASSERT_TRUE(apptest::SendKeysOffscreen(keys)); }
+    virtual void Type(const std::string& text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
+    }
+    virtual void PressPaste() {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+    }
+    void Paste(const std::string& text) {
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        PressPaste();
+    }
+
+    CData& data() { return *statement_.data(); }
+    QLineEdit& Box(const char* name) const {
+        for (const Section* section :
+             {static_cast<Section*>(header_), static_cast<Section*>(footer_)})
+            if (QWidget* box = viewstest::Named(*section, name))
+                return *static_cast<QLineEdit*>(box);
+        throw std::logic_error(name);
+    }
+    // The sections show the statement anew, as after a restore.
+    void Reattach() {
+        header_->AttachData(statement_.data());
+        footer_->AttachData(statement_.data());
+    }
+    static bool Reaches(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, 5000);
+    }
+    // Clicked into as a user clicks: the caret at the end, nothing selected.
+    void Enter(QLineEdit& box) {
+        box.setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(Reaches([&] { return box.hasFocus(); }));
+        Press({"End"});
+    }
+    void LeaveWithTab(QLineEdit& box) {
+        Press({"Tab"});
+        ASSERT_TRUE(Reaches([&] { return !box.hasFocus(); }));
+    }
+
+    void TypedAndPastedTextsGoByTheBoxsOneRule();
+    void CtrlAThenTypingReplacesTheText();
+    void TabbingThroughTheBoxesChangesNothingStored();
+
+    viewstest::FixtureStatement statement_;
+    viewstest::RecordingViewer viewer_;
+    QWidget page_;
+    Header93* header_;
+    Footer93* footer_;
+    QLineEdit* after_;
+};
+
+// What the box holds before, the text given, and what the statement holds (the box showing
+// the same once left) after it is typed, and after it is pasted; a text no key can type (a TAB
+// moves on) is only pasted.
+struct Given {
+    const Edited& edited;
+    const char* before;
+    const char* text;
+    std::optional<const char*> typed;
+    const char* pasted;
+};
+
+const Given kGiven[] = {
+    // The document ID takes digits: a key it cannot take is not taken, a pasted text with one
+    // is refused whole; blanks between groups and line ends around are no part of it.
+    {kDocumentID, "555", "ABC123", "123", "555"},
+    {kDocumentID, "555", "12 345 678 901", "12 345 678 901", "12 345 678 901"},
+    {kDocumentID, "555", "123456789012", "12 345 678 901", "555"},
+    {kDocumentID, "555", "DOC\t42", std::nullopt, "555"},
+    {kDocumentID, "555", "\r\n45 678 912\r\n", std::nullopt, "45 678 912"},
+    // The phone number is its digits, written as a phone number is written.
+    {kPhone, "(03) 9555 0187", "(02) 9876 5432", "(02) 9876 5432", "(02) 9876 5432"},
+    {kPhone, "(03) 9555 0187", "+61 2 9876 5432", "61298765432", "61298765432"},
+    {kPhone, "(03) 9555 0187", "0412-345-678", "0412 345 678", "0412 345 678"},
+    {kPhone, "(03) 9555 0187", "N/A", "(03) 9555 0187", "(03) 9555 0187"},
+    {kPhone, "(03) 9555 0187", "0412 345 678\r\n", std::nullopt, "0412 345 678"},
+    {kPhone, "(03) 9555 0187", "\r\n", std::nullopt, "(03) 9555 0187"},
+    // The contact is text as written, without line ends around it and none within.
+    {kContact, "Ann Lee", "Bo Smith", "Bo Smith", "Bo Smith"},
+    {kContact, "Ann Lee", "\r\nBo Smith\r\n", std::nullopt, "Bo Smith"},
+    {kContact, "Ann Lee", "Bo\tSmith", std::nullopt, "Ann Lee"},
+    {kContact, "Ann Lee", "\r\n", std::nullopt, "Ann Lee"},
+    // Hours and minutes are whole: a point ends the number, no sign, at most two digits,
+    // minutes at most 59.
+    {kHours, "2", "1.5", "1", "1"},
+    {kHours, "2", "15", "15", "15"},
+    {kHours, "2", "123", "12", "2"},
+    {kHours, "2", "-3", "3", "2"},
+    {kHours, "2", "4\r\n", std::nullopt, "4"},
+    {kMinutes, "10", "75", "59", "59"},
+    {kMinutes, "10", "30.5", "30", "30"},
+    {kMinutes, "10", " 45\t", std::nullopt, "45"},
+};
+
+void HeaderBoxes::TypedAndPastedTextsGoByTheBoxsOneRule() {
+    for (const Given& given : kGiven) {
+        for (const bool paste : {false, true}) {
+            if (!paste && !given.typed) continue;
+            SCOPED_TRACE(std::string(given.edited.box) + (paste ? " pasted " : " typed ") +
+                         given.text);
+            given.edited.store(data(), given.before);
+            Reattach();
+            QLineEdit& box = Box(given.edited.box);
+            Enter(box);
+            Press({"ctrl+a"});
+            if (paste)
+                Paste(given.text);
+            else
+                Type(given.text);
+            LeaveWithTab(box);
+            const std::string expected = paste ? given.pasted : *given.typed;
+            EXPECT_EQ(given.edited.stored(data()), expected);
+            EXPECT_EQ(box.text().toStdString(), expected);
+        }
+    }
+}
+
+void HeaderBoxes::CtrlAThenTypingReplacesTheText() {
+    const struct {
+        const Edited& edited;
+        const char* before;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {kDocumentID, "12345678901", "2", "2"},
+        {kPhone, "0395550187", "2", "2"},
+        {kContact, "Ann Lee", "Bo", "Bo"},
+        {kHours, "0", "1.5", "1"},
+        {kHours, "15", "2", "2"},
+        {kMinutes, "59", "30", "30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited.box);
+        c.edited.store(data(), c.before);
+        Reattach();
+        QLineEdit& box = Box(c.edited.box);
+        Enter(box);
+        Press({"ctrl+a"});
+        Type(c.typed);
+        LeaveWithTab(box);
+        EXPECT_EQ(c.edited.stored(data()), c.after);
+    }
+    // The boxes that only show select all the same.
+    for (const char* name :
+         {"txtABN", "txtBranch", "txtFormDueOn", "txtPaymentDueOn", "txtGSTAccountingMethod"}) {
+        QLineEdit& box = Box(name);
+        Enter(box);
+        ASSERT_FALSE(box.text().isEmpty()) << name;
+        Press({"ctrl+a"});
+        EXPECT_TRUE(Reaches([&] { return box.selectedText() == box.text(); })) << name;
+    }
+}
+
+void HeaderBoxes::TabbingThroughTheBoxesChangesNothingStored() {
+    for (const char* phone : {"N/A", "+61 2 5550 1234"}) {
+        SCOPED_TRACE(phone);
+        data().Company()->PhoneNumber(phone);
+        data().Header_Document()->DocumentID("DOC42");
+        data().Header_Document()->ContactName(" Ann  Lee ");
+        data().Header_Document()->Hours(123);
+        data().Header_Document()->Minutes(75);
+        Reattach();
+        const std::vector<std::string> stored = {
+            data().Company()->PhoneNumber(), data().Header_Document()->DocumentID(),
+            data().Header_Document()->ContactName(), "123", "75"};
+        EXPECT_EQ(stored[0], phone);
+
+        Box("txtDocID").setFocus(Qt::MouseFocusReason);
+        for (int presses = 0; presses < 20 && !after_->hasFocus(); ++presses) {
+            QWidget* from = QApplication::focusWidget();
+            Press({"Tab"});
+            ASSERT_TRUE(Reaches([&] { return QApplication::focusWidget() != from; }));
+        }
+        ASSERT_TRUE(after_->hasFocus());
+        EXPECT_EQ(std::vector<std::string>({data().Company()->PhoneNumber(),
+                                            data().Header_Document()->DocumentID(),
+                                            data().Header_Document()->ContactName(),
+                                            kHours.stored(data()), kMinutes.stored(data())}),
+                  stored);
+        EXPECT_EQ(Box("txtPhone").text().toStdString(), phone);
+        EXPECT_EQ(Box("txtMins").text(), "75");
+    }
+}
+
+TEST_F(HeaderBoxes, TypedAndPastedTextsGoByTheBoxsOneRule) {
+    TypedAndPastedTextsGoByTheBoxsOneRule();
+}
+TEST_F(HeaderBoxes, CtrlAThenTypingReplacesTheText) { CtrlAThenTypingReplacesTheText(); }
+TEST_F(HeaderBoxes, TabbingThroughTheBoxesChangesNothingStored) {
+    TabbingThroughTheBoxesChangesNothingStored();
+}
+
+// The keys as the X server sends them to the window, and the X11 clipboard.
+class HeaderBoxesOnX11 : public HeaderBoxes {
+protected:
+    void SetUp() override {
+        QUORVAN_NEEDS_X11();
+        if (!apptest::XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+        page_.move(0, 0);
+        HeaderBoxes::SetUp();
+    }
+    void Press(const Keys& keys) override { ASSERT_TRUE(apptest::SendKeysOnX11(keys)); }
+    void Type(const std::string& text) override {
+        ASSERT_EQ(QProcess::execute("xdotool", {"type", "--", QString::fromStdString(text)}), 0);
+    }
+    void PressPaste() override { Press({"ctrl+v"}); }
+};
+
+TEST_F(HeaderBoxesOnX11, TypedAndPastedTextsGoByTheBoxsOneRule) {
+    TypedAndPastedTextsGoByTheBoxsOneRule();
+}
+TEST_F(HeaderBoxesOnX11, CtrlAThenTypingReplacesTheText) { CtrlAThenTypingReplacesTheText(); }
+TEST_F(HeaderBoxesOnX11, TabbingThroughTheBoxesChangesNothingStored) {
+    TabbingThroughTheBoxesChangesNothingStored();
+}
+
+}  // namespace

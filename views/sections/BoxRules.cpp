@@ -1,0 +1,90 @@
+#include "views/sections/BoxRules.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/model/PhoneNumbers.h"
+#include "platform/Regional.h"
+
+namespace Panora93 {
+
+namespace {
+
+constexpr std::size_t kDocumentIDDigits = 11;
+constexpr std::size_t kTimeDigits = 2;
+constexpr int kMostMinutes = 59;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+bool OnlyOf(std::string_view text, std::string_view signs) {
+    return std::all_of(text.begin(), text.end(),
+                       [signs](char c) { return IsDigit(c) || signs.find(c) != signs.npos; });
+}
+
+// The text without the blanks around it; none when it holds blanks alone, which a box takes
+// for nothing (a line end pasted alone changes nothing).
+std::optional<std::string> Entry(std::string_view text, std::string_view blanks) {
+    std::string trimmed = platform::Trim(text, blanks);
+    if (trimmed.empty() && !text.empty()) return std::nullopt;
+    return trimmed;
+}
+
+std::optional<std::string> TimeText(std::string_view text, std::optional<int> most) {
+    const auto entry = Entry(text, platform::kPastedBlanks);
+    if (!entry) return std::nullopt;
+    const std::string& trimmed = *entry;
+    const std::size_t point = trimmed.find('.');
+    const std::string whole = trimmed.substr(0, point);
+    const std::string_view after = point == std::string::npos
+                                       ? std::string_view()
+                                       : std::string_view(trimmed).substr(point + 1);
+    if (!AllDigits(whole) || !AllDigits(after) || whole.size() > kTimeDigits) return std::nullopt;
+    if (most && TimeOf(whole) > *most) return std::to_string(*most);
+    return point == std::string::npos ? whole : whole + '.';
+}
+
+}  // namespace
+
+std::optional<std::string> DocumentIDText(std::string_view text, std::string_view held) {
+    const auto entry = Entry(text, platform::kPastedBlanks);
+    if (!entry || !OnlyOf(*entry, " ")) return std::nullopt;
+    const std::string digits = Quorvan93::DigitsOf(*entry);
+    if (digits.size() > std::max(kDocumentIDDigits, Quorvan93::DigitsOf(held).size()))
+        return std::nullopt;
+    return digits;
+}
+
+std::optional<std::string> PhoneText(std::string_view text, std::string_view /*held*/) {
+    const auto entry = Entry(text, platform::kPastedBlanks);
+    if (!entry || !OnlyOf(*entry, " ()+-")) return std::nullopt;
+    std::string digits = Quorvan93::DigitsOf(*entry);
+    // Signs alone are no number.
+    if (digits.empty() && !entry->empty()) return std::nullopt;
+    return digits;
+}
+
+std::optional<std::string> ContactText(std::string_view text, std::string_view /*held*/) {
+    const auto entry = Entry(text, "\t\r\n");
+    const bool control = entry && std::any_of(entry->begin(), entry->end(), [](char c) {
+                             return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+                         });
+    if (!entry || control) return std::nullopt;
+    return entry;
+}
+
+std::optional<std::string> HoursText(std::string_view text, std::string_view /*held*/) {
+    return TimeText(text, std::nullopt);
+}
+
+std::optional<std::string> MinutesText(std::string_view text, std::string_view /*held*/) {
+    return TimeText(text, kMostMinutes);
+}
+
+std::int16_t TimeOf(std::string_view text) {
+    const std::string_view whole = text.substr(0, text.find('.'));
+    std::int16_t value = 0;
+    std::from_chars(whole.data(), whole.data() + whole.size(), value);
+    return value;
+}
+
+}  // namespace Panora93
