@@ -18,11 +18,6 @@ namespace {
 const std::string kNoSection;
 const std::string kNoCell;
 
-// Where a form type does not ask for a contact person: G, J, V and no form type.
-bool SkipsContact(enumStyle30 style) {
-    return style == enS30_G || style == enS30_J || style == enS30_V || !IsKnownFormType(style);
-}
-
 }  // namespace
 
 void CErrors::Raise(const std::string& cell, ERROR_TYPE type, const std::string& Section,
@@ -175,11 +170,11 @@ void CErrors::CheckSectionSetupOf(const Finding& row, CheckedCell& ref) {
     const CheckedStatement& statement = Statement();
     const std::string section(row.section);
     if (!statement.IsUsedSection(section)) return;
-    // Paying a GST instalment needs no worksheet, unless the statement is annual; instalments
-    // need their income's accounts only when worked out from the income.
+    // Reporting a GST instalment needs no worksheet; instalments need their income's accounts
+    // only when worked out from the income.
     bool needsLinks = true;
     if (section == "H2")
-        needsLinks = !(statement.GSTOption() == 3 && !statement.IsAnnual());
+        needsLinks = !ReportsGSTInstalment(statement.IsAnnual(), statement.GSTOption());
     else if (section == "H4")
         needsLinks = statement.InstalmentOption() == 2;
     bool linked = false;
@@ -229,7 +224,7 @@ void CErrors::CheckPhoneOf(const Finding& row, CheckedCell& field) {
 
 void CErrors::CheckContactOf(const Finding& row, CheckedCell& field) {
     const CheckedStatement& statement = Statement();
-    if (SkipsContact(statement.Style())) return;
+    if (!AsksForContactPerson(statement.Style())) return;
     Keep(platform::Trim(statement.ContactName()).empty(), field.name, row.type, kNoSection,
          row.messages.For(field.id));
 }

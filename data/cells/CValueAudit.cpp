@@ -5,6 +5,7 @@
 #include "data/cells/AuditAmounts.h"
 #include "data/cells/CValue.h"
 #include "data/model/CDataStatement.h"
+#include "data/model/FormTypes.h"
 #include "platform/Error.h"
 #include "platform/Ui.h"
 
@@ -27,8 +28,12 @@ double Cents(double amount) {
 }
 
 // The audit amounts follow the GST option alone, asking the annual statement apart where it
-// matters; the form type's option-3 rule (FormTypes.h) is not theirs.
+// matters (ReportsGSTInstalment); the form type's option-3 rule (FormTypes.h) is not theirs.
 bool ChoseGSTOption3(const Statement& s) { return s.GSTOption() == 3; }
+
+bool ReportsGSTInstalment(const Statement& s) {
+    return Quorvan93::ReportsGSTInstalment(s.IsAnnual(), s.GSTOption());
+}
 
 // The cells whose amounts are the sums over their own link list.
 bool IsOwnListCell(const std::string& cell) {
@@ -100,7 +105,7 @@ double BaseAmount(const Statement& s, LinkAmount amount, const std::string& cell
 }
 
 double GSTOnSales(const Statement& s) {
-    if (!ChoseGSTOption3(s) || s.IsAnnual()) return CalcAmount(s, "G9");
+    if (!ReportsGSTInstalment(s)) return CalcAmount(s, "G9");
     if (s.LinkCount("1A") == 0) return 0;
     return s.IsFilledIn("G23") ? s.Amount("G23") : s.Amount("G21");
 }
@@ -182,7 +187,7 @@ double CalcAmount(const StatementFigures& s, const std::string& cell) {
                    ? CalcAmount(s, "G19") / 11
                    : Finite(s.LinkTotalTax("G10", "G20") + s.LinkTotalTax("G11", "G20"));
     if (cell == "1A") return GSTOnSales(s);
-    if (cell == "1B") return !ChoseGSTOption3(s) || s.IsAnnual() ? CalcAmount(s, "G20") : 0;
+    if (cell == "1B") return ReportsGSTInstalment(s) ? 0 : CalcAmount(s, "G20");
     if (cell == "5A") return PAYGInstalment(s);
     if (cell == "6A") return s.Amount("6A");
     if (const SumRow* row = SumRowOf(cell))

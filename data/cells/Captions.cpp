@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/model/FormTypes.h"
 #include "platform/Regional.h"
 
 namespace Quorvan93 {
@@ -182,9 +183,10 @@ std::string CellCaption(const std::string& cell, enumStyle30 style, bool workshe
         if (style == enS30_N) return "Multiply T1 x T2";
         return "T1 x T2 (or x T3)";
     }
+    // The instalment is named where GST option 3 would make 1A one.
     if (cell == "1A")
-        return style == enS30_P || style == enS30_Z ? "GST on sales"
-                                                    : Lines({"GST on sales", "or GST instalment"});
+        return PaysGSTByInstalment(style, 3) ? Lines({"GST on sales", "or GST instalment"})
+                                             : "GST on sales";
     if (cell == "8A") return Summary(style).total8A;
     if (cell == "8B") return Summary(style).total8B;
     if (cell == "9") return NetAmountCaption(style, valueOf);

@@ -6,10 +6,6 @@
 
 namespace Quorvan93 {
 
-// The size check's finding for a cell whose text is not a number, which it must not call too
-// large.
-inline constexpr int kNotANumberText = 1047;
-
 // The text of string id `id`; fails (error 326) for an id the table does not hold.
 const std::string& ErrorMessageText(int id);
 

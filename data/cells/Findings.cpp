@@ -1,7 +1,6 @@
 #include "data/cells/Findings.h"
 
 #include "data/cells/CErrors.h"
-#include "data/cells/ErrorMessages.h"
 
 namespace Quorvan93 {
 
@@ -76,8 +75,9 @@ std::span<const Finding> FindingRows() {
     };
     static const Finding rows[] = {
         {.type = ET_TRUNCATE,
+         // A cell whose text is not a number is not called too large.
          .messages = {{1000, "Value is greater than "},
-                      {kNotANumberText, "Value is not a number.", {}, MessageCase::NotANumber}},
+                      {1047, "Value is not a number.", {}, MessageCase::NotANumber}},
          .rowCheck = &E::CheckMaxValueOf,
          .cells = kSizeCheckedCells,
          .forEachCell = true,

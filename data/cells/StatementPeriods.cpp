@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/model/FormTypes.h"
+
 namespace Quorvan93 {
 
 namespace {
@@ -22,7 +24,8 @@ bool IsMonthlyOrQuarterly(enumReportingPeriod period) {
     return period == enRPMonthly || period == enRPQuarterly;
 }
 
-// G and V show the span of a quarter when a quarterly obligation ends in the statement month.
+// The monthly forms show the span of a quarter when a quarterly obligation ends in the statement
+// month.
 bool CoversQuarter(const PeriodSettings& s) {
     const int month = s.statementDate.month;
     const bool instalmentQuarter =
@@ -104,35 +107,25 @@ std::string SectionPeriodText(int period, const platform::Date& statementDate, b
 
 std::string StatementPeriodText(enumStyle30 style, const PeriodSettings& settings,
                                 const std::string& lineBreak) {
+    const FormTypeRow* row = FormTypeRowOf(style);
+    if (!row) return "";
     const platform::Date& end = settings.statementDate;
-    switch (style) {
-        case enS30_A:
-        case enS30_B:
-        case enS30_C:
-        case enS30_D:
-        case enS30_F:
-        case enS30_J:
-        case enS30_U:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Y:
+    switch (row->period) {
+        case FormPeriod::Quarter:
             return MonthYear(end.AddMonths(-2), false) + " to " + lineBreak +
                    DayMonthYear(end, false);
-        case enS30_G:
-        case enS30_V:
+        case FormPeriod::Month:
             if (CoversQuarter(settings))
                 return MonthYear(end.AddMonths(-2), false) + " to " + lineBreak +
                        MonthYear(end, false);
             return MonthYear(end, false);
-        case enS30_N:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_Z:
+        case FormPeriod::Year:
             return "1 " + MonthYear(end.AddMonths(-11), false) + " to " + lineBreak +
                    DayMonthYear(end, false);
-        default:
-            return "";
+        case FormPeriod::Unnamed:
+            break;
     }
+    return "";
 }
 
 platform::Date DueDate(const PeriodSettings& settings) {

@@ -35,6 +35,12 @@ bool IsSectionOneOf(const std::string& Section, std::initializer_list<const char
                        [&](const char* name) { return Section == name; });
 }
 
+// The annual GST return (P, Z) carries the FBT section for wine equalisation tax and luxury car
+// tax (1C to 1F) alone: it has no FBT instalment.
+bool HasFBTSectionForWETAndLCTAlone(enumStyle30 style) {
+    return IsOneOf(style, {enS30_P, enS30_Z});
+}
+
 // The form type when the statement month ends a quarter of the income year with quarterly
 // instalments, on a form without a quarterly GST section.
 enumStyle30 InstalmentQuarterStyle(const LayoutSettings& s) {
@@ -90,12 +96,11 @@ enumStyle30 OtherMonthStyle(const LayoutSettings& s, bool instalmentQuarter) {
 
 // The rule of the cell itself, before the section it belongs to is asked.
 bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 style) {
-    const bool notInstalmentGST = s.Annual || s.GSTOption != 3;
-    if (kGSTCellsOfEveryMethod.Has(cell)) return notInstalmentGST;
+    const bool instalmentGST = ReportsGSTInstalment(s.Annual, s.GSTOption);
+    if (kGSTCellsOfEveryMethod.Has(cell)) return !instalmentGST;
     if (kGSTCalculationSheetCells.Has(cell))
-        return s.CalculationMethod == enCMCalculationSheet && notInstalmentGST;
-    if (kGSTInstalmentCells.Has(cell))
-        return !s.Annual && s.GSTOption == 3 && !IsOneOf(style, {enS30_G, enS30_V});
+        return s.CalculationMethod == enCMCalculationSheet && !instalmentGST;
+    if (kGSTInstalmentCells.Has(cell)) return instalmentGST && !OffersGSTOption1Only(style);
     if (cell == "1H") return style == enS30_P && s.GSTPeriod != enRPYearly;
     if (cell == "1A") return style != enS30_Q;
     if (cell == "1B") return style != enS30_Q && !PaysGSTByInstalment(style, s.GSTOption);
@@ -108,12 +113,12 @@ bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
     if (kQuarterlyInstalmentCells.Has(cell)) return !s.Annual && s.InstalmentOption == 1;
     if (cell == "5A") return true;
     if (cell == "5B") return style != enS30_N;
-    if (kFBTCells.Has(cell)) return !IsOneOf(style, {enS30_P, enS30_Z});
+    if (kFBTCells.Has(cell)) return !HasFBTSectionForWETAndLCTAlone(style);
     if (kFBTWorksheetCells.Has(cell)) {
         if (IsOneOf(style, {enS30_C, enS30_Y}))
             return s.FBTPeriod == enRPQuarterly && s.GSTOption != 3;
         if (IsOneOf(style, {enS30_G, enS30_V})) return s.FBTPeriod == enRPQuarterly;
-        return IsOneOf(style, {enS30_P, enS30_Z});
+        return HasFBTSectionForWETAndLCTAlone(style);
     }
     if (kCells2AAnd2B.Has(cell)) return style == enS30_P;
     if (cell == "7") return IsOneOf(style, {enS30_A, enS30_B, enS30_C, enS30_G, enS30_J});
@@ -189,6 +194,11 @@ bool CarriesSection(enumStyle30 style, const std::string& Section, enumReporting
         default:
             return true;
     }
+}
+
+bool CarriesFBTInstalment(enumStyle30 style) {
+    return IsKnownFormType(style) && CarriesSection(style, "H7", enRPQuarterly) &&
+           !HasFBTSectionForWETAndLCTAlone(style);
 }
 
 bool IsUsedPeriod(enumReportingPeriod aReportingPeriod, const std::string& Section,

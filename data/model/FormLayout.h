@@ -56,6 +56,10 @@ bool IsInstalmentQuarter(int Month, int LastMonthID);
 // The form type carries the section; a form type P or Z carries FBT only while FBT is reported.
 // Any other section text, and every section without a form type, counts as carried.
 bool CarriesSection(enumStyle30 style, const std::string& Section, enumReportingPeriod fbtPeriod);
+// The form type carries the FBT instalment (F1 to F4, 6A, 6B): C, G, J, V and Y. P and Z carry
+// the FBT section too, but for wine equalisation tax and luxury car tax (1C to 1F) alone, as
+// the annual GST return has no FBT instalment. No form type carries none.
+bool CarriesFBTInstalment(enumStyle30 style);
 // A section with this reporting period reports in the statement month. The month is needed only
 // for quarterly and yearly periods; when it is then missing (the statement date does not read as
 // a date) this fails with a type mismatch.

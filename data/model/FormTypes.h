@@ -1,9 +1,9 @@
 #pragma once
 // The seventeen form types, a row each: every fact the system asks of a form type as such (its
-// letter, BAS or IAS, annual or not, how GST option 3 makes 1A, its view and its colours) is
-// read from its row here. A value of enumStyle30 without a row is no form type, alike for
-// every question. What a section shows one form in its own words or places stays in that
-// section's per-form data.
+// letter, BAS or IAS, the period it covers, how GST option 3 makes 1A, whether it asks for a
+// contact person, its view and its colours) is read from its row here. A value of enumStyle30
+// without a row is no form type, alike for every question. What a section shows one form in its own
+// words or places stays in that section's per-form data.
 
 #include <cstddef>
 #include <span>
@@ -28,14 +28,28 @@ enum class Option3GST {
     Method,
 };
 
+// The period a form covers, as its heading names it.
+enum class FormPeriod {
+    // The quarter to the statement date.
+    Quarter,
+    // The month, or the quarter to it when a quarterly section reports in it: the monthly forms,
+    // which report GST for the month and so offer GST option 1 alone.
+    Month,
+    // The year to the statement date: the forms an annual statement gives.
+    Year,
+    // None named: the monthly PAYG withholding form I.
+    Unnamed,
+};
+
 struct FormTypeRow {
     enumStyle30 style;
     char letter;
     // The company form type it sets.
     enumFormType kind;
-    // An annual statement gives it.
-    bool annual;
+    FormPeriod period;
     Option3GST option3;
+    // It asks who completed it (the contact person) beside the phone number.
+    bool asksContact;
     // The ProgID of its statement view.
     std::string_view viewProgID;
     FormColours colours;
@@ -48,12 +62,25 @@ const FormTypeRow* FormTypeRowOf(enumStyle30 style);
 
 // The form type has a row.
 bool IsKnownFormType(enumStyle30 style);
+// Its letter, as its view and its printed form show it; empty for no form type.
+std::string_view FormLetter(enumStyle30 style);
 // An instalment activity statement (B, I, J, N); no form type is none.
 bool IsIASForm(enumStyle30 style);
 // A form of the annual statement (N, P, Q, Z); no form type is none.
 bool IsAnnualForm(enumStyle30 style);
+// A monthly form (G, V): GST option 1 is its only one, so it asks no choice among the three and
+// has no GST instalment; no form type is none.
+bool OffersGSTOption1Only(enumStyle30 style);
+// The form asks for the contact person (all but G, J and V); no form type does not.
+bool AsksForContactPerson(enumStyle30 style);
 // The statement pays its GST by instalment: GST option 3 on a form whose 1A then holds the
 // instalment. A statement without a form type under option 3 is taken to pay so.
 bool PaysGSTByInstalment(enumStyle30 style, int GSTOption);
+// The statement reports a GST instalment (G21 to G24) and keeps no GST worksheet for it: GST
+// option 3 on a statement that is not annual, since an annual statement reports the year's GST
+// under every option. The settings decide it, not the form type, and the rows agree on every
+// form that carries GST: an annual statement's are P and Z, whose 1A follows the method, and Q,
+// which option 2 alone gives; N, whose row keeps the instalment, carries no GST.
+bool ReportsGSTInstalment(bool annualStatement, int GSTOption);
 
 }  // namespace Quorvan93

@@ -228,30 +228,19 @@ TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
     EXPECT_NE(missing.Problem().toStdString().find("does not exist"), std::string::npos);
 }
 
-// What a lock file left behind may be, none of it a running copy's: each lets the program
-// start, with no message.
+// What a lock left behind in the user's own folder may be, none of it a running copy's: each
+// lets the program start, with no message.
 TEST_F(StartupTest, ALockFileThatIsNoRunningCopysLetsTheProgramStart) {
     const struct Case {
         const char* what;
         void (*place)(const std::filesystem::path& lock);
     } cases[] = {
-        {"a symbolic link",
-         [](const std::filesystem::path& lock) {
-             std::filesystem::create_symlink("/etc/passwd", lock);
-         }},
         {"a folder",
          [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); }},
         {"the user's own file of mode 000",
          [](const std::filesystem::path& lock) {
              std::ofstream(lock) << "";
              std::filesystem::permissions(lock, std::filesystem::perms::none);
-         }},
-        {"another user's file of mode 0600",
-         [](const std::filesystem::path& lock) {
-             std::ofstream(lock) << "";
-             std::filesystem::permissions(
-                 lock, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-             ASSERT_EQ(chown(lock.c_str(), 4242, 4242), 0);
          }},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-// The lock of a running copy: only a live process holds it, and what else stands at its name is
-// taken over, never waited on, and never makes a start impossible unless it truly is.
+// The lock of a running copy: only a live process holds it; what a folder of the user's own may
+// hold at its name is the lock, and anything else is named, never waited on or followed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/PrivateFolder.h"
 #include "platform/ProcessLock.h"
@@ -25,52 +26,78 @@ constexpr uid_t kOtherUser = 4242;
 struct Case {
     const char* what;
     void (*place)(const fs::path& lock);
+    // Why the lock cannot be taken; empty where what stands there is taken as the lock.
+    const char* problem;
 };
 
 const Case kLeftAtTheName[] = {
-    {"a symbolic link", [](const fs::path& lock) { fs::create_symlink("/etc/passwd", lock); }},
-    {"a link that leads nowhere", [](const fs::path& lock) { fs::create_symlink("gone", lock); }},
-    {"an empty folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+    {"an empty file", [](const fs::path& lock) { std::ofstream(lock) << ""; }, ""},
+    {"an empty folder", [](const fs::path& lock) { fs::create_directory(lock); }, ""},
     {"a folder holding a file",
      [](const fs::path& lock) {
          fs::create_directory(lock);
          std::ofstream(lock / "kept") << "the user's";
-     }},
+     },
+     ""},
     {"the user's own file of mode 000",
      [](const fs::path& lock) {
          std::ofstream(lock) << "";
          fs::permissions(lock, fs::perms::none);
-     }},
+     },
+     ""},
+    {"the user's own folder of mode 000",
+     [](const fs::path& lock) {
+         fs::create_directory(lock);
+         fs::permissions(lock, fs::perms::none);
+     },
+     ""},
+    {"a symbolic link", [](const fs::path& lock) { fs::create_symlink("/etc/passwd", lock); },
+     "it is a symbolic link, not a lock file"},
+    {"a link that leads nowhere", [](const fs::path& lock) { fs::create_symlink("gone", lock); },
+     "it is a symbolic link, not a lock file"},
+    {"a named pipe", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+     "it is a named pipe, not a lock file"},
     {"another user's file of mode 0600",
      [](const fs::path& lock) {
          std::ofstream(lock) << "";
          fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
          ASSERT_EQ(::chown(lock.c_str(), kOtherUser, kOtherUser), 0);
-     }},
-    {"a named pipe", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+     },
+     "it belongs to another user and may not be read"},
 };
 
-// Whatever a lock file left at the name is, the lock is taken, without waiting, and held
-// against a second taker; a folder of the user's own keeps what it holds.
-TEST(ProcessLockTest, WhatStandsAtTheNameIsTakenOver) {
+// What the user's own folder holds at the name is taken as the lock, without waiting, and held
+// against a second taker, a folder keeping what it holds; what can be no lock is named as the
+// cause, and left as it is.
+TEST(ProcessLockTest, WhatStandsAtTheNameIsTheLockOrNamed) {
     for (const Case& c : kLeftAtTheName) {
         testsupport::TempFolder folder;
         const auto path = folder.path() / "Quorvan.lock";
         c.place(path);
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0) << c.what;
         testsupport::WithoutAccessOverride asAUser;
+        const bool named = *c.problem != 0;
         const auto taken = testsupport::EndsWithin(std::chrono::seconds(5), [&] {
             platform::ProcessLock lock(path);
-            return lock.Take() == State::Held ? 0 : 1;
+            return lock.Take() == (named ? State::CannotOpen : State::Held) ? 0 : 1;
         });
         EXPECT_EQ(taken, 0) << c.what;
         platform::ProcessLock first(path);
-        EXPECT_EQ(first.Take(), State::Held) << c.what << ": " << first.Problem();
-        platform::ProcessLock second(path);
-        EXPECT_EQ(second.Take(), State::HeldElsewhere) << c.what;
-        struct stat status {};
-        ASSERT_EQ(::lstat(path.c_str(), &status), 0) << c.what;
-        EXPECT_TRUE(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) << c.what;
-        EXPECT_EQ(status.st_uid, ::geteuid()) << c.what;
+        if (named) {
+            EXPECT_EQ(first.Take(), State::CannotOpen) << c.what;
+            EXPECT_EQ(first.Problem(), c.problem) << c.what;
+        } else {
+            EXPECT_EQ(first.Take(), State::Held) << c.what << ": " << first.Problem();
+            platform::ProcessLock second(path);
+            EXPECT_EQ(second.Take(), State::HeldElsewhere) << c.what;
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0) << c.what;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        if (std::string_view(c.what) == "a folder holding a file") {
+            EXPECT_TRUE(fs::exists(path / "kept"));
+        }
     }
 }
 

@@ -73,7 +73,7 @@ void RPrintout80::ComposePages() {
         if (page > 0) mCanvas->NewPage();
         StartFormPage(form.pages[page].background);
         if (page == 0) {
-            PrintFormLetter(std::string(1, Quorvan93::FormTypeRowOf(mStyle)->letter));
+            PrintFormLetter(std::string(Quorvan93::FormLetter(mStyle)));
             PrintFrontHeading(1, 2);
         }
         for (const PlacedSection& placed : form.pages[page].sections) PrintPlaced(placed);

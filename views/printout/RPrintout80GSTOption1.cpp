@@ -5,6 +5,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormTypes.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
 
@@ -29,8 +30,6 @@ struct Option1Layout {
     bool accountingMethod;
     bool g1;
     const char* closingNote;
-    // The annual forms report option 1's amounts whatever option the statement was kept under.
-    bool annual;
 };
 
 // One form type a row.
@@ -38,10 +37,10 @@ Option1Layout LayoutOf(enumStyle30 style) {
     switch (style) {
         case enS30_C:
         case enS30_Y:
-            return {true, 7.0f, true, false, true, kToSummary, false};
+            return {true, 7.0f, true, false, true, kToSummary};
         case enS30_G:
         case enS30_V:
-            return {false, 0, false, false, true, kToSummary, false};
+            return {false, 0, false, false, true, kToSummary};
         case enS30_P:
         case enS30_Z:
             return {true,
@@ -50,12 +49,11 @@ Option1Layout LayoutOf(enumStyle30 style) {
                     true,
                     true,
                     "Go to summary over the page to report GST and any wine\r\nequalisation tax "
-                    "and luxury car tax amounts for the period",
-                    true};
+                    "and luxury car tax amounts for the period"};
         case enS30_Q:
-            return {true, 0, false, true, false, "", true};
+            return {true, 0, false, true, false, ""};
         default:
-            return {true, 9.5f, true, false, true, kToSummary, false};
+            return {true, 9.5f, true, false, true, kToSummary};
     }
 }
 
@@ -71,9 +69,12 @@ void RPrintout80::PrintGSTHeader(float left, float top) {
 
 void RPrintout80::PrintGSTOption1(float left, float top) {
     const Option1Layout layout = LayoutOf(mStyle);
-    // Whether option 1 applies follows the statement's own form type.
+    // Whether option 1 applies follows the statement's own form type: the annual GST forms
+    // report option 1's amounts whatever option the statement was kept under (the annual
+    // instalment form carries no GST).
+    const enumStyle30 own = mStatement->Style();
     const bool applies =
-        mStatement->Header_GST()->GSTOption() == 1 || LayoutOf(mStatement->Style()).annual;
+        mStatement->Header_GST()->GSTOption() == 1 || (IsAnnualForm(own) && !IsIASForm(own));
     float y = 0.1f;
 
     if (layout.boxHeight > 0)

@@ -9,6 +9,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
+#include "data/model/FormTypes.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
 
@@ -39,23 +40,17 @@ const char* const kInstructionsN =
     "- show whole dollars only (do not show cents\r\n"
     "- do not use symbols such as +, -, /, $";
 
-// Which detail rows a form type has below its ABN or TFN.
+// Which detail rows a form type has below its ABN or TFN; the contact person's row, and its
+// place before the phone on the annual forms, are the form type's own (FormTypes.h).
 struct DetailRows {
     bool dueDates = true;
     bool accountingMethod = true;
     bool phone = true;
-    bool contactPerson = true;
-    // The annual forms and the annual instalment form ask for the contact person before the
-    // phone.
-    bool contactPersonFirst = false;
 };
 
 constexpr DetailRows kAllRows{};
-constexpr DetailRows kNoMethod{true, false, true, true};
-constexpr DetailRows kNoContact{true, true, true, false};
-constexpr DetailRows kNoMethodNoContact{true, false, true, false};
-constexpr DetailRows kContactOnly{false, false, true, true, true};
-constexpr DetailRows kAnnualInstalmentRows{true, false, true, true, true};
+constexpr DetailRows kNoMethod{true, false, true};
+constexpr DetailRows kPhoneOnly{false, false, true};
 
 struct HeadingTexts {
     const char* description;  // empty: the panel stays empty
@@ -72,30 +67,30 @@ const HeadingTexts kWineAndFBT{
 const HeadingTexts kGSTOnly{"Quarterly BAS\r\n(GST)", kBAS, kAllRows};
 const HeadingTexts kGSTWithholding{"Quarterly BAS\r\n(GST and PAYG withholding)", kBAS, kAllRows};
 const HeadingTexts kMonthly{
-    "Monthly BAS 3\r\n(GST,WET,LCT,FBT,PAYG withholding and PAYG instalment)", kBAS, kNoContact};
-const HeadingTexts kAnnualReturn{"", "Annual GST return", kContactOnly};
+    "Monthly BAS 3\r\n(GST,WET,LCT,FBT,PAYG withholding and PAYG instalment)", kBAS, kAllRows};
+const HeadingTexts kAnnualReturn{"", "Annual GST return", kPhoneOnly};
 
-// In the order of enumStyle30.
+// In the order of enumStyle30, one for each form type's row.
 const HeadingTexts kHeadings[] = {
-    kQuarterlyGST,                               // A
-    {"PAYG instalments only", kIAS, kNoMethod},  // B
-    kWineAndFBT,                                 // C
-    kGSTOnly,                                    // D
-    kGSTWithholding,                             // F
-    kMonthly,                                    // G
-    {"PAYG Withholding", kIAS, kNoMethod},       // I
-    {"Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)", kIAS,
-     kNoMethodNoContact},                                                                    // J
-    {"", "Annual Instalment\r\nActivity Statement", kAnnualInstalmentRows, kInstructionsN},  // N
-    kAnnualReturn,                                                                           // P
-    {"", "Annual GST\r\ninformation report", kContactOnly},                                  // Q
-    kQuarterlyGST,                                                                           // U
-    kMonthly,                                                                                // V
-    kGSTOnly,                                                                                // W
-    kGSTWithholding,                                                                         // X
-    kWineAndFBT,                                                                             // Y
-    kAnnualReturn,                                                                           // Z
+    kQuarterlyGST,                                                                      // A
+    {"PAYG instalments only", kIAS, kNoMethod},                                         // B
+    kWineAndFBT,                                                                        // C
+    kGSTOnly,                                                                           // D
+    kGSTWithholding,                                                                    // F
+    kMonthly,                                                                           // G
+    {"PAYG Withholding", kIAS, kNoMethod},                                              // I
+    {"Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)", kIAS, kNoMethod},  // J
+    {"", "Annual Instalment\r\nActivity Statement", kNoMethod, kInstructionsN},         // N
+    kAnnualReturn,                                                                      // P
+    {"", "Annual GST\r\ninformation report", kPhoneOnly},                               // Q
+    kQuarterlyGST,                                                                      // U
+    kMonthly,                                                                           // V
+    kGSTOnly,                                                                           // W
+    kGSTWithholding,                                                                    // X
+    kWineAndFBT,                                                                        // Y
+    kAnnualReturn,                                                                      // Z
 };
+static_assert(std::size(kHeadings) == kFormTypeCount);
 
 struct DetailRow {
     const char* label;
@@ -105,14 +100,15 @@ struct DetailRow {
 
 // The texts and rows of one form type (none has no form).
 const HeadingTexts* HeadingOf(enumStyle30 style) {
-    return style >= 0 && static_cast<size_t>(style) < std::size(kHeadings) ? &kHeadings[style]
-                                                                           : nullptr;
+    return IsKnownFormType(style) ? &kHeadings[style] : nullptr;
 }
 
 }  // namespace
 
 void RPrintout80::PrintFrontHeading(float left, float top) {
-    const HeadingTexts& texts = *HeadingOf(mStyle);
+    const HeadingTexts* heading = HeadingOf(mStyle);
+    if (!heading) return;
+    const HeadingTexts& texts = *heading;
     const CCompany& company = *mStatement->Company();
     const CHeaderDocument& document = *mStatement->Header_Document();
     mCanvas->Line(top);
@@ -164,11 +160,11 @@ void RPrintout80::PrintFrontHeading(float left, float top) {
         rows.push_back({"GST accounting method", mStatement->GetAccountingMethodString("H2")});
     const auto firstBoxed = rows.size();
     if (texts.rows.phone) rows.push_back({"Contact phone number", company.PhoneNumber(), true});
-    if (texts.rows.contactPerson)
+    if (AsksForContactPerson(mStyle))
         rows.push_back({"Contact person who\r\ncompleted the form", document.ContactName(), true});
-    // The order of the boxed rows follows the statement's own form type.
-    const HeadingTexts* own = HeadingOf(mStatement->Style());
-    if (own && own->rows.contactPersonFirst)
+    // The annual forms ask for the contact person before the phone; the order follows the
+    // statement's own form type.
+    if (IsAnnualForm(mStatement->Style()))
         std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(firstBoxed), rows.end());
 
     float y = top + 4.65f;

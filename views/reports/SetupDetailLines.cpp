@@ -7,6 +7,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
+#include "data/model/FormLayout.h"
 #include "data/model/FormTypes.h"
 #include "platform/Regional.h"
 #include "views/reports/ReportFormats.h"
@@ -104,14 +105,15 @@ std::vector<std::string> InstalmentSetupLines(const CData& data) {
 }
 
 std::vector<std::string> FBTSetupLines(const CData& data) {
+    // The lines tell the FBT instalment, so they stand on the forms that carry it, whether or
+    // not FBT is reported; P and Z carry the FBT section for wine and luxury car tax alone.
     const enumStyle30 style = data.Style();
-    if (style != enS30_C && style != enS30_G && style != enS30_J && style != enS30_V &&
-        style != enS30_Y)
-        return {};
+    if (!FormLayout::CarriesFBTInstalment(style)) return {};
     const CHeaderFBT& fbt = *data.Header_FBT();
     const enumReportingPeriod period = fbt.ReportingPeriod();
+    // An instalment activity statement carries no GST, so neither wine nor luxury car tax.
     const std::string obligations =
-        style == enS30_J ? "Has FBT Obligations - " : "Has FBT, WET and LCT Obligations - ";
+        IsIASForm(style) ? "Has FBT Obligations - " : "Has FBT, WET and LCT Obligations - ";
     return PrintedLines({
         {true, obligations + YesNo(period != enRPNever)},
         {period == enRPQuarterly,

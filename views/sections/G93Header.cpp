@@ -1,6 +1,7 @@
 #include "views/sections/G93Header.h"
 
 #include "data/model/CData.h"
+#include "data/model/FormTypes.h"
 
 namespace Panora93 {
 
@@ -31,9 +32,9 @@ G93Header::G93Header(QWidget* parent)
                .colours = kColours},
               StoreStyle::BeforeLayout) {}
 
-// Forms G and V have a single GST option, so there is no choice to ask for.
+// A form with a single GST option has no choice to ask for.
 void G93Header::LayOut(enumStyle30 style) {
-    Control("lblComplete")->setVisible(style != enS30_G && style != enS30_V);
+    Control("lblComplete")->setVisible(!OffersGSTOption1Only(style));
 }
 
 void G93Header::DataAttached() {

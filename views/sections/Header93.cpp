@@ -135,14 +135,14 @@ constexpr HeaderRow kGSTMethod{"txtGSTAccountingMethod", "lblGSTAccountingMethod
 constexpr HeaderRow kContact{"txtContactName", "lblContactName"};
 constexpr HeaderRow kPhone{"txtPhone", "lblPhone"};
 
-// The title and kind of a form type, and which rows and whether the branch box it shows.
+// The title and kind of a form type, and which rows and whether the branch box it shows; the
+// contact person's row is the form type's own (AsksForContactPerson).
 struct Heading {
     const char* title;
     const char* kind;
     bool formDue;
     bool paymentDue;
     bool gstAccountingMethod;
-    bool contact;
     bool phone;
     bool branch;
 };
@@ -151,20 +151,20 @@ constexpr const char* kBAS = "Business Activity\r\nStatement";
 constexpr const char* kIAS = "Instalment Activity\r\nStatement";
 
 // clang-format off
-constexpr Heading kQuarterlyBAS{kBAS, "Quarterly BAS", true, true, true, true, true, true};
-constexpr Heading kFormB{kIAS, "PAYG instalments only", true, true, false, true, true, false};
-constexpr Heading kFormD{kBAS, "Quarterly BAS\r\n(GST)", true, true, true, true, true, true};
+constexpr Heading kQuarterlyBAS{kBAS, "Quarterly BAS", true, true, true, true, true};
+constexpr Heading kFormB{kIAS, "PAYG instalments only", true, true, false, true, false};
+constexpr Heading kFormD{kBAS, "Quarterly BAS\r\n(GST)", true, true, true, true, true};
 constexpr Heading kFormF{kBAS, "Quarterly BAS\r\n(GST and PAYG withholding)",
-                         true, true, true, true, true, true};
-constexpr Heading kFormG{kBAS, "Monthly BAS 3", true, true, true, false, true, true};
-constexpr Heading kFormI{kIAS, "PAYG withholding", true, true, false, true, true, false};
+                         true, true, true, true, true};
+constexpr Heading kFormG{kBAS, "Monthly BAS 3", true, true, true, true, true};
+constexpr Heading kFormI{kIAS, "PAYG withholding", true, true, false, true, false};
 constexpr Heading kFormJ{kIAS, "Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)",
-                         true, true, false, false, true, false};
+                         true, true, false, true, false};
 constexpr Heading kFormN{"Annual Instalment\r\nActivity Statement", "",
-                         true, true, false, true, true, false};
-constexpr Heading kAnnualGST{"Annual GST return", "", false, false, false, true, true, true};
+                         true, true, false, true, false};
+constexpr Heading kAnnualGST{"Annual GST return", "", false, false, false, true, true};
 constexpr Heading kFormQ{"Annual GST information report", "",
-                         false, false, false, true, true, true};
+                         false, false, false, true, true};
 // clang-format on
 
 const Heading* HeadingOf(enumStyle30 style) {
@@ -284,7 +284,7 @@ void Header93::LayOut(enumStyle30 style) {
     SetCaption(*Control("lblInfoCaption"), heading->kind);
     Control("txtBranch")->setVisible(heading->branch);
     ArrangeHeaderRows(heading->formDue, heading->paymentDue, heading->gstAccountingMethod,
-                      heading->contact, heading->phone);
+                      AsksForContactPerson(style), heading->phone);
 }
 
 void Header93::ArrangeHeaderRows(bool formDue, bool paymentDue, bool gstAccountingMethod,

@@ -166,9 +166,10 @@ void Payment93::LayOut(enumStyle30 style) {
         mSecondCell.clear();
     }
     Arrange();
-    const bool annual = style == enS30_N;
-    Array("cmdLinks").front()->setVisible(annual);
-    Array("lblLink").front()->setVisible(annual);
+    // Form N's payment is its instalment, 5A, whose accounts are linked from here.
+    const bool links5A = style == enS30_N;
+    Array("cmdLinks").front()->setVisible(links5A);
+    Array("lblLink").front()->setVisible(links5A);
     if (Data()) ShowAnswer();
 }
 

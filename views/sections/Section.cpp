@@ -369,7 +369,7 @@ std::vector<Section::BASField93*> Section::Fields() const {
     return Array<BASField93>("txtBasField");
 }
 
-const ControlDesign* Section::SpecOf(const QWidget& control) const {
+const ControlDesign* Section::DesignOf(const QWidget& control) const {
     for (const Built& built : built_)
         if (built.widget == &control) return &built.item;
     return nullptr;
@@ -447,7 +447,7 @@ bool Section::NamesLetterAndNumber(const std::string& cell, char letter, int low
 }
 
 void Section::GotFocus(QWidget& control) {
-    const ControlDesign* item = SpecOf(control);
+    const ControlDesign* item = DesignOf(control);
     if (!item) return;
     const std::string tag = Widgora93::Tag(control);
     switch (item->kind) {

@@ -197,7 +197,8 @@ private:
     void BuildTitleAndPeriod(std::string_view title, int width);
     void BuildRow(const FormRow& row, const RowColumns& columns);
     std::vector<QWidget*> ArrayOf(std::string_view name) const;
-    const ControlDesign* SpecOf(const QWidget& control) const;
+    // The design row the control was built from; none for a control the section did not build.
+    const ControlDesign* DesignOf(const QWidget& control) const;
     void Paint(SchemeColour which, std::int32_t colour);
     void Paint(const ColourUse& use, std::int32_t colour);
     void WatchFocus(QWidget& control);

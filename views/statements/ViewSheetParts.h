@@ -1,14 +1,17 @@
 #pragma once
 // What the view sheets are written in: the names of the section classes, the form types and
-// the focus handling, one sheet made for good, a sheet in its colour scheme, the business
-// activity statements' colours, the GST worksheet page, the usual page extents, the letter
-// label and the white strip beside the payment advice. A sheet file says
+// the focus handling, one sheet made for good, a sheet in its form type's colour scheme, the
+// business activity statements' back colour, the GST worksheet page, the usual page extents,
+// the letter label and the white strip beside the payment advice. A sheet file says
 // `using namespace sheetparts;` and has them all.
 
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/model/FormTypes.h"
+#include "views/sections/modStyles.h"
 #include "views/statements/ViewSheet.h"
 
 namespace Panora93::sheetparts {
@@ -26,34 +29,37 @@ const ViewSheet& MadeOnce(Make make) {
     return sheet;
 }
 
-// The colours a family of statements shares: the view's back colour, the colours the host asks
-// by role and the letter label's.
-struct ColourScheme {
-    std::int32_t backColor;
-    RoleColours colours;
-    std::int32_t letterColour;
-};
+// The colours of the form type's scheme (modStyles.h); a sheet is always a form type's.
+inline const StyleColors& SchemeColours(enumStyle30 style) {
+    const StyleColors* scheme = SchemeOf(style);
+    if (!scheme) throw std::logic_error("a view sheet without a form type");
+    return *scheme;
+}
 
-// A view in its scheme with its pages; its controls and orders to be added.
-inline ViewSheet SheetIn(const ColourScheme& scheme, enumStyle30 style, std::string_view caption,
+// A view of the form type with its pages; its controls and orders to be added. The colours the
+// host asks by role and the letter label's are the form type's scheme; the view's own back
+// colour is as its design stores it.
+inline ViewSheet SheetIn(enumStyle30 style, std::int32_t backColor, std::string_view caption,
                          platform::TwipRect size, PageRule pageRule, std::vector<PageDesign> pages,
                          OutsideIndex outsideIndex = OutsideIndex::NoPage) {
+    constexpr std::int32_t kEditWhite = 0x02FFFFFF;
+    constexpr std::int32_t kTotalsBlack = 0x02000000;
+    const StyleColors& scheme = SchemeColours(style);
     return {.style = style,
             .caption = caption,
-            .backColor = scheme.backColor,
+            .backColor = backColor,
             .size = size,
-            .colours = scheme.colours,
-            .letterColour = scheme.letterColour,
+            .colours = {scheme.BackColor, scheme.BackColor, kEditWhite, scheme.ForeColor,
+                        scheme.SecondColor, kTotalsBlack},
+            .letterColour = scheme.ForeColor,
             .pageRule = pageRule,
             .outsideIndex = outsideIndex,
             .pages = std::move(pages)};
 }
 
-// The pale orange scheme of the business activity statements.
+// The business activity statements' back colour, the purple scheme's, as their views and
+// panels store it.
 inline constexpr std::int32_t kBASBack = 0x02D0E4FF;
-inline constexpr std::int32_t kBASCaption = 0x02880CD0;
-inline constexpr ColourScheme kBASScheme = {
-    kBASBack, {kBASBack, kBASBack, 0x02FFFFFF, kBASCaption, 0x02FFECFF, 0x02000000}, kBASCaption};
 
 inline constexpr std::string_view kWorksheet = "mCalcSheet";
 
@@ -116,11 +122,11 @@ inline PageDesign BackSheet(std::string_view first, std::vector<std::string_view
     return FooterPage(kBack, "Back sheet", first, "mFooter", std::move(selectable));
 }
 
-// A business activity statement of three pages (worksheet, front, back) in the pale orange
-// scheme, whose worksheet is dropped under GST option 3; its controls and orders to be added.
+// A business activity statement of three pages (worksheet, front, back) on the BAS back
+// colour, whose worksheet is dropped under GST option 3; its controls and orders to be added.
 inline ViewSheet ThreePageBAS(enumStyle30 style, std::string_view caption, platform::TwipRect size,
                               PageDesign front, PageDesign back) {
-    return SheetIn(kBASScheme, style, caption, size, PageRule::WorksheetDroppedUnderOption3,
+    return SheetIn(style, kBASBack, caption, size, PageRule::WorksheetDroppedUnderOption3,
                    {WorksheetPage(), std::move(front), std::move(back)});
 }
 
@@ -150,14 +156,16 @@ inline ViewControl Panel(std::string_view name, platform::TwipRect place, std::i
     return {"", PagePanel{name, place, back}};
 }
 
-// The view's letter, top left, centred in large bold type.
-inline ViewControl LetterLabel(std::string_view container, std::string_view letter,
+// The letter of the view's form type, top left, centred in large bold type.
+inline ViewControl LetterLabel(std::string_view container, enumStyle30 style,
                                platform::TwipRect place = {0, 0, 465, 465}) {
-    return {container, ControlDesign{.kind = ControlKind::Label,
-                                     .row = {.name = "lblID", .place = place, .caption = letter},
-                                     .font = {.points = 18, .bold = true},
-                                     .align = Qt::AlignCenter,
-                                     .colour = kCaption}};
+    return {container,
+            ControlDesign{
+                .kind = ControlKind::Label,
+                .row = {.name = "lblID", .place = place, .caption = Quorvan93::FormLetter(style)},
+                .font = {.points = 18, .bold = true},
+                .align = Qt::AlignCenter,
+                .colour = kCaption}};
 }
 
 // The white strip at the page's left edge beside the footer's payment advice.

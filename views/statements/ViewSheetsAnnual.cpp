@@ -48,7 +48,6 @@ constexpr std::string_view kDocumentId = "lblDocID";
 
 // What differs between the two annual returns.
 struct AnnualReturn {
-    std::string_view letter;
     enumStyle30 style;
     std::string_view answerReceived;
     std::string_view howToBack;
@@ -80,7 +79,7 @@ ViewSheet SheetPZ(const AnnualReturn& form) {
         Panel(kFront, {-75, 0, 13065, 14000}, kPanelBack),
         OnPage(kFront, "mGopt1", G93opt1, {6750, 6525, 6240, 4365}, s, Handled),
         OnPage(kFront, "mHeader", Header93, {450, 450, 12390, 4140}, s, Handled),
-        LetterLabel(kFront, form.letter, {75, 0, 465, 465}),
+        LetterLabel(kFront, s, {75, 0, 465, 465}),
         Text(kFront, "lblDue", {6975, 5100, 5490, 990}),
         Title(kFront, "lblDueTitle", {6975, 4725, 5565, 315}, "When is this form due?"),
         Outline(kFront, "shpDue", {6750, 4650, 5940, 1590}),
@@ -120,7 +119,7 @@ ViewSheet SheetQ() {
     constexpr enumStyle30 q = enS30_Q;
     constexpr std::string_view kSheet = "mPage";
     ViewSheet sheet =
-        SheetIn(kBASScheme, q, "Brenmoor Quorvan - Annual GST information report",
+        SheetIn(q, kBASBack, "Brenmoor Quorvan - Annual GST information report",
                 {0, 0, 13995, 16005}, PageRule::AllPages,
                 {WorksheetPage(), FooterPage(kSheet, "Front sheet", "mHeader", "mFooter",
                                              {"mHeader", "mGopt1", "mFooter"})});
@@ -129,7 +128,7 @@ ViewSheet SheetQ() {
         OnPage(kSheet, "mFooter", Footer93, {375, 11775, 12390, 1965}, q, Handled),
         OnPage(kSheet, "mGopt1", G93opt1, {6675, 6975, 6090, 3990}, q, Handled),
         OnPage(kSheet, "mHeader", Header93, {375, 375, 12465, 4365}, q, Handled),
-        LetterLabel(kSheet, "Q"),
+        LetterLabel(kSheet, q),
         Outline(kSheet, "shpQuestionReceived", {375, 5325, 5940, 2040}),
         Title(kSheet, "lblQuestionReceived", {525, 5475, 5715, 615}, ""),
         Text(kSheet, "lblAnswerReceived", {525, 6150, 5640, 990}),
@@ -172,7 +171,6 @@ ViewSheet SheetQ() {
 }
 
 const AnnualReturn kReturnP = {
-    .letter = "P",
     .style = enS30_P,
     .answerReceived =
         "You have chosen to pay GST instalments. Please complete\r\n"
@@ -191,7 +189,6 @@ const AnnualReturn kReturnP = {
         "- Complete the payment or refund section"};
 
 const AnnualReturn kReturnZ = {
-    .letter = "Z",
     .style = enS30_Z,
     .answerReceived =
         "You have chosen to pay GST annually. Please complete\r\n"

@@ -16,20 +16,16 @@ namespace {
 
 using namespace sheetparts;
 
-// The lilac scheme of the instalment statements.
+// The instalment statements' back colour, the red scheme's stored without the palette flag on
+// their views and panels.
 constexpr std::int32_t kIASBack = 0x00D8E0F8;
-constexpr std::int32_t kIASCaption = 0x021000FF;
-constexpr ColourScheme kIASScheme = {
-    kIASBack,
-    {0x02D8E0F8, 0x02D8E0F8, 0x02FFFFFF, kIASCaption, 0x02E8E4FF, 0x02000000},
-    kIASCaption};
 
 constexpr platform::TwipRect kTallView = {0, 0, 13995, 16005};
 constexpr std::string_view kOnView = "";
 
 ViewSheet InstalmentSheet(enumStyle30 style, std::string_view caption, platform::TwipRect size,
                           OutsideIndex outside, std::vector<PageDesign> pages) {
-    return SheetIn(kIASScheme, style, caption, size, PageRule::AllPages, std::move(pages), outside);
+    return SheetIn(style, kIASBack, caption, size, PageRule::AllPages, std::move(pages), outside);
 }
 
 // An instalment option section showing the rows of the given sheet of form B.
@@ -67,13 +63,13 @@ ViewSheet SheetB() {
         OnPage(kFront, "mFooter", Footer93, {450, 12150, 12390, 3390}, b, Handled),
         OnPage(kFront, "mHeader", Header93, {450, 450, 12390, 4740}, b, Handled),
         RipStrip(kFront, {0, 14025, 465, 1515}),
-        LetterLabel(kFront, "B"),
+        LetterLabel(kFront, b),
         Panel(kBack, {0, 0, 13995, 15500}, kIASBack),
         OnSheetOfB(kBack, "mTopt1V", T93opt1, {6900, 525, 5940, 3015}, 1),
         OnSheetOfB(kBack, "mTopt2V", T93opt2, {6900, 3675, 5940, 2865}, 1),
         {kBack, ControlDesign{.kind = ControlKind::Line,
                               .row = {.name = "lineSep", .place = {0, 11025, 14025, 15}},
-                              .colour = kIASCaption,
+                              .colour = SchemeColours(b).ForeColor,
                               .dotted = true}},
         // The blank tear-off part below the line, reaching past the sheet's edges.
         {kBack, ControlDesign{.kind = ControlKind::Shape,
@@ -101,7 +97,7 @@ ViewSheet SheetI() {
         OnPage(kOnView, "mFooter", Footer93, {375, 9450, 12390, 3540}, i, Handled),
         OnPage(kOnView, "mWithholding", W93, {375, 5250, 5940, 4065}, i, Handled),
         OnPage(kOnView, "mHeader", Header93, {450, 450, 12390, 4665}, i, Handled),
-        LetterLabel(kOnView, "I"),
+        LetterLabel(kOnView, i),
         RipStrip(kOnView, {0, 11325, 390, 1665}),
     };
     sheet.tabOrder = {"mHeader", "mWithholding", "mFooter"};
@@ -124,7 +120,7 @@ ViewSheet SheetN() {
         OnPage(kOnView, "mHeader", Header93, {450, 375, 12390, 4740}, n, Handled),
         OnPage(kOnView, "mFooter", Footer93, {450, 10800, 12390, 3540}, n, Handled),
         RipStrip(kOnView, {0, 12675, 465, 1665}),
-        LetterLabel(kOnView, "N"),
+        LetterLabel(kOnView, n),
     };
     sheet.tabOrder = {"mHeader", "mTopt1", "mTopt2", "mPayment", "mFooter"};
     // Option 1 shows its reason list on form N; option 2 hides its own, so telling it is harmless.
@@ -158,7 +154,7 @@ ViewSheet SheetJ() {
         OnPage(kFront, "mTHeader", T93Header, {450, 4950, 5940, 1140}, j, Ignored),
         OnPage(kFront, "mOR", OR, {450, 9675, 465, 315}, j, Ignored),
         OnPage(kFront, "mTopt2", T93opt2, {450, 9975, 5940, 3540}, j, Handled),
-        LetterLabel(kFront, "J"),
+        LetterLabel(kFront, j),
         Panel(kBack, {0, 0, 13995, 15000}, kIASBack),
         OnPage(kBack, "mPayment", Payment93, {450, 9825, 12390, 1515}, j, Handled),
         OnPage(kBack, "mFooter", Footer93, {450, 11475, 12390, 3540}, j, Handled),

@@ -12,7 +12,7 @@ namespace {
 
 using namespace sheetparts;
 
-ViewSheet SheetGV(std::string_view letter, enumStyle30 style) {
+ViewSheet SheetGV(enumStyle30 style) {
     constexpr enumStyle30 g = enS30_G;
     ViewSheet sheet = ThreePageBAS(
         style, "Brenmoor Quorvan - Business Activity Statement - Monthly BAS", {0, 0, 13995, 18000},
@@ -28,7 +28,7 @@ ViewSheet SheetGV(std::string_view letter, enumStyle30 style) {
         OnPage(kFront, "mGopt1", G93opt1, {450, 5550, 5940, 5865}, g, Handled),
         OnPage(kFront, "mTopt1", T93opt1, {6600, 6450, 6315, 3465}, g, Handled),
         OnPage(kFront, "mTopt2", T93opt2, {6600, 10350, 6315, 3615}, g, Handled),
-        LetterLabel(kFront, letter),
+        LetterLabel(kFront, style),
         Panel(kBack, {0, 0, 14000, 17000}, kBASBack),
         OnPage(kBack, "mFooter", Footer93, {450, 13125, 12390, 3540}, g, Handled),
         OnPage(kBack, "mPayment", Payment93, {450, 11475, 12390, 1515}, style, Handled),
@@ -49,11 +49,11 @@ ViewSheet SheetGV(std::string_view letter, enumStyle30 style) {
 }  // namespace
 
 const ViewSheet& BASView93G() {
-    return MadeOnce([] { return SheetGV("G", enS30_G); });
+    return MadeOnce([] { return SheetGV(enS30_G); });
 }
 
 const ViewSheet& BASView93V() {
-    return MadeOnce([] { return SheetGV("V", enS30_V); });
+    return MadeOnce([] { return SheetGV(enS30_V); });
 }
 
 }  // namespace Panora93

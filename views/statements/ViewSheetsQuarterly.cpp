@@ -15,10 +15,9 @@ using namespace sheetparts;
 constexpr std::string_view kCaptionQuarterly =
     "Brenmoor Quorvan - Business Activity Statement - Quarterly BAS";
 
-// The form's letter and type; its summary and payment sections lay out for that type, the other
-// sections for the first of the pair.
+// The form's type; its summary and payment sections lay out for that type, the other sections
+// for the first of the pair.
 struct Twin {
-    std::string_view letter;
     enumStyle30 style;
 };
 
@@ -39,7 +38,7 @@ ViewSheet SheetAU(const Twin& twin) {
         OnPage(kFront, "mGopt2", G93opt2, {6900, 5850, 5940, 2115}, a, Handled),
         OnPage(kFront, "mGopt1", G93opt1, {450, 5850, 5865, 5865}, a, Handled),
         OnPage(kFront, "mOR(2)", OR, {6375, 8100, 465, 315}, a, Ignored),
-        LetterLabel(kFront, twin.letter),
+        LetterLabel(kFront, twin.style),
         Panel(kBack, {0, 0, 14000, 19000}, kBASBack),
         OnPage(kBack, "mPayment", Payment93, {450, 13350, 12390, 1440}, twin.style, Handled),
         OnPage(kBack, "mWithholding", W93, {450, 375, 5940, 4215}, a, Handled),
@@ -77,7 +76,7 @@ ViewSheet SheetCY(const Twin& twin, platform::TwipRect summaryPlace) {
         OnPage(kFront, "mGopt1", G93opt1, {450, 6525, 5865, 4440}, c, Handled),
         // Stored with form D's type, whose colours are C's.
         OnPage(kFront, "mOR(2)", OR, {6375, 6525, 465, 315}, enS30_D, Ignored),
-        LetterLabel(kFront, twin.letter),
+        LetterLabel(kFront, twin.style),
         Worksheet({0, 0, 12840, 15000}),
         Panel(kBack, {-75, 0, 13995, 17505}, kBASBack),
         OnPage(kBack, "mFooter", Footer93, {525, 13575, 12390, 3540}, c, Handled),
@@ -99,19 +98,19 @@ ViewSheet SheetCY(const Twin& twin, platform::TwipRect summaryPlace) {
 }  // namespace
 
 const ViewSheet& BASView93A() {
-    return MadeOnce([] { return SheetAU({"A", enS30_A}); });
+    return MadeOnce([] { return SheetAU({enS30_A}); });
 }
 
 const ViewSheet& BASView93U() {
-    return MadeOnce([] { return SheetAU({"U", enS30_U}); });
+    return MadeOnce([] { return SheetAU({enS30_U}); });
 }
 
 const ViewSheet& BASView93C() {
-    return MadeOnce([] { return SheetCY({"C", enS30_C}, {6825, 450, 6015, 10140}); });
+    return MadeOnce([] { return SheetCY({enS30_C}, {6825, 450, 6015, 10140}); });
 }
 
 const ViewSheet& BASView93Y() {
-    return MadeOnce([] { return SheetCY({"Y", enS30_Y}, {6600, 450, 6375, 10140}); });
+    return MadeOnce([] { return SheetCY({enS30_Y}, {6600, 450, 6375, 10140}); });
 }
 
 }  // namespace Panora93

@@ -21,9 +21,8 @@ constexpr platform::TwipRect kWorksheetPlace = {0, 0, 13140, 15000};
 // Only the front sheet's panel is palette-relative; both are the same pale orange.
 constexpr std::int32_t kBackSheetBack = 0x00D0E4FF;
 
-// The letter and form type of one view, and where its summary and payment sections stand.
+// The form type of one view, and where its summary and payment sections stand.
 struct Twin {
-    std::string_view letter;
     enumStyle30 style;
     platform::TwipRect summary;
     platform::TwipRect payment;
@@ -43,7 +42,7 @@ std::vector<ViewControl> FrontSheetControls(const Twin& twin, enumStyle30 plain,
         OnPage(kFront, "mGopt2", G93opt2, {6825, 6975, 5940, 2115}, plain, Handled),
         OnPage(kFront, "mGopt1", G93opt1, {375, 6975, 5865, 5865}, plain, Handled),
         OnPage(kFront, "lblOR(1)", OR, {6300, 9225, 465, 315}, plain, Ignored),
-        LetterLabel(kFront, twin.letter),
+        LetterLabel(kFront, twin.style),
     };
 }
 
@@ -96,10 +95,10 @@ ViewSheet SheetFX(const Twin& twin) {
     return sheet;
 }
 
-constexpr Twin kD = {"D", enS30_D, {460, 5175, 12390, 1590}, {450, 7200, 12390, 1515}};
-constexpr Twin kW = {"W", enS30_W, {450, 3975, 12390, 2910}, {450, 7200, 12390, 1515}};
-constexpr Twin kF = {"F", enS30_F, {450, 4950, 12390, 2865}, {450, 8100, 12390, 1515}};
-constexpr Twin kX = {"X", enS30_X, {450, 4830, 12390, 3345}, {450, 8280, 12390, 1515}};
+constexpr Twin kD = {enS30_D, {460, 5175, 12390, 1590}, {450, 7200, 12390, 1515}};
+constexpr Twin kW = {enS30_W, {450, 3975, 12390, 2910}, {450, 7200, 12390, 1515}};
+constexpr Twin kF = {enS30_F, {450, 4950, 12390, 2865}, {450, 8100, 12390, 1515}};
+constexpr Twin kX = {enS30_X, {450, 4830, 12390, 3345}, {450, 8280, 12390, 1515}};
 
 }  // namespace
 

@@ -7,9 +7,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/cells/CValues.h"
+#include "data/model/FormTypes.h"
 #include "platform/Error.h"
 #include "tests/support/UiTest.h"
 
@@ -190,6 +192,54 @@ TEST(FormLayout, SectionsCarriedAndUsed) {
     EXPECT_FALSE(none.Of("H7"));
     EXPECT_TRUE(none.Of(""));
     EXPECT_TRUE(none.Of("H5"));
+}
+
+// The FBT instalment (F1 to F4, 6A, 6B) stands on the forms whose FBT section holds it; P and Z
+// carry that section for wine equalisation and luxury car tax alone.
+TEST(FormLayout, TheFormsThatCarryTheFBTInstalment) {
+    LayoutSettings s;
+    s.FBTPeriod = enRPQuarterly;
+    const UsedSections all{.GST = true, .Withholdings = true, .Instalments = true, .FBT = true};
+    for (const FormTypeRow& row : FormTypeRows()) {
+        const bool carries = FormLayout::CarriesFBTInstalment(row.style);
+        EXPECT_EQ(carries, std::string_view("CGJVY").find(row.letter) != std::string_view::npos)
+            << row.letter;
+        for (const char* cell : {"F1", "F4", "6A", "6B"})
+            EXPECT_EQ(carries, FormLayout::CarriesSection(row.style, "H7", s.FBTPeriod) &&
+                                   FormLayout::UsesCell(cell, s, row.style, all))
+                << row.letter << ' ' << cell;
+    }
+    EXPECT_FALSE(FormLayout::CarriesFBTInstalment(enS30_NoStyle));
+}
+
+// Whether a statement reports a GST instalment is asked of its settings; on every form that
+// the settings give and that carries GST, the form's row answers the same.
+TEST(FormLayout, TheSettingsAndTheFormAgreeOnTheGSTInstalment) {
+    const auto N = enRPNever, M = enRPMonthly, Q = enRPQuarterly, Y = enRPYearly;
+    for (const bool annual : {false, true})
+        for (const auto gst : {N, M, Q, Y})
+            for (const int option : {1, 2, 3})
+                for (const bool ftc : {false, true})
+                    for (const auto others : {N, M, Q})
+                        for (int month = 1; month <= 12; ++month) {
+                            LayoutSettings s;
+                            s.Annual = annual;
+                            s.Month = month;
+                            s.LastMonthID = 6;
+                            s.GSTPeriod = gst;
+                            s.WithholdingsPeriod = others;
+                            s.InstalmentsPeriod = others;
+                            s.FBTPeriod = others;
+                            s.GSTOption = option;
+                            s.FuelTaxCreditClaimed = ftc;
+                            const enumStyle30 style = FormLayout::StyleOf(s);
+                            if (!IsKnownFormType(style) ||
+                                !FormLayout::CarriesSection(style, "H2", s.FBTPeriod))
+                                continue;
+                            EXPECT_EQ(ReportsGSTInstalment(annual, option),
+                                      PaysGSTByInstalment(style, option))
+                                << LetterOf(style) << " option " << option;
+                        }
 }
 
 TEST(FormLayout, SectionOfACellAndTotals) {

@@ -12,13 +12,18 @@ struct ExpectedRow {
     enumStyle30 style;
     char letter;
     enumFormType kind;
-    bool annual;
+    FormPeriod period;
     Option3GST option3;
+    bool asksContact;
     FormColours colours;
 };
 
 constexpr auto kBAS = enFTBAS;
 constexpr auto kIAS = enFTIAS;
+constexpr auto kQuarter = FormPeriod::Quarter;
+constexpr auto kMonth = FormPeriod::Month;
+constexpr auto kYear = FormPeriod::Year;
+constexpr auto kUnnamed = FormPeriod::Unnamed;
 constexpr auto kInstalment = Option3GST::Instalment;
 constexpr auto kMethod = Option3GST::Method;
 constexpr auto kPurple = FormColours::Purple;
@@ -26,23 +31,23 @@ constexpr auto kRed = FormColours::Red;
 
 // clang-format off
 constexpr ExpectedRow kExpected[] = {
-    {enS30_A, 'A', kBAS, false, kInstalment, kPurple},
-    {enS30_B, 'B', kIAS, false, kInstalment, kRed},
-    {enS30_C, 'C', kBAS, false, kInstalment, kPurple},
-    {enS30_D, 'D', kBAS, false, kInstalment, kPurple},
-    {enS30_F, 'F', kBAS, false, kInstalment, kPurple},
-    {enS30_G, 'G', kBAS, false, kInstalment, kPurple},
-    {enS30_I, 'I', kIAS, false, kInstalment, kRed},
-    {enS30_J, 'J', kIAS, false, kInstalment, kRed},
-    {enS30_N, 'N', kIAS, true,  kInstalment, kRed},
-    {enS30_P, 'P', kBAS, true,  kMethod,     kPurple},
-    {enS30_Q, 'Q', kBAS, true,  kInstalment, kPurple},
-    {enS30_U, 'U', kBAS, false, kInstalment, kPurple},
-    {enS30_V, 'V', kBAS, false, kInstalment, kPurple},
-    {enS30_W, 'W', kBAS, false, kInstalment, kPurple},
-    {enS30_X, 'X', kBAS, false, kInstalment, kPurple},
-    {enS30_Y, 'Y', kBAS, false, kInstalment, kPurple},
-    {enS30_Z, 'Z', kBAS, true,  kMethod,     kPurple},
+    {enS30_A, 'A', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_B, 'B', kIAS, kQuarter, kInstalment, true,  kRed},
+    {enS30_C, 'C', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_D, 'D', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_F, 'F', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_G, 'G', kBAS, kMonth,   kInstalment, false, kPurple},
+    {enS30_I, 'I', kIAS, kUnnamed, kInstalment, true,  kRed},
+    {enS30_J, 'J', kIAS, kQuarter, kInstalment, false, kRed},
+    {enS30_N, 'N', kIAS, kYear,    kInstalment, true,  kRed},
+    {enS30_P, 'P', kBAS, kYear,    kMethod,     true,  kPurple},
+    {enS30_Q, 'Q', kBAS, kYear,    kInstalment, true,  kPurple},
+    {enS30_U, 'U', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_V, 'V', kBAS, kMonth,   kInstalment, false, kPurple},
+    {enS30_W, 'W', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_X, 'X', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_Y, 'Y', kBAS, kQuarter, kInstalment, true,  kPurple},
+    {enS30_Z, 'Z', kBAS, kYear,    kMethod,     true,  kPurple},
 };
 // clang-format on
 
@@ -57,13 +62,17 @@ TEST(FormTypesTest, EachFormTypeHasItsRow) {
         EXPECT_EQ(row->style, expected.style);
         EXPECT_EQ(row->letter, expected.letter);
         EXPECT_EQ(row->kind, expected.kind);
-        EXPECT_EQ(row->annual, expected.annual);
+        EXPECT_EQ(row->period, expected.period);
         EXPECT_EQ(row->option3, expected.option3);
+        EXPECT_EQ(row->asksContact, expected.asksContact);
         EXPECT_EQ(row->viewProgID, std::string("Panora93.BASView93") + expected.letter);
         EXPECT_EQ(row->colours, expected.colours);
         EXPECT_TRUE(IsKnownFormType(expected.style));
         EXPECT_EQ(IsIASForm(expected.style), expected.kind == kIAS);
-        EXPECT_EQ(IsAnnualForm(expected.style), expected.annual);
+        EXPECT_EQ(FormLetter(expected.style), std::string(1, expected.letter));
+        EXPECT_EQ(IsAnnualForm(expected.style), expected.period == kYear);
+        EXPECT_EQ(OffersGSTOption1Only(expected.style), expected.period == kMonth);
+        EXPECT_EQ(AsksForContactPerson(expected.style), expected.asksContact);
     }
 }
 
@@ -75,6 +84,9 @@ TEST(FormTypesTest, AValueWithoutARowIsNoFormType) {
         EXPECT_FALSE(IsKnownFormType(style));
         EXPECT_FALSE(IsIASForm(style));
         EXPECT_FALSE(IsAnnualForm(style));
+        EXPECT_FALSE(OffersGSTOption1Only(style));
+        EXPECT_FALSE(AsksForContactPerson(style));
+        EXPECT_EQ(FormLetter(style), "");
     }
 }
 

@@ -37,9 +37,9 @@ void Print(std::ostream& out, const std::vector<std::string>& fields) {
     out << '\n';
 }
 
-std::string FormLetter(Quorvan93::enumStyle30 style) {
-    const Quorvan93::FormTypeRow* row = Quorvan93::FormTypeRowOf(style);
-    return row ? std::string(1, row->letter) : "NONE";
+std::string LetterOrNone(Quorvan93::enumStyle30 style) {
+    const std::string_view letter = Quorvan93::FormLetter(style);
+    return letter.empty() ? "NONE" : std::string(letter);
 }
 
 std::string DueDate(const Quorvan93::CData& data) {
@@ -162,7 +162,7 @@ int Dump(const Options& options, std::ostream& out) {
     return WithStatement(options, [&](const Quorvan93::CData& data, bool read,
                                       const testsupport::RecordingUi& recorded) {
         Print(out, {"read", platform::BoolToText(read)});
-        Print(out, {"form", FormLetter(data.Style())});
+        Print(out, {"form", LetterOrNone(data.Style())});
         Print(out, {"due", DueDate(data)});
         PrintStatement(data, out);
         for (const auto& box : recorded.boxes)
