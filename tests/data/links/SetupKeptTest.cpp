@@ -189,6 +189,28 @@ TEST_F(SetupKeptTest, ARecordTheDataFileLacksIsKeptForEveryRecordCode) {
     }
 }
 
+// The links the merge does not carry on, to an account at 1D (known to the data file or not)
+// and of a record code that names no list, are not kept either: they link nothing, and neither
+// the setup written back nor a backup holds them.
+TEST_F(SetupKeptTest, ALinkTheMergeDropsIsNotKept) {
+    const std::string dropped[] = {"L0\t1D\t1-1100\tD3", "L0\t1D\t9-9999\tD3", "L0\tG1\tGST10\tD9",
+                                   "L0\tG1\tGST10\tD5"};
+    std::string setup = Contents(kExampleSetup);
+    for (const auto& line : dropped) setup += line + "\r\n";
+    PutBackTheSetup(setup);
+
+    const auto statement = Read(kExample);
+    EXPECT_EQ(statement->Links()->Item("1D")->Count(), 0);
+    ASSERT_TRUE(statement->WriteFileSetups());
+    const auto backup = Home() / "Dropped.bak";
+    ASSERT_TRUE(statement->WriteFile(backup.string()));
+
+    for (const auto& line : dropped) {
+        EXPECT_EQ(SavedSetup().find(line), std::string::npos) << line;
+        EXPECT_EQ(Contents(backup).find(line), std::string::npos) << line;
+    }
+}
+
 // A link to a record the data file lacks adds nothing to the statement, and the user, who
 // never sees it, cannot change it: what the user changes of the cell's links is saved beside it.
 TEST_F(SetupKeptTest, AKeptLinkOutlastsTheUsersChangesToItsCell) {
