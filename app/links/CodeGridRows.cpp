@@ -19,9 +19,6 @@ using RowTexts = CodeGridModel::RowTexts;
 
 constexpr CellSet kPayrollGridCells = {"W1", "W2"};
 constexpr CellSet kAccountTotalGridCells = {"T1", "7D"};
-// The cells whose one link documents an account; 1A keeps this layout even where its list
-// totals its links.
-constexpr CellSet kLinkOnlyGridCells = {"1A", "1F", "5A", "5B", "6A", "6B", "7", "7A", "7C", "7Z"};
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -105,7 +102,7 @@ RowTexts AccountRowOf(const Account& account, CodeGridGroup group, std::int16_t 
 CodeGridGroup GroupOf(const std::string& cell) {
     if (kPayrollGridCells.Has(cell)) return CodeGridGroup::Payroll;
     if (kAccountTotalGridCells.Has(cell)) return CodeGridGroup::AccountTotal;
-    if (kLinkOnlyGridCells.Has(cell)) return CodeGridGroup::LinkOnly;
+    if (Quorvan93::kFieldLinkCells.Has(cell)) return CodeGridGroup::LinkOnly;
     return CodeGridGroup::Codes;
 }
 

@@ -32,9 +32,9 @@ using Quorvan93::CellSet;
 
 // The cells whose grid offers All and None, and the cells of each caption.
 constexpr CellSet kSelectAllCells = Quorvan93::kWithholdingAmountCells.With({"T1"});
-constexpr CellSet kFieldSetupCells =
-    Quorvan93::kGSTWorksheetLinkCells.With(kSelectAllCells).With({"1C", "1D", "1E", "7D"});
-constexpr CellSet kFieldLinkCells = Quorvan93::kLinkOnlyCells.Without({"1H"}).With({"1A"});
+constexpr CellSet kFieldSetupCells = Quorvan93::kGSTWorksheetLinkCells.With(kSelectAllCells)
+                                         .With(Quorvan93::kWETAndLCTCells)
+                                         .With({"7D"});
 
 // 7Z is presented as 7D, whose value it documents.
 std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" : cell; }
@@ -81,7 +81,7 @@ void LinkEditor::Release() {
 
 std::string LinkEditor::WindowTitle() const {
     if (kFieldSetupCells.Has(cell_)) return "Field Setup";
-    if (kFieldLinkCells.Has(cell_)) return "Field Link";
+    if (Quorvan93::kFieldLinkCells.Has(cell_)) return "Field Link";
     return {};
 }
 

@@ -127,12 +127,12 @@ bool CErrors::Exists(const std::string& cell, const std::string& ErrorMessage, E
 }
 
 void CErrors::ModifiedFlag(int index, bool value) {
-    if (index < 0 || index > 16) throw platform::Error(platform::kErrSubscript);
+    if (!IsFlagIndex(index)) throw platform::Error(platform::kErrSubscript);
     modified_[static_cast<size_t>(index)] = value;
 }
 
 bool CErrors::ModifiedFlag(int index) const {
-    if (index < 0 || index > 16) throw platform::Error(platform::kErrSubscript);
+    if (!IsFlagIndex(index)) throw platform::Error(platform::kErrSubscript);
     return modified_[static_cast<size_t>(index)];
 }
 

@@ -16,6 +16,7 @@
 #include "data/cells/CheckedCell.h"
 #include "data/cells/CheckedStatement.h"
 #include "data/cells/Findings.h"
+#include "data/cells/SettingFlags.h"
 #include "platform/Event.h"
 
 namespace Quorvan93 {
@@ -88,7 +89,8 @@ private:
     void SetParent(CData* data);
     // Checks a statement other than the parent's (a statement put together for a test).
     void SetStatement(std::unique_ptr<CheckedStatement> statement);
-    // One of the 17 setting-modified flags that the setup merge sets; kept across Clear.
+    // One of the setting-modified flags that the setup merge sets, by its index (FlagIndex);
+    // kept across Clear.
     void ModifiedFlag(int index, bool value);
     bool ModifiedFlag(int index) const;
 
@@ -194,7 +196,7 @@ private:
     // since the list last changed.
     mutable std::uint64_t listedTypes_ = 0;
     mutable std::optional<std::uint64_t> listedTypesRevision_;
-    std::array<bool, 17> modified_{};
+    std::array<bool, kSettingFlagCount> modified_{};
     // Inside AnnouncementsHeld, and whether the list changed there.
     bool held_ = false;
     bool changedWhileHeld_ = false;

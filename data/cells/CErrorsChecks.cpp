@@ -241,7 +241,7 @@ void CErrors::CheckDocumentIDOf(const Finding& row, CheckedCell& field) {
 }
 
 void CErrors::CheckModifiedSettingOf(const Finding& row, CheckedCell& ref) {
-    Keep(modified_[static_cast<size_t>(row.flag)], ref.name, row.type, kNoSection,
+    Keep(modified_[static_cast<size_t>(FlagIndex(*row.flag))], ref.name, row.type, kNoSection,
          row.messages.For(ref.id));
 }
 

@@ -145,6 +145,11 @@ inline constexpr CellSet kLinkableCells = {"G1",  "G2",  "G3",  "G4", "G7", "G10
                                            "5B",  "6A",  "6B",  "7",  "7A", "7C",  "7D",  "7Z"};
 inline constexpr CellSet kLinkOnlyCells = {"1F", "1H", "5A", "5B", "6A",
                                            "6B", "7",  "7A", "7C", "7Z"};
+// The cells whose link names an account that documents the value (the link dialog's Field
+// Link, which lists the accounts by name alone): the link-only cells but 1H, whose value is the
+// GST instalments the statement stores, and 1A, which keeps that presentation even where its
+// list totals its links.
+inline constexpr CellSet kFieldLinkCells = kLinkOnlyCells.Without({"1H"}).With({"1A"});
 
 // The cells the statement computes from others.
 inline constexpr CellSet kTotalCells = {"1A",  "1B",  "2A",  "2B",  "4",   "5A", "6A",
@@ -188,6 +193,14 @@ inline constexpr CellSet kFBTCells = {"F1", "F2", "F3", "F4", "6A", "6B"};
 inline constexpr CellSet kFBTWorksheetCells = {"1C", "1D", "1E", "1F"};
 inline constexpr CellSet kCells2AAnd2B = {"2A", "2B"};
 inline constexpr CellSet kCells7CAnd7D = {"7C", "7D"};
+
+// The wine equalisation tax (1C, and 1D refundable) and luxury car tax (1E) cells, which take
+// links to tax codes and share one reporting period and one presentation in the reports.
+inline constexpr CellSet kWETAndLCTCells = {"1C", "1D", "1E"};
+
+// The cells GST option 1 reports after G1 and its question, in the form's order: shown and
+// printed whether or not the form has G1's row.
+inline constexpr CellList kOptionOneCellsAfterG1 = kGSTCellsOfEveryMethod.Without({"G1"});
 
 // The cells that hold an amount rather than a rate or a reason code.
 inline constexpr CellSet kAmountCells = kAllCells.Without(kRateCells).Without(kReasonCodeCells);

@@ -22,6 +22,7 @@
 #include "data/cells/CellGroups.h"
 #include "data/cells/CellIds.h"
 #include "data/cells/ErrorType.h"
+#include "data/cells/SettingFlags.h"
 
 namespace Quorvan93 {
 
@@ -156,7 +157,7 @@ struct Finding {
     bool forEachCell = false;
     CellList companions{};
     std::string_view section{};
-    int flag = -1;
+    std::optional<SettingFlag> flag{};
     // The name the finding of a header field is listed under ("Phone"); the ABN check lists a
     // tax file number's finding under "TFN" instead.
     std::string_view listedAs{};

@@ -203,20 +203,20 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
         else
             Internal::Output(statementHeader, file);
     };
-    auto records = [&](const auto& list, const char* Section) {
+    auto records = [&](const auto& list) {
         Internal::Output(list, file, true);
-        keptSetup_.WriteRecords(Section, file);
+        keptSetup_.WriteRecords(list.Section(), file);
     };
     Internal::Output(*m_Product, file);
     header(*m_Header_GST);
     header(*m_Header_Withholdings);
     header(*m_Header_Instalments);
     header(*m_Header_FBT);
-    records(*m_GSTTaxCodes, "D0");
-    records(*m_WithholdingTaxCodes, "D1");
-    records(*m_Payrolls, "D2");
-    records(*m_Accounts, "D3");
-    records(*m_FTCCodes, "D6");
+    records(*m_GSTTaxCodes);
+    records(*m_WithholdingTaxCodes);
+    records(*m_Payrolls);
+    records(*m_Accounts);
+    records(*m_FTCCodes);
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
     keptAmounts.WriteBeside(*m_Persists, file);

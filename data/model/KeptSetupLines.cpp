@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/LinkedRecordCodes.h"
 #include "platform/LineFile.h"
 
 namespace Quorvan93 {
@@ -39,6 +40,7 @@ void KeptSetupLines::Header(std::string_view code, std::string_view line) {
 }
 
 void KeptSetupLines::Record(std::string_view Section, std::string_view line) {
+    if (!IsLinkedRecordCode(Section)) return;
     records_.push_back({std::string(Section), std::string(line)});
 }
 
@@ -53,7 +55,7 @@ void KeptSetupLines::Restore(std::string_view line, std::string_view linkCell) {
         headers_[*position] = std::string(line);
     } else if (code == "L0") {
         Link(linkCell, line);
-    } else if (PositionOf(kRecordCodes, code)) {
+    } else {
         Record(code, line);
     }
 }

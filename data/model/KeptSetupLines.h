@@ -45,7 +45,8 @@ public:
 
     // The setup's line of a section header, kept when the data file did not hold that header.
     void Header(std::string_view code, std::string_view line);
-    // A setup record's line ("D0", "D1", "D2", "D3" or "D6") whose record the data file lacks.
+    // A setup record's line whose record the data file lacks; only a line of a code of
+    // kLinkedRecordCodes is kept, the codes a backup restores and the setup writer writes.
     void Record(std::string_view Section, std::string_view line);
     // A link line whose record the data file lacks, by the cell as its link list names it.
     void Link(std::string_view cell, std::string_view line);
@@ -71,7 +72,6 @@ private:
                            platform::LineWriter& file);
 
     static constexpr std::array<std::string_view, 4> kHeaderCodes = {"H2", "H3", "H4", "H7"};
-    static constexpr std::array<std::string_view, 5> kRecordCodes = {"D0", "D1", "D2", "D3", "D6"};
     std::array<bool, kHeaderCodes.size()> headersRead_ = {true, true, true, true};
     std::array<std::optional<std::string>, kHeaderCodes.size()> headers_;
     std::vector<Line> records_;

@@ -336,54 +336,61 @@ void SetupMerge::StoreAmounts(const std::string& line) {
     }
 }
 
-void SetupMerge::Flag(int index, bool differs) {
-    Internal::ModifiedFlag(*data_.Errors(), index, differs);
+void SetupMerge::Flag(SettingFlag flag, bool differs) {
+    Internal::ModifiedFlag(*data_.Errors(), FlagIndex(flag), differs);
 }
 
 // Each flag tells whether the setup's value of one setting differs from the data file's; a
 // setting is compared only where it means something on both sides.
 void SetupMerge::CompareSettings() {
+    using F = SettingFlag;
     if (!readProduct_ || product_.QuorvanVersion() != data_.Product()->QuorvanVersion()) return;
     if (readGST_) {
         const auto& setup = gst_;
         const auto& statement = *data_.Header_GST();
-        Flag(0, setup.ReportingPeriod() != statement.ReportingPeriod());
+        Flag(F::GSTFrequency, setup.ReportingPeriod() != statement.ReportingPeriod());
         if (setup.ReportingPeriod() != enRPNever && statement.ReportingPeriod() != enRPNever) {
-            Flag(1, setup.AccountingMethod() != statement.AccountingMethod());
-            Flag(2, setup.CalculationMethod() != statement.CalculationMethod());
-            Flag(3, setup.SimplifiedAccounting() != statement.SimplifiedAccounting());
+            Flag(F::GSTAccounting, setup.AccountingMethod() != statement.AccountingMethod());
+            Flag(F::GSTCalculation, setup.CalculationMethod() != statement.CalculationMethod());
+            Flag(F::GSTSimplified,
+                 setup.SimplifiedAccounting() != statement.SimplifiedAccounting());
             if (setup.SimplifiedAccounting() && statement.SimplifiedAccounting()) {
-                Flag(4, setup.SalesPercentage() != statement.SalesPercentage());
-                Flag(5, setup.PurchasesPercentage() != statement.PurchasesPercentage());
+                Flag(F::GSTFreeSales, setup.SalesPercentage() != statement.SalesPercentage());
+                Flag(F::GSTFreePurchases,
+                     setup.PurchasesPercentage() != statement.PurchasesPercentage());
             }
-            Flag(6, setup.GSTOption() != statement.GSTOption());
+            Flag(F::GSTOption, setup.GSTOption() != statement.GSTOption());
             if (setup.GSTOption() == 3 && statement.GSTOption() == 3)
-                Flag(7, setup.GSTInstalmentAmount() != statement.GSTInstalmentAmount());
+                Flag(F::GSTInstalmentAmount,
+                     setup.GSTInstalmentAmount() != statement.GSTInstalmentAmount());
         }
         if (setup.ReportingPeriod() != enRPNever || statement.ReportingPeriod() != enRPNever)
-            Flag(16, setup.FuelTaxCreditClaimed() != statement.FuelTaxCreditClaimed());
+            Flag(F::FTCClaimed, setup.FuelTaxCreditClaimed() != statement.FuelTaxCreditClaimed());
     }
     if (readWithholdings_)
-        Flag(8, withholdings_.ReportingPeriod() != data_.Header_Withholdings()->ReportingPeriod());
+        Flag(F::WithholdingFrequency,
+             withholdings_.ReportingPeriod() != data_.Header_Withholdings()->ReportingPeriod());
     if (readInstalments_) {
         const auto& setup = instalments_;
         const auto& statement = *data_.Header_Instalments();
-        Flag(9, setup.ReportingPeriod() != statement.ReportingPeriod());
+        Flag(F::InstalmentFrequency, setup.ReportingPeriod() != statement.ReportingPeriod());
         if (setup.ReportingPeriod() != enRPNever && statement.ReportingPeriod() != enRPNever) {
-            Flag(10, setup.AccountingMethod() != statement.AccountingMethod());
-            Flag(11, setup.InstalmentOption() != statement.InstalmentOption());
+            Flag(F::InstalmentAccounting, setup.AccountingMethod() != statement.AccountingMethod());
+            Flag(F::InstalmentOption, setup.InstalmentOption() != statement.InstalmentOption());
             if (setup.InstalmentOption() == 1 && statement.InstalmentOption() == 1)
-                Flag(13, setup.PAYGInstalmentAmount() != statement.PAYGInstalmentAmount());
+                Flag(F::InstalmentAmount,
+                     setup.PAYGInstalmentAmount() != statement.PAYGInstalmentAmount());
             if (setup.InstalmentOption() == 2 && statement.InstalmentOption() == 2)
-                Flag(12, setup.CommissionersRate() != statement.CommissionersRate());
+                Flag(F::InstalmentRate, setup.CommissionersRate() != statement.CommissionersRate());
         }
     }
     if (readFBT_) {
         const auto& setup = fbt_;
         const auto& statement = *data_.Header_FBT();
-        Flag(14, setup.ReportingPeriod() != statement.ReportingPeriod());
+        Flag(F::FBTFrequency, setup.ReportingPeriod() != statement.ReportingPeriod());
         if (setup.ReportingPeriod() != enRPNever && statement.ReportingPeriod() != enRPNever)
-            Flag(15, setup.FBTInstalmentAmount() != statement.FBTInstalmentAmount());
+            Flag(F::FBTInstalmentAmount,
+                 setup.FBTInstalmentAmount() != statement.FBTInstalmentAmount());
     }
 }
 

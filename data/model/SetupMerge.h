@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/cells/SettingFlags.h"
 #include "data/model/CCompany.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
@@ -71,7 +72,7 @@ private:
                   LinkLoadRun& loads);
     void StoreAmounts(const std::string& line);
     void CompareSettings();
-    void Flag(int index, bool differs);
+    void Flag(SettingFlag flag, bool differs);
     void RemoveVanishedLinks();
     void MarkNewRecords();
     void ReportNewRecords() const;

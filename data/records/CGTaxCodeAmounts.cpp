@@ -34,7 +34,6 @@ constexpr CellSet kLinkedTaxCells = {"G1",  "G2",  "G3",  "G4", "G10", "G11",
 constexpr CellSet kSummedTaxCells = {"G5", "G6", "G8", "G9", "G16", "G17", "G19", "G20"};
 constexpr CellSet kLinkedExpectedTaxCells = {"G1",  "G2",  "G3",  "G4", "G10",
                                              "G11", "G13", "G14", "G15"};
-constexpr CellSet kOtherTaxCells = {"1C", "1D", "1E"};
 
 }  // namespace
 
@@ -192,7 +191,7 @@ double CGTaxCode::ExpectedTaxValue(const std::string& cell) const {
 double CGTaxCode::RawExpectedTax(const std::string& cell) const {
     if (kLinkedExpectedTaxCells.Has(cell))
         return IsListed(cell) && IsLinkedAt(cell, UniversalCode()) ? CalcExpectedTax(cell) : 0;
-    if (kOtherTaxCells.Has(cell)) return CalcExpectedTax(cell);
+    if (kWETAndLCTCells.Has(cell)) return CalcExpectedTax(cell);
     auto E = [this](const char* other) { return ExpectedTaxValue(other); };
     if (cell == "G5") return E("G2") + E("G3") + E("G4");
     if (cell == "G6") return E("G1") - E("G5");

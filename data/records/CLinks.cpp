@@ -11,11 +11,13 @@
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
+#include "data/records/CAccount.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/LinkRecords.h"
 #include "data/records/LinkRules.h"
+#include "data/records/LinkedRecordCodes.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
@@ -209,11 +211,13 @@ bool CLinks::Load(const Canvora93::clsParser& fields) {
         const std::string_view cell = fields.FieldView(2);
         const std::string_view code = fields.FieldView(3);
         const std::string_view section = fields.FieldView(4);
-        // Links to records that have left their list, and accounts at 1D, are not carried on.
+        // Links to records that have left their list, of a code that names no list, and to
+        // accounts at 1D are not carried on. Only the first may load once their record is
+        // there, so only they are missing: the merge keeps them, and drops the others for good.
         std::shared_ptr<IData> record;
-        const bool reachable = IsCode(section, "D0") || IsCode(section, "D1") ||
-                               IsCode(section, "D2") || IsCode(section, "D6") ||
-                               (IsCode(section, "D3") && !platform::EqualsNoCase(cell, "1D"));
+        const bool reachable =
+            IsLinkedRecordCode(section) &&
+            !(IsCode(section, CAccount::kSection) && platform::EqualsNoCase(cell, "1D"));
         if (reachable) record = Records().Lookup(section, code);
         if (!record) {
             missing = reachable && PositionOf(cell) != kNoList;

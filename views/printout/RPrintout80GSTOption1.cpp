@@ -2,6 +2,7 @@
 // report quarterly). The annual forms print option 1's amounts under the GST accounting method,
 // with no choice to make.
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/CHeaderGST.h"
@@ -97,8 +98,8 @@ void RPrintout80::PrintGSTOption1(float left, float top) {
         PrintG1Question(left, top + y, applies);
         y += kRowStep;
     }
-    for (const char* cell : {"G2", "G3", "G10", "G11"}) {
-        PrintCellField(left, top + y, cell, "$", applies);
+    for (const CellId cell : kOptionOneCellsAfterG1) {
+        PrintCellField(left, top + y, CellName(cell), "$", applies);
         y += kRowStep;
     }
     PrintTextIn(mFontNarrowBold, mForeColor, left + 0.25f, top + y, layout.closingNote, AlignLeft);

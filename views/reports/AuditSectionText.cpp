@@ -1,5 +1,6 @@
 #include "views/reports/AuditSectionText.h"
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
@@ -33,15 +34,12 @@ std::string AccountingBasisLine(enumAccountingMethod method) {
     return method == enAMCash ? "Accounting Basis - Cash" : "Accounting Basis - Accrual";
 }
 
-bool AnyUsed(const CData& data, std::initializer_list<const char*> cells) {
-    for (const char* cell : cells)
-        if (data.IsUsedCell(cell)) return true;
-    return false;
-}
+// The fields of the section of the taxes beside GST, withholding and instalments.
+constexpr CellSet kOtherTaxFields = CellSet{"F1", "F2", "F3", "F4", "7D"}.With(kWETAndLCTCells);
 
-bool IsOneOf(const std::string& field, std::initializer_list<const char*> cells) {
-    for (const char* cell : cells)
-        if (field == cell) return true;
+bool AnyUsed(const CData& data, CellSet cells) {
+    for (const auto& cell : cells.Names())
+        if (data.IsUsedCell(cell)) return true;
     return false;
 }
 
@@ -103,7 +101,7 @@ std::vector<std::string> OtherTaxLines(const CData& data) {
         {fbt, "FBT Reporting period - Quarterly"},
         {fbt,
          "ATO Instalment Amount - " + FormatReportAmount(data.Header_FBT()->FBTInstalmentAmount())},
-        {AnyUsed(data, {"1C", "1D", "1E"}), "WET & LCT Reporting Period - " + period},
+        {AnyUsed(data, kWETAndLCTCells), "WET & LCT Reporting Period - " + period},
         {data.IsUsedCell("7D"), "FTC Reporting Period - " + period},
     });
 }
@@ -145,8 +143,7 @@ AuditHeadings AccountHeadings(enumStyle30 style, bool detailed) {
 }  // namespace
 
 AuditSectionKind SectionOfField(const std::string& field) {
-    if (IsOneOf(field, {"F1", "F2", "F3", "F4", "1C", "1D", "1E", "7D"}))
-        return AuditSectionKind::OtherTaxes;
+    if (kOtherTaxFields.Has(field)) return AuditSectionKind::OtherTaxes;
     switch (field.empty() ? ' ' : field[0]) {
         case 'G':
             return AuditSectionKind::GST;
@@ -208,8 +205,8 @@ AuditHeadings ColumnHeadings(const CData& data, const std::string& field, bool l
         return TaxCodeHeadings(detailed, "Amt Before\r\nWithholding", "Reported\r\nValue",
                                detailed ? "Withheld\r\nAmount" : "Withholding\r\nAmount");
     if (first == 'T') return InstalmentHeadings(data, detailed);
-    if (first == 'F' || (links && IsOneOf(field, {"1C", "1D", "1E"}))) {
-        if (AnyUsed(data, {"1C", "1D", "1E"}))
+    if (first == 'F' || (links && kWETAndLCTCells.Has(field))) {
+        if (AnyUsed(data, kWETAndLCTCells))
             return TaxCodeHeadings(detailed, "Default\r\nValue", "Reported\r\nvalue",
                                    "Tax\r\nAmount");
         AuditHeadings headings{"Field Number & Description"};

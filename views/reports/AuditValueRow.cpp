@@ -76,7 +76,7 @@ Items SummaryItems(const std::string& field, bool links) {
     if (IsOneOf(field, {"T4", "G24"})) return Single(AuditRowItem::ReasonRight, 19);
     if (IsOneOf(field, {"F1", "F2", "F3"})) return Single(AuditRowItem::Amount, 16.15f);
     if (field == "F4") return Single(AuditRowItem::ReasonRight, 16.15f);
-    if (IsOneOf(field, {"1C", "1D", "1E"}))
+    if (Quorvan93::kWETAndLCTCells.Has(field))
         return links ? total({A::Inc, A::Reported, A::Tax}) : Single(AuditRowItem::Amount, 19);
     if (Quorvan93::kWithholdingAmountCells.Has(field)) return total({A::Ex, A::Reported, A::Tax});
     if (IsGSTWorksheetField(field)) return total({A::Calc, A::Reported, A::GSTTax});
@@ -100,7 +100,7 @@ Items DetailedItems(const std::string& field, bool links) {
                                false, true);
     if (Quorvan93::kWithholdingAmountCells.Has(field))
         return total({A::Ex, A::Rounding, A::Reported, A::Manual, A::Tax});
-    if (IsOneOf(field, {"1C", "1D", "1E"}) && links)
+    if (Quorvan93::kWETAndLCTCells.Has(field) && links)
         return total({A::Calc, A::Rounding, A::Reported, A::Manual, A::Tax});
     // Every other field shows its reported value alone.
     return Single(AuditRowItem::Amount, 21.5f);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/FormTypes.h"
@@ -133,7 +134,7 @@ void G93opt1::LayOut(enumStyle30 style) {
 void G93opt1::ShowG1Row(bool visible) {
     selectable_.clear();
     if (visible) selectable_.push_back("G1");
-    for (const char* cell : {"G2", "G3", "G10", "G11"}) selectable_.push_back(cell);
+    for (const CellId cell : kOptionOneCellsAfterG1) selectable_.push_back(CellName(cell));
     for (const char* array : {"cmdHelp", "lblBasField", "lblSign", "txtBasField"})
         RowControl(array, "G1")->setVisible(visible);
     for (const char* control : {"lblGSTInc", "chkYes", "chkNo"})

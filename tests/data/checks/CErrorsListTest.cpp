@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cells/CErrors.h"
+#include "data/cells/SettingFlags.h"
 #include "data/model/Internal.h"
 #include "platform/Error.h"
 #include "tests/data/checks/FakeStatement.h"
@@ -37,7 +38,8 @@ TEST_F(CErrorsListTest, ANewListIsEmpty) {
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(errors.Item(1), nullptr);
     EXPECT_EQ(errors.parent(), nullptr);
-    for (int flag = 0; flag <= 16; ++flag) EXPECT_FALSE(Internal::ModifiedFlag(errors, flag));
+    for (int flag = 0; IsFlagIndex(flag); ++flag)
+        EXPECT_FALSE(Internal::ModifiedFlag(errors, flag));
 }
 
 TEST_F(CErrorsListTest, AddAppendsAndYieldsOnce) {
@@ -150,7 +152,7 @@ TEST_F(CErrorsListTest, ClearRemovesEveryEntryWithAnEvent) {
     errors.Add("B", "b", ET_LINK, "");
     errors.Add("C", "c", ET_LINK, "");
     auto kept = errors.Item(1);
-    Internal::ModifiedFlag(errors, 3, true);
+    Internal::ModifiedFlag(errors, FlagIndex(SettingFlag::GSTSimplified), true);
     EventLog log(errors);
 
     errors.Clear();
@@ -159,7 +161,7 @@ TEST_F(CErrorsListTest, ClearRemovesEveryEntryWithAnEvent) {
     EXPECT_EQ(log.lines,
               (std::vector<std::string>{"Remove A|2||a", "Remove C|2||c", "Remove B|2||b"}));
     EXPECT_EQ(kept->cell(), "A");  // a holder keeps its finding after it left the list
-    EXPECT_TRUE(Internal::ModifiedFlag(errors, 3));
+    EXPECT_TRUE(Internal::ModifiedFlag(errors, FlagIndex(SettingFlag::GSTSimplified)));
 }
 
 TEST_F(CErrorsListTest, NoEventLeavesAListBeingDestroyed) {
@@ -176,9 +178,10 @@ TEST_F(CErrorsListTest, NoEventLeavesAListBeingDestroyed) {
 }
 
 TEST_F(CErrorsListTest, ModifiedFlagsOutsideTheirRangeFail) {
-    Internal::ModifiedFlag(errors, 16, true);
-    EXPECT_TRUE(Internal::ModifiedFlag(errors, 16));
-    for (int index : {-1, 17}) {
+    const int last = FlagIndex(SettingFlag::FTCClaimed);
+    Internal::ModifiedFlag(errors, last, true);
+    EXPECT_TRUE(Internal::ModifiedFlag(errors, last));
+    for (int index : {-1, last + 1}) {
         try {
             Internal::ModifiedFlag(errors, index, true);
             ADD_FAILURE() << index;

@@ -8,6 +8,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/cells/DataCheckedStatement.h"
+#include "data/cells/SettingFlags.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
@@ -49,13 +50,13 @@ TEST_F(DataChecksTest, ANewStatementHasItsHeaderFieldsToFillIn) {
 }
 
 TEST_F(DataChecksTest, RemovalsReachTheStatementsListeners) {
-    Internal::ModifiedFlag(errors, 15, true);
+    Internal::ModifiedFlag(errors, FlagIndex(SettingFlag::FBTInstalmentAmount), true);
     Check(errors, ET_FBT_AMOUNT);
     std::vector<std::string> removed;
     auto c = data->events.RemoveError.Connect(
         [&](std::shared_ptr<CError>& e) { removed.push_back(Describe(*e)); });
 
-    Internal::ModifiedFlag(errors, 15, false);
+    Internal::ModifiedFlag(errors, FlagIndex(SettingFlag::FBTInstalmentAmount), false);
     Check(errors, ET_FBT_AMOUNT);
 
     EXPECT_EQ(removed,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cells/CValues.h"
+#include "data/cells/SettingFlags.h"
 #include "data/model/Internal.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
@@ -63,15 +64,15 @@ TEST_F(LogErrorTest, EveryCheckRunsInItsFixedOrder) {
     s.links.erase("7D");
     s.values["T4"] = " ";  // reason
     s.values["T2"] = "0";  // instalment rate, blank T2
-    for (const char* cell : {"W1", "W2", "W3", "W4"}) s.links.erase(cell);  // H3 setup
-    s.hours = 0;                                                            // time
-    s.abn = "";                                                             // ABN
-    s.branch = "12345";                                                     // branch
-    s.phone = "";                                                           // phone
-    s.contact = "";                                                         // contact
-    s.values["G22"] = "0";                                                  // missing
-    s.din = "1";                                                            // DIN
-    Internal::ModifiedFlag(errors, 16, true);                               // settings
+    for (const char* cell : {"W1", "W2", "W3", "W4"}) s.links.erase(cell);     // H3 setup
+    s.hours = 0;                                                               // time
+    s.abn = "";                                                                // ABN
+    s.branch = "12345";                                                        // branch
+    s.phone = "";                                                              // phone
+    s.contact = "";                                                            // contact
+    s.values["G22"] = "0";                                                     // missing
+    s.din = "1";                                                               // DIN
+    Internal::ModifiedFlag(errors, FlagIndex(SettingFlag::FTCClaimed), true);  // settings
 
     EXPECT_TRUE(errors.LogError());
 
@@ -132,7 +133,8 @@ TEST_F(LogErrorTest, BadInputIsAFindingAndTheRunGoesOn) {
     s.values["9"] = "n/a";
     s.abn = "ABC DEF GHI JK";
     s.din = "12A 456 789";
-    Internal::ModifiedFlag(errors, 0, true);  // the last check of the run
+    // The last check of the run.
+    Internal::ModifiedFlag(errors, FlagIndex(SettingFlag::GSTFrequency), true);
 
     EXPECT_TRUE(errors.LogError());
 

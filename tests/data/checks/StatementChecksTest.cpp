@@ -1,6 +1,7 @@
 // Each statement check over a statement put together by the test.
 #include <gtest/gtest.h>
 
+#include "data/cells/SettingFlags.h"
 #include "data/model/Internal.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
@@ -443,11 +444,11 @@ TEST_F(StatementChecksTest, ModifiedSettings) {
     // The rows of the 17 flags, as the whole-statement run goes through them.
     const auto checkModifiedSettings = [&] {
         for (const Finding& row : FindingRows())
-            if (row.flag >= 0) Internal::Run(errors, row);
+            if (row.flag) Internal::Run(errors, row);
     };
-    for (int flag = 0; flag <= 16; ++flag) Internal::ModifiedFlag(errors, flag, true);
+    for (int flag = 0; IsFlagIndex(flag); ++flag) Internal::ModifiedFlag(errors, flag, true);
     checkModifiedSettings();
-    ASSERT_EQ(errors.Count(), 17);
+    ASSERT_EQ(errors.Count(), static_cast<int>(kSettingFlagCount));
     EXPECT_EQ(checktest::Describe(*errors.Item(1)),
               "|19||The GST reporting frequency has been modified.");
     EXPECT_EQ(checktest::Describe(*errors.Item(16)),
@@ -456,7 +457,8 @@ TEST_F(StatementChecksTest, ModifiedSettings) {
               "|45||The Fuel Tax Credits selection has been modified.");
     for (int flag = 0; flag <= 15; ++flag) EXPECT_EQ(errors.Item(flag + 1)->ErrorType(), 19 + flag);
 
-    for (int flag = 0; flag <= 16; ++flag) Internal::ModifiedFlag(errors, flag, flag == 12);
+    for (int flag = 0; IsFlagIndex(flag); ++flag)
+        Internal::ModifiedFlag(errors, flag, flag == FlagIndex(SettingFlag::InstalmentRate));
     checkModifiedSettings();
     EXPECT_EQ(Findings(errors),
               std::vector<std::string>{"|31||The PAYG Instalment rate has been modified."});

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/model/CPersists.h"
+#include "data/records/LinkedRecordCodes.h"
 #include "tests/data/links/SetupTest.h"
 
 using namespace Quorvan93;
@@ -153,6 +155,60 @@ TEST_F(SetupKeptTest, ACutExportBackedUpAndRestoredSavesTheBusinessSetupWhole) {
     // before this would not know.
     ASSERT_TRUE(Read(kExample)->WriteFile(again.string()));
     EXPECT_TRUE(LinesCoded(Contents(again), "K0").empty());
+}
+
+// A setup record the data file lacks is kept whatever list it belongs to: for each record code a
+// link reaches, the setup written back holds its line, a backup carries it, and a statement
+// restored from that backup writes it back again.
+TEST_F(SetupKeptTest, ARecordTheDataFileLacksIsKeptForEveryRecordCode) {
+    const std::map<std::string_view, std::string> lacking = {
+        {"D0", "D0\tZZZ\t\tGOODS & SERVICES TAX\t\t\t10\t\t\t\t\t"},
+        {"D1", "D1\tZZW\t\tNO ABN/TFN\t\t\t47\t\t"},
+        {"D2", "D2\tBonus\t\t\t"},
+        {"D3", "D3\t9-9999\t\t\t"},
+        {"D6", "D6\t9-8888\t\t\t"}};
+    std::string setup = Contents(kExampleSetup);
+    for (const std::string_view code : kLinkedRecordCodes) setup += lacking.at(code) + "\r\n";
+    PutBackTheSetup(setup);
+    const auto backup = Home() / "Kept.bak";
+    ASSERT_TRUE(Read(kExample)->WriteFile(backup.string()));
+    ASSERT_TRUE(Read(kExample)->WriteFileSetups());
+    const std::string saved = SavedSetup();
+
+    std::filesystem::remove_all(SetupFolder());
+    auto restored = std::make_shared<CData>();
+    restored->Clear();
+    ASSERT_TRUE(restored->ReadFile(backup.string(), true));
+    ASSERT_TRUE(restored->WriteFileSetups((SetupFolder() / kBusinessSetup).string()));
+
+    for (const std::string_view code : kLinkedRecordCodes) {
+        const std::string& line = lacking.at(code);
+        EXPECT_EQ(std::ranges::count(LinesOf(saved), line), 1) << code;
+        EXPECT_EQ(std::ranges::count(LinesOf(Contents(backup)), "K0\t" + line), 1) << code;
+        EXPECT_EQ(std::ranges::count(LinesOf(SavedSetup()), line), 1) << code;
+    }
+}
+
+// The links the merge does not carry on, to an account at 1D (known to the data file or not)
+// and of a record code that names no list, are not kept either: they link nothing, and neither
+// the setup written back nor a backup holds them.
+TEST_F(SetupKeptTest, ALinkTheMergeDropsIsNotKept) {
+    const std::string dropped[] = {"L0\t1D\t1-1100\tD3", "L0\t1D\t9-9999\tD3", "L0\tG1\tGST10\tD9",
+                                   "L0\tG1\tGST10\tD5"};
+    std::string setup = Contents(kExampleSetup);
+    for (const auto& line : dropped) setup += line + "\r\n";
+    PutBackTheSetup(setup);
+
+    const auto statement = Read(kExample);
+    EXPECT_EQ(statement->Links()->Item("1D")->Count(), 0);
+    ASSERT_TRUE(statement->WriteFileSetups());
+    const auto backup = Home() / "Dropped.bak";
+    ASSERT_TRUE(statement->WriteFile(backup.string()));
+
+    for (const auto& line : dropped) {
+        EXPECT_EQ(SavedSetup().find(line), std::string::npos) << line;
+        EXPECT_EQ(Contents(backup).find(line), std::string::npos) << line;
+    }
 }
 
 // A link to a record the data file lacks adds nothing to the statement, and the user, who

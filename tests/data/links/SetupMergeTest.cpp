@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/cells/CErrors.h"
+#include "data/cells/SettingFlags.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
@@ -85,8 +88,8 @@ struct FlagCase {
     const char* name;
     std::string setupH0;
     std::string setupH2;
-    std::vector<int> cleared;  // compared and equal
-    std::vector<int> raised;   // compared and different
+    std::vector<SettingFlag> cleared;  // compared and equal
+    std::vector<SettingFlag> raised;   // compared and different
 };
 
 TEST_F(SetupMergeTest, SettingsThatDifferAreFlaggedWhereTheyAreCompared) {
@@ -95,27 +98,28 @@ TEST_F(SetupMergeTest, SettingsThatDifferAreFlaggedWhereTheyAreCompared) {
     Internal::Load(*data->Header_GST(), dataH2);
     if (data->Header_GST()->GSTOption() != 3) GTEST_SKIP() << "waits for the section headers";
     const std::string v4 = "H0\tKEVA QUORVAN V4.0.0\tKESTRIN\t\tN\r\n";
+    using enum SettingFlag;
     const FlagCase cases[] = {
         {"period and method",
          kH0,
          "H2\tMONTHLY\tACCRUAL\tCALCULATION SHEET\tFalse\t0\t0\t3\t500\tTrue",
-         {2, 3, 6, 7},
-         {0, 1, 16}},
+         {GSTCalculation, GSTSimplified, GSTOption, GSTInstalmentAmount},
+         {GSTFrequency, GSTAccounting, FTCClaimed}},
         {"not registered in the setup",
          kH0,
          "H2\tNEVER\tACCRUAL\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
-         {16},
-         {0}},
+         {FTCClaimed},
+         {GSTFrequency}},
         {"instalment option on one side",
          kH0,
          "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tFalse",
-         {0, 1, 2, 3, 16},
-         {6}},
+         {GSTFrequency, GSTAccounting, GSTCalculation, GSTSimplified, FTCClaimed},
+         {GSTOption}},
         {"instalment amounts",
          kH0,
          "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t3\t600\tFalse",
-         {0, 1, 2, 3, 6, 16},
-         {7}},
+         {GSTFrequency, GSTAccounting, GSTCalculation, GSTSimplified, GSTOption, FTCClaimed},
+         {GSTInstalmentAmount}},
         {"another format version",
          v4,
          "H2\tMONTHLY\tACCRUAL\tCALCULATION SHEET\tFalse\t0\t0\t3\t500\tTrue",
@@ -124,11 +128,11 @@ TEST_F(SetupMergeTest, SettingsThatDifferAreFlaggedWhereTheyAreCompared) {
     };
     for (const auto& c : cases) {
         // Flags the merge does not compare keep what they held.
-        for (int i = 0; i <= 16; ++i) Internal::ModifiedFlag(*data->Errors(), i, true);
+        for (int i = 0; IsFlagIndex(i); ++i) Internal::ModifiedFlag(*data->Errors(), i, true);
         Merge(c.setupH0 + c.setupH2 + "\r\n");
-        for (int i = 0; i <= 16; ++i) {
-            const bool cleared =
-                std::find(c.cleared.begin(), c.cleared.end(), i) != c.cleared.end();
+        for (int i = 0; IsFlagIndex(i); ++i) {
+            const bool cleared = std::ranges::any_of(
+                c.cleared, [&](SettingFlag flag) { return FlagIndex(flag) == i; });
             EXPECT_EQ(Internal::ModifiedFlag(*data->Errors(), i), !cleared)
                 << c.name << " flag " << i;
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <type_traits>
 
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
@@ -186,6 +187,76 @@ TEST_F(TaxCodeListsTest, TheGSTAndFBTListsShareTheReadingOfALine) {
     const CGTaxCode blank;
     changed.Description("Changed");
     EXPECT_EQ(blank.Description(), "");
+}
+
+// The six records made from one clean D0 line share its fields; each setter, called on any one
+// of them, changes that record alone and leaves the other five as they were read.
+TEST_F(TaxCodeListsTest, ASetterChangesTheRecordItIsCalledOnAlone) {
+    // Every field a setter of the shared line changes, on a record of either list.
+    const auto change = []<class Record>(Record& record, std::string_view field) {
+        constexpr bool gst = std::is_same_v<Record, CGTaxCode>;
+        if (field == "code") record.code("ZZZ");
+        if (field == "Description") record.Description("Changed");
+        if (field == "TaxType") record.TaxType(enTT_LuxuryCarTax);
+        if (field == "LinkCollected") record.LinkCollected("999");
+        if (field == "LinkPaid") record.LinkPaid("998");
+        if (field == "Rate") record.Rate(12.5);
+        if constexpr (gst) {
+            if (field == "SaleValue") record.GST_SaleValue(1);
+            if (field == "PurchaseValue") record.GST_PurchaseValue(2);
+            if (field == "TaxCollected") record.GST_TaxCollected(3);
+            if (field == "TaxPaid") record.GST_TaxPaid(4);
+        } else {
+            if (field == "SaleValue") record.SaleValue(1);
+            if (field == "PurchaseValue") record.PurchaseValue(2);
+            if (field == "TaxCollected") record.TaxCollected(3);
+            if (field == "TaxPaid") record.TaxPaid(4);
+        }
+    };
+    const auto fieldsOf = []<class Record>(const Record& record) {
+        std::string text = record.UniversalCode() + "|" + record.Description() + "|" +
+                           std::to_string(record.TaxType()) + "|" + record.LinkCollected() + "|" +
+                           record.LinkPaid() + "|" + platform::DoubleToText(record.Rate());
+        if constexpr (std::is_same_v<Record, CGTaxCode>) {
+            for (const double amount : {record.GST_SaleValue(), record.GST_PurchaseValue(),
+                                        record.GST_TaxCollected(), record.GST_TaxPaid()})
+                text += "|" + platform::DoubleToText(amount);
+        } else {
+            for (const double amount : {record.SaleValue(), record.PurchaseValue(),
+                                        record.TaxCollected(), record.TaxPaid()})
+                text += "|" + platform::DoubleToText(amount);
+        }
+        return text;
+    };
+    const auto everyRecord = [&] {
+        std::vector<std::string> records;
+        for (int i = 1; i <= 3; ++i) records.push_back(fieldsOf(*gst().Item(i)));
+        for (int i = 1; i <= 3; ++i) records.push_back(fieldsOf(*fbt().Item(i)));
+        return records;
+    };
+    for (const std::string_view field :
+         {"code", "Description", "TaxType", "LinkCollected", "LinkPaid", "Rate", "SaleValue",
+          "PurchaseValue", "TaxCollected", "TaxPaid"}) {
+        for (std::size_t changed = 0; changed < 6; ++changed) {
+            SCOPED_TRACE(std::string(field) + " of record " + std::to_string(changed + 1));
+            data = std::make_shared<CData>();
+            const auto fields = SplitFields(kGoods);
+            records::TaxCodeLineReading reading(fields);
+            Internal::Load(gst(), reading);
+            Internal::Load(fbt(), reading);
+            auto expected = everyRecord();
+            const int item = static_cast<int>(changed % 3) + 1;
+            if (changed < 3)
+                change(*gst().Item(item), field);
+            else
+                change(*fbt().Item(item), field);
+            const auto records = everyRecord();
+            EXPECT_NE(records[changed], expected[changed]);
+            expected[changed] = records[changed];
+            EXPECT_EQ(records, expected);
+        }
+    }
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 // A reading that keeps only the codes (the setup merge's) gives no line: each record that loads
