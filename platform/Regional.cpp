@@ -437,12 +437,20 @@ std::string FormatText(std::string_view text, std::string_view pattern) {
     return FormatNumber(*v, pattern);
 }
 
-std::string Trim(std::string_view text) {
-    size_t b = text.find_first_not_of(' ');
+namespace {
+
+std::string TrimOf(std::string_view text, std::string_view blanks) {
+    const size_t b = text.find_first_not_of(blanks);
     if (b == std::string_view::npos) return "";
-    size_t e = text.find_last_not_of(' ');
+    const size_t e = text.find_last_not_of(blanks);
     return std::string(text.substr(b, e - b + 1));
 }
+
+}  // namespace
+
+std::string Trim(std::string_view text) { return TrimOf(text, " "); }
+
+std::string TrimBlanksAndLineEnds(std::string_view text) { return TrimOf(text, " \t\r\n"); }
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);

@@ -57,6 +57,9 @@ std::string FormatText(std::string_view text, std::string_view pattern);
 
 // Text helpers with the platform's meaning: Trim removes blanks (spaces) only.
 std::string Trim(std::string_view text);
+// What a box takes of a text typed or pasted into it: without the spaces, tabs and line ends
+// (CR, LF) around it, which a cell copied from a spreadsheet brings along.
+std::string TrimBlanksAndLineEnds(std::string_view text);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 // Letter case is folded for A to Z only, whatever the machine's locale.

@@ -137,6 +137,9 @@ TEST(Regional, FormatTextLeavesTextThatIsNotANumber) {
 
 TEST(Regional, TextHelpers) {
     EXPECT_EQ(Trim("  a b \t "), "a b \t");
+    EXPECT_EQ(TrimBlanksAndLineEnds("\t 4,500.00 \r\n"), "4,500.00");
+    EXPECT_EQ(TrimBlanksAndLineEnds("4 5\n6\n\n"), "4 5\n6");
+    EXPECT_EQ(TrimBlanksAndLineEnds("\r\n"), "");
     EXPECT_EQ(UpperCase("g1a"), "G1A");
     EXPECT_TRUE(EqualsNoCase("Setup", "SETUP"));
     EXPECT_FALSE(EqualsNoCase("G1", "G10"));
