@@ -1,29 +1,27 @@
 #pragma once
-// What an amount field makes of a text, the same whether the text was typed a key at a time or
-// pasted whole: the statement counts whole dollars, so a point ends the dollars and whatever
-// digits follow it are dropped (never joined to the dollars); a leading minus stays, for the
-// statement's checks to find; and a text with more dollar digits than the field holds, or
-// with anything but digits, group signs, one point and a leading minus, is refused whole.
+// The rule by which an amount field takes a text, the same whether the text was typed a key at
+// a time or pasted whole: the statement counts whole dollars, so a point ends the dollars and
+// whatever digits follow it are dropped (never joined to the dollars); a leading minus stays
+// where the cell takes one, for the statement's checks to find; and a text with more dollar
+// digits than the field holds, or with anything but digits, group signs, one point and a
+// leading minus the cell takes, is refused whole. Blanks and line ends around the text count
+// for nothing.
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "controls/FigureText.h"
 
 namespace Widgora93 {
 
-struct AmountText {
-    // What the box holds: the text without blanks around it, without a leading group sign
-    // (",234" is what deleting the first digit of 1,234 leaves) and without the digits after
-    // its point, the point itself kept so that digits typed behind it stay dropped.
-    std::string shown;
-    // What the cell takes: the shown text up to its point; empty when it holds no digit yet
-    // ("", "-", "."), which clears the cell.
-    std::string dollars;
-};
+enum class Minus { Refused, Taken };
 
-// nullopt: the text is refused and the field keeps what it had. `maxDigits` counts the digits
-// of the dollars after their leading zeros, as `DollarDigits` does.
-std::optional<AmountText> ReadAmountText(std::string_view text, int maxDigits);
+// nullopt: the text is refused and the field keeps what it had. What the box holds is the text
+// without a leading group sign (",234" is what deleting the first digit of 1,234 leaves) and
+// without the digits after its point, the point itself kept so that digits typed behind it
+// stay dropped; the cell takes the dollars, the text up to its point. `maxDigits` counts the
+// digits of the dollars after their leading zeros, as `DollarDigits` does.
+std::optional<FigureText> ReadAmountText(std::string_view text, int maxDigits, Minus minus);
 
 // The digits of a text's dollars (before its point) after their leading zeros.
 int DollarDigits(std::string_view text);

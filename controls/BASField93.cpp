@@ -1,7 +1,9 @@
 #include "controls/BASField93.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/clsGlobalFunc.h"
@@ -33,6 +35,9 @@ namespace {
 constexpr QSize kDesignSize{1815, 360};
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
+// Longer than the gaps between the keys of one figure at any usual pace of typing: a figure
+// held back from the cell is written once no key has come for this long.
+constexpr int kTypingPauseMs = 700;
 
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 int LengthOf(const std::string& text) { return static_cast<int>(ToQ(text).size()); }
@@ -42,7 +47,8 @@ int LengthOf(const std::string& text) { return static_cast<int>(ToQ(text).size()
 BASField93::BASField93(QWidget* parent)
     : QWidget(parent),
       txtbasfield(new FieldTextBox(*this)),
-      leave_(*txtbasfield, [this] { Left(); }) {
+      leave_(*txtbasfield, [this] { Left(); }),
+      typingPause_(new QTimer(this)) {
     txtbasfield->setObjectName("txtbasfield");
     txtbasfield->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtbasfield->setFont(platform::DesignFont("Arial", 9.75));
@@ -51,6 +57,12 @@ BASField93::BASField93(QWidget* parent)
     MaxLength(kDesignMaxLength);
     setFocusProxy(txtbasfield);
     connect(txtbasfield, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(kTypingPauseMs);
+    connect(typingPause_, &QTimer::timeout, this, [this] {
+        platform::Guarded("BASField93:txtbasfield_Change", [&] { WriteHeldFigure(); });
+        ReplayHeldKeys();
+    });
     resize(platform::TwipsToPixels(kDesignSize));
 }
 
@@ -85,13 +97,17 @@ void BASField93::ApplyLockedColor() {
 
 void BASField93::AttachData(const std::shared_ptr<Quorvan93::CData>& newData) {
     // Nothing of another statement stays shown until the new one announces the cell.
-    if (newData != mdata) ClearText();
+    if (newData != mdata) {
+        ForgetHeldFigure();
+        ClearText();
+    }
     mdata = newData;
     updated_ = mdata ? mdata->events.Updated.Connect([this](std::string& cell) { OnUpdated(cell); })
                      : platform::Connection();
 }
 
 void BASField93::DetachData() {
+    ForgetHeldFigure();
     updated_.Disconnect();
     mdata.reset();
     ClearText();
@@ -162,6 +178,7 @@ void BASField93::TextBoxFocusOut(Qt::FocusReason reason) { leave_.FocusOut(reaso
 void BASField93::Left() {
     platform::Guarded("BASField93:txtbasfield_LostFocus", [&] { Exit(); });
     Q_EMIT LostFocus();
+    ReplayHeldKeys();
 }
 
 void BASField93::Entry() {
@@ -174,6 +191,7 @@ void BASField93::Entry() {
             MaxLength(kHeaderNumberEntryLength);
             return;
         case FieldKind::Rate:
+            KeepLengthLimit();
             txtbasfield->selectAll();
             platform::CurrentUi().Yield();
             return;
@@ -195,6 +213,7 @@ void BASField93::Entry() {
 
 void BASField93::Exit() {
     if (!mdata) return;
+    WriteHeldFigure();
     platform::ScopedFlag updating(mUpdating);
     switch (Kind()) {
         case FieldKind::DocumentID:
@@ -293,7 +312,8 @@ void BASField93::KeepLengthLimit() {
 }
 
 int BASField93::BoxLimit(qsizetype textLength) const {
-    if (mdata && Kind() == FieldKind::Amount && ActiveControl()) return kUnlimitedLength;
+    if (mdata && (Kind() == FieldKind::Amount || Kind() == FieldKind::Rate) && ActiveControl())
+        return kUnlimitedLength;
     return std::max(maxLength_, static_cast<int>(textLength));
 }
 

@@ -9,13 +9,17 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/CaretLeave.h"
 #include "controls/FieldKind.h"
+#include "controls/FigureText.h"
 #include "platform/Event.h"
 
 class QKeyEvent;
+class QTimer;
 
 namespace Quorvan93 {
 class CData;
@@ -70,6 +74,10 @@ private:
 
     // From the text box.
     bool KeyGoesOn(const QKeyEvent& event);
+    // Whether the key waits for the answer to a question the field is about to ask (see
+    // `StoreFigure`): a key that leaves the field, and every key after it, is held and goes on
+    // once the question is answered.
+    bool HoldsKey(const QKeyEvent& event);
     void TextBoxFocusIn();
     void TextBoxFocusOut(Qt::FocusReason reason);
     // The field lost the caret for good: exit, once for each entry.
@@ -85,13 +93,23 @@ private:
     // Key rules: whether the key goes on to the box, and the character that does (0: none).
     bool KeyDown(int key);
     int KeyPress(int character);
-    void RateKeyPress(int& character);
-    void AmountKeyPress(int& character);
+    void FigureKeyPress(int& character);
 
     // Change rules, and the recovery when they fail.
     void ApplyChangeRules();
-    void ApplyCellChange(const QString& text);
-    void ApplyAmountChange(const QString& text);
+    void ApplyReasonCodeChange(const QString& text);
+    void ApplyFigureChange(const QString& text);
+    // What the rule of the field's kind (an amount's or a rate's) makes of a text.
+    std::optional<FigureText> ReadFigure(const QString& text) const;
+    // Writes a figure into the cell; one that would ask whether G7 or G18 may go to 0 is held
+    // while the user types (the question would take the keys that follow) and written once
+    // the typing pauses or the field is left.
+    void StoreFigure(const std::string& value);
+    void WriteHeldFigure();
+    void ForgetHeldFigure();
+    // The held keys go on, in their order, to the control that has the focus in the field's
+    // window.
+    void ReplayHeldKeys();
     // The box shows what the cell holds again (a refused text), without storing it anew.
     void ShowStoredValue();
     void ClearRate();
@@ -124,9 +142,9 @@ private:
     void SetText(const QString& text);
     void MaxLength(int length);
     void KeepLengthLimit();
-    // The limit the box applies: never below the length of its text; none while an amount is
-    // edited, whose rule refuses a text longer than it holds where the box would cut a pasted
-    // text into another number.
+    // The limit the box applies: never below the length of its text; none while an amount or
+    // a rate is edited, whose rule refuses a text it cannot take where the box would cut a
+    // pasted text into another number.
     int BoxLimit(qsizetype textLength) const;
     void LengthLimit(int limit);
     int SelectionStart() const;
@@ -150,6 +168,11 @@ private:
     // Entered by the focus and not yet left: focus lost to a menu or another window and
     // regained is no new entry.
     CaretLeave leave_;
+    // A figure typed but not yet written (see StoreFigure), the pause in the typing that
+    // writes it, and the keys typed since a key that leaves the field.
+    bool figureHeld_ = false;
+    QTimer* typingPause_;
+    std::vector<std::unique_ptr<QKeyEvent>> heldKeys_;
 };
 
 }  // namespace Widgora93

@@ -1,12 +1,11 @@
 // The key rules of the statement field: which keys reach the text box, by the kind of cell.
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <cmath>
 
-#include "controls/AmountText.h"
 #include "controls/BASField93.h"
 #include "controls/FieldKeys.h"
-#include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
 #include "data/cells/CValue.h"
 #include "platform/ErrorBox.h"
@@ -47,6 +46,16 @@ bool BASField93::KeyGoesOn(const QKeyEvent& event) {
     });
 }
 
+bool BASField93::HoldsKey(const QKeyEvent& event) {
+    if (!figureHeld_) return false;
+    // Every key puts the pause off: the question comes once the typing stops.
+    typingPause_->start();
+    const bool leaves = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (heldKeys_.empty() && !leaves) return false;
+    heldKeys_.emplace_back(event.clone());
+    return true;
+}
+
 bool BASField93::KeyDown(int key) {
     if (!mdata) return false;
     const FieldKind kind = Kind();
@@ -79,10 +88,7 @@ int BASField93::KeyPress(int character) {
             break;
     }
     if (txtbasfield->isReadOnly()) return character;
-    if (kind == FieldKind::Rate)
-        RateKeyPress(character);
-    else
-        AmountKeyPress(character);
+    FigureKeyPress(character);
 
     const auto cell = CellValue();
     // A typed 0 shows the cell's zero, any other key hides it. A key refused for what it is
@@ -100,41 +106,23 @@ int BASField93::KeyPress(int character) {
     return character;
 }
 
-void BASField93::RateKeyPress(int& character) {
-    const QString text = Text();
-    if (character == '.') {
-        if (text.contains('.')) character = 0;
-        return;
-    }
-    if (character != kCharBackspace) {
-        // At most two decimals behind the point.
-        const auto point = text.indexOf('.') + 1;
-        if (point > 0 && point <= SelectionStart() && text.size() - point >= 2) {
-            character = 0;
-            return;
-        }
-    }
-    FilterDigitKey(character, *txtbasfield, "0");
-    if (character == 0 || character == kCharBackspace || SelectionLength() > 0) return;
-    const auto rate =
-        platform::TryTextToDouble(Text().toStdString() + static_cast<char>(character));
-    if (rate && *rate > kMaxRate) character = 0;
-}
-
 // A typed character is a text of one character pasted at the caret: the rule that takes a
 // pasted text decides, so that typing and pasting the same text give the same figure.
-void BASField93::AmountKeyPress(int& character) {
+void BASField93::FigureKeyPress(int& character) {
     if (character == kCharBackspace || character == kCharLineFeed) {
-        FilterDigitKey(character, *txtbasfield, "");
+        FilterDigitKey(character, *txtbasfield, Kind() == FieldKind::Rate ? "0" : "");
         return;
     }
     if (character == 0) return;
+    // The comma a rate takes is its point (see ReadRateText); the box shows it as one.
+    if (Kind() == FieldKind::Rate && character == ',') character = '.';
     const QString text = Text();
     const int start = SelectionStart();
     const QString typed = text.left(start) + QChar(character) + text.mid(start + SelectionLength());
-    const auto read = ReadAmountText(typed.toStdString(), AmountDigits());
-    // A key is taken only where the rule takes its text as it stands: a digit behind the point,
-    // or a point before digits, would be dropped or drop them, and is refused instead.
+    const auto read = ReadFigure(typed);
+    // A key is taken only where the rule takes its text as it stands: a digit behind an
+    // amount's point, a point before its digits, or a digit that would make a rate over 100,
+    // would be dropped, drop them or become another figure, and is refused instead.
     if (!read || QString::fromStdString(read->shown) != typed) character = 0;
 }
 

@@ -4,6 +4,12 @@
 
 namespace Widgora93 {
 
+namespace {
+
+constexpr Quorvan93::CellSet kSignCheckedCellSet = Quorvan93::kSignCheckedCells.Set();
+
+}  // namespace
+
 FieldKind KindOfField(std::string_view cell) {
     if (cell == kDocumentIDCell) return FieldKind::DocumentID;
     if (cell == kABNCell) return FieldKind::ABN;
@@ -12,5 +18,7 @@ FieldKind KindOfField(std::string_view cell) {
     if (Quorvan93::kReasonCodeCells.Has(cell)) return FieldKind::ReasonCode;
     return FieldKind::Amount;
 }
+
+bool TakesMinus(std::string_view cell) { return kSignCheckedCellSet.Has(cell); }
 
 }  // namespace Widgora93

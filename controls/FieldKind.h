@@ -15,4 +15,9 @@ inline constexpr std::string_view kBranchCell = "ABNBRANCH";
 
 FieldKind KindOfField(std::string_view cell);
 
+// An amount takes a leading minus only where the statement's checks flag a negative value
+// ("Value is negative"); everywhere else the form asks for no sign, and a minus would make a
+// figure nothing looks at again.
+bool TakesMinus(std::string_view cell);
+
 }  // namespace Widgora93

@@ -1,6 +1,8 @@
 #pragma once
 // The lengths and limits of the statement field's kinds of cell.
 
+#include <cstddef>
+
 namespace Widgora93 {
 
 inline constexpr int kDesignMaxLength = 11;
@@ -8,6 +10,7 @@ inline constexpr int kDesignMaxLength = 11;
 inline constexpr int kUnlimitedLength = 32767;
 // A rate: up to 100 with two decimals.
 inline constexpr double kMaxRate = 100;
+inline constexpr std::size_t kRateDecimals = 2;
 inline constexpr int kRateMaxLength = 6;
 // The document ID and the ABN while they are entered (digits only), and as they are shown,
 // blanks between the digit groups.

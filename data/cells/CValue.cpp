@@ -66,9 +66,7 @@ void CValue::Value(const std::string& value) {
     platform::BusyPointer busy;
     platform::Guarded(platform::SuffixedTag{"CValue:Value\r\nFor value ", cell_}, [&] {
         const std::string text = value.empty() ? "0" : value;
-        // A zero typed over a zero that the cell shows is a new entry, so it is stored again.
-        const bool unchanged = text == value_ && !(text == "0" && allowZero_);
-        if (!unchanged) Store(text);
+        if (!Unchanged(text)) Store(text);
         CheckErrors();
         AnnounceUpdate();
     });
@@ -84,20 +82,35 @@ void CValue::Store(std::string text) {
         Text(std::move(text));
         return;
     }
-    const double amount = platform::TextToDouble(text);
-    if (const char* partner = PartnerOf(cell_); partner && amount > 0) {
-        const auto other = parent_ ? parent_->Item(partner) : nullptr;
-        // Only the partner's amount matters here; a text there that is not a number holds none.
-        if (other && platform::TryTextToDouble(other->Value()).value_or(0) > 0) {
-            if (!ConfirmClearing(cell_)) {
-                // The field shows the kept value again.
-                AnnounceUpdate();
-                return;
-            }
-            other->Value("0");
+    if (CValue* other = PartnerToClear(platform::TextToDouble(text))) {
+        if (!ConfirmClearing(cell_)) {
+            // The field shows the kept value again.
+            AnnounceUpdate();
+            return;
         }
+        other->Value("0");
     }
     Text(std::move(text));
+}
+
+bool CValue::Unchanged(const std::string& text) const {
+    return text == value_ && !(text == "0" && allowZero_);
+}
+
+bool CValue::AsksToStore(const std::string& text) const {
+    const std::string stored = text.empty() ? "0" : text;
+    if (Unchanged(stored) || IsReasonCell(id_) || IsRateCell(id_)) return false;
+    const auto amount = platform::TryTextToDouble(stored);
+    return amount && PartnerToClear(*amount);
+}
+
+CValue* CValue::PartnerToClear(double amount) const {
+    const char* partner = PartnerOf(cell_);
+    if (!partner || amount <= 0 || !parent_) return nullptr;
+    const auto other = parent_->Item(partner);
+    // Only the partner's amount matters here; a text there that is not a number holds none.
+    if (!other || platform::TryTextToDouble(other->Value()).value_or(0) <= 0) return nullptr;
+    return other.get();
 }
 
 bool CValue::ConfirmClearing(const std::string& cell) {

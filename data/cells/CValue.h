@@ -27,6 +27,10 @@ public:
     void NoEvents(bool value) { noEvents_ = value; }
     const std::string& Value() const { return value_; }
     void Value(const std::string& value);
+    // Whether setting the text would first ask whether the other of G7 and G18 may go to 0
+    // (they exclude each other): a new, positive amount while the other holds one. A field
+    // holds such a text back while the user is still typing it.
+    bool AsksToStore(const std::string& text) const;
     std::string FormatedValue() const;
     // The stored text read as a number; empty when it is not one.
     const std::optional<double>& Number() const { return number_; }
@@ -65,6 +69,11 @@ private:
 private:
     // Stores a new text by the input rules of the cell's kind.
     void Store(std::string text);
+    // The text equals the stored one (an empty text read as "0"), and is not a zero typed
+    // over a zero the cell shows, which is a new entry.
+    bool Unchanged(const std::string& text) const;
+    // The other of G7 and G18 when storing this amount would set it to 0; none otherwise.
+    CValue* PartnerToClear(double amount) const;
     // Asks whether the other of G7 and G18 may be set to 0.
     static bool ConfirmClearing(const std::string& cell);
     // The show-zero flag of the total built from this cell, recomputed from its inputs.

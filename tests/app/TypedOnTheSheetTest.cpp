@@ -1,8 +1,9 @@
 // Typing on the real main window over the example business: an amount typed with cents counts
-// its whole dollars only, a minus typed stays, and the contact phone number on the front sheet
-// takes and loses digits as typed. The keys go offscreen as Qt key events with the texts an
-// X11 keyboard gives them, and on an X11 server as the server's own key events (xdotool), the
-// phone box clicked as a user clicks it.
+// its whole dollars only, a minus typed stays, a rate typed with a leading point is a fraction
+// of a percent, and the contact phone number on the front sheet takes and loses digits as
+// typed. The keys go offscreen as Qt key events with the texts an X11 keyboard gives them, and
+// on an X11 server as the server's own key events (xdotool), the phone box clicked as a user
+// clicks it.
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -43,6 +44,17 @@ protected:
         TypeIntoG7({"minus", "2", "5", "0"});
         EXPECT_EQ(Value("G7"), "-250");
         EXPECT_EQ(Shown("G8"), "61,590") << "61,840 - 250";
+    }
+
+    // The commissioner's rate (4.50 in the example) typed afresh with a leading point: a
+    // fraction of a percent, not 75.
+    void RateTypedWithALeadingPoint() {
+        window->SelectCell("T2");
+        ASSERT_TRUE(Reaches([&] { return Edits("T2"); }));
+        Press({"ctrl+a", "BackSpace", "period", "7", "5", "Tab"});
+        ASSERT_TRUE(Reaches([&] { return !Edits("T2"); }));
+        EXPECT_EQ(Value("T2"), ".75");
+        EXPECT_EQ(Shown("T2"), "0.75");
     }
 
     // Clicked, the box shows the number's digits; each way of editing them is stored at once,
@@ -90,6 +102,8 @@ TEST_F(TypedOnTheSheet, TypedCentsCountWholeDollarsAndAMinusStays) {
 
 TEST_F(TypedOnTheSheet, PhoneNumberTakesAndLosesDigitsAsTyped) { PhoneTakesAndLosesDigits(); }
 
+TEST_F(TypedOnTheSheet, ARateTypedWithALeadingPointIsAFraction) { RateTypedWithALeadingPoint(); }
+
 // The keys and the click as the X server sends them to the program's window.
 class TypedOnTheSheetOnX11 : public OnX11Keys<TypedOnTheSheet> {
 protected:
@@ -101,6 +115,10 @@ TEST_F(TypedOnTheSheetOnX11, TypedCentsCountWholeDollarsAndAMinusStays) {
 }
 
 TEST_F(TypedOnTheSheetOnX11, PhoneNumberTakesAndLosesDigitsAsTyped) { PhoneTakesAndLosesDigits(); }
+
+TEST_F(TypedOnTheSheetOnX11, ARateTypedWithALeadingPointIsAFraction) {
+    RateTypedWithALeadingPoint();
+}
 
 }  // namespace
 }  // namespace apptest

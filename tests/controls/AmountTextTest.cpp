@@ -17,14 +17,14 @@ class AmountTextRule : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(AmountTextRule, TakesWholeDollarsOrRefusesTheText) {
     const TextCase& c = GetParam();
-    const auto read = Widgora93::ReadAmountText(c.text, 9);
+    const auto read = Widgora93::ReadAmountText(c.text, 9, Widgora93::Minus::Taken);
     if (!c.shown) {
         EXPECT_FALSE(read) << read->shown;
         return;
     }
     ASSERT_TRUE(read);
     EXPECT_EQ(read->shown, c.shown);
-    EXPECT_EQ(read->dollars, c.dollars);
+    EXPECT_EQ(read->value, c.dollars);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"", "", ""}, TextCase{"  ", "", ""}, TextCase{"1234", "1234", "1234"},
         TextCase{" 1234 ", "1234", "1234"}, TextCase{"1,234", "1,234", "1,234"},
+        // A cell copied from a spreadsheet ends in a line end.
+        TextCase{"4500\r\n", "4500", "4500"}, TextCase{"4500\n", "4500", "4500"},
+        TextCase{"\t4,500.00\r\n", "4,500.", "4,500"}, TextCase{"\r\n", "", ""},
+        TextCase{"45\n00", nullptr, nullptr},
         // What deleting the first digit of 1,234 leaves.
         TextCase{",234", "234", "234"},
         // A point ends the dollars: the cents are dropped, never joined to them.
@@ -54,11 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"1 234", nullptr, nullptr}, TextCase{",", "", ""},
         TextCase{"99,999,", "99,999,", "99,999"}, TextCase{"-,5", nullptr, nullptr}));
 
+// Where the checks flag no negative value, the form asks for no sign.
+TEST(AmountTextRule, RefusesAMinusWhereTheCellTakesNone) {
+    using Widgora93::Minus;
+    for (const char* text : {"-250", "-", " -5\r\n", "-,5"})
+        EXPECT_FALSE(Widgora93::ReadAmountText(text, 9, Minus::Refused)) << text;
+    EXPECT_EQ(Widgora93::ReadAmountText("250", 9, Minus::Refused)->value, "250");
+    EXPECT_EQ(Widgora93::ReadAmountText(",234", 9, Minus::Refused)->value, "234");
+}
+
 TEST(AmountDigits, CountsTheDollarsWithoutLeadingZeros) {
     EXPECT_EQ(Widgora93::DollarDigits("12,345,678,901"), 11);
     EXPECT_EQ(Widgora93::DollarDigits("-007.99"), 1);
     EXPECT_EQ(Widgora93::DollarDigits("0"), 0);
-    EXPECT_EQ(Widgora93::ReadAmountText("12,345,678,901", 11)->dollars, "12,345,678,901");
+    EXPECT_EQ(Widgora93::ReadAmountText("12,345,678,901", 11, Widgora93::Minus::Taken)->value,
+              "12,345,678,901");
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ std::string KeyNames(const char* keys) {
             case '\r':
                 names += "<Enter>";
                 break;
+            case '\n':
+                names += "<LF>";
+                break;
             case '<':
                 names += "<Home>";
                 break;
@@ -144,40 +147,96 @@ TEST_F(FieldWindow, PastedTextIsTakenOnlyWhenItIsANumber) {
 }
 
 // The same text gives the same figure typed or pasted, on the postal statement (nine digits)
-// and the internet one (ten): whole dollars, the sign kept. A text too long is refused: pasted,
-// whole (the field keeps its 42); typed, from the key that would make it too long.
-TEST_F(FieldWindow, TypedAndPastedTextGiveTheSameFigure) {
+// and the internet one (ten): whole dollars, the sign kept where the checks flag a negative
+// value, blanks and line ends around a pasted text (a cell copied from a spreadsheet) nothing.
+// A text the field cannot take is refused: pasted, whole (the field keeps its 42); typed, from
+// the key that would make it.
+TEST_F(FieldWindow, TypedAndPastedAmountsGiveTheSameFigure) {
     struct Case {
         const char* statement;
+        const char* cell;
         const char* text;
         const char* typed;
         const char* pasted;
     };
     const Case cases[] = {
-        {kPostal, "1234.56", "1234", "1234"},
-        {kPostal, "12.75", "12", "12"},
-        {kPostal, "-250", "-250", "-250"},
-        {kPostal, "-5", "-5", "-5"},
-        {kPostal, "1,234", "1,234", "1,234"},
-        {kPostal, "1234567890", "123456789", "42"},
-        {kPostal, "99,999,999,999", "99,999,999,9", "42"},
-        {kInternet, "1234567890", "1234567890", "1234567890"},
-        {kInternet, "99,999,999,999", "99,999,999,99", "42"},
-        {kInternet, "-1234.5", "-1234", "-1234"},
+        {kPostal, "G1", "1234.56", "1234", "1234"},
+        {kPostal, "G1", "12.75", "12", "12"},
+        {kPostal, "G1", "-250", "-250", "-250"},
+        {kPostal, "G1", "-5", "-5", "-5"},
+        {kPostal, "G1", "1,234", "1,234", "1,234"},
+        {kPostal, "G1", "1234567890", "123456789", "42"},
+        {kPostal, "G1", "99,999,999,999", "99,999,999,9", "42"},
+        {kPostal, "G1", "4500\r\n", "4500", "4500"},
+        {kPostal, "G1", "4500\n", "4500", "4500"},
+        {kPostal, "G1", "4,500.00\r\n", "4,500", "4,500"},
+        {kPostal, "G1", "4500\n1", "45001", "42"},
+        // No minus where nothing flags a negative value: the instalments and the fringe
+        // benefits.
+        {kPostal, "T7", "-400", "400", "42"},
+        {kPostal, "F1", "-1000", "1000", "42"},
+        {kPostal, "F3", "-1,000\r\n", "1,000", "42"},
+        {kInternet, "G1", "1234567890", "1234567890", "1234567890"},
+        {kInternet, "G1", "99,999,999,999", "99,999,999,99", "42"},
+        {kInternet, "G1", "-1234.5", "-1234", "-1234"},
+        {kInternet, "T9", "-1234.5", "1234", "42"},
     };
     for (const Case& c : cases) {
         Open(c.statement);
         for (const bool typed : {true, false}) {
-            Store("G1", "42");
-            auto& field = Field("G1");
+            Store(c.cell, "42");
+            auto& field = Field(c.cell);
             Enter(field);
             if (typed)
                 Type(field, c.text);
             else
                 Paste(field, c.text);
-            EXPECT_EQ(Cell("G1").Value(), typed ? c.typed : c.pasted)
-                << c.text << (typed ? " typed on " : " pasted on ") << c.statement;
+            EXPECT_EQ(Cell(c.cell).Value(), typed ? c.typed : c.pasted)
+                << c.cell << " " << KeyNames(c.text) << (typed ? " typed on " : " pasted on ")
+                << c.statement;
             Leave();
+            delete &field;
+        }
+    }
+}
+
+// The same for rates, on a blank rate and one holding a figure, as the field shows them once
+// left: a point typed first starts the fraction, a comma is the point, two decimals at most,
+// no sign, over 100 is 100, and a pasted text the field cannot take leaves it as it was.
+TEST_F(FieldWindow, TypedAndPastedRatesGiveTheSameFigure) {
+    struct Case {
+        const char* cell;
+        const char* stored;  // "": blank (0, zero not shown)
+        const char* text;
+        const char* typed;   // shown once left
+        const char* pasted;  // shown once left
+    };
+    const Case cases[] = {
+        {"T3", "", ".75", "0.75", "0.75"},      {"T2", "4.5", ".75", "0.75", "0.75"},
+        {"T3", "", "0.5", "0.50", "0.50"},      {"T3", "", "12.345", "12.34", ""},
+        {"T2", "3", "12.345", "12.34", "3.00"}, {"T3", "", "-2", "2.00", ""},
+        {"T2", "4.5", "-4.5", "4.50", "4.50"},  {"T3", "", "4,5", "4.50", "4.50"},
+        {"T3", "", "1,000", "1.00", ""},        {"T3", "", "150", "15.00", "100.00"},
+        {"T3", "", "4.5%", "4.50", ""},         {"T2", "", "abc", "", ""},
+        {"T3", "3", "abc", "3.00", "3.00"},     {"T3", "", "4.25\r\n", "4.25", "4.25"},
+        {"T3", "", " 4.5 ", "4.50", "4.50"},    {"T3", "", "00000005", "5.00", "5.00"},
+    };
+    for (const Case& c : cases) {
+        for (const bool typed : {true, false}) {
+            if (*c.stored)
+                Store(c.cell, c.stored);
+            else
+                Cell(c.cell).Clear();
+            auto& field = Field(c.cell);
+            Enter(field);
+            if (typed)
+                Type(field, c.text);
+            else
+                Paste(field, c.text);
+            Leave();
+            EXPECT_EQ(Text(field), typed ? c.typed : c.pasted)
+                << c.cell << " holding \"" << c.stored << "\", " << KeyNames(c.text)
+                << (typed ? " typed" : " pasted");
             delete &field;
         }
     }

@@ -71,8 +71,8 @@ protected:
     static void Enter(Widgora93::BASField93& field) { field.setFocus(Qt::TabFocusReason); }
     void Leave() { other->setFocus(Qt::TabFocusReason); }
 
-    // Types the keys: "\b" is Backspace, "\x7f" Delete, "\r" Enter, "<" Home, "\x01" Ctrl+A;
-    // any other character is typed as it is.
+    // Types the keys: "\b" is Backspace, "\x7f" Delete, "\r" and "\n" Enter, "<" Home, "\x01"
+    // Ctrl+A; any other character is typed as it is.
     static void Type(Widgora93::BASField93& field, const std::string& keys) {
         for (const char key : keys) {
             switch (key) {
@@ -86,6 +86,7 @@ protected:
                     QTest::keyClick(&Box(field), Qt::Key_Delete);
                     break;
                 case '\r':
+                case '\n':
                     QTest::keyClick(&Box(field), Qt::Key_Return);
                     break;
                 case '<':

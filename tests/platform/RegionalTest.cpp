@@ -139,6 +139,8 @@ TEST(Regional, TextHelpers) {
     EXPECT_EQ(Trim("  a b \t "), "a b \t");
     EXPECT_EQ(Trim("\r\n 4 500\t\r\n", kPastedBlanks), "4 500");
     EXPECT_EQ(Trim("\r\n", kPastedBlanks), "");
+    EXPECT_EQ(Trim("\t 4,500.00 \r\n", kPastedBlanks), "4,500.00");
+    EXPECT_EQ(Trim("4 5\n6\n\n", kPastedBlanks), "4 5\n6");
     EXPECT_EQ(UpperCase("g1a"), "G1A");
     EXPECT_TRUE(EqualsNoCase("Setup", "SETUP"));
     EXPECT_FALSE(EqualsNoCase("G1", "G10"));

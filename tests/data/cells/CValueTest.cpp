@@ -166,6 +166,23 @@ TEST_F(CValueTest, OnlyAPositiveAmountAgainstAPositivePartnerAsks) {
     EXPECT_EQ(Cell("G1").Value(), "5");
 }
 
+// A field asks it before it sets the text, so that the question waits for the typed figure.
+TEST_F(CValueTest, AsksToStoreExactlyWhereSettingTheTextAsks) {
+    Cell("G7").Value("100");
+    EXPECT_TRUE(Cell("G18").AsksToStore("2"));
+    EXPECT_TRUE(Cell("G18").AsksToStore("1,250"));
+    for (const char* text : {"", "0", "-5", "   ", "abc"})
+        EXPECT_FALSE(Cell("G18").AsksToStore(text));
+    EXPECT_FALSE(Cell("G1").AsksToStore("5"));
+    EXPECT_FALSE(Cell("G7").AsksToStore("50")) << "G18 holds none";
+    // G7 and G18 both hold an amount only when a file brings them: the text G7 holds is no
+    // new entry.
+    Internal::Load(Cell("G18"), "V0\tG18\t30\tTrue");
+    EXPECT_FALSE(Cell("G7").AsksToStore("100"));
+    EXPECT_TRUE(Cell("G7").AsksToStore("101"));
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
 TEST_F(CValueTest, ANoWithNoEventsAnnouncesNothing) {
     Cell("G18").Value("100");
     Cell("G7").NoEvents(true);

@@ -1,0 +1,23 @@
+#include "controls/RateText.h"
+
+#include <algorithm>
+
+#include "controls/FieldLimits.h"
+#include "platform/Regional.h"
+
+namespace Widgora93 {
+
+std::optional<FigureText> ReadRateText(std::string_view text) {
+    std::string rate = platform::Trim(text, platform::kPastedBlanks);
+    std::replace(rate.begin(), rate.end(), ',', '.');
+    const auto parts = SplitFigure(rate, GroupSigns::Refused);
+    if (!parts || parts->negative || parts->fraction.size() > kRateDecimals) return std::nullopt;
+
+    FigureText result{.shown = rate, .value = ""};
+    if (!HasDigit(*parts)) return result;
+    result.value = rate.ends_with('.') ? rate.substr(0, rate.size() - 1) : rate;
+    if (platform::TextToDouble(result.value) > kMaxRate) result.shown = result.value = "100";
+    return result;
+}
+
+}  // namespace Widgora93
