@@ -6,10 +6,9 @@ namespace Quorvan93 {
 
 namespace {
 
-// The byte-order marks as they read in the code page, once converted to UTF-8: the UTF-8 mark
-// EF BB BF, the UTF-16 marks FF FE and FE FF.
-constexpr std::string_view kByteOrderMarks[] = {"\xC3\xAF\xC2\xBB\xC2\xBF", "\xC3\xBF\xC3\xBE",
-                                                "\xC3\xBE\xC3\xBF"};
+// The UTF-16 byte-order marks FF FE and FE FF as they read in the code page, once converted
+// to UTF-8.
+constexpr std::string_view kByteOrderMarks[] = {"\xC3\xBF\xC3\xBE", "\xC3\xBE\xC3\xBF"};
 
 void ShowWithDefaultPointer(const std::string& text) {
     platform::DefaultPointer pointer;

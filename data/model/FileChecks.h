@@ -9,8 +9,8 @@
 
 namespace Quorvan93 {
 
-// Whether the first line of a file can begin a file of record lines: text in the code page,
-// without a NUL and without the byte-order mark of a UTF-8 or UTF-16 file.
+// Whether the first line of a file can begin a file of record lines: text, without a NUL and
+// without the byte-order mark of a UTF-16 file (the reader steps past the mark of a UTF-8 one).
 bool BeginsRecordLines(std::string_view firstLine);
 
 // The record code of a line as the reader compares it: field 1 with blanks trimmed.

@@ -191,13 +191,38 @@ TEST_F(DamagedFilesTest, ACutFileIsRefusedBeforeTheStatementChanges) {
 }
 
 TEST_F(DamagedFilesTest, AFileThatIsNotTextOfThisProgramIsToldSoAtItsFirstLine) {
-    for (const char* name : {"utf16.txt", "utf8-bom.txt", "nul-in-h0.txt"}) {
+    for (const char* name : {"utf16.txt", "nul-in-h0.txt"}) {
         ui().boxes.clear();
         EXPECT_FALSE(data->ReadFile(Damaged(name))) << name;
         EXPECT_EQ(ui().Texts(),
                   std::vector<std::string>{"The file " + Damaged(name) +
                                            " is not a proper Brenmoor Quorvan data file."});
     }
+}
+
+// A data file or setup that an editor saved with a UTF-8 byte order mark is read as the same
+// file without it.
+TEST_F(DamagedFilesTest, AByteOrderMarkIsSteppedPast) {
+    auto dump = [](CData& statement) {
+        std::ostringstream out;
+        statementdump::PrintStatement(statement, out);
+        return out.str() + statement.Company()->CompanyName() + "\n" + AllLinks(statement);
+    };
+    ASSERT_TRUE(data->ReadFile(Example()));
+    const std::string plain = dump(*data);
+    ASSERT_NE(AllLinks(*data), "");
+    auto marked = std::make_shared<CData>();
+    EXPECT_TRUE(marked->ReadFile(testsupport::FixturePath("model/utf8-bom.txt").string()));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+    EXPECT_EQ(dump(*marked), plain);
+
+    fs::permissions(Setup(), fs::perms::owner_write, fs::perm_options::add);
+    const std::string setup = Contents(Setup());
+    std::ofstream(Setup(), std::ios::binary) << "\xEF\xBB\xBF" + setup;
+    auto markedSetup = std::make_shared<CData>();
+    EXPECT_TRUE(markedSetup->ReadFile(Example()));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+    EXPECT_EQ(dump(*markedSetup), plain);
 }
 
 // A large file without line ends stops at the first line's cap: one message, quickly, with
