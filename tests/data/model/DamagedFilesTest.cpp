@@ -16,12 +16,14 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/model/KeptSetupLines.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
+#include "platform/LineReader.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -325,6 +327,48 @@ TEST_F(DamagedFilesTest, ASetupRefusedAtReadingIsNotSavedOverOnItsOwn) {
 
     EXPECT_TRUE(data->WriteFileSetups(Setup().string()));
     EXPECT_NE(Contents(Setup()), cut);
+}
+
+// Any line of a setup may be kept whole and carried in a backup behind a record code: a line too
+// long for a backup to carry so is refused where the setup is read, as a line longer than any
+// record is, so that whatever the program writes of a setup it reads back.
+TEST_F(DamagedFilesTest, WhatTheProgramWritesOfALongSetupLineItReadsBack) {
+    fs::permissions(Setup(), fs::perms::owner_write, fs::perm_options::add);
+    const std::string setup = Contents(Setup());
+    const std::size_t links = setup.find("L0\t");
+    ASSERT_NE(links, std::string::npos);
+    const std::size_t longest = KeptSetupLines::kLongestSetupLine;
+    ASSERT_EQ(longest, platform::LineReader::kMaxLineBytes - 3);
+    for (const std::size_t length : {longest, longest + 1, platform::LineReader::kMaxLineBytes}) {
+        SCOPED_TRACE(length);
+        // The setup line of an account the data file lacks, which the statement keeps.
+        const std::string line = "D3\t9-9999\t" + std::string(length - 12, 'x') + "\t\t";
+        ASSERT_EQ(line.size(), length);
+        std::ofstream(Setup(), std::ios::binary)
+            << setup.substr(0, links) + line + "\r\n" + setup.substr(links);
+        ui().boxes.clear();
+        auto statement = std::make_shared<CData>();
+        ASSERT_TRUE(statement->ReadFile(Example()));
+        const bool kept = length <= longest;
+        EXPECT_EQ(ui().Texts(),
+                  kept
+                      ? std::vector<std::string>{}
+                      : std::vector<std::string>{DamagedMessage(
+                            Setup(),
+                            "It holds a line longer than any record of a Brenmoor Quorvan file.")});
+        const fs::path backup = Home() / ("long-" + std::to_string(length) + ".bak");
+        ASSERT_TRUE(statement->WriteFile(backup.string()));
+        ui().boxes.clear();
+        auto restored = std::make_shared<CData>();
+        restored->Clear();
+        EXPECT_TRUE(restored->ReadFile(backup.string(), true));
+        // The setup written of the restored statement holds the line kept, and reads back.
+        const fs::path written = Home() / ("long-" + std::to_string(length) + ".bas");
+        ASSERT_TRUE(restored->WriteFileSetups(written.string()));
+        EXPECT_EQ(Contents(written).find(line) != std::string::npos, kept);
+        restored->ReadFileSetups(written.string(), true);
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+    }
 }
 
 // Each amount takes the place of the one stored under its date: the merge looks the date up
