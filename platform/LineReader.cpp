@@ -15,6 +15,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileOpening.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -23,6 +24,9 @@ namespace {
 // Large enough for the longest line allowed and its line end, with room to spare, so that a
 // block always holds a whole line.
 constexpr std::size_t kBlockBytes = 4 * LineReader::kMaxLineBytes;
+
+// The UTF-8 byte order mark.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // What one pass over a line's bytes finds: whether any is outside ASCII, and whether a CR
 // stands anywhere but at its end. Almost every line is ASCII and ends in CR LF, so the bytes are
@@ -94,6 +98,12 @@ std::size_t PlainUpTo(const char* bytes, std::size_t from, std::size_t end) {
     return i;
 }
 
+// Whether the first character of the line other than a blank is `first`.
+bool BeginsWith(std::string_view line, char first) {
+    const std::size_t at = line.find_first_not_of(' ');
+    return at != std::string_view::npos && line[at] == first;
+}
+
 // One block kept for the thread's next reader: a read opens several files one after another
 // (a data file, then its setup twice), and a block given back to the allocator makes it sweep
 // all its caches.
@@ -103,6 +113,9 @@ std::vector<char>& SpareBlock() {
 }
 
 }  // namespace
+
+LineReader::LineReader(std::size_t maxLineBytes)
+    : maxLineBytes_(std::min(maxLineBytes, kMaxLineBytes)) {}
 
 LineReader::~LineReader() { Close(); }
 
@@ -127,7 +140,10 @@ bool LineReader::Rewind() {
     fault_ = Fault::None;
     begin_ = plainEnd_ = 0;
     // Nothing is read again while the block still holds the file from its first byte.
-    if (dropped_ == 0) return true;
+    if (dropped_ == 0) {
+        begin_ = textStart_;
+        return true;
+    }
     if (::lseek(fd_, 0, SEEK_SET) != 0) {
         fault_ = Fault::ReadFailed;
         return false;
@@ -141,8 +157,8 @@ void LineReader::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     refusal_ = {};
-    begin_ = end_ = plainEnd_ = dropped_ = 0;
-    endOfFile_ = holdsWhole_ = false;
+    begin_ = end_ = plainEnd_ = dropped_ = textStart_ = 0;
+    endOfFile_ = holdsWhole_ = utf8_ = false;
     fault_ = Fault::None;
     if (SpareBlock().empty()) block_.swap(SpareBlock());
     block_.clear();
@@ -159,6 +175,11 @@ bool LineReader::Fill() {
         begin_ = 0;
     }
     plainEnd_ = 0;
+    if (dropped_ == 0 && end_ == 0) return SkipByteOrderMark();
+    return ReadMore();
+}
+
+bool LineReader::ReadMore() {
     for (;;) {
         const ssize_t got = ::read(fd_, block_.data() + end_, block_.size() - end_);
         if (got < 0 && errno == EINTR) continue;
@@ -169,10 +190,24 @@ bool LineReader::Fill() {
     }
 }
 
+bool LineReader::SkipByteOrderMark() {
+    do {
+        if (!ReadMore()) return false;
+    } while (end_ < kUtf8Mark.size() && !endOfFile_);
+    utf8_ = std::string_view(block_.data(), end_).starts_with(kUtf8Mark);
+    textStart_ = utf8_ ? kUtf8Mark.size() : 0;
+    begin_ = textStart_;
+    return true;
+}
+
 std::string_view LineReader::Take(std::size_t length, std::size_t consumed) {
     const std::string_view bytes(block_.data() + begin_, length);
     begin_ += consumed;
-    if (Scan(bytes).ascii) return bytes;
+    return Text(bytes);
+}
+
+std::string_view LineReader::Text(std::string_view bytes) {
+    if (Scan(bytes).ascii || (utf8_ && IsUtf8(bytes))) return bytes;
     converted_ = Cp1252ToUtf8(bytes);
     return converted_;
 }
@@ -187,7 +222,7 @@ inline bool LineReader::PlainLine(std::string_view& line) {
     const auto upTo = static_cast<std::size_t>(lf - start);
     // The only CR a plain line may hold is the one of its CR LF.
     const std::size_t length = upTo > 0 && start[upTo - 1] == '\r' ? upTo - 1 : upTo;
-    if (length > kMaxLineBytes) return false;
+    if (length > maxLineBytes_) return false;
     begin_ += upTo + 1;
     line = std::string_view(start, length);
     return true;
@@ -212,11 +247,11 @@ std::optional<std::string_view> LineReader::OddLine() {
             static_cast<const char*>(std::memchr(start + searched, '\n', unread - searched));
         const std::size_t upTo = lf ? static_cast<std::size_t>(lf - start) : unread;
         // The usual line, ending in LF or CR LF with no other CR in it, is found in one pass.
-        if (lf && upTo <= kMaxLineBytes + 1) {
+        if (lf && upTo <= maxLineBytes_ + 1) {
             const std::string_view bytes(start, upTo);
             const auto found = Scan(bytes);
             const std::size_t length = bytes.ends_with('\r') ? upTo - 1 : upTo;
-            if (!found.innerCr && length <= kMaxLineBytes) {
+            if (!found.innerCr && length <= maxLineBytes_) {
                 if (!found.ascii) return Take(length, upTo + 1);
                 begin_ += upTo + 1;
                 return bytes.substr(0, length);
@@ -225,7 +260,7 @@ std::optional<std::string_view> LineReader::OddLine() {
         const auto* cr =
             static_cast<const char*>(std::memchr(start + searched, '\r', upTo - searched));
         const std::size_t length = cr ? static_cast<std::size_t>(cr - start) : upTo;
-        if (length > kMaxLineBytes) {
+        if (length > maxLineBytes_) {
             fault_ = Fault::LineTooLong;
             return std::nullopt;
         }
@@ -248,23 +283,76 @@ std::optional<std::string_view> LineReader::OddLine() {
     }
 }
 
-bool LineReader::SkipToEnd() {
+bool LineReader::SkipToEnd() { return SkipToEnd('\0', nullptr); }
+
+bool LineReader::SkipToEnd(char first, const std::function<void(std::string_view)>& take) {
     while (fd_ >= 0 && fault_ == Fault::None) {
         // Up to the last LF within the limit, every line (a lone CR may split it) is within the
-        // limit too, and nothing of it needs looking at: the lines are passed a window at a
-        // time, not one by one.
+        // limit too, and nothing of it needs looking at but the lines asked for: the lines are
+        // passed a window at a time, not one by one.
         const char* start = block_.data() + begin_;
         const std::size_t unread = end_ - begin_;
         const auto* lf =
-            static_cast<const char*>(::memrchr(start, '\n', std::min(unread, kMaxLineBytes + 1)));
+            static_cast<const char*>(::memrchr(start, '\n', std::min(unread, maxLineBytes_ + 1)));
         if (lf) {
-            begin_ += static_cast<std::size_t>(lf - start) + 1;
+            const std::size_t window = static_cast<std::size_t>(lf - start) + 1;
+            if (take) TakeLinesBeginning(first, {start, window}, take);
+            begin_ += window;
             continue;
         }
         // The end of what was read, or of the file, or a line near the limit: read as a line.
-        if (!NextLine()) break;
+        const auto line = NextLine();
+        if (!line) break;
+        if (take && BeginsWith(*line, first)) take(*line);
     }
     return fault_ == Fault::None;
+}
+
+void LineReader::TakeLinesBeginning(char first, std::string_view lines,
+                                    const std::function<void(std::string_view)>& take) {
+    // A line begins at the start of the lines and after each CR or LF. One that begins with the
+    // character, or with a blank, is looked at; the rest are passed over many bytes at a time.
+    const auto lookAt = [&](std::size_t lineStart) {
+        std::size_t at = lineStart;
+        while (at < lines.size() && lines[at] == ' ') ++at;
+        if (at == lines.size() || lines[at] != first) return;
+        // Every line of them ends in an LF, so its end is found: the LF, or a CR before it.
+        const char* from = lines.data() + at;
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', lines.size() - at));
+        const auto* cr =
+            static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(lf - from)));
+        take(Text(lines.substr(
+            lineStart, static_cast<std::size_t>((cr ? cr : lf) - from) + (at - lineStart))));
+    };
+    lookAt(0);
+    const char* bytes = lines.data();
+    std::size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Sixteen bytes at a time: where a CR or LF stands, and where the character or a blank; a
+    // line is looked at where one of the second follows one of the first, the chunk before's
+    // last byte included.
+    constexpr std::size_t kChunk = 16;
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i wanted = _mm_set1_epi8(first);
+    const __m128i blank = _mm_set1_epi8(' ');
+    unsigned endBefore = 0;
+    for (; i + kChunk <= lines.size(); i += kChunk) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const auto ends = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, cr), _mm_cmpeq_epi8(here, lf))));
+        const auto starts = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(here, wanted), _mm_cmpeq_epi8(here, blank))));
+        for (unsigned found = starts & ((ends << 1) | endBefore); found != 0; found &= found - 1)
+            lookAt(i + static_cast<std::size_t>(__builtin_ctz(found)));
+        endBefore = ends >> (kChunk - 1);
+    }
+    if (i > 0) --i;
+#endif
+    for (; i + 1 < lines.size(); ++i)
+        if ((bytes[i] == '\r' || bytes[i] == '\n') &&
+            (bytes[i + 1] == first || bytes[i + 1] == ' '))
+            lookAt(i + 1);
 }
 
 std::optional<std::string> LineReader::ReadLine() {

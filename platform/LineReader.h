@@ -8,9 +8,14 @@
 // end (the file was cut short) or a line is longer than any record line can be (a file that is
 // not text, or a gigabyte without a line end): memory stays bounded by one block and one line,
 // the block holding the whole file only when the file is of a usual size.
+//
+// A file that begins with the UTF-8 byte order mark, as some editors save text, is read from
+// behind the mark, and its lines are taken as the UTF-8 it says they are (a line that is not
+// UTF-8 is read in the code page all the same).
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +36,9 @@ public:
     // while it is read, so that reading it again costs no reading.
     static constexpr std::size_t kWholeFileBytes = std::size_t{16} * 1024 * 1024;
 
-    LineReader() = default;
+    // A reader whose lines may be at most `maxLineBytes` long (no more than kMaxLineBytes), for
+    // a file whose every line must fit in a longer line of another file.
+    explicit LineReader(std::size_t maxLineBytes = kMaxLineBytes);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -51,6 +58,10 @@ public:
     // reading every line would end it, cleanly; false where that would stop short (Damage says
     // why).
     bool SkipToEnd();
+    // The same, handing `take` each line whose first character other than a blank is `first`, as
+    // NextLine would hand it out: the few lines of one kind among many are found without a walk
+    // from line to line.
+    bool SkipToEnd(char first, const std::function<void(std::string_view)>& take);
     // Starts again at the first line, as if just opened; false when the file cannot be read
     // from its start again.
     bool Rewind();
@@ -63,7 +74,7 @@ public:
         if (!holdsWhole_ || !endOfFile_ || dropped_ != 0) return std::nullopt;
         // A CR or an LF ends every line: splitting at each finds every line, and an empty piece
         // between the CR and the LF of each CR LF.
-        std::string_view rest(block_.data(), end_);
+        std::string_view rest(block_.data() + textStart_, end_ - textStart_);
         while (count > 0 && !rest.empty()) {
             const std::size_t end = rest.find_last_of("\r\n");
             const std::string_view line =
@@ -83,7 +94,17 @@ public:
 private:
     // Moves the unread bytes to the front and reads more behind them; false on a read error.
     bool Fill();
+    // Reads more behind the bytes in the block; false on a read error.
+    bool ReadMore();
+    // At the file's start: reads at least a byte order mark's length and steps past the mark.
+    bool SkipByteOrderMark();
     std::string_view Take(std::size_t length, std::size_t consumed);
+    // A line's bytes as UTF-8.
+    std::string_view Text(std::string_view bytes);
+    // Hands `take` the lines of `lines` (whole lines, each with its line end) that begin with
+    // `first`, as SkipToEnd(first, take) says.
+    void TakeLinesBeginning(char first, std::string_view lines,
+                            const std::function<void(std::string_view)>& take);
     // Puts in `line` the next line when it ends within the plain bytes from begin_ on (see
     // PlainUpTo), which most lines do, and answers true; false otherwise, and nothing is taken.
     bool PlainLine(std::string_view& line);
@@ -91,6 +112,7 @@ private:
     // character outside ASCII or a lone CR, or must wait for more of the file.
     std::optional<std::string_view> OddLine();
 
+    std::size_t maxLineBytes_;
     int fd_ = -1;
     FileRefusal refusal_;
     std::vector<char> block_;
@@ -103,6 +125,10 @@ private:
     bool holdsWhole_ = false;
     // How many bytes of the file's start have been dropped from the block.
     std::size_t dropped_ = 0;
+    // Where the first line begins in the file: behind a byte order mark.
+    std::size_t textStart_ = 0;
+    // The file said it is UTF-8 text.
+    bool utf8_ = false;
     Fault fault_ = Fault::None;
     std::string converted_;
 };

@@ -71,6 +71,7 @@ struct ReadErrorBoxes::Tally {
 };
 
 ReadErrorBoxes::Tally* ReadErrorBoxes::active_ = nullptr;
+int ReadErrorBoxes::depth_ = 0;
 
 ReadErrorBoxes::ReadErrorBoxes() {
     if (active_ == nullptr) {
@@ -101,6 +102,7 @@ void ReadErrorBoxes::ShowSummary() {
 }
 
 bool ReadErrorBoxes::Admit(const Error& error, const std::string& tag) {
+    if (depth_ > 0) return false;
     return active_ == nullptr || active_->Admit(error, tag);
 }
 

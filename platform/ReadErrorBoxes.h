@@ -36,10 +36,22 @@ public:
     // Drops what was counted, for a file refused whole with a message of its own.
     void Forget();
 
-    // For the error box: whether the box is to be shown; when not, it has been counted.
+    // For the error box: whether the box is to be shown; when not, it has been counted (or
+    // it comes while boxes are Unshown).
     static bool Admit(const Error& error, const std::string& tag);
 
+    // While one is held, no error box is shown or counted: a file is looked through before it
+    // is read, and its read shows the boxes its lines raise.
+    class Unshown {
+    public:
+        Unshown() { ++depth_; }
+        ~Unshown() { --depth_; }
+        Unshown(const Unshown&) = delete;
+        Unshown& operator=(const Unshown&) = delete;
+    };
+
 private:
+    static int depth_;
     struct Tally;
     // The tally of the outermost read in progress, if any.
     static Tally* active_;

@@ -12,5 +12,8 @@ namespace platform {
 std::size_t CharacterCount(std::string_view text);
 // Removes the last character, with all of its bytes; an empty text stays empty.
 void DropLastCharacter(std::string& text);
+// Whether the bytes are UTF-8 as text in memory is: every character in its shortest form, none
+// a surrogate or beyond U+10FFFF.
+bool IsUtf8(std::string_view bytes);
 
 }  // namespace platform

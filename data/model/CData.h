@@ -86,6 +86,9 @@ public:
     bool UseSimplifiedAccounting = false;
 
     // Files.
+    // Reads a data file, or a backup (BackupOnly: the file must be one). A file that holds a
+    // document header is a backup, read with its values whichever way it was asked for. A file
+    // refused is refused before anything of the statement changes.
     bool ReadFile(const std::string& strFileName, bool BackupOnly = false);
     void ReadFileSetups(const std::string& strFileName = "", bool bolReadPersist = true);
     // Answer whether the file was written completely; a failure leaves the old file as it was.

@@ -9,6 +9,7 @@
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
 #include "data/model/FormLayout.h"
+#include "data/model/FormRecords.h"
 #include "data/model/Internal.h"
 #include "platform/Date.h"
 #include "platform/ErrorBox.h"
@@ -19,20 +20,9 @@ namespace Quorvan93 {
 namespace {
 
 LayoutSettings SettingsOf(const CData& data) {
-    LayoutSettings s;
-    s.Annual = data.Product()->IsAnnual();
-    s.Month = data.Company()->MonthID();
-    s.LastMonthID = data.Company()->LastMonthID();
-    s.LastMonth = data.Company()->LastMonth();
-    s.GSTPeriod = data.Header_GST()->ReportingPeriod();
-    s.WithholdingsPeriod = data.Header_Withholdings()->ReportingPeriod();
-    s.InstalmentsPeriod = data.Header_Instalments()->ReportingPeriod();
-    s.FBTPeriod = data.Header_FBT()->ReportingPeriod();
-    s.GSTOption = data.Header_GST()->GSTOption();
-    s.FuelTaxCreditClaimed = data.Header_GST()->FuelTaxCreditClaimed();
-    s.InstalmentOption = data.Header_Instalments()->InstalmentOption();
-    s.CalculationMethod = data.Header_GST()->CalculationMethod();
-    return s;
+    return SettingsOf(FormRecords{*data.Product(), *data.Company(), *data.Header_GST(),
+                                  *data.Header_Withholdings(), *data.Header_Instalments(),
+                                  *data.Header_FBT()});
 }
 
 UsedSections CurrentSections(const CData& data) {

@@ -44,17 +44,9 @@ namespace Quorvan93 {
 
 namespace {
 
-// The major version of this library, which the message for a file of another format names.
-constexpr int kLibraryMajorVersion = 9;
-
 // The largest amount a cell accepts, by how the statement is lodged.
 constexpr double kMaxValueInternet = 9999999999.0;
 constexpr double kMaxValuePost = 999999999.0;
-
-void ShowMessageWithDefaultPointer(const std::string& text) {
-    platform::DefaultPointer pointer;
-    platform::ShowMessage(text);
-}
 
 // A line of the setup that the statement kept, as its backup carries it (behind its own record
 // code): kept again. A link is kept by the cell as its link list names it.
@@ -77,9 +69,9 @@ void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& f
 // document header. The code is compared in the reader's own view of the line; a record line is
 // split from that view into `fields`, from which the record lists read their fields, and only a
 // line handed on whole is copied into `text` (both the reader's, reused for every line). `loads`
-// holds the links' show-zero flags back.
+// holds the links' show-zero flags back. The value lines are taken from a backup only.
 bool DispatchLine(CData& data, std::string_view line, std::string_view code, std::string& text,
-                  Canvora93::clsParser& fields, bool BackupOnly, LinkLoadRun& loads) {
+                  Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads) {
     const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return false;
     if (isProduct) {
@@ -131,7 +123,7 @@ bool DispatchLine(CData& data, std::string_view line, std::string_view code, std
     } else if (code == data.Header_Document()->Section()) {
         Internal::Load(*data.Header_Document(), text.assign(line));
         return true;
-    } else if (code == data.Values()->Section() && BackupOnly) {
+    } else if (code == data.Values()->Section() && backup) {
         loads.Settle();
         Internal::Load(*data.Values(), text.assign(line));
     } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
@@ -160,9 +152,11 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // rather than read to its end.
         if (!line) return ShowDamaged(strFileName, file.Damage());
         if (!BeginsRecordLines(*line)) return ShowNotADataFile(strFileName);
-        // A damaged file, or a backup cut short, is refused before anything of the statement
-        // changes: the statement on screen stays as it was.
-        if (!IsWholeStatementFile(file, strFileName, BackupOnly, *m_Product, *m_Values)) return;
+        // A file the read would refuse is refused before anything of the statement changes:
+        // the statement stays as it was.
+        const FileReading reading = LookThroughStatementFile(file, strFileName, BackupOnly, *this);
+        if (reading == FileReading::Refused) return;
+        const bool asBackup = reading == FileReading::AsBackup;
         if (!file.Rewind() || !(line = file.NextLine()))
             throw platform::Error(platform::kErrFileNotFound);
 
@@ -180,33 +174,18 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
                 const std::string_view code = TrimmedCode(*line);
-                if (DispatchLine(*this, *line, code, text, fields, BackupOnly, loads))
+                if (DispatchLine(*this, *line, code, text, fields, asBackup, loads))
                     m_IsBackup = true;
             }
         }
         boxes.EndLines();
-        // A file that changed under the read since it was looked at is refused all the same.
+        // A file that changed under the read since it was looked at (one too large to be held
+        // whole is read from the disk again) is refused all the same.
         if (file.Damage() != platform::LineReader::Fault::None)
             return ShowDamaged(strFileName, file.Damage());
         file.Close();
-
-        if (!m_Product->IsCorrectFile()) {
-            ShowMessageWithDefaultPointer(
-                "The file " + strFileName +
-                " is of a format unrecognised by Brenmoor Quorvan.\r\n\r\nBrenmoor Quorvan "
-                "requires Quorvan version " +
-                std::to_string(kLibraryMajorVersion) + " formatted files.");
-            return;
-        }
-
-        // Every period of the form is placed by the statement date: without one, the form
-        // cannot be made.
-        if (!platform::ParseDate(m_Company->Month())) {
-            ShowMessageWithDefaultPointer("The file " + strFileName +
-                                          " has no statement date that can be read, and has not "
-                                          "been read.");
-            return;
-        }
+        if (!m_Product->IsCorrectFile()) return ShowFormatUnrecognised(strFileName);
+        if (!platform::ParseDate(m_Company->Month())) return ShowNoStatementDate(strFileName);
 
         SetStyle();
         SetUsedSection();
@@ -216,14 +195,9 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (auto list1A = m_Links->Item("1A")) Internal::SetLinkOnly(*list1A, gstInstalments);
 
         if (!IsUsedSection("H2") && !IsUsedSection("H3") && !IsUsedSection("H4") &&
-            !IsUsedSection("H7")) {
-            platform::ShowMessage("The BAS file has no active reporting period.");
-            return;
-        }
-        if (BackupOnly && !m_IsBackup) {
-            ShowNotADataFile(strFileName);
-            return;
-        }
+            !IsUsedSection("H7"))
+            return ShowNoActivePeriod();
+        if (BackupOnly && !m_IsBackup) return ShowNotADataFile(strFileName);
 
         MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
         Internal::Sort(*m_GSTTaxCodes, *m_FBTTaxCodes);

@@ -6,10 +6,12 @@ namespace Quorvan93 {
 
 namespace {
 
-// The byte-order marks as they read in the code page, once converted to UTF-8: the UTF-8 mark
-// EF BB BF, the UTF-16 marks FF FE and FE FF.
-constexpr std::string_view kByteOrderMarks[] = {"\xC3\xAF\xC2\xBB\xC2\xBF", "\xC3\xBF\xC3\xBE",
-                                                "\xC3\xBE\xC3\xBF"};
+// The UTF-16 byte-order marks FF FE and FE FF as they read in the code page, once converted
+// to UTF-8.
+constexpr std::string_view kByteOrderMarks[] = {"\xC3\xBF\xC3\xBE", "\xC3\xBE\xC3\xBF"};
+
+// The major version of this library, which the message for a file of another format names.
+constexpr int kLibraryMajorVersion = 9;
 
 void ShowWithDefaultPointer(const std::string& text) {
     platform::DefaultPointer pointer;
@@ -59,17 +61,32 @@ void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault)
 }
 
 void ShowBackupWithoutValues(const std::string& fileName) {
-    ShowDamagedBecause(fileName,
-                       "It holds no statement values: the backup was cut short before them.");
+    ShowDamagedBecause(fileName, "It holds no statement values.");
 }
 
-void ShowBackupCutAmongValues(const std::string& fileName) {
-    ShowDamagedBecause(fileName,
-                       "It lacks some of its statement values: the backup was cut short.");
+void ShowBackupLackingValues(const std::string& fileName) {
+    ShowDamagedBecause(fileName, "It lacks some of its statement values.");
 }
 
 void ShowNotADataFile(const std::string& fileName) {
     ShowWithDefaultPointer("The file " + fileName + " is not a proper Brenmoor Quorvan data file.");
+}
+
+void ShowFormatUnrecognised(const std::string& fileName) {
+    ShowWithDefaultPointer("The file " + fileName +
+                           " is of a format unrecognised by Brenmoor Quorvan.\r\n\r\nBrenmoor "
+                           "Quorvan requires Quorvan version " +
+                           std::to_string(kLibraryMajorVersion) + " formatted files.");
+}
+
+void ShowNoStatementDate(const std::string& fileName) {
+    ShowWithDefaultPointer("The file " + fileName +
+                           " has no statement date that can be read, and has not been read.");
+}
+
+void ShowNoActivePeriod() {
+    // The hourglass stays while this one is shown.
+    platform::ShowMessage("The BAS file has no active reporting period.");
 }
 
 }  // namespace Quorvan93

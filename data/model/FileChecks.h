@@ -9,8 +9,8 @@
 
 namespace Quorvan93 {
 
-// Whether the first line of a file can begin a file of record lines: text in the code page,
-// without a NUL and without the byte-order mark of a UTF-8 or UTF-16 file.
+// Whether the first line of a file can begin a file of record lines: text, without a NUL and
+// without the byte-order mark of a UTF-16 file (the reader steps past the mark of a UTF-8 one).
 bool BeginsRecordLines(std::string_view firstLine);
 
 // The record code of a line as the reader compares it: field 1 with blanks trimmed.
@@ -27,14 +27,20 @@ inline std::string_view TrimmedCode(std::string_view line) {
 // than any record, a read that failed), naming the file.
 void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault);
 
-// The message for a backup whose lines end before its statement values (a backup cut short at
-// a line end), naming the file.
+// The message for a backup that holds no value line (one cut short at a line end before its
+// statement values, say), naming the file.
 void ShowBackupWithoutValues(const std::string& fileName);
-// The message for a backup that lacks the value line of some of its cells (a backup cut short
-// at a line end among its values), naming the file.
-void ShowBackupCutAmongValues(const std::string& fileName);
+// The message for a backup that lacks the value line of some of its cells (one cut short at a
+// line end among its values, say), naming the file.
+void ShowBackupLackingValues(const std::string& fileName);
 
 // The message for a file that is not a file of this program at all.
 void ShowNotADataFile(const std::string& fileName);
+// The message for a file of another format version than this program's, naming the file.
+void ShowFormatUnrecognised(const std::string& fileName);
+// The message for a file whose statement date does not read as a date, naming the file.
+void ShowNoStatementDate(const std::string& fileName);
+// The message for a file whose statement reports none of its sections in its month.
+void ShowNoActivePeriod();
 
 }  // namespace Quorvan93

@@ -18,10 +18,13 @@
 // data file, the merge links it as it links any other.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/LineReader.h"
 
 namespace platform {
 class LineWriter;
@@ -33,6 +36,10 @@ class KeptSetupLines {
 public:
     // The record code of a kept line in a backup.
     static constexpr std::string_view kBackupCode = "K0";
+    // The longest line a setup may hold: any of its lines may be kept whole, and the backup
+    // carries it behind that code and a TAB in a line no longer than a reader takes.
+    static constexpr std::size_t kLongestSetupLine =
+        platform::LineReader::kMaxLineBytes - kBackupCode.size() - 1;
 
     // A data file is being read into the statement: nothing is kept, and none of the section
     // headers is the data file's until it is read. A statement that no data file was read into

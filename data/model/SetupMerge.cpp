@@ -10,6 +10,7 @@
 #include "data/model/CPersists.h"
 #include "data/model/FileChecks.h"
 #include "data/model/Internal.h"
+#include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
 #include "data/model/modInternalData.h"
@@ -163,8 +164,9 @@ SetupMerge::Outcome SetupMerge::Run(const std::string& strFileName) {
     const bool there = std::filesystem::is_regular_file(strFileName, ec);
     if (there) {
         // A file that is not a whole setup is refused before anything of the statement is
-        // cleared, and the statement stays as it was.
-        platform::LineReader file;
+        // cleared, and the statement stays as it was; so is one with a line too long to be
+        // kept and carried in a backup.
+        platform::LineReader file(KeptSetupLines::kLongestSetupLine);
         if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
         if (!IsWholeSetup(file, strFileName)) return Outcome::Refused;
         // Read through once already; held whole, it is not read from the disk again.

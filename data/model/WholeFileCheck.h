@@ -1,9 +1,18 @@
 #pragma once
-// A data file or backup is read through once before any of it is taken into the statement, so
-// that one refused for damage leaves the statement as it was: a file that stops short, or a
-// backup cut short at a line end. A backup this program writes holds a value line for each of
-// the statement's cells, its last lines; one that lacks any was cut short among them, and read
-// it would restore the cells it lacks at nothing.
+// A data file or backup is looked through once before any of it is taken into the statement,
+// so that a file the read would refuse leaves the statement as it was, for every caller: a file
+// that stops short, a backup cut short at a line end, a file of another format version, one
+// whose statement has no date or reports no section, a file read as a backup that is none.
+//
+// A backup this program writes holds a value line for each of the statement's cells; one that
+// lacks any was cut short among them, and read it would restore the cells it lacks at nothing.
+// Lines after its values (a line end an editor added, a line of a code the reader passes by)
+// take nothing from it.
+//
+// A file that holds a document header (H5) is a backup, whichever way it was asked to be read:
+// read as a data file, it would bring the backup's links and none of its values, and a
+// statement of zeros would be shown and saved over the good backup. It is read as the backup it
+// is, with its values, as File > Restore Data reads it.
 
 #include <string>
 
@@ -13,16 +22,17 @@ class LineReader;
 
 namespace Quorvan93 {
 
-class CProduct;
-class CValues;
+class CData;
 
-// Whether `file` (open, and read as far as its first line) may be read into the statement; when
-// not, the user has been told why, naming the file. Lines are taken as the read takes them:
-// until a product line of this program's format (`product` is the statement's own, which the
-// read starts from), only product lines count. A file read as a backup (`BackupOnly`) that
-// holds no document header is no backup: the read says so after it. `values` names the cells.
-// The file is left at its end or damage: the caller rewinds it.
-bool IsWholeStatementFile(platform::LineReader& file, const std::string& fileName, bool BackupOnly,
-                          const CProduct& product, const CValues& values);
+// How the read is to take the file, after the look through it.
+enum class FileReading { Refused, AsDataFile, AsBackup };
+
+// Looks `file` (open, and read as far as its first line) through, taking its lines as the read
+// into `data` would take them: until a product line of this program's format (the statement's
+// own product is where the read starts), only product lines count. When the file is refused the
+// user has been told why, naming it. A file read as a backup (`BackupOnly`) must hold a
+// document header. The file is left at its end or damage: the caller rewinds it.
+FileReading LookThroughStatementFile(platform::LineReader& file, const std::string& fileName,
+                                     bool BackupOnly, const CData& data);
 
 }  // namespace Quorvan93

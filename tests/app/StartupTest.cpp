@@ -14,6 +14,8 @@
 #include "app/InstanceLock.h"
 #include "app/modMain.h"
 #include "app/notices/CLibPicture.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "platform/ProcessLock.h"
 #include "tests/app/MainWindowTest.h"
@@ -293,6 +295,25 @@ TEST_F(StartupTest, WithoutASessionFolderTheLockIsKeptInAFolderOfTheUsersOwn) {
                   " belongs to another user.\r\nThe lock file is kept in the folder "
                   "XDG_RUNTIME_DIR names, or else in a folder of the user's own in TMPDIR (or "
                   "/tmp).");
+}
+
+// A backup given as the data file (a file manager's Open With) opens as the backup it is, with
+// its values, as File > Restore Data opens it: never as a statement of zeros, which leaving
+// would then save over the good backup.
+TEST_F(StartupTest, ABackupGivenAsTheDataFileOpensWithItsValues) {
+    const auto backup =
+        testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak");
+    auto outcome = Start("\"" + backup.string() + "\"");
+    ASSERT_NE(outcome.window, nullptr);
+    const auto data = outcome.window->Data();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_TRUE(data->IsBackup());
+    EXPECT_EQ(data->Values()->Item("9")->Value(), "24,140");
+    EXPECT_EQ(data->Values()->Item("W1")->Value(), "72,380");
+    // Leaving is a restored backup's: no setup of the business is saved from it.
+    EXPECT_EQ(outcome.window->Button("cmdExit")->text(), "E&xit");
+    outcome.window->Unload();
 }
 
 // A data file that is there but is no file is said to be what it is, not offered for browsing

@@ -35,3 +35,22 @@ TEST(Utf8, CountsAndDropsWholeCharacters) {
     DropLastCharacter(text);
     EXPECT_EQ(text, "");
 }
+
+// Text in memory is UTF-8 in its shortest form: anything else is not taken as UTF-8.
+TEST(Utf8, TellsUtf8FromOtherBytes) {
+    const struct {
+        const char* bytes;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+        {"Caf\xE9", false},           // a byte of the code page
+        {"\xC3", false},              // a character cut short
+        {"\xC0\xA9", false},          // a character written longer than it need be
+        {"\xE0\x80\xAF", false},      // the same, in three bytes
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+        {"\xC3\xA9\x80", false},      // a continuation byte without its lead
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
+}

@@ -202,16 +202,20 @@ TEST(LineReaderTest, ARewoundFileReadsAgainAsWritten) {
         const char* tail;
         LineReader::Fault damage;
         bool readAgain;
+        const char* start = "";
     };
     const std::size_t beyondWhole = LineReader::kWholeFileBytes / (line.size() + 2) + 1;
     const Case cases[] = {
         {3, "", LineReader::Fault::None, false},
+        {3, "", LineReader::Fault::None, false, "\xEF\xBB\xBF"},
         {20000, "", LineReader::Fault::None, false},
         {20000, "cut", LineReader::Fault::CutShort, false},
         {beyondWhole, "", LineReader::Fault::None, true},
+        // Read from the disk again, the file is read from behind its byte order mark again.
+        {beyondWhole, "", LineReader::Fault::None, true, "\xEF\xBB\xBF"},
     };
     for (const Case& c : cases) {
-        std::string bytes;
+        std::string bytes = c.start;
         for (std::size_t i = 0; i < c.lines; ++i) bytes += line + "\r\n";
         WriteBytes(file, bytes + c.tail);
         LineReader reader;
@@ -233,5 +237,113 @@ TEST(LineReaderTest, ARewoundFileReadsAgainAsWritten) {
             }
         }
         EXPECT_EQ(counts, (std::vector<std::size_t>{c.lines, c.lines})) << c.lines << " lines";
+    }
+}
+
+// A file that begins with the UTF-8 byte order mark, as some editors save text, is read from
+// behind the mark, and its text is taken as UTF-8; the same bytes anywhere else are text of the
+// code page, as is a line that is not UTF-8.
+TEST(LineReaderTest, AByteOrderMarkIsSteppedPastAndSaysTheTextIsUtf8) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "marked.txt";
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {mark + "H0\r\nH1\r\n", {"H0", "H1"}},
+        {mark + "H1\tCaf\xC3\xA9\r\nH2\tCaf\xE9\r\n", {"H1\tCaf\xC3\xA9", "H2\tCaf\xC3\xA9"}},
+        {mark, {}},
+        {mark + "\r\n", {""}},
+        {"H1\tCaf\xC3\xA9\r\n", {"H1\tCaf\xC3\x83\xC2\xA9"}},
+        {"H0\r\n" + mark + "H1\r\n", {"H0", "\xC3\xAF\xC2\xBB\xC2\xBFH1"}},
+        {mark.substr(0, 2) + "\r\n", {"\xC3\xAF\xC2\xBB"}},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(file, c.bytes);
+        const auto read = ReadAll(file);
+        EXPECT_EQ(read.lines, c.lines) << c.bytes;
+        EXPECT_EQ(read.damage, LineReader::Fault::None) << c.bytes;
+        // Rewound, and skipped through, the file begins behind its mark all the same.
+        LineReader reader;
+        ASSERT_TRUE(reader.Open(file));
+        std::vector<std::string> taken;
+        EXPECT_TRUE(
+            reader.SkipToEnd('H', [&](std::string_view line) { taken.emplace_back(line); }));
+        ASSERT_TRUE(reader.Rewind());
+        std::vector<std::string> again;
+        while (const auto line = reader.NextLine()) again.emplace_back(*line);
+        EXPECT_EQ(again, c.lines) << c.bytes;
+        std::vector<std::string> beginningWithH;
+        for (const auto& line : c.lines)
+            if (line.starts_with('H')) beginningWithH.push_back(line);
+        EXPECT_EQ(taken, beginningWithH) << c.bytes;
+    }
+}
+
+// Skipping to the end hands out the lines of one kind asked for, each as reading every line
+// hands it out, wherever they stand among the others and the blocks read: after every kind of
+// line end, behind blanks, with the character inside other lines, outside ASCII, at the end.
+TEST(LineReaderTest, SkippingToTheEndHandsOutTheLinesAskedFor) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "headers.txt";
+    std::string many;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (int i = 0; i < 40000; ++i) {
+        if (i % 997 == 0)
+            many += (i % 2 == 0 ? "  H" : "H") + std::to_string(i) + "\t\xE9";
+        else
+            many += "D3\tHire H" + std::string(static_cast<size_t>(i % 61), 'h');
+        many += ends[i % 3];
+    }
+    const std::string longest(LineReader::kMaxLineBytes - 1, 'H');
+    const std::string cases[] = {
+        "",
+        "H0\r\nD3\tH\r\n H1\r\nL0\rH2\nh3\r\n\tH4\r\nH5",
+        "H0\r\nH1\r\n",
+        many,
+        many + "H9\r\n",
+        "D3\r\nH" + longest + "\r\nH1\r\n",
+        "D3\r\nH" + longest + "x\r\nH1\r\n",
+    };
+    for (const auto& bytes : cases) {
+        WriteBytes(file, bytes);
+        const auto read = ReadAll(file);
+        std::vector<std::string> expected;
+        for (const auto& line : read.lines)
+            if (line.find_first_not_of(' ') != std::string::npos &&
+                line[line.find_first_not_of(' ')] == 'H')
+                expected.push_back(line);
+        LineReader reader;
+        ASSERT_TRUE(reader.Open(file));
+        std::vector<std::string> taken;
+        EXPECT_EQ(reader.SkipToEnd('H', [&](std::string_view line) { taken.emplace_back(line); }),
+                  read.damage == LineReader::Fault::None);
+        EXPECT_EQ(reader.Damage(), read.damage);
+        EXPECT_EQ(taken, expected) << bytes.substr(0, 40);
+    }
+}
+
+// A reader of shorter lines takes a line of its length and refuses a longer one as it refuses
+// one longer than any record.
+TEST(LineReaderTest, AReaderOfShorterLinesRefusesALongerLine) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "short.txt";
+    constexpr std::size_t kLength = 100;
+    const std::string longest(kLength, 'x');
+    for (const auto& [bytes, damage] :
+         {std::pair{"H0\r\n" + longest + "\r\nH1\r\n", LineReader::Fault::None},
+          std::pair{"H0\r\n" + longest + "x\r\nH1\r\n", LineReader::Fault::LineTooLong},
+          std::pair{"H0\n" + longest + "x\n", LineReader::Fault::LineTooLong}}) {
+        WriteBytes(file, bytes);
+        LineReader reader(kLength);
+        ASSERT_TRUE(reader.Open(file));
+        while (reader.NextLine()) {
+        }
+        EXPECT_EQ(reader.Damage(), damage) << bytes;
+        LineReader skipping(kLength);
+        ASSERT_TRUE(skipping.Open(file));
+        EXPECT_EQ(skipping.SkipToEnd(), damage == LineReader::Fault::None) << bytes;
     }
 }

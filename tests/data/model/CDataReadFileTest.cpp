@@ -1,6 +1,7 @@
 // Reading data files and backups into a statement.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,8 +62,8 @@ TEST_F(CDataReadFileTest, ReadsAQuarterlyDataFile) {
 }
 
 TEST_F(CDataReadFileTest, LinesBeforeTheProductLineAreSkipped) {
-    // The company line came too early, so the statement has no date: the file is refused, and
-    // the user is told so once.
+    // The company line came too early, so the statement has no date: the file is refused before
+    // any of it is taken, and the user is told so once.
     const std::string name = Fixture("lines-before-h0.txt");
     EXPECT_FALSE(data->ReadFile(name));
     EXPECT_EQ(ui().Texts(),
@@ -70,6 +71,20 @@ TEST_F(CDataReadFileTest, LinesBeforeTheProductLineAreSkipped) {
                                        " has no statement date that can be read, and has not "
                                        "been read."});
     EXPECT_EQ(data->Company()->CompanyName(), "");
+    EXPECT_EQ(data->Header_GST()->ReportingPeriod(), CHeaderGST().ReportingPeriod());
+    // With the company line after the product line, the same lines are read.
+    testsupport::TempFolder folder;
+    const std::string ordered = (folder.path() / "ordered.txt").string();
+    {
+        std::ifstream in(name, std::ios::binary);
+        std::string company, rest, line;
+        std::getline(in, company);
+        while (std::getline(in, line)) rest += line + "\n";
+        std::ofstream(ordered, std::ios::binary) << rest + company + "\n";
+    }
+    ui().boxes.clear();
+    EXPECT_TRUE(data->ReadFile(ordered));
+    EXPECT_EQ(data->Company()->CompanyName(), "Early Line Pty Ltd");
     EXPECT_EQ(data->Header_GST()->ReportingPeriod(), enRPQuarterly);
 }
 
@@ -83,7 +98,8 @@ TEST_F(CDataReadFileTest, AFileOfAnotherVersionIsRefused) {
                   "requires Quorvan version 9 formatted files.");
     EXPECT_EQ(ui().boxes[0].request.title, "Brenmoor Quorvan");
     EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
-    EXPECT_EQ(data->Product()->QuorvanVersion(), enV4_0_0);
+    // Refused before any of it is taken: the product line of the other version too.
+    EXPECT_EQ(data->Product()->QuorvanVersion(), CProduct().QuorvanVersion());
     EXPECT_EQ(data->Company()->CompanyName(), "");
     EXPECT_EQ(data->MAXVALUE(), 0);
     EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
@@ -111,25 +127,23 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
 }
 
 TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
-    // Every line is read; the statement date that did not read refuses the file at the end,
-    // said once. The first two bad lines show their box; the third is not summed up after the
-    // refusal.
-    EXPECT_FALSE(data->ReadFile(Fixture("bad-lines.txt")));
+    // Every line is read, each bad line's box shown once however often the file is looked
+    // through: the first two bad lines show theirs, the third is summed up after the read.
+    EXPECT_TRUE(data->ReadFile(Fixture("bad-lines.txt")));
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
                   ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
-                  ErrorBoxText(13, "Type mismatch", "CCompany:Load"),
-                  "The file " + Fixture("bad-lines.txt") +
-                      " has no statement date that can be read, and has not been read."}));
+                  ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"),
+                  "1 more line could not be read. The errors of the first 2 lines that could not "
+                  "be read were shown; these came up again:\r\n\r\nType mismatch "
+                  "(clsParser:GetNumber): 1 more line"}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);
     // A code with blanks around it is recognised, a lower-case one is not.
     EXPECT_EQ(data->Header_Withholdings()->ReportingPeriod(), enRPQuarterly);
-    // The company line stopped at its statement date.
-    EXPECT_EQ(data->Company()->CompanyName(), "Date Trouble Pty Ltd");
-    EXPECT_EQ(data->Company()->Month(), "");
-    EXPECT_EQ(data->Company()->FormType(), enFTBAS);
+    EXPECT_EQ(data->Company()->CompanyName(), "Bad Lines Pty Ltd");
+    EXPECT_EQ(data->Company()->Month(), "30/09/2026");
     // The instalment line read on past its option.
     EXPECT_EQ(data->Header_Instalments()->CommissionersRate(), 1.5);
     // Stored 1H amounts come only from setups.

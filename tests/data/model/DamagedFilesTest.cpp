@@ -15,13 +15,16 @@
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
 #include "data/model/CPersists.h"
+#include "data/model/KeptSetupLines.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CGTaxCodes.h"
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
+#include "platform/LineReader.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -115,25 +118,28 @@ TEST_F(DamagedFilesTest, AFileCutShortIsRefusedAndTheSetupIsUntouched) {
     }
 }
 
+// Its last line ends: what it lacks is said. Its document header says it is a backup however
+// it is read: read as a data file, it is refused all the same, never read as a statement of
+// zeros.
 TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefused) {
-    auto restored = std::make_shared<CData>();
-    restored->Clear();
     const std::string name = Damaged("backup-cut-in-links.bak");
-    EXPECT_FALSE(restored->ReadFile(name, true));
-    // Its last line ends: what it lacks is said.
-    EXPECT_EQ(ui().Texts(),
-              std::vector<std::string>{DamagedMessage(
-                  name, "It holds no statement values: the backup was cut short before them.")});
-    // The same lines read as a data file are a data file like any other.
-    ui().boxes.clear();
-    EXPECT_TRUE(std::make_shared<CData>()->ReadFile(name, false));
+    for (const bool backupOnly : {true, false}) {
+        ui().boxes.clear();
+        auto restored = std::make_shared<CData>();
+        restored->Clear();
+        EXPECT_FALSE(restored->ReadFile(name, backupOnly));
+        EXPECT_EQ(ui().Texts(),
+                  std::vector<std::string>{DamagedMessage(name, "It holds no statement values.")});
+    }
 }
 
-// A backup always holds a value line for each cell, its last lines: one cut at a line end
-// anywhere among them is refused, naming the file, before anything of the statement changes.
-// So is a file that stops short, read into a statement that already held one: the statement
-// stays as it was, its records, links and values.
-TEST_F(DamagedFilesTest, ACutFileIsRefusedBeforeTheStatementChanges) {
+// A backup holds a value line for each cell: one cut at a line end anywhere among them is
+// refused, naming the file, before anything of the statement changes. So is every file the
+// read refuses, read into a statement that already held one (a file that stops short, one of
+// another format version, one without a statement date or an active period, one read as a
+// backup that is none): the statement stays as it was, its records, links, values and
+// findings.
+TEST_F(DamagedFilesTest, ARefusedFileLeavesTheStatementAsItWas) {
     const std::string whole =
         Contents(testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak"));
     const std::size_t firstValue = whole.find("\nV0\t") + 1;
@@ -148,19 +154,35 @@ TEST_F(DamagedFilesTest, ACutFileIsRefusedBeforeTheStatementChanges) {
         return file.string();
     };
     auto lineEnd = [&](std::size_t at) { return whole.find('\n', at) + 1; };
-    const char* const kCutAmongValues =
-        "It lacks some of its statement values: the backup was cut short.";
+    const std::string kCutAmongValues = "It lacks some of its statement values.";
+    const auto model = [](const char* name) {
+        return testsupport::FixturePath(std::string("model/") + name).string();
+    };
     const struct {
         std::string file;
         bool backupOnly;
-        std::string why;
+        std::string message;
     } cases[] = {
-        {cutAt(lineEnd(firstValue), "first-value.bak"), true, kCutAmongValues},
-        {cutAt(lineEnd(middleValue), "middle-value.bak"), true, kCutAmongValues},
-        {cutAt(lastValue, "all-but-the-last-value.bak"), true, kCutAmongValues},
+        {cutAt(lineEnd(firstValue), "first-value.bak"), true,
+         DamagedMessage(Home() / "first-value.bak", kCutAmongValues)},
+        {cutAt(lineEnd(middleValue), "middle-value.bak"), true,
+         DamagedMessage(Home() / "middle-value.bak", kCutAmongValues)},
+        {cutAt(lastValue, "all-but-the-last-value.bak"), false,
+         DamagedMessage(Home() / "all-but-the-last-value.bak", kCutAmongValues)},
         {Damaged("backup-cut-in-links.bak"), true,
-         "It holds no statement values: the backup was cut short before them."},
-        {Damaged("cut-in-d0.txt"), false, kCutShort},
+         DamagedMessage(Damaged("backup-cut-in-links.bak"), "It holds no statement values.")},
+        {Damaged("cut-in-d0.txt"), false, DamagedMessage(Damaged("cut-in-d0.txt"), kCutShort)},
+        {model("wrong-version.txt"), false,
+         "The file " + model("wrong-version.txt") +
+             " is of a format unrecognised by Brenmoor Quorvan.\r\n\r\nBrenmoor Quorvan "
+             "requires Quorvan version 9 formatted files."},
+        {Damaged("bad-date.txt"), false,
+         "The file " + Damaged("bad-date.txt") +
+             " has no statement date that can be read, and has not been read."},
+        {model("no-active-period.txt"), false, "The BAS file has no active reporting period."},
+        {model("backup-without-h5.bak"), true,
+         "The file " + model("backup-without-h5.bak") +
+             " is not a proper Brenmoor Quorvan data file."},
     };
     ASSERT_TRUE(data->ReadFile(Example()));
     auto held = [&] {
@@ -169,7 +191,7 @@ TEST_F(DamagedFilesTest, ACutFileIsRefusedBeforeTheStatementChanges) {
         return out.str() + data->Company()->CompanyName() + " " +
                std::to_string(data->Accounts()->Count()) + " " +
                std::to_string(data->GSTTaxCodes()->Count()) + " " +
-               std::to_string(data->IsBackup());
+               std::to_string(data->IsBackup()) + "\n" + AllLinks(*data);
     };
     const std::string before = held();
     ASSERT_NE(AllLinks(*data), "");
@@ -177,27 +199,91 @@ TEST_F(DamagedFilesTest, ACutFileIsRefusedBeforeTheStatementChanges) {
         SCOPED_TRACE(c.file);
         ui().boxes.clear();
         EXPECT_FALSE(data->ReadFile(c.file, c.backupOnly));
-        EXPECT_EQ(ui().Texts(), std::vector<std::string>{DamagedMessage(c.file, c.why)});
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(held(), before);
     }
-    // The whole backup is restored, with its last value.
-    ui().boxes.clear();
-    const fs::path file = Home() / "whole.bak";
-    std::ofstream(file, std::ios::binary) << whole;
+}
+
+// A backup holds a value for each cell: what stands after its values takes nothing from it. A
+// line end added by an editor, a stored 1H amount, a kept setup line or a line of a code the
+// reader passes by, after the values, leave the backup whole, and it is restored with them.
+TEST_F(DamagedFilesTest, LinesAfterABackupsValuesLeaveItWhole) {
+    const std::string whole =
+        Contents(testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak"));
+    for (const char* after : {"", "\r\n", "\r\n\r\n", "P0\t31/03/2026\t2500\t\r\n",
+                              "K0\tD3\t9-9999\t\t\t\r\n", "ZZ\tan unknown record\r\n"}) {
+        SCOPED_TRACE(after);
+        ui().boxes.clear();
+        const fs::path file = Home() / "whole.bak";
+        std::ofstream(file, std::ios::binary) << whole + after;
+        auto restored = std::make_shared<CData>();
+        restored->Clear();
+        EXPECT_TRUE(restored->ReadFile(file.string(), true));
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+        EXPECT_EQ(restored->Values()->Item("9")->Value(), "24,140");
+    }
+}
+
+// A backup given as the data file (a file manager's Open With, the command line) is the backup
+// its document header says it is: read with its values, as a restore reads it, never as a
+// statement of zeros that the next backup would be saved over the good one with.
+TEST_F(DamagedFilesTest, ABackupReadAsADataFileIsReadAsTheBackupItIs) {
+    const std::string backup =
+        testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak").string();
+    auto dump = [](CData& statement) {
+        std::ostringstream out;
+        statementdump::PrintStatement(statement, out);
+        return out.str() + AllLinks(statement) + statement.Header_Document()->DocumentID();
+    };
     auto restored = std::make_shared<CData>();
     restored->Clear();
-    EXPECT_TRUE(restored->ReadFile(file.string(), true));
-    EXPECT_EQ(restored->Values()->Item("9")->Value(), "24,140");
+    ASSERT_TRUE(restored->ReadFile(backup, true));
+    ASSERT_TRUE(data->ReadFile(backup));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+    EXPECT_TRUE(data->IsBackup());
+    EXPECT_EQ(data->Values()->Item("9")->Value(), "24,140");
+    EXPECT_EQ(dump(*data), dump(*restored));
+    // Its own backup holds the values it was read with.
+    const fs::path again = Home() / "again.bak";
+    ASSERT_TRUE(data->WriteFile(again.string()));
+    auto reread = std::make_shared<CData>();
+    ASSERT_TRUE(reread->ReadFile(again.string(), true));
+    EXPECT_EQ(dump(*reread), dump(*restored));
 }
 
 TEST_F(DamagedFilesTest, AFileThatIsNotTextOfThisProgramIsToldSoAtItsFirstLine) {
-    for (const char* name : {"utf16.txt", "utf8-bom.txt", "nul-in-h0.txt"}) {
+    for (const char* name : {"utf16.txt", "nul-in-h0.txt"}) {
         ui().boxes.clear();
         EXPECT_FALSE(data->ReadFile(Damaged(name))) << name;
         EXPECT_EQ(ui().Texts(),
                   std::vector<std::string>{"The file " + Damaged(name) +
                                            " is not a proper Brenmoor Quorvan data file."});
     }
+}
+
+// A data file or setup that an editor saved with a UTF-8 byte order mark is read as the same
+// file without it.
+TEST_F(DamagedFilesTest, AByteOrderMarkIsSteppedPast) {
+    auto dump = [](CData& statement) {
+        std::ostringstream out;
+        statementdump::PrintStatement(statement, out);
+        return out.str() + statement.Company()->CompanyName() + "\n" + AllLinks(statement);
+    };
+    ASSERT_TRUE(data->ReadFile(Example()));
+    const std::string plain = dump(*data);
+    ASSERT_NE(AllLinks(*data), "");
+    auto marked = std::make_shared<CData>();
+    EXPECT_TRUE(marked->ReadFile(testsupport::FixturePath("model/utf8-bom.txt").string()));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+    EXPECT_EQ(dump(*marked), plain);
+
+    fs::permissions(Setup(), fs::perms::owner_write, fs::perm_options::add);
+    const std::string setup = Contents(Setup());
+    std::ofstream(Setup(), std::ios::binary) << "\xEF\xBB\xBF" + setup;
+    auto markedSetup = std::make_shared<CData>();
+    EXPECT_TRUE(markedSetup->ReadFile(Example()));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+    EXPECT_EQ(dump(*markedSetup), plain);
 }
 
 // A large file without line ends stops at the first line's cap: one message, quickly, with
@@ -302,6 +388,48 @@ TEST_F(DamagedFilesTest, ASetupRefusedAtReadingIsNotSavedOverOnItsOwn) {
     EXPECT_NE(Contents(Setup()), cut);
 }
 
+// Any line of a setup may be kept whole and carried in a backup behind a record code: a line too
+// long for a backup to carry so is refused where the setup is read, as a line longer than any
+// record is, so that whatever the program writes of a setup it reads back.
+TEST_F(DamagedFilesTest, WhatTheProgramWritesOfALongSetupLineItReadsBack) {
+    fs::permissions(Setup(), fs::perms::owner_write, fs::perm_options::add);
+    const std::string setup = Contents(Setup());
+    const std::size_t links = setup.find("L0\t");
+    ASSERT_NE(links, std::string::npos);
+    const std::size_t longest = KeptSetupLines::kLongestSetupLine;
+    ASSERT_EQ(longest, platform::LineReader::kMaxLineBytes - 3);
+    for (const std::size_t length : {longest, longest + 1, platform::LineReader::kMaxLineBytes}) {
+        SCOPED_TRACE(length);
+        // The setup line of an account the data file lacks, which the statement keeps.
+        const std::string line = "D3\t9-9999\t" + std::string(length - 12, 'x') + "\t\t";
+        ASSERT_EQ(line.size(), length);
+        std::ofstream(Setup(), std::ios::binary)
+            << setup.substr(0, links) + line + "\r\n" + setup.substr(links);
+        ui().boxes.clear();
+        auto statement = std::make_shared<CData>();
+        ASSERT_TRUE(statement->ReadFile(Example()));
+        const bool kept = length <= longest;
+        EXPECT_EQ(ui().Texts(),
+                  kept
+                      ? std::vector<std::string>{}
+                      : std::vector<std::string>{DamagedMessage(
+                            Setup(),
+                            "It holds a line longer than any record of a Brenmoor Quorvan file.")});
+        const fs::path backup = Home() / ("long-" + std::to_string(length) + ".bak");
+        ASSERT_TRUE(statement->WriteFile(backup.string()));
+        ui().boxes.clear();
+        auto restored = std::make_shared<CData>();
+        restored->Clear();
+        EXPECT_TRUE(restored->ReadFile(backup.string(), true));
+        // The setup written of the restored statement holds the line kept, and reads back.
+        const fs::path written = Home() / ("long-" + std::to_string(length) + ".bas");
+        ASSERT_TRUE(restored->WriteFileSetups(written.string()));
+        EXPECT_EQ(Contents(written).find(line) != std::string::npos, kept);
+        restored->ReadFileSetups(written.string(), true);
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+    }
+}
+
 // Each amount takes the place of the one stored under its date: the merge looks the date up
 // in an index, so a long list of amounts merges in time that grows with the list.
 TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
@@ -357,7 +485,7 @@ TEST_F(DamagedFilesTest, NoDamagedFileShowsMoreThanThreeBoxes) {
     };
     const Case cases[] = {
         {Damaged("bad-number-in-d0.txt"), false, 1},
-        {Damaged("bad-date.txt"), false, 2},  // the company line's box and the refusal
+        {Damaged("bad-date.txt"), false, 1},  // the refusal, naming the file and the cause
         {testsupport::FixturePath("model/bad-lines.txt").string(), false, 3},
         {backup.string(), true, 3},
     };
@@ -370,13 +498,25 @@ TEST_F(DamagedFilesTest, NoDamagedFileShowsMoreThanThreeBoxes) {
     }
 }
 
+// A data file or backup whose statement date does not read is refused in one box naming the
+// file and the cause, without the company line's own box before it.
 TEST_F(DamagedFilesTest, AMissingStatementDateIsSaidOnceInPlainWords) {
-    const std::string name = Damaged("bad-date.txt");
-    EXPECT_FALSE(data->ReadFile(name));
-    ASSERT_FALSE(ui().Texts().empty());
-    EXPECT_EQ(
-        ui().Texts().back(),
-        "The file " + name + " has no statement date that can be read, and has not been read.");
+    const std::string whole =
+        Contents(testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak"));
+    const std::string date = "\t31/12/2025\t";
+    ASSERT_NE(whole.find(date), std::string::npos);
+    const fs::path backup = Home() / "bad-date.bak";
+    std::ofstream(backup, std::ios::binary)
+        << std::string(whole).replace(whole.find(date), date.size(), "\t31/13/2025\t");
+    for (const auto& [name, backupOnly] :
+         {std::pair{Damaged("bad-date.txt"), false}, std::pair{backup.string(), true}}) {
+        ui().boxes.clear();
+        EXPECT_FALSE(std::make_shared<CData>()->ReadFile(name, backupOnly));
+        EXPECT_EQ(ui().Texts(),
+                  std::vector<std::string>{"The file " + name +
+                                           " has no statement date that can be read, and has not "
+                                           "been read."});
+    }
 }
 
 // A Setup folder that is not a folder: the box names it and says what is wrong with it.
