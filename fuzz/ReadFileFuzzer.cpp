@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to CData::ReadFile as a data file, a backup or a setup, with a user
 // interface that answers Yes (or Ok) to every box, so nothing waits for a person; then writes
-// the backup and the setup of whatever was read and reads both back.
+// the backup and the setup of whatever was read and reads both back. A statement that was read
+// must read back from them as it was written (tests/support/StatementRoundTrip.h): where it
+// does not, what differs is printed and the run stops as at a crash.
 //
 // The first byte chooses how the rest is read:
 //   'B'  as a backup;
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +36,7 @@
 #include "data/model/SetupFiles.h"
 #include "platform/Service.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/StatementRoundTrip.h"
 
 namespace {
 
@@ -149,6 +153,21 @@ void WriteAndReadBack(Quorvan93::CData& data) {
     fs::remove_all(paths->written, ec);
 }
 
+// A statement that was read is written and read back, and must come back as it was.
+void CheckRoundTrip(Quorvan93::CData& data, const std::string& source, bool backup) {
+    std::error_code ec;
+    fs::create_directories(paths->written, ec);
+    const auto read = [](const std::string& file, bool asBackup) {
+        auto statement = std::make_shared<Quorvan93::CData>();
+        return statement->ReadFile(file, asBackup) ? statement : nullptr;
+    };
+    const auto result = testsupport::RoundTrip(data, source, backup, paths->written, read);
+    fs::remove_all(paths->written, ec);
+    if (result.faults.empty()) return;
+    for (const auto& fault : result.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -168,13 +187,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     platform::ScopedService<platform::Ui> ui(std::make_unique<testsupport::RecordingUi>());
     auto data = std::make_shared<Quorvan93::CData>();
-    if (mode == 'S') {
+    const std::string source = mode == 'S' ? QUORVAN_FUZZ_SETUP_BASE : paths->input.string();
+    if (mode == 'S')
         Write(Quorvan93::SetupFolder() / paths->setupName, file);
-        data->ReadFile(QUORVAN_FUZZ_SETUP_BASE);
-    } else {
+    else
         Write(paths->input, file);
-        data->ReadFile(paths->input.string(), mode == 'B');
-    }
+    if (data->ReadFile(source, mode == 'B')) CheckRoundTrip(*data, source, mode == 'B');
     WriteAndReadBack(*data);
     // No setup outlives its input, so that every input reads the same way on its own.
     std::error_code ec;

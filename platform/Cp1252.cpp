@@ -1,6 +1,7 @@
 #include "platform/Cp1252.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -26,12 +27,37 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-char FromCodePoint(char32_t cp) {
+// The byte of a code point in the code page; nothing for a character the page lacks.
+std::optional<char> ByteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == cp || (kHigh[i] == 0 && cp == char32_t(0x80 + i)))
             return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+// The character of UTF-8 text that begins at `at`, and how many bytes it takes; a length of 0
+// where no character begins (a byte that is not UTF-8).
+struct Character {
+    char32_t code;
+    std::size_t length;
+};
+
+Character CharacterAt(std::string_view text, std::size_t at) {
+    const auto b = static_cast<unsigned char>(text[at]);
+    const std::size_t length = b < 0x80         ? 1
+                               : (b >> 5) == 6  ? 2
+                               : (b >> 4) == 14 ? 3
+                               : (b >> 3) == 30 ? 4
+                                                : 0;
+    if (length == 0 || at + length > text.size()) return {0, 0};
+    char32_t cp = length == 1 ? b : b & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[at + k]);
+        if ((c & 0xC0) != 0x80) return {0, 0};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return {cp, length};
 }
 
 }  // namespace
@@ -54,30 +80,35 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Character c = CharacterAt(text, i);
+        if (c.length == 0) {
             out += '?';
             ++i;
             continue;
         }
-        char32_t cp = length == 1 ? b : b & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const unsigned char c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80) valid = false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += FromCodePoint(cp);
-        i += length;
+        out += ByteOf(c.code).value_or('?');
+        i += c.length;
     }
     return out;
+}
+
+bool FitsCp1252(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Character c = CharacterAt(text, i);
+        // Bytes that are not UTF-8 are no text of ours: they go out as "?" either way.
+        if (c.length == 0) {
+            ++i;
+            continue;
+        }
+        if (!ByteOf(c.code)) return false;
+        i += c.length;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileOpening.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -126,7 +127,10 @@ bool LineWriter::Open(const std::filesystem::path& target) {
     temporary_ = pattern;
     ::flock(fd, LOCK_EX);
     RemoveStaleTemporaries(FolderOf(target_), target_.filename().string());
-    file_ = fdopen(fd, "wb");
+    utf8_ = lineTooLong_ = false;
+    lineBytes_ = 0;
+    // Read as well as written: a file that turns to UTF-8 is read back to be written again.
+    file_ = fdopen(fd, "w+b");
     if (!file_) {
         Fail();
         ::close(fd);
@@ -141,8 +145,50 @@ void LineWriter::Write(const std::string& text) {
         failed_ = true;
         return;
     }
-    const std::string bytes = Utf8ToCp1252(text);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+    // A write that failed is not put in place: nothing more need go into it.
+    if (failed_) return;
+    if (!utf8_ && !FitsCp1252(text)) BecomeUtf8();
+    if (utf8_)
+        WriteBytes(text);
+    else
+        WriteBytes(Utf8ToCp1252(text));
+}
+
+void LineWriter::WriteBytes(std::string_view bytes) {
+    CountLineBytes(bytes);
+    if (!failed_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+}
+
+void LineWriter::CountLineBytes(std::string_view bytes) {
+    // A CR or an LF ends a line for the reader, as CR LF does.
+    for (;;) {
+        const std::size_t end = bytes.find_first_of("\r\n");
+        lineBytes_ += std::min(end, bytes.size());
+        if (lineBytes_ > LineReader::kMaxLineBytes && !lineTooLong_) {
+            lineTooLong_ = true;
+            errno = EFBIG;
+            Fail();
+        }
+        if (end == std::string_view::npos) return;
+        lineBytes_ = 0;
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+void LineWriter::BecomeUtf8() {
+    utf8_ = true;
+    std::string written;
+    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) return Fail();
+    char block[4096];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file_)) > 0;)
+        written.append(block, got);
+    if (std::ferror(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) return Fail();
+    // Every byte of the code page stands for one character, so the text goes over whole; it is
+    // at least as long as the bytes were, so it covers them.
+    if (std::fwrite(kUtf8Mark.data(), 1, kUtf8Mark.size(), file_) != kUtf8Mark.size())
+        return Fail();
+    lineBytes_ = 0;
+    WriteBytes(Cp1252ToUtf8(written));
 }
 
 void LineWriter::WriteLine(const std::string& text) { Write(text + "\r\n"); }

@@ -4,11 +4,19 @@
 // it in place only when the whole file is written, so a failure never leaves a half-written file
 // behind. The new file keeps the old one's permission bits, and a target that is a symbolic link
 // has the file it points to replaced, the link staying as it was.
+//
+// What is written reads back as it was written. A file whose text the code page can carry is
+// written in it, byte for byte as ever; one that holds a character the code page lacks (a name
+// read from a file marked as UTF-8) is written as UTF-8 behind the byte order mark, which the
+// reader takes, the lines written before that character included. A line longer than the reader
+// takes (LineReader::kMaxLineBytes, as written) fails the write, so that no file is put in place
+// that its reader would refuse.
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/LineReader.h"
 
@@ -35,8 +43,11 @@ public:
     bool Commit();
     // Drops what was written; the target is untouched.
     void Discard();
-    // The system's error number of the first failure (ENOSPC for a full disk); 0 while none.
+    // The system's error number of the first failure (ENOSPC for a full disk, EFBIG for a line
+    // too long); 0 while none.
     int ErrorNumber() const { return errorNumber_; }
+    // Whether the write failed for a line longer than the reader takes.
+    bool LineTooLong() const { return lineTooLong_; }
 
 private:
     std::FILE* file_ = nullptr;
@@ -44,8 +55,18 @@ private:
     std::filesystem::path temporary_;
     bool failed_ = false;
     int errorNumber_ = 0;
+    // The file is being written as UTF-8 behind its mark.
+    bool utf8_ = false;
+    // The bytes of the line being written, so far.
+    std::size_t lineBytes_ = 0;
+    bool lineTooLong_ = false;
 
     void Fail();
+    void WriteBytes(std::string_view bytes);
+    // Counts the bytes into the lines they end or begin; fails the write at a line too long.
+    void CountLineBytes(std::string_view bytes);
+    // Writes what was written so far again, as UTF-8 behind the mark, and the rest after it.
+    void BecomeUtf8();
 };
 
 }  // namespace platform

@@ -25,9 +25,6 @@ namespace {
 // block always holds a whole line.
 constexpr std::size_t kBlockBytes = 4 * LineReader::kMaxLineBytes;
 
-// The UTF-8 byte order mark.
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
 // What one pass over a line's bytes finds: whether any is outside ASCII, and whether a CR
 // stands anywhere but at its end. Almost every line is ASCII and ends in CR LF, so the bytes are
 // looked at eight at a time, without stopping early.

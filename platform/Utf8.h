@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The UTF-8 byte order mark, with which a file says that its text is UTF-8.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // The number of characters: the bytes that begin one.
 std::size_t CharacterCount(std::string_view text);
 // Removes the last character, with all of its bytes; an empty text stays empty.

@@ -65,18 +65,18 @@ void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& f
 }
 
 // Hands one line to the owner of its record code (`code`, as TrimmedCode gives it). Until a product
-// line of the right version has been read, only product lines are taken. Answers whether it was a
-// document header. The code is compared in the reader's own view of the line; a record line is
-// split from that view into `fields`, from which the record lists read their fields, and only a
-// line handed on whole is copied into `text` (both the reader's, reused for every line). `loads`
-// holds the links' show-zero flags back. The value lines are taken from a backup only.
-bool DispatchLine(CData& data, std::string_view line, std::string_view code, std::string& text,
+// line of the right version has been read, only product lines are taken. The code is compared in
+// the reader's own view of the line; a record line is split from that view into `fields`, from
+// which the record lists read their fields, and only a line handed on whole is copied into
+// `text` (both the reader's, reused for every line). `loads` holds the links' show-zero flags
+// back. The value lines are taken from a backup only.
+void DispatchLine(CData& data, std::string_view line, std::string_view code, std::string& text,
                   Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads) {
     const bool isProduct = IsCode(code, "H0");
-    if (!isProduct && !data.Product()->IsCorrectFile()) return false;
+    if (!isProduct && !data.Product()->IsCorrectFile()) return;
     if (isProduct) {
         Internal::Load(*data.Product(), text.assign(line));
-        return false;
+        return;
     }
     // The accounts and links, which most lines are, first; the record codes all differ, so the
     // order of the tests decides nothing else.
@@ -122,14 +122,12 @@ bool DispatchLine(CData& data, std::string_view line, std::string_view code, std
         Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_Document()->Section()) {
         Internal::Load(*data.Header_Document(), text.assign(line));
-        return true;
     } else if (code == data.Values()->Section() && backup) {
         loads.Settle();
         Internal::Load(*data.Values(), text.assign(line));
     } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
         RestoreKeptLine(data, line, fields);
     }
-    return false;
 }
 
 }  // namespace
@@ -166,16 +164,16 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         keptSetup_.ReadingDataFile();
         m_Links->Linked(false);
         m_Values->ReadValues(false);
-        m_IsBackup = false;
+        // A statement is a restored one when its file was a backup, with values: a data file
+        // may bring a document header too.
+        m_IsBackup = asBackup;
         std::string text;
         Canvora93::clsParser fields;
         {
             LinkLoadRun loads(*m_Links);
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
-                const std::string_view code = TrimmedCode(*line);
-                if (DispatchLine(*this, *line, code, text, fields, asBackup, loads))
-                    m_IsBackup = true;
+                DispatchLine(*this, *line, TrimmedCode(*line), text, fields, asBackup, loads);
             }
         }
         boxes.EndLines();

@@ -52,7 +52,16 @@ void OpenForWriting(platform::LineWriter& file, const std::filesystem::path& pat
 }
 
 void FinishWriting(platform::LineWriter& file, const std::filesystem::path& path) {
-    if (!file.Commit()) WriteFailed(file.ErrorNumber(), platform::kErrDeviceIO, path);
+    if (file.Commit()) return;
+    // A record whose line would be too long to be read again (one that a data file brought
+    // near the limit, with the fields the full record adds) keeps the whole file from being
+    // written, rather than leaving a file that cannot be read.
+    if (file.LineTooLong())
+        throw platform::Error(platform::kErrDeviceIO,
+                              "The file " + path.string() +
+                                  " has not been written: one of its lines would be longer than "
+                                  "any record of a Brenmoor Quorvan file.");
+    WriteFailed(file.ErrorNumber(), platform::kErrDeviceIO, path);
 }
 
 // Runs a write; answers its failure, if any.

@@ -75,11 +75,17 @@ void KeptSetupLines::WriteLinks(std::string_view cell, platform::LineWriter& fil
 }
 
 void KeptSetupLines::WriteToBackup(platform::LineWriter& file) const {
+    for (const auto& line : BackupLines()) file.WriteLine(line);
+}
+
+std::vector<std::string> KeptSetupLines::BackupLines() const {
     const std::string code = std::string(kBackupCode) + "\t";
+    std::vector<std::string> lines;
     for (const auto& header : headers_)
-        if (header) file.WriteLine(code + *header);
-    for (const auto& line : records_) file.WriteLine(code + line.text);
-    for (const auto& line : links_) file.WriteLine(code + line.text);
+        if (header) lines.push_back(code + *header);
+    for (const auto& line : records_) lines.push_back(code + line.text);
+    for (const auto& line : links_) lines.push_back(code + line.text);
+    return lines;
 }
 
 void KeptSetupLines::WriteLines(const std::vector<Line>& lines, std::string_view key,

@@ -69,6 +69,8 @@ public:
     void WriteLinks(std::string_view cell, platform::LineWriter& file) const;
     // Every kept line behind `kBackupCode`: the headers, the records, the links.
     void WriteToBackup(platform::LineWriter& file) const;
+    // The same lines, as WriteToBackup writes them.
+    std::vector<std::string> BackupLines() const;
 
 private:
     struct Line {

@@ -144,8 +144,9 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
         ShowDamaged(fileName, file.Damage());
         return FileReading::Refused;
     }
-    const bool backup = form.HoldsDocumentHeader();
-    if (backup) {
+    const bool documentHeader = form.HoldsDocumentHeader();
+    bool backup = false;
+    if (documentHeader) {
         if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
         ValueLines values(*data.Product(), *data.Values());
         while (const auto line = file.NextLine()) values.Take(*line);
@@ -153,14 +154,17 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
             ShowDamaged(fileName, file.Damage());
             return FileReading::Refused;
         }
-        if (!values.HoldsAny()) {
+        // Without values it is a data file that brings a document header, unless a backup
+        // was asked for.
+        if (!values.HoldsAny() && BackupOnly) {
             ShowBackupWithoutValues(fileName);
             return FileReading::Refused;
         }
-        if (!values.HoldsEveryCell()) {
+        if (values.HoldsAny() && !values.HoldsEveryCell()) {
             ShowBackupLackingValues(fileName);
             return FileReading::Refused;
         }
+        backup = values.HoldsAny();
     }
     if (!form.CorrectFile()) {
         ShowFormatUnrecognised(fileName);
@@ -176,7 +180,7 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
         ShowNoActivePeriod();
         return FileReading::Refused;
     }
-    if (BackupOnly && !backup) {
+    if (BackupOnly && !documentHeader) {
         ShowNotADataFile(fileName);
         return FileReading::Refused;
     }

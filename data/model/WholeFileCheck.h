@@ -9,10 +9,12 @@
 // Lines after its values (a line end an editor added, a line of a code the reader passes by)
 // take nothing from it.
 //
-// A file that holds a document header (H5) is a backup, whichever way it was asked to be read:
-// read as a data file, it would bring the backup's links and none of its values, and a
-// statement of zeros would be shown and saved over the good backup. It is read as the backup it
-// is, with its values, as File > Restore Data reads it.
+// A file that holds a document header (H5) and value lines (V0) is a backup, whichever way it
+// was asked to be read: read as a data file, it would bring the backup's links and none of its
+// values, and a statement of zeros would be shown and saved over the good backup. It is read as
+// the backup it is, with its values, as File > Restore Data reads it. A file without value lines
+// is a data file, which may bring a document header of its own; read as a backup it holds no
+// statement values and is refused.
 
 #include <string>
 
@@ -31,7 +33,7 @@ enum class FileReading { Refused, AsDataFile, AsBackup };
 // into `data` would take them: until a product line of this program's format (the statement's
 // own product is where the read starts), only product lines count. When the file is refused the
 // user has been told why, naming it. A file read as a backup (`BackupOnly`) must hold a
-// document header. The file is left at its end or damage: the caller rewinds it.
+// document header and values. The file is left at its end or damage: the caller rewinds it.
 FileReading LookThroughStatementFile(platform::LineReader& file, const std::string& fileName,
                                      bool BackupOnly, const CData& data);
 

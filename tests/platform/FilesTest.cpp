@@ -65,6 +65,80 @@ TEST(LineFile, WritesCrLfInTheCodePageAndReadsEveryLineEnd) {
     EXPECT_FALSE(reader.Open(folder.path()));
 }
 
+namespace {
+
+std::vector<std::string> LinesOf(const fs::path& path) {
+    LineReader reader;
+    std::vector<std::string> lines;
+    if (!reader.Open(path)) return lines;
+    while (auto line = reader.ReadLine()) lines.push_back(*line);
+    return lines;
+}
+
+}  // namespace
+
+// A file whose text the code page carries is written in it, byte for byte; one that holds a
+// character the code page lacks is written as UTF-8 behind the byte order mark, the lines
+// written before that character too. Either reads back as it was written.
+TEST(LineFile, TextTheCodePageLacksIsWrittenAsMarkedUtf8) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::vector<std::string> lines;
+        std::string bytes;
+    } cases[] = {
+        {{"H0\tCaf\xC3\xA9 \xE2\x82\xAC", "D2\tx\xC2\x81"}, "H0\tCaf\xE9 \x80\r\nD2\tx\x81\r\n"},
+        {{"H0\tCaf\xC3\xA9", "D2\tWages \xC4\x81-wiki", "D3\t\xE2\x82\xAC 5"},
+         mark + "H0\tCaf\xC3\xA9\r\nD2\tWages \xC4\x81-wiki\r\nD3\t\xE2\x82\xAC 5\r\n"},
+        {{"\xE6\x97\xA5\xF0\x9F\x98\x80"}, mark + "\xE6\x97\xA5\xF0\x9F\x98\x80\r\n"},
+    };
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "out.bas";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        LineWriter writer;
+        ASSERT_TRUE(writer.Open(file));
+        for (const auto& line : c.lines) writer.WriteLine(line);
+        ASSERT_TRUE(writer.Commit());
+        EXPECT_EQ(ReadBytes(file), c.bytes);
+        EXPECT_EQ(LinesOf(file), c.lines);
+    }
+}
+
+// No line longer than the reader takes goes into a file, as it is written (a line the code
+// page holds in fewer bytes than UTF-8 counts as UTF-8 once the file turns to it): the write
+// fails and says so, and the file in place stays as it was.
+TEST(LineFile, ALineLongerThanTheReaderTakesFailsTheWrite) {
+    const std::size_t limit = LineReader::kMaxLineBytes;
+    std::string accented;
+    while (accented.size() < limit + 2) accented += "\xC3\xA9";
+    const struct {
+        std::vector<std::string> lines;
+        bool written;
+    } cases[] = {
+        {{std::string(limit, 'x'), "next"}, true},
+        {{"H0", std::string(limit + 1, 'x')}, false},
+        {{accented}, true},
+        {{accented, "\xC4\x81"}, false},
+    };
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "out.bak";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.size());
+        std::ofstream(file, std::ios::binary) << "earlier";
+        LineWriter writer;
+        ASSERT_TRUE(writer.Open(file));
+        for (const auto& line : c.lines) writer.WriteLine(line);
+        EXPECT_EQ(writer.Commit(), c.written);
+        EXPECT_EQ(writer.LineTooLong(), !c.written);
+        if (c.written) {
+            EXPECT_EQ(LinesOf(file), c.lines);
+        } else {
+            EXPECT_EQ(writer.ErrorNumber(), EFBIG);
+            EXPECT_EQ(ReadBytes(file), "earlier");
+        }
+    }
+}
+
 TEST(LineFile, AWriterThatIsNotCommittedLeavesTheOldFileAndNoTemporary) {
     testsupport::TempFolder folder;
     const fs::path file = folder.path() / "setup.bas";

@@ -1,6 +1,6 @@
-// What a backup or a setup keeps of a statement: reading it back gives the same cells, links
-// and findings as the statement it was written from, the setting-modified findings of the
-// first reading's setup merge aside.
+// What a backup or a setup keeps of a statement: reading it back gives the same statement as
+// the one it was written from, with the same cells, links and findings, the setting-modified
+// findings of the first reading's setup merge aside.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "tests/data/e2e/E2ECases.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/StatementRoundTrip.h"
 
 namespace {
 
@@ -75,7 +76,11 @@ std::string Printed(const Quorvan93::CData& data) {
 
 }  // namespace
 
-TEST(RoundTrip, ABackupRestoresTheStatement) {
+// Every case's statement goes out as a backup and as its business's setup and is read back
+// from each, with the case's answers: what is read back is what was written, every record,
+// name, link, kept setup line and stored amount (StatementRoundTrip.h), and the same cells and
+// findings.
+TEST(RoundTrip, WhatIsWrittenReadsBackAsItWas) {
     for (const auto& name : e2e::CaseNames()) {
         SCOPED_TRACE("case " + name);
         const auto c = e2e::LoadCase(name);
@@ -84,27 +89,20 @@ TEST(RoundTrip, ABackupRestoresTheStatement) {
         Reading reading(c, home.path());
         auto original = reading.Read(c.options.file, c.options.backup);
         if (!reading.read()) continue;
-        const auto backup = (home.path() / "statement.bak").string();
-        ASSERT_TRUE(original->WriteFile(backup));
-        auto restored = reading.Read(backup, true);
-        ASSERT_TRUE(reading.read());
-        EXPECT_EQ(Printed(*restored), Printed(*original));
-    }
-}
-
-TEST(RoundTrip, ASavedSetupIsPickedUpAgain) {
-    for (const auto& name : e2e::CaseNames()) {
-        SCOPED_TRACE("case " + name);
-        const auto c = e2e::LoadCase(name);
-        if (c.options.backup) continue;
-        testsupport::TempFolder home;
-        e2e::CopyHome(c, home.path());
-        Reading reading(c, home.path());
-        auto first = reading.Read(c.options.file, false);
-        if (!reading.read()) continue;
-        ASSERT_TRUE(first->WriteFileSetups());
-        auto again = reading.Read(c.options.file, false);
-        ASSERT_TRUE(reading.read());
-        EXPECT_EQ(Printed(*again), Printed(*first));
+        const std::string printed = Printed(*original);
+        std::vector<std::string> readBack;
+        const auto read = [&](const std::string& file, bool backup) {
+            auto data = reading.Read(file, backup);
+            if (!reading.read()) return std::shared_ptr<Quorvan93::CData>();
+            readBack.push_back(Printed(*data));
+            return data;
+        };
+        const auto result =
+            testsupport::RoundTrip(*original, c.options.file, c.options.backup, home.path(), read);
+        EXPECT_TRUE(result.backupWritten);
+        EXPECT_EQ(result.setupWritten, !original->IsBackup());
+        EXPECT_EQ(result.faults, std::vector<std::string>{});
+        ASSERT_EQ(readBack.size(), original->IsBackup() ? 1U : 2U);
+        for (const auto& statement : readBack) EXPECT_EQ(statement, printed);
     }
 }

@@ -118,19 +118,15 @@ TEST_F(DamagedFilesTest, AFileCutShortIsRefusedAndTheSetupIsUntouched) {
     }
 }
 
-// Its last line ends: what it lacks is said. Its document header says it is a backup however
-// it is read: read as a data file, it is refused all the same, never read as a statement of
-// zeros.
+// Its last line ends: what it lacks is said when it is restored. (Read as a data file it is
+// one: a file without statement values is a data file, which may bring a document header.)
 TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefused) {
     const std::string name = Damaged("backup-cut-in-links.bak");
-    for (const bool backupOnly : {true, false}) {
-        ui().boxes.clear();
-        auto restored = std::make_shared<CData>();
-        restored->Clear();
-        EXPECT_FALSE(restored->ReadFile(name, backupOnly));
-        EXPECT_EQ(ui().Texts(),
-                  std::vector<std::string>{DamagedMessage(name, "It holds no statement values.")});
-    }
+    auto restored = std::make_shared<CData>();
+    restored->Clear();
+    EXPECT_FALSE(restored->ReadFile(name, true));
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{DamagedMessage(name, "It holds no statement values.")});
 }
 
 // A backup holds a value line for each cell: one cut at a line end anywhere among them is
