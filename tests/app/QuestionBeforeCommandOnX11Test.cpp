@@ -101,18 +101,32 @@ protected:
     }
     bool Typed() const { return xdotool_.state() == QProcess::NotRunning; }
 
-    // The exit's way: the G18 question first, the backup offered after, the backup written
+    // The exit's way, its questions in the program's own boxes, each answered Yes once the
+    // keys are sent: the G18 question first, the backup offered after, and the backup written
     // with the figure answered.
     void ExitBacksUpTheFigure(const QStringList& keys) {
-        ui().Script({MsgAnswer::Yes, MsgAnswer::Yes});  // G7 may go to 0; back up
+        ProgramBoxes boxes(*this);
         Type250Then(keys);
-        ASSERT_TRUE(Reaches([&] { return !window->isVisible(); }));
-        const auto asked = ui().Texts();
-        ASSERT_EQ(asked.size(), 2u);
-        EXPECT_EQ(asked[0], kG18Question);
-        EXPECT_NE(asked[1].find("Do you wish to backup"), std::string::npos) << asked[1];
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(boxes.Texts()[0], kG18Question);
+        EXPECT_NE(boxes.Texts()[1].find("Do you wish to backup"), std::string::npos);
         EXPECT_EQ(BackedUpG18(), "V0\tG18\t250\tTrue");
     }
+
+    // The program's own boxes in place of the script, each answered Yes once the keys are sent.
+    class ProgramBoxes {
+    public:
+        explicit ProgramBoxes(QuestionBeforeCommandOnX11& test)
+            : yes_(QMessageBox::Yes, [&test] { return test.Typed(); }) {}
+        const std::vector<std::string>& Texts() const {
+            return static_cast<const testsupport::BoxShowingUi&>(*boxes_).texts;
+        }
+
+    private:
+        platform::ScopedService<platform::Ui> boxes_{std::make_unique<testsupport::BoxShowingUi>()};
+        testsupport::Answerer yes_;
+    };
 
     std::filesystem::path Backup() const { return Scratch() / "statement.bak"; }
     // The G18 line of the backup written.
@@ -139,11 +153,12 @@ TEST_F(QuestionBeforeCommandOnX11, SaveSetupAndExitFromTheMenuBacksUpTheFigureAn
 }
 
 TEST_F(QuestionBeforeCommandOnX11, BackupFromTheMenuHoldsTheFigureAnswered) {
+    ProgramBoxes boxes(*this);
     Type250Then({"alt+f", "b"});
-    ASSERT_TRUE(Reaches([&] { return std::filesystem::exists(Backup()); }));
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG18Question});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(Backup()); }, 10000));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kG18Question});
     EXPECT_EQ(BackedUpG18(), "V0\tG18\t250\tTrue");
-    EXPECT_TRUE(Edits("G18"));
+    EXPECT_TRUE(Reaches([&] { return Edits("G18"); }));
 }
 
 TEST_F(QuestionBeforeCommandOnX11, PrintShowsTheFigureAnswered) {
@@ -171,14 +186,18 @@ TEST_F(QuestionBeforeCommandOnX11, CheckListsTheFindingsOfTheFigureAnswered) {
     EXPECT_EQ(g18AtShow, "250");
 }
 
-// Left by a click, the field asks once the click is over, and the clicked field has the caret.
-TEST_F(QuestionBeforeCommandOnX11, AClickOnAnotherFieldStoresTheFigureAnswered) {
+// Left by Tab, the field asks at once; the key typed next and a click at once after it change
+// nothing of G18, and the clicked field has the caret.
+TEST_F(QuestionBeforeCommandOnX11, KeysAndAClickAfterLeavingTheFieldStayWhereTheyWereMeant) {
     auto* g17 = Field("G17");
     ASSERT_NE(g17, nullptr);
-    Type250ThenClick(*g17->findChild<QLineEdit*>());
+    const QLineEdit& box = *g17->findChild<QLineEdit*>();
+    const QPoint at = box.mapToGlobal(box.rect().center());
+    Type250Then(
+        {"Tab", "9", "mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     ASSERT_TRUE(Reaches([&] { return Edits("G17"); }));
-    ASSERT_TRUE(Reaches([&] { return Value("G18") == "250"; })) << Value("G18");
     EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG18Question});
+    EXPECT_EQ(Value("G18"), "250");
     EXPECT_EQ(Shown("G18"), "250");
     EXPECT_EQ(Value("G7"), "0");
 }
@@ -186,14 +205,12 @@ TEST_F(QuestionBeforeCommandOnX11, AClickOnAnotherFieldStoresTheFigureAnswered) 
 // The Check button's click, answered in the program's own box: the box takes the click it is
 // given, and the button's own click still runs Check after it.
 TEST_F(QuestionBeforeCommandOnX11, AClickedCommandRunsAfterTheAnswerInTheProgramsBox) {
-    platform::ScopedService<platform::Ui> boxes{std::make_unique<testsupport::BoxShowingUi>()};
-    auto& shown = static_cast<testsupport::BoxShowingUi&>(*boxes);
-    testsupport::Answerer yes(QMessageBox::Yes, [this] { return Typed(); });
+    ProgramBoxes boxes(*this);
     std::string g18AtShow = "(not shown)";
     AtShow watch(*wiring.Errors(), [&] { g18AtShow = Value("G18"); });
     Type250ThenClick(*window->Button("cmdCheck"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return wiring.Errors()->isVisible(); }, 10000));
-    EXPECT_EQ(shown.texts, std::vector<std::string>{kG18Question});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kG18Question});
     EXPECT_EQ(g18AtShow, "250");
 }
 
