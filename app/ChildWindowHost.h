@@ -23,6 +23,9 @@ public:
     // The view of the statement shown, which draws every printout; none while no statement is
     // shown.
     virtual Panora93::IView* View() = 0;
+    // Where a child window's command that acts on the statement (the preview's Print) starts,
+    // as the main window's own do: false when it may not go on.
+    virtual bool CommandMayStart() = 0;
     // The help topic of the field in focus, which the link dialog opens on F1.
     virtual std::int32_t HelpContextID() const = 0;
 };

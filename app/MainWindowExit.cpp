@@ -23,6 +23,7 @@ constexpr const char* kBackupTitle = "Backup Activity Statement Data";
 }  // namespace
 
 bool frmMain::ConfirmExit() {
+    if (!CommandMayStart()) return false;
     bool result = true;
     if (mData) {
         // The question opens with what the save did; a file it could not write is not

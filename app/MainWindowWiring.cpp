@@ -70,16 +70,21 @@ void MainWindowWiring::LoadChildWindows(frmMain& window) {
     ConnectCommands();
 }
 
+// Every command starts at the window's guard (CommandMayStart).
 void MainWindowWiring::ConnectCommands() {
-    MainCommands* commands = commands_.get();
+    const auto guarded = [window = window_.data(), commands = commands_.get()](auto command) {
+        return [window, commands, command] {
+            if (window->CommandMayStart()) (commands->*command)();
+        };
+    };
     for (const CommandControl& item : kMenuCommands)
         QObject::connect(window_->MenuItem(item.name), &QAction::triggered, window_,
-                         [commands, command = item.command] { (commands->*command)(); });
+                         guarded(item.command));
     QObject::connect(window_->MenuItem("mnuSave"), &QAction::triggered, window_,
-                     [commands] { commands->BackupData(); });
+                     guarded(&MainCommands::BackupData));
     for (const CommandControl& button : kButtonCommands)
         QObject::connect(window_->Button(button.name), &QToolButton::clicked, window_,
-                         [commands, command = button.command] { (commands->*command)(); });
+                         guarded(button.command));
 }
 
 // The link dialog, the print preview, the print disclaimer and the About box are made when first
@@ -170,7 +175,7 @@ void MainWindowWiring::UnloadChildWindows() {
 }
 
 void MainWindowWiring::SelectCell(std::string& cell) {
-    if (window_) window_->SelectCell(cell);
+    if (window_ && window_->CommandMayStart()) window_->SelectCell(cell);
 }
 
 // The window takes back its own focus, the field the user was last in, not the focus itself.
@@ -179,6 +184,8 @@ void MainWindowWiring::SetFocus() {
 }
 
 Panora93::IView* MainWindowWiring::View() { return window_ ? window_->View() : nullptr; }
+
+bool MainWindowWiring::CommandMayStart() { return !window_ || window_->CommandMayStart(); }
 
 std::int32_t MainWindowWiring::HelpContextID() const {
     return window_ ? window_->HelpContextID() : 0;

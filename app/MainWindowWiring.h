@@ -64,6 +64,7 @@ public:
     void SelectCell(std::string& cell) override;
     void SetFocus() override;
     Panora93::IView* View() override;
+    bool CommandMayStart() override;
     std::int32_t HelpContextID() const override;
 
 private:

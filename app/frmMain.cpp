@@ -97,7 +97,9 @@ void frmMain::BuildControls() {
         tab->IsActive(i == 2);
         tab->Caption(kTabDesignCaptions[i]);
         tab->hide();
-        connect(tab, &Widgora93::BASTab::Click, this, [this, i] { TabSheet_Click(i); });
+        connect(tab, &Widgora93::BASTab::Click, this, [this, i] {
+            if (CommandMayStart()) TabSheet_Click(i);
+        });
         TabSheet[i] = tab;
     }
 
@@ -298,8 +300,10 @@ void frmMain::SelectCell(const std::string& cell) {
 
 std::string frmMain::SelectFile() { return parts_.SelectFile(); }
 
+bool frmMain::CommandMayStart() { return !mView || mView->FinishTyping(); }
+
 void frmMain::TriggerSetup(std::string cell) {
-    if (!mData) return;
+    if (!mData || !CommandMayStart()) return;
     const auto value = mData->Values()->Item(cell);
     const double amount = value ? platform::Val(value->Value()) : 0;
     parts_.OpenLinkDialog(cell, platform::Currency::FromDouble(amount), mData);

@@ -54,6 +54,12 @@ public:
     bool ShowsData() const { return !mNoData && mDataShown && mView != nullptr; }
     std::int16_t CurrentPage() const { return mCurrentPage; }
 
+    // Where every command of the window and its child windows starts (a button, a menu item or
+    // its shortcut, a page's tab, a cell's Setup button, the error list's Display, the exit and
+    // the window's close): the figure being typed in the view is finished first, its question
+    // asked, and the command goes on only when the answer lets it.
+    bool CommandMayStart();
+
     // The start-up file chooser; an empty text when there is none or the user cancels.
     std::string SelectFile();
     // The Exit button and menu item: the exit questions, then the window closes.

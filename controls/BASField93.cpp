@@ -3,11 +3,11 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QTimer>
 #include <algorithm>
 
 #include "common/clsGlobalFunc.h"
 #include "controls/AmountText.h"
+#include "controls/ClickEnd.h"
 #include "controls/FieldKeys.h"
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
@@ -35,9 +35,6 @@ namespace {
 constexpr QSize kDesignSize{1815, 360};
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
-// Longer than the gaps between the keys of one figure at any usual pace of typing: a figure
-// held back from the cell is written once no key has come for this long.
-constexpr int kTypingPauseMs = 700;
 
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 int LengthOf(const std::string& text) { return static_cast<int>(ToQ(text).size()); }
@@ -48,7 +45,7 @@ BASField93::BASField93(QWidget* parent)
     : QWidget(parent),
       txtbasfield(new FieldTextBox(*this)),
       leave_(*txtbasfield, [this] { Left(); }),
-      typingPause_(new QTimer(this)) {
+      clickEnd_(new ClickEnd(*this)) {
     txtbasfield->setObjectName("txtbasfield");
     txtbasfield->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtbasfield->setFont(platform::DesignFont("Arial", 9.75));
@@ -57,12 +54,6 @@ BASField93::BASField93(QWidget* parent)
     MaxLength(kDesignMaxLength);
     setFocusProxy(txtbasfield);
     connect(txtbasfield, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
-    typingPause_->setSingleShot(true);
-    typingPause_->setInterval(kTypingPauseMs);
-    connect(typingPause_, &QTimer::timeout, this, [this] {
-        platform::Guarded("BASField93:txtbasfield_Change", [&] { WriteHeldFigure(); });
-        ReplayHeldKeys();
-    });
     resize(platform::TwipsToPixels(kDesignSize));
 }
 
@@ -178,7 +169,6 @@ void BASField93::TextBoxFocusOut(Qt::FocusReason reason) { leave_.FocusOut(reaso
 void BASField93::Left() {
     platform::Guarded("BASField93:txtbasfield_LostFocus", [&] { Exit(); });
     Q_EMIT LostFocus();
-    ReplayHeldKeys();
 }
 
 void BASField93::Entry() {
@@ -197,6 +187,7 @@ void BASField93::Entry() {
             return;
         case FieldKind::Amount: {
             KeepLengthLimit();
+            KeepShownZero();
             if (Text().isEmpty()) return;
             // The plain whole number: a shown 1,234 is edited as 1234.
             const QString plain = ToQ(platform::Trim(platform::FormatNumber(
@@ -213,7 +204,12 @@ void BASField93::Entry() {
 
 void BASField93::Exit() {
     if (!mdata) return;
-    WriteHeldFigure();
+    // A figure still held is finished now, or once the click that left the field is over; the
+    // finish shows the field as it is left.
+    if (figureHeld_) {
+        clickEnd_->Then([this] { FinishFigure(); });
+        return;
+    }
     platform::ScopedFlag updating(mUpdating);
     switch (Kind()) {
         case FieldKind::DocumentID:

@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "controls/CaretLeave.h"
 #include "controls/FieldKind.h"
@@ -19,7 +18,6 @@
 #include "platform/Event.h"
 
 class QKeyEvent;
-class QTimer;
 
 namespace Quorvan93 {
 class CData;
@@ -28,6 +26,7 @@ class CValue;
 
 namespace Widgora93 {
 
+class ClickEnd;
 class FieldTextBox;
 
 class BASField93 : public QWidget {
@@ -61,6 +60,14 @@ public:
     bool TabStop() const;
     void TabStop(bool value);
 
+    // The figure typed is finished: one whose storing asks whether G7 or G18 may go to 0 waits
+    // in the box, unstored, while the user types, and is stored now, its question asked. Every
+    // command calls this before it acts on the statement (the view finds its fields), and the
+    // field calls it when it is left. Answers whether what called may go on: false when the
+    // answer was No, which puts the box back as it was before the figure was typed and the
+    // caret in it. A field that holds no such figure answers true and does nothing.
+    bool FinishFigure();
+
 Q_SIGNALS:
     // The field took or lost the focus (switching windows or opening a menu aside).
     void GotFocus();
@@ -74,10 +81,6 @@ private:
 
     // From the text box.
     bool KeyGoesOn(const QKeyEvent& event);
-    // Whether the key waits for the answer to a question the field is about to ask (see
-    // `StoreFigure`): a key that leaves the field, and every key after it, is held and goes on
-    // once the question is answered.
-    bool HoldsKey(const QKeyEvent& event);
     void TextBoxFocusIn();
     void TextBoxFocusOut(Qt::FocusReason reason);
     // The field lost the caret for good: exit, once for each entry.
@@ -102,14 +105,11 @@ private:
     // What the rule of the field's kind (an amount's or a rate's) makes of a text.
     std::optional<FigureText> ReadFigure(const QString& text) const;
     // Writes a figure into the cell; one that would ask whether G7 or G18 may go to 0 is held
-    // while the user types (the question would take the keys that follow) and written once
-    // the typing pauses or the field is left.
+    // while the user types (see FinishFigure).
     void StoreFigure(const std::string& value);
-    void WriteHeldFigure();
+    // The cell's show-zero flag as it stands, for No to put back (see heldZero_).
+    void KeepShownZero();
     void ForgetHeldFigure();
-    // The held keys go on, in their order, to the control that has the focus in the field's
-    // window.
-    void ReplayHeldKeys();
     // The box shows what the cell holds again (a refused text), without storing it anew.
     void ShowStoredValue();
     void ClearRate();
@@ -168,11 +168,12 @@ private:
     // Entered by the focus and not yet left: focus lost to a menu or another window and
     // regained is no new entry.
     CaretLeave leave_;
-    // A figure typed but not yet written (see StoreFigure), the pause in the typing that
-    // writes it, and the keys typed since a key that leaves the field.
+    // A figure typed but not yet written (see FinishFigure); the cell's show-zero flag before
+    // it was typed, which the keys of the figure may have changed; and the finish of a figure
+    // whose field a click left, which waits for the click to end.
     bool figureHeld_ = false;
-    QTimer* typingPause_;
-    std::vector<std::unique_ptr<QKeyEvent>> heldKeys_;
+    bool heldZero_ = false;
+    ClickEnd* clickEnd_;
 };
 
 }  // namespace Widgora93

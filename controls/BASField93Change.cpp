@@ -1,18 +1,17 @@
 // The change rules of the statement field: every accepted text goes straight into the cell,
 // every other one is undone. The field's own assignments run through the rules again.
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
 #include "controls/AmountText.h"
 #include "controls/BASField93.h"
+#include "controls/ClickEnd.h"
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
 #include "controls/RateText.h"
 #include "data/cells/CValue.h"
+#include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
 
@@ -126,52 +125,59 @@ std::optional<FigureText> BASField93::ReadFigure(const QString& text) const {
                           TakesMinus(Cell()) ? Minus::Taken : Minus::Refused);
 }
 
-// The question whether G7 or G18 may go to 0 is modal: opened by a key, it would take the keys
-// typed after it, which the desktop sends before the user has seen it. So the figure it asks
-// about is shown as typed and written, the question with it, once the typing pauses or the
-// field is left; a key that leaves the field meanwhile waits for the answer (HoldsKey).
+// The question whether G7 or G18 may go to 0 is modal: asked at a key, it would take the keys
+// typed after it, and asked after a pause, it would split a figure typed slowly. So the figure
+// it asks about is shown as typed and stored when it is finished (FinishFigure).
 void BASField93::StoreFigure(const std::string& value) {
     Quorvan93::CValue& cell = RequiredCellValue();
     if (ActiveControl() && cell.AsksToStore(value)) {
         figureHeld_ = true;
-        typingPause_->start();
         return;
     }
     figureHeld_ = false;
-    typingPause_->stop();
     cell.AllowZero(!value.empty());
     cell.Value(value);
+    KeepShownZero();
 }
 
-void BASField93::WriteHeldFigure() {
-    typingPause_->stop();
-    if (!figureHeld_) return;
-    figureHeld_ = false;
-    const auto read = ReadFigure(Text());
-    if (!read || !mdata) return;
-    Quorvan93::CValue& cell = RequiredCellValue();
-    cell.AllowZero(!read->value.empty());
-    cell.Value(read->value);
-    // No: the cell keeps its value, and the box being edited shows it again.
-    if (ActiveControl() && cell.Value() != read->value) ShowStoredValue();
+bool BASField93::FinishFigure() {
+    if (!figureHeld_) return true;
+    ForgetHeldFigure();
+    return platform::Guarded("BASField93:txtbasfield_Change", true, [&] {
+        const auto read = ReadFigure(Text());
+        if (!read || !mdata) return true;
+        Quorvan93::CValue& cell = RequiredCellValue();
+        cell.AllowZero(!read->value.empty());
+        cell.Value(read->value);
+        const bool stored = cell.Value() == read->value;
+        // No: the cell keeps its value, and its zero shows as it did (a blank stays blank).
+        if (stored)
+            KeepShownZero();
+        else
+            cell.AllowZero(heldZero_);
+        if (ActiveControl()) {
+            if (!stored) ShowStoredValue();
+            return stored;
+        }
+        {
+            platform::ScopedFlag updating(mUpdating);
+            ShowFormatedValue();
+        }
+        // The user is taken back to the figure declined, once the move away is over.
+        if (!stored)
+            QTimer::singleShot(0, txtbasfield,
+                               [box = txtbasfield] { box->setFocus(Qt::OtherFocusReason); });
+        return stored;
+    });
+}
+
+void BASField93::KeepShownZero() {
+    if (const auto cell = CellValue()) heldZero_ = cell->AllowZero();
 }
 
 void BASField93::ForgetHeldFigure() {
     figureHeld_ = false;
-    typingPause_->stop();
-    heldKeys_.clear();
-}
-
-void BASField93::ReplayHeldKeys() {
-    // To the control that has the focus in the field's window, which the desktop may not have
-    // made the active window again yet when a question has just closed. The field may be gone
-    // once a key has moved the focus on: the keys and the window are the loop's own.
-    const auto keys = std::move(heldKeys_);
-    heldKeys_.clear();
-    const QPointer<QWidget> form = window();
-    for (const auto& key : keys)
-        if (QWidget* focused = form ? form->focusWidget() : nullptr)
-            QCoreApplication::sendEvent(focused, key.get());
+    clickEnd_->Cancel();
 }
 
 // A cell whose zero is not shown shows blank.

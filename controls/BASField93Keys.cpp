@@ -1,7 +1,6 @@
 // The key rules of the statement field: which keys reach the text box, by the kind of cell.
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 #include <cmath>
 
 #include "controls/BASField93.h"
@@ -44,16 +43,6 @@ bool BASField93::KeyGoesOn(const QKeyEvent& event) {
         const int character = CharacterOf(event);
         return character == 0 ? keyGoesOn : KeyPress(character) != 0;
     });
-}
-
-bool BASField93::HoldsKey(const QKeyEvent& event) {
-    if (!figureHeld_) return false;
-    // Every key puts the pause off: the question comes once the typing stops.
-    typingPause_->start();
-    const bool leaves = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
-    if (heldKeys_.empty() && !leaves) return false;
-    heldKeys_.emplace_back(event.clone());
-    return true;
 }
 
 bool BASField93::KeyDown(int key) {

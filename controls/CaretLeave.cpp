@@ -1,5 +1,6 @@
 #include "controls/CaretLeave.h"
 
+#include <QMenuBar>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -19,7 +20,8 @@ bool CaretLeave::Enter() {
     if (QWindow* handle = box_.window()->windowHandle())
         windowFocus_ =
             QObject::connect(handle, &QWindow::focusObjectChanged, &box_, [this](QObject* now) {
-                if (now != &box_) Leave();
+                // The menu bar taking the keys is a menu opening, no move (MovesFocusOnTheForm).
+                if (now != &box_ && !qobject_cast<QMenuBar*>(now)) Leave();
             });
     return true;
 }

@@ -8,16 +8,6 @@ namespace Widgora93 {
 
 FieldTextBox::FieldTextBox(BASField93& field) : QLineEdit(&field), field_(field) {}
 
-bool FieldTextBox::event(QEvent* event) {
-    // Tab and Shift+Tab move the focus before any key rule sees them: a key the field holds is
-    // held here.
-    if (event->type() == QEvent::KeyPress && field_.HoldsKey(static_cast<QKeyEvent&>(*event))) {
-        event->accept();
-        return true;
-    }
-    return QLineEdit::event(event);
-}
-
 void FieldTextBox::keyPressEvent(QKeyEvent* event) {
     // Help belongs to the window around the field.
     if (event->key() == Qt::Key_F1) {

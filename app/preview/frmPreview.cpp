@@ -272,6 +272,7 @@ void frmPreview::SetPreviewScrollRanges() {
 // print. When the printer in force before was no installed one there is nothing to put back, and
 // the chosen one stays.
 void frmPreview::PrintCommand() {
+    if (!host_.CommandMayStart()) return;
     Canvora93::clsPrinters printers;
     if (!SelectPrinter("Print...")) return;
     if (PrintAgain()) Close();

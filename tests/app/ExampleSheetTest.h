@@ -61,9 +61,15 @@ protected:
         this->window->move(0, 0);
         this->window->resize(1300, 950);
         Fixture::SetUp();
+        // The window manager maps the window first, and takes its time on a busy machine:
+        // asked to the front only once it is there, it comes.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window.get(), kWindowWaitMs));
         this->window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(this->window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(this->window.get(), kWindowWaitMs));
     }
+
+    // How long the window may take to appear or come to the front before a test gives up.
+    static constexpr int kWindowWaitMs = 30000;
 
     void Press(const Keys& keys) override { ASSERT_TRUE(SendKeysOnX11(keys)); }
 };

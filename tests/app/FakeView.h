@@ -23,6 +23,11 @@ public:
     void DetachViewer() override { viewer = nullptr; }
     QWidget* Object() override { return this; }
     void SelectCell(const std::string& cell) override { selected.push_back(cell); }
+    // Counts the commands that asked, and answers as the test sets.
+    bool FinishTyping() override {
+        ++typingFinished;
+        return commandsGoOn;
+    }
     void NotifyScroll() override { ++scrolls; }
     void NotifyColorChange(bool) override {}
     std::int16_t PageOfCell(const std::string& cell) const override {
@@ -62,6 +67,8 @@ public:
     std::vector<std::string> selected;
     std::vector<std::int16_t> viewed;
     int scrolls = 0;
+    int typingFinished = 0;
+    bool commandsGoOn = true;
     std::vector<std::string> printouts;
 
 private:

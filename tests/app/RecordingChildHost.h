@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the child windows' tests, render tools and benches see it: records the
-// cells it is asked to show and the focus it is given back, and answers with the view and help
-// topic the caller sets.
+// cells it is asked to show, the focus it is given back and the commands that start, and
+// answers with the view, help topic and command answer the caller sets.
 
 #include <cstdint>
 #include <string>
@@ -16,10 +16,16 @@ public:
     void SelectCell(std::string& cell) override { selected.push_back(cell); }
     void SetFocus() override { ++focused; }
     Panora93::IView* View() override { return view; }
+    bool CommandMayStart() override {
+        ++commandStarts;
+        return commandsGoOn;
+    }
     std::int32_t HelpContextID() const override { return topic; }
 
     std::vector<std::string> selected;
     int focused = 0;
+    int commandStarts = 0;
+    bool commandsGoOn = true;
     Panora93::IView* view = nullptr;
     std::int32_t topic = 0;
 };

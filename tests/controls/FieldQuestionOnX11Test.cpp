@@ -1,66 +1,26 @@
-// The question that G7 and G18 exclude each other, asked of a figure typed at a brisk pace on
-// an X11 server: the keys come as the server's own key events, 20 ms apart, and the question
-// is the program's own box, answered with a click. No key typed after the one that makes the
-// figure is lost to the box or answers it.
+// The question that G7 and G18 exclude each other, asked of a figure typed on an X11 server:
+// the keys come as the server's own key events, 20 ms apart, and the question is the program's
+// own box, answered with a click. It is asked when the figure is finished, the field left, never
+// while the user types: a pause inside a figure loses no key, and No puts the box back as it
+// was, the caret in it.
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/Service.h"
-#include "platform/qt/QtUi.h"
 #include "tests/controls/FieldWindow.h"
+#include "tests/support/QuestionAnswerer.h"
 #include "tests/support/X11.h"
 
 using namespace controltests;
+using testsupport::Answerer;
+using testsupport::BoxShowingUi;
 
 namespace {
-
-// The program's own boxes, their texts recorded.
-class BoxShowingUi : public platform::QtUi {
-public:
-    platform::MsgAnswer ShowMessage(const platform::MessageRequest& request) override {
-        texts.push_back(request.text);
-        return QtUi::ShowMessage(request);
-    }
-    std::vector<std::string> texts;
-};
-
-// Answers every question box with the button once the box is open and the typing is over,
-// so that a box opened by an early key sees every later key first, as it does when the user
-// reads it only after typing.
-class Answerer {
-public:
-    Answerer(QMessageBox::StandardButton answer, std::function<bool()> typed)
-        : answer_(answer), typed_(std::move(typed)) {
-        timer_.callOnTimeout([this] { Poll(); });
-        timer_.start(10);
-    }
-    int answers = 0;
-
-private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !typed_()) return;
-        timer_.stop();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-        QTest::mouseClick(box->button(answer_), Qt::LeftButton);
-        ++answers;
-        timer_.start();
-    }
-
-    QMessageBox::StandardButton answer_;
-    std::function<bool()> typed_;
-    QTimer timer_;
-};
 
 constexpr const char* kG18Question =
     "Entering a value at G18 will set the value at G7 to 0. Do you wish to continue ";
@@ -74,8 +34,8 @@ protected:
         FieldWindow::SetUp();
     }
 
-    // Sends the xdotool commands (keys 20 ms apart) while the program goes on taking events,
-    // as a user types into it; true once xdotool has sent them all.
+    // Sends the xdotool commands while the program goes on taking events, as a user types
+    // into it; true once xdotool has sent them all.
     bool TypeAtPace(const QStringList& commands) {
         xdotool_.start("xdotool", commands);
         return QTest::qWaitFor([this] { return Typed(); }, 10000) && xdotool_.exitCode() == 0;
@@ -88,34 +48,43 @@ protected:
     BoxShowingUi& ui_ = static_cast<BoxShowingUi&>(*shown_);
 };
 
-TEST_F(FieldQuestionOnX11, EveryKeyTypedWhileTheQuestionOpensCountsAfterYes) {
+// Pauses longer than any between the keys of a figure ask nothing; Tab does, and every digit
+// typed is in the figure it asks about.
+TEST_F(FieldQuestionOnX11, TheQuestionWaitsForTheFieldToBeLeft) {
     Store("G7", "100");
+    Cell("G18").Clear();
     auto& g18 = Field("G18");
     Enter(g18);
     Answerer yes(QMessageBox::Yes, [this] { return Typed(); });
-    ASSERT_TRUE(TypeAtPace({"type", "--delay", "20", "250"}));
+    ASSERT_TRUE(TypeAtPace({"key", "--delay", "20", "3", "sleep", "1.2", "key", "--delay", "20",
+                            "7", "5", "sleep", "1.2"}));
+    EXPECT_TRUE(ui_.texts.empty()) << "asked while the user typed";
+    EXPECT_EQ(Text(g18), "375");
+
+    ASSERT_TRUE(TypeAtPace({"key", "Tab"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yes.answers > 0; }, 10000));
     EXPECT_EQ(ui_.texts, std::vector<std::string>{kG18Question});
-    EXPECT_EQ(Cell("G18").Value(), "250");
+    EXPECT_EQ(Cell("G18").Value(), "375");
     EXPECT_EQ(Cell("G7").Value(), "0");
-    EXPECT_EQ(Text(g18), "250");
+    EXPECT_EQ(Text(g18), "375");
+    EXPECT_EQ(window->focusWidget(), other);
 }
 
-// The key that leaves the field and those after it wait for the answer, then go on: No keeps
-// G18 as it was, and the next box takes what was typed for it.
-TEST_F(FieldQuestionOnX11, KeysAfterLeavingWaitForTheAnswer) {
+// A blank G18 stays blank, its zero not shown, G7 keeps its amount, and the user is back in the
+// field to type another figure.
+TEST_F(FieldQuestionOnX11, NoPutsTheBoxBackAsItWasWithTheCaretInIt) {
     Store("G7", "100");
     Cell("G18").Clear();
     auto& g18 = Field("G18");
     Enter(g18);
     Answerer no(QMessageBox::No, [this] { return Typed(); });
-    ASSERT_TRUE(TypeAtPace({"key", "--delay", "20", "2", "5", "0", "Tab", "7", "5"}));
+    ASSERT_TRUE(TypeAtPace({"key", "--delay", "20", "2", "5", "0", "Tab"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return no.answers > 0; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other->text() == "75"; }, 5000))
-        << other->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->focusWidget() == &Box(g18); }, 5000));
     EXPECT_EQ(ui_.texts, std::vector<std::string>{kG18Question});
-    EXPECT_EQ(window->focusWidget(), other);
+    EXPECT_EQ(Text(g18), "");
     EXPECT_EQ(Cell("G18").Value(), "0");
+    EXPECT_FALSE(Cell("G18").AllowZero()) << "a zero shown where the box was blank";
     EXPECT_EQ(Cell("G7").Value(), "100");
 }
 

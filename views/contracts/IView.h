@@ -41,6 +41,10 @@ public:
     // another name ("7Z" as "7D") rewrites the view's own copy at every lookup, so the host's
     // next call lands on the same row without its text being rewritten.
     virtual void SelectCell(const std::string& cell) = 0;
+    // The figure being typed into a field of the view is finished (a question its storing asks
+    // is asked now), before a command of the host acts on the statement. Answers whether the
+    // command may go on: false when the answer leaves the user in the field.
+    virtual bool FinishTyping() = 0;
     // The sheet scrolled: sections with drop-down lists close them.
     virtual void NotifyScroll() = 0;
     // The display's palette state changed.

@@ -39,6 +39,7 @@ public:
     void DetachViewer() override;
     QWidget* Object() override { return this; }
     void SelectCell(const std::string& cell) override;
+    bool FinishTyping() override;
     void NotifyScroll() override;
     void NotifyColorChange(bool) override {}
     std::int16_t PageOfCell(const std::string& cell) const override;

@@ -1,11 +1,12 @@
-// The focus: the first and last section of the page shown, and the focus entering the view from
+// The focus: the first and last section of the page shown, the focus entering the view from
 // outside by Tab or Shift+Tab, which goes to the page's first or last section (whose own entry
-// then goes to its first or last control).
+// then goes to its first or last control), and the figure being typed where the focus is.
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <exception>
 
+#include "controls/BASField93.h"
 #include "platform/Error.h"
 #include "views/sections/modViews.h"
 #include "views/statements/StatementView.h"
@@ -37,6 +38,14 @@ void StatementView::FocusSection(std::string_view name) {
         }
     }
     throw platform::Error(platform::kErrInvalidCall);
+}
+
+// The field that holds a figure is the one being typed into, or one a click has just left, whose
+// command may be the one asking: every field is asked, and only that one has anything to do.
+bool StatementView::FinishTyping() {
+    for (auto* field : findChildren<Widgora93::BASField93*>())
+        if (!field->FinishFigure()) return false;
+    return true;
 }
 
 void StatementView::focusInEvent(QFocusEvent* event) {

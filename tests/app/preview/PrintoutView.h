@@ -23,6 +23,7 @@ public:
     void DetachViewer() override {}
     QWidget* Object() override { return nullptr; }
     void SelectCell(const std::string&) override {}
+    bool FinishTyping() override { return true; }
     void NotifyScroll() override {}
     void NotifyColorChange(bool) override {}
     std::int16_t PageOfCell(const std::string&) const override { return 0; }

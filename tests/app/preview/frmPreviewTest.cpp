@@ -113,6 +113,7 @@ protected:
         }
     }
     std::string DefaultPrinter() { return platform::CurrentPrinters().DefaultPrinter(); }
+    apptest::RecordingChildHost& host() { return host_; }
 
     testsupport::TempFolder folder;
     apptest::WindowTestStatement statement{"reports/wholesale-many-unlinked.txt"};
@@ -323,6 +324,24 @@ TEST_F(PreviewTest, APrintWithoutAPrinterSaysWhereItsFileIs) {
     EXPECT_EQ(OnlyBoxText(), "No printer is installed. The printout was written to the file:\r\n" +
                                  noPrinter.printFile);
     EXPECT_FALSE(Window().isVisible());
+}
+
+// Print starts where the main window's commands start: a figure being typed is finished
+// first, and when the user stays in its field nothing is printed, no printer asked for.
+TEST_F(PreviewTest, PrintStartsAtTheMainWindowsGuard) {
+    choice().answer = "PDF Writer";
+    Window().PrintBASForm(true);
+    host().commandsGoOn = false;
+    Window().PrintCommand();
+    EXPECT_EQ(host().commandStarts, 1);
+    EXPECT_TRUE(choice().asked.empty());
+    EXPECT_EQ(view.requests, std::vector<std::string>{"form preview"});
+    EXPECT_TRUE(Window().isVisible());
+
+    host().commandsGoOn = true;
+    Window().PrintCommand();
+    EXPECT_EQ(host().commandStarts, 2);
+    EXPECT_EQ(view.requests, (std::vector<std::string>{"form preview", "form print"}));
 }
 
 TEST_F(PreviewTest, CancelOrAFailedDialogPrintsNothingAndKeepsThePreview) {

@@ -1,0 +1,233 @@
+// A figure typed on the real main window whose storing asks whether G18 may set G7 to 0, then,
+// within a moment of its last digit, a command: the exit, the window's close from the window
+// manager, the File menu's Backup and Save Setup & Exit, Print, Check, or a click on another
+// field. The question comes first, and the command acts on the figure answered; No leaves the
+// box as it was and the user in it. The keys and clicks go as the X server's own events, 20 ms
+// apart; the questions are answered from the recording user interface's script, save where
+// the program's own box must take the click.
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/errorlist/frmErrors.h"
+#include "app/preview/frmPreview.h"
+#include "platform/Service.h"
+#include "tests/app/ExampleSheetTest.h"
+#include "tests/support/QuestionAnswerer.h"
+#include "tools/RecordingCanvas.h"
+
+namespace apptest {
+namespace {
+
+using platform::MsgAnswer;
+
+constexpr const char* kG18Question =
+    "Entering a value at G18 will set the value at G7 to 0. Do you wish to continue ";
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs a call each time the watched window is shown.
+class AtShow : public QObject {
+public:
+    AtShow(QWidget& window, std::function<void()> call) : call_(std::move(call)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) call_();
+        return false;
+    }
+
+private:
+    std::function<void()> call_;
+};
+
+// The amount printed in the cell's box: the text on the line of the cell's name.
+std::string PrintedIn(const std::vector<Canvora93::CanvasRecord>& records,
+                      const std::string& cell) {
+    for (const auto& name : records) {
+        if (name.kind != Canvora93::CanvasRecord::Text || name.text != cell) continue;
+        for (const auto& value : records)
+            if (value.kind == Canvora93::CanvasRecord::Text && &value != &name &&
+                value.asked.Top == name.asked.Top && value.hAlign == Canvora93::AlignRight)
+                return value.text;
+        return "";
+    }
+    return "(no " + cell + ")";
+}
+
+class QuestionBeforeCommandOnX11 : public OnX11Keys<ExampleSheetTest> {
+protected:
+    void SetUp() override {
+        OnX11Keys::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // G18 blank, G7 at 100.
+        auto& cells = *window->Data()->Values();
+        cells.Item("G18")->AllowZero(false);
+        cells.Item("G18")->Value("0");
+        cells.Item("G7")->AllowZero(true);
+        cells.Item("G7")->Value("100");
+        window->SelectCell("G18");
+        ASSERT_TRUE(Reaches([&] { return Edits("G18"); }));
+        ASSERT_EQ(Shown("G18"), "");
+        dialogs->Answer(Backup().string());
+    }
+
+    // Types 250 into G18 and then the keys or xdotool commands given, 20 ms apart, while the
+    // program takes its events.
+    void Type250Then(const QStringList& after) {
+        xdotool_.start(
+            "xdotool",
+            QStringList{"key", "--clearmodifiers", "--delay", "20", "2", "5", "0"} + after);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Typed(); }, 10000));
+        ASSERT_EQ(xdotool_.exitCode(), 0);
+    }
+    // The same with a click in the middle of the control after the 250.
+    void Type250ThenClick(const QWidget& control) {
+        const QPoint at = control.mapToGlobal(control.rect().center());
+        Type250Then({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    }
+    bool Typed() const { return xdotool_.state() == QProcess::NotRunning; }
+
+    // The exit's way, its questions in the program's own boxes, each answered Yes once the
+    // keys are sent: the G18 question first, the backup offered after, and the backup written
+    // with the figure answered.
+    void ExitBacksUpTheFigure(const QStringList& keys) {
+        ProgramBoxes boxes(*this);
+        Type250Then(keys);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
+        ASSERT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(boxes.Texts()[0], kG18Question);
+        EXPECT_NE(boxes.Texts()[1].find("Do you wish to backup"), std::string::npos);
+        EXPECT_EQ(BackedUpG18(), "V0\tG18\t250\tTrue");
+    }
+
+    // The program's own boxes in place of the script, each answered Yes once the keys are sent.
+    class ProgramBoxes {
+    public:
+        explicit ProgramBoxes(QuestionBeforeCommandOnX11& test)
+            : yes_(QMessageBox::Yes, [&test] { return test.Typed(); }) {}
+        const std::vector<std::string>& Texts() const {
+            return static_cast<const testsupport::BoxShowingUi&>(*boxes_).texts;
+        }
+
+    private:
+        platform::ScopedService<platform::Ui> boxes_{std::make_unique<testsupport::BoxShowingUi>()};
+        testsupport::Answerer yes_;
+    };
+
+    std::filesystem::path Backup() const { return Scratch() / "statement.bak"; }
+    // The G18 line of the backup written.
+    std::string BackedUpG18() const {
+        const std::string contents = Contents(Backup());
+        const auto at = contents.find("V0\tG18\t");
+        return at == std::string::npos ? "(none)"
+                                       : contents.substr(at, contents.find('\r', at) - at);
+    }
+
+    QProcess xdotool_;
+};
+
+TEST_F(QuestionBeforeCommandOnX11, TheExitByItsKeyBacksUpTheFigureAnswered) {
+    ExitBacksUpTheFigure({"alt+x"});
+}
+
+TEST_F(QuestionBeforeCommandOnX11, TheWindowManagersCloseBacksUpTheFigureAnswered) {
+    ExitBacksUpTheFigure({"alt+F4"});
+}
+
+TEST_F(QuestionBeforeCommandOnX11, SaveSetupAndExitFromTheMenuBacksUpTheFigureAnswered) {
+    ExitBacksUpTheFigure({"alt+f", "x"});
+}
+
+TEST_F(QuestionBeforeCommandOnX11, BackupFromTheMenuHoldsTheFigureAnswered) {
+    ProgramBoxes boxes(*this);
+    Type250Then({"alt+f", "b"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(Backup()); }, 10000));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kG18Question});
+    EXPECT_EQ(BackedUpG18(), "V0\tG18\t250\tTrue");
+    EXPECT_TRUE(Reaches([&] { return Edits("G18"); }));
+}
+
+TEST_F(QuestionBeforeCommandOnX11, PrintShowsTheFigureAnswered) {
+    platform::ScopedService<Canvora93::CanvasOutputFactory> output{
+        std::make_unique<Canvora93::RecordingOutputFactory>()};
+    auto& recorded = static_cast<Canvora93::RecordingOutputFactory&>(*output);
+    ui().Script({MsgAnswer::Yes, MsgAnswer::No});  // G7 may go to 0; not the error list
+    Type250Then({"alt+p"});
+    ASSERT_TRUE(Reaches([&] { return wiring.Preview() && wiring.Preview()->isVisible(); }));
+    EXPECT_EQ(ui().Texts().front(), kG18Question);
+    ASSERT_FALSE(recorded.outputs.empty());
+    ASSERT_FALSE(recorded.outputs.back()->Pictures().empty());
+    std::vector<Canvora93::CanvasRecord> printed;
+    for (const auto& page : recorded.outputs.back()->Pictures())
+        printed.insert(printed.end(), page->Records().begin(), page->Records().end());
+    EXPECT_EQ(PrintedIn(printed, "G18"), "250");
+}
+
+TEST_F(QuestionBeforeCommandOnX11, CheckListsTheFindingsOfTheFigureAnswered) {
+    std::string g18AtShow = "(not shown)";
+    AtShow watch(*wiring.Errors(), [&] { g18AtShow = Value("G18"); });
+    Type250Then({"alt+k"});
+    ASSERT_TRUE(Reaches([&] { return wiring.Errors()->isVisible(); }));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG18Question});
+    EXPECT_EQ(g18AtShow, "250");
+}
+
+// Left by Tab, the field asks at once; the key typed next and a click at once after it change
+// nothing of G18, and the clicked field has the caret.
+TEST_F(QuestionBeforeCommandOnX11, KeysAndAClickAfterLeavingTheFieldStayWhereTheyWereMeant) {
+    auto* g17 = Field("G17");
+    ASSERT_NE(g17, nullptr);
+    const QLineEdit& box = *g17->findChild<QLineEdit*>();
+    const QPoint at = box.mapToGlobal(box.rect().center());
+    Type250Then(
+        {"Tab", "9", "mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    ASSERT_TRUE(Reaches([&] { return Edits("G17"); }));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG18Question});
+    EXPECT_EQ(Value("G18"), "250");
+    EXPECT_EQ(Shown("G18"), "250");
+    EXPECT_EQ(Value("G7"), "0");
+}
+
+// The Check button's click, answered in the program's own box: the box takes the click it is
+// given, and the button's own click still runs Check after it.
+TEST_F(QuestionBeforeCommandOnX11, AClickedCommandRunsAfterTheAnswerInTheProgramsBox) {
+    ProgramBoxes boxes(*this);
+    std::string g18AtShow = "(not shown)";
+    AtShow watch(*wiring.Errors(), [&] { g18AtShow = Value("G18"); });
+    Type250ThenClick(*window->Button("cmdCheck"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wiring.Errors()->isVisible(); }, 10000));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kG18Question});
+    EXPECT_EQ(g18AtShow, "250");
+}
+
+// No at a command's start: the command does not run, G18 is blank again, its zero not shown,
+// and a backup made after holds it so.
+TEST_F(QuestionBeforeCommandOnX11, NoAtACommandKeepsTheBlankAndTheUserInTheField) {
+    ui().Script({MsgAnswer::No});
+    Type250ThenClick(*window->Button("cmdCheck"));
+    ASSERT_TRUE(Reaches([&] { return !ui().boxes.empty() && Edits("G18"); }));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG18Question});
+    EXPECT_FALSE(wiring.Errors()->isVisible());
+    EXPECT_EQ(Shown("G18"), "");
+    EXPECT_EQ(Value("G7"), "100");
+
+    window->MenuItem("mnuSave")->trigger();
+    EXPECT_EQ(BackedUpG18(), "V0\tG18\t0\tFalse");
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,60 @@
+#pragma once
+// The program's own question boxes on a real display, answered as a user answers them: the
+// boxes are the Qt user interface's, their texts recorded, and a button is clicked once the
+// box is open and what the user types is over.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/QtUi.h"
+
+namespace testsupport {
+
+// The program's own boxes, their texts recorded.
+class BoxShowingUi : public platform::QtUi {
+public:
+    platform::MsgAnswer ShowMessage(const platform::MessageRequest& request) override {
+        texts.push_back(request.text);
+        return QtUi::ShowMessage(request);
+    }
+    std::vector<std::string> texts;
+};
+
+// Answers every question box with the button once the box is open and `typed` says the typing
+// is over, so that a box opened by an early key sees every later key first, as it does when
+// the user reads it only after typing.
+class Answerer {
+public:
+    Answerer(QMessageBox::StandardButton answer, std::function<bool()> typed)
+        : answer_(answer), typed_(std::move(typed)) {
+        timer_.callOnTimeout([this] { Poll(); });
+        timer_.start(10);
+    }
+    int answers = 0;
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !typed_()) return;
+        timer_.stop();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+        QTest::mouseClick(box->button(answer_), Qt::LeftButton);
+        ++answers;
+        timer_.start();
+    }
+
+    QMessageBox::StandardButton answer_;
+    std::function<bool()> typed_;
+    QTimer timer_;
+};
+
+}  // namespace testsupport
