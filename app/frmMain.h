@@ -76,7 +76,6 @@ public:
     QAction* MenuItem(const char* name) const;
     Widgora93::BASTab* Tab(int index) const { return TabSheet[index]; }
     QScrollBar* VerticalBar() const { return VScroll; }
-    QScrollBar* HorizontalBar() const { return HScroll; }
     QWidget* Sheet() const;
 
     // ICommandHost

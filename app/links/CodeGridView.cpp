@@ -156,10 +156,7 @@ void CodeGridView::paintEvent(QPaintEvent* event) {
 void CodeGridView::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     const int viewRow = rowAt(event->position().toPoint().y());
-    if (viewRow >= 0) {
-        if (event->button() == Qt::LeftButton) selectRow(viewRow);
-        rowSel_ = viewRow + 1;
-    }
+    if (viewRow >= 0 && event->button() == Qt::LeftButton) selectRow(viewRow);
     Q_EMIT Pressed(event->button(), viewRow >= 0 ? viewRow + 1 : -1);
 }
 

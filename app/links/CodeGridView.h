@@ -30,14 +30,11 @@ public:
     explicit CodeGridView(QWidget* parent = nullptr);
 
     void SetGridModel(CodeGridModel* model);
-    CodeGridModel* GridModel() const { return model_; }
     void ColWidths(const int (&twips)[9]);
     // The height of every row, the heading row's included, in twips.
     int RowHeight() const;
     // The height inside the grid's border, in twips: what its rows can fill.
     int InnerHeight() const;
-    // The row last selected by a press (0 for the heading row).
-    int RowSel() const { return rowSel_; }
 
 Q_SIGNALS:
     // A mouse press on the grid: the button and the row it selected (0: the heading row, -1:
@@ -53,7 +50,6 @@ private:
     void UpdateSpans(int row);
 
     CodeGridModel* model_ = nullptr;
-    int rowSel_ = 0;
     // By grid row: whether the row's spans follow its texts (set once the row is drawn).
     std::vector<bool> spansSet_;
 };

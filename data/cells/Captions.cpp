@@ -122,9 +122,14 @@ SummaryCaptions Summary(enumStyle30 style) {
                     Lines({"1B + 1D + 1F + 5B", "+ 6B + 7D"})};
         case enS30_Z:
             return {"1A + 1C + 1E + 7C", "1B + 1D + 1F + 7D"};
-        default:
-            return {};  // D, I, N, Q and no form type
+        case enS30_D:
+        case enS30_I:
+        case enS30_N:
+        case enS30_Q:
+        case enS30_NoStyle:
+            break;
     }
+    return {};
 }
 
 }  // namespace
@@ -150,9 +155,13 @@ std::optional<std::pair<std::string, std::string>> NetAmountCells(enumStyle30 st
         case enS30_Y:
         case enS30_Z:
             return std::pair{"8A", "8B"};
-        default:
-            return std::nullopt;
+        case enS30_I:
+        case enS30_N:
+        case enS30_Q:
+        case enS30_NoStyle:
+            break;
     }
+    return std::nullopt;
 }
 
 namespace {

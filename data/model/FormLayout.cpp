@@ -175,7 +175,8 @@ bool CarriesSection(enumStyle30 style, const std::string& Section, enumReporting
         case enS30_G:
         case enS30_V:
         case enS30_Y:
-            return true;
+        case enS30_NoStyle:
+            break;
         case enS30_D:
         case enS30_Q:
         case enS30_W:
@@ -191,9 +192,9 @@ bool CarriesSection(enumStyle30 style, const std::string& Section, enumReporting
         case enS30_Z:
             if (Section == "H7") return fbtReported;
             return !IsSectionOneOf(Section, {"H3", "H4"});
-        default:
-            return true;
     }
+    // C, G, V and Y carry every section; a value of no form type is kept from none.
+    return true;
 }
 
 bool CarriesFBTInstalment(enumStyle30 style) {

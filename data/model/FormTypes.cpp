@@ -54,6 +54,43 @@ constexpr bool RowsInEnumerationOrder() {
 }
 static_assert(RowsInEnumerationOrder());
 
+// Every enumerator but enS30_NoStyle is a form type. The switch names each, so that a new one
+// stops the build here until it is named; named a form type, it stops it below until its row is
+// in the table.
+constexpr bool IsFormTypeEnumerator(enumStyle30 style) {
+    switch (style) {
+        case enS30_A:
+        case enS30_B:
+        case enS30_C:
+        case enS30_D:
+        case enS30_F:
+        case enS30_G:
+        case enS30_I:
+        case enS30_J:
+        case enS30_N:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_V:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Y:
+        case enS30_Z:
+            return true;
+        case enS30_NoStyle:
+            break;
+    }
+    return false;
+}
+
+// The rows reach as far as the form types: the value after the last row is none.
+constexpr bool EveryFormTypeHasItsRow() {
+    for (std::size_t i = 0; i <= kRows.size(); ++i)
+        if (IsFormTypeEnumerator(static_cast<enumStyle30>(i)) != (i < kRows.size())) return false;
+    return true;
+}
+static_assert(EveryFormTypeHasItsRow());
+
 }  // namespace
 
 std::span<const FormTypeRow> FormTypeRows() { return kRows; }

@@ -10,9 +10,10 @@ std::string CViews::DataToProgID(const Quorvan93::CData& mData) {
 }
 
 std::string CViews::StyleToProgID(Quorvan93::enumStyle30 style) {
-    // A value without a form type's row shows form G's view.
+    // No view is another form type's: a value without a row is answered with none, as the
+    // contracts answer what they do not have, and the host stays without a view.
     const Quorvan93::FormTypeRow* row = Quorvan93::FormTypeRowOf(style);
-    return std::string(row ? row->viewProgID : "Panora93.BASView93G");
+    return row ? std::string(row->viewProgID) : std::string();
 }
 
 }  // namespace Panora93

@@ -166,9 +166,13 @@ RPrintout80::FittedName RPrintout80::NameToFit(const CanvasFont& font, const std
                                                float left, float right) {
     // Printers clip what runs to the sheet's edge.
     const float room = std::min(right, PrintableRight(*mCanvas)) - left;
+    // The name is measured in the canvas's font, which is then the caller's again.
+    const CanvasFont callers = mCanvas->Font();
     const CanvasFont fitted = FontToFit(font, name, room, std::numeric_limits<float>::max());
     mCanvas->Font(fitted);
-    return {FittedText(*mCanvas, name, room), fitted};
+    FittedName fittedName{FittedText(*mCanvas, name, room), fitted};
+    mCanvas->Font(callers);
+    return fittedName;
 }
 
 void RPrintout80::PrintItems(float left, float top, const std::vector<FormItem>& items) {

@@ -91,7 +91,8 @@ private:
     // A name (the business's) as it is printed from `left` where it may run past its box but
     // must end by `right` and inside the printable area (PrintableRight), both in cm on the
     // normal page: in its font when it fits, else in the largest smaller size down to the floor
-    // FontToFit keeps, else in that floor shortened with an ellipsis.
+    // FontToFit keeps, else in that floor shortened with an ellipsis. The canvas keeps the
+    // caller's font: the name is printed in the font answered.
     struct FittedName {
         std::string text;
         Canvora93::CanvasFont font;

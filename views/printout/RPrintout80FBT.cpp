@@ -36,9 +36,22 @@ FBTNotes NotesOf(enumStyle30 style) {
                 "Write this amount at 6A in summary below\r\nOR if varying this amount, "
                 "complete F2 F3 F4",
                 "Write the F3 amount at 6A in summary below"};
-        default:
-            return {"", ""};
+        case enS30_A:
+        case enS30_B:
+        case enS30_D:
+        case enS30_F:
+        case enS30_I:
+        case enS30_N:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return {"", ""};
 }
 
 }  // namespace

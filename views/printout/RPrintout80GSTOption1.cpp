@@ -53,9 +53,20 @@ Option1Layout LayoutOf(enumStyle30 style) {
                     "and luxury car tax amounts for the period"};
         case enS30_Q:
             return {true, 0, false, true, false, ""};
-        default:
-            return {true, 9.5f, true, false, true, kToSummary};
+        case enS30_A:
+        case enS30_B:
+        case enS30_D:
+        case enS30_F:
+        case enS30_I:
+        case enS30_J:
+        case enS30_N:
+        case enS30_U:
+        case enS30_W:
+        case enS30_X:
+        case enS30_NoStyle:
+            break;
     }
+    return {true, 9.5f, true, false, true, kToSummary};
 }
 
 }  // namespace

@@ -115,9 +115,18 @@ InstalmentForm InstalmentFormOf(enumStyle30 style) {
                      "if you are varying thjis amount, complete T6 and T4",
                      "Write the T6 amount at 5A below"},
                     {5, "Write the T11 amount at 5A below", ""}};
-        default:
-            return {Arrangement::Front, {0, "", ""}, {0, "", ""}};
+        case enS30_D:
+        case enS30_F:
+        case enS30_I:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return {Arrangement::Front, {0, "", ""}, {0, "", ""}};
 }
 
 enum class Layout { AnnualForm, BackPage, Front };

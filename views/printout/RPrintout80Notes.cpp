@@ -87,9 +87,25 @@ AnnualNotes AnnualNotesOf(enumStyle30 style) {
             return {kPaysInstalments, kSummaryHowP};
         case enS30_Z:
             return {kPaysAnnually, kSummaryHowZ};
-        default:
-            return {kPaysInstalments, ""};
+        case enS30_A:
+        case enS30_B:
+        case enS30_C:
+        case enS30_D:
+        case enS30_F:
+        case enS30_G:
+        case enS30_I:
+        case enS30_J:
+        case enS30_N:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_V:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Y:
+        case enS30_NoStyle:
+            break;
     }
+    return {kPaysInstalments, ""};
 }
 
 }  // namespace

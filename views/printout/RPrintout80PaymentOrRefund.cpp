@@ -44,9 +44,24 @@ PaymentLayout LayoutOf(enumStyle30 style) {
             return PaymentLayout::OneColumn;
         case enS30_N:
             return PaymentLayout::TotalPayment;
-        default:
-            return PaymentLayout::Wide;
+        case enS30_A:
+        case enS30_B:
+        case enS30_D:
+        case enS30_F:
+        case enS30_G:
+        case enS30_I:
+        case enS30_J:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_V:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return PaymentLayout::Wide;
 }
 
 }  // namespace

@@ -61,9 +61,17 @@ std::string OtherTaxesTitle(enumStyle30 style) {
             return "WET, LCT, FTC and FBT";
         case enS30_Z:
             return "WET, LCT and FTC";
-        default:
-            return "";
+        case enS30_A:
+        case enS30_B:
+        case enS30_D:
+        case enS30_F:
+        case enS30_I:
+        case enS30_N:
+        case enS30_Q:
+        case enS30_NoStyle:
+            break;
     }
+    return "";
 }
 
 std::vector<std::string> GSTLines(const CData& data) {

@@ -69,9 +69,22 @@ const Instructions* InstructionsOf(enumStyle30 style) {
             return &kSummaryBelow;
         case enS30_J:
             return &kFormJ;
-        default:
-            return nullptr;
+        case enS30_A:
+        case enS30_B:
+        case enS30_D:
+        case enS30_F:
+        case enS30_I:
+        case enS30_N:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return nullptr;
 }
 
 }  // namespace

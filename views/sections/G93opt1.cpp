@@ -95,9 +95,14 @@ const Layout* LayoutOf(enumStyle30 style) {
             return &kAnnual;
         case enS30_Q:
             return &kAnnualWithoutG1;
-        default:
-            return nullptr;
+        case enS30_B:
+        case enS30_I:
+        case enS30_J:
+        case enS30_N:
+        case enS30_NoStyle:
+            break;
     }
+    return nullptr;
 }
 
 }  // namespace

@@ -196,9 +196,10 @@ const Heading* HeadingOf(enumStyle30 style) {
             return &kAnnualGST;
         case enS30_Q:
             return &kFormQ;
-        default:
-            return nullptr;
+        case enS30_NoStyle:
+            break;
     }
+    return nullptr;
 }
 
 // The annual forms ask for the contact person before the phone number.

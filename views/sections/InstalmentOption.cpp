@@ -56,9 +56,18 @@ std::optional<InstalmentOption::FormPage> InstalmentOption::PageOf(
             return FormPage::OverThePage;
         case enS30_N:
             return FormPage::N;
-        default:
-            return std::nullopt;
+        case enS30_D:
+        case enS30_F:
+        case enS30_I:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return std::nullopt;
 }
 
 void InstalmentOption::ApplyFrame(const Frame& frame) {

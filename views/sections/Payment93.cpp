@@ -116,9 +116,23 @@ const Question* QuestionOf(enumStyle30 style) {
             return &kFormF;
         case enS30_P:
             return &kFormP;
-        default:
-            return NetAmountCells(style) ? &kTotals : nullptr;
+        case enS30_A:
+        case enS30_C:
+        case enS30_G:
+        case enS30_I:
+        case enS30_J:
+        case enS30_N:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_V:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Y:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return NetAmountCells(style) ? &kTotals : nullptr;
 }
 
 struct Spot {
@@ -183,14 +197,28 @@ void Payment93::Arrange() {
         case enS30_C:
         case enS30_Y:
             ArrangeStacked(width);
-            break;
+            return;
         case enS30_N:
             ArrangeTotalOnly(width);
-            break;
-        default:
-            ArrangeStandard();
+            return;
+        case enS30_A:
+        case enS30_B:
+        case enS30_D:
+        case enS30_F:
+        case enS30_G:
+        case enS30_I:
+        case enS30_J:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_V:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
             break;
     }
+    ArrangeStandard();
 }
 
 void Payment93::ArrangeStandard() {

@@ -139,9 +139,13 @@ const SummaryForm* SummaryFormOf(enumStyle30 style) {
             return &kFormC;
         case enS30_Y:
             return &kFormY;
-        default:
-            return nullptr;
+        case enS30_I:
+        case enS30_N:
+        case enS30_Q:
+        case enS30_NoStyle:
+            break;
     }
+    return nullptr;
 }
 
 }  // namespace Panora93

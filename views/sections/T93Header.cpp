@@ -49,9 +49,18 @@ const Heading* HeadingOf(enumStyle30 style) {
             return &kQuarterly;
         case enS30_N:
             return &kAnnual;
-        default:
-            return nullptr;
+        case enS30_D:
+        case enS30_F:
+        case enS30_I:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return nullptr;
 }
 
 }  // namespace

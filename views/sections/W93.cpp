@@ -73,7 +73,6 @@ const TotalLayout* LayoutOf(enumStyle30 style) {
     static constexpr TotalLayout kOverThePage{"W5", false,
                                               "Write at 4 in summary\r\nover the page"};
     static constexpr TotalLayout kFormI{"9", true, nullptr};
-    if (SendsWithholdingToSummaryBelow(style)) return &kBelow;
     switch (style) {
         case enS30_C:
         case enS30_J:
@@ -81,9 +80,23 @@ const TotalLayout* LayoutOf(enumStyle30 style) {
             return &kOverThePage;
         case enS30_I:
             return &kFormI;
-        default:
-            return nullptr;
+        case enS30_A:
+        case enS30_B:
+        case enS30_D:
+        case enS30_F:
+        case enS30_G:
+        case enS30_N:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_U:
+        case enS30_V:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return SendsWithholdingToSummaryBelow(style) ? &kBelow : nullptr;
 }
 
 }  // namespace

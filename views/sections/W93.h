@@ -18,9 +18,6 @@ public:
     void FirstControl() override;
     void LastControl() override;
 
-    // The cell of the total row: empty until the first layout, then "W5" or "9".
-    const std::string& TotalRow() const { return totalRow_; }
-
 protected:
     void LayOut(Quorvan93::enumStyle30 style) override;
     void DataAttached() override;

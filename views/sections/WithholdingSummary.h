@@ -16,9 +16,21 @@ inline bool SendsWithholdingToSummaryBelow(Quorvan93::enumStyle30 style) {
         case enS30_V:
         case enS30_X:
             return true;
-        default:
-            return false;
+        case enS30_B:
+        case enS30_C:
+        case enS30_D:
+        case enS30_I:
+        case enS30_J:
+        case enS30_N:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_W:
+        case enS30_Y:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return false;
 }
 
 }  // namespace Panora93

@@ -40,9 +40,14 @@ inline ViewSize SummaryViewSize(Quorvan93::enumStyle30 style) {
         case enS30_P:
         case enS30_Z:
             return {12390, 4365};
-        default:
-            return {12390, 3915};
+        case enS30_I:
+        case enS30_J:
+        case enS30_N:
+        case enS30_Q:
+        case enS30_NoStyle:
+            break;
     }
+    return {12390, 3915};
 }
 
 inline ViewSize PaymentViewSize(Quorvan93::enumStyle30 style) {
@@ -57,9 +62,21 @@ inline ViewSize PaymentViewSize(Quorvan93::enumStyle30 style) {
             return {6090, 2790};
         case enS30_N:
             return {12390, 1140};
-        default:
-            return {12390, 1515};
+        case enS30_D:
+        case enS30_F:
+        case enS30_G:
+        case enS30_I:
+        case enS30_J:
+        case enS30_P:
+        case enS30_Q:
+        case enS30_V:
+        case enS30_W:
+        case enS30_X:
+        case enS30_Z:
+        case enS30_NoStyle:
+            break;
     }
+    return {12390, 1515};
 }
 
 template <class SectionType, ViewSize (*SizeOf)(Quorvan93::enumStyle30)>

@@ -21,9 +21,10 @@ TEST(CViewsTest, EachFormTypeHasItsView) {
     for (const auto& c : cases) EXPECT_EQ(CViews::StyleToProgID(c.style), c.progId);
 }
 
-TEST(CViewsTest, AFormTypeOutsideTheTableGetsTheMonthlyView) {
+// Another form type's view would show the statement in a layout that is not its own.
+TEST(CViewsTest, AValueWithoutAFormTypeGetsNoView) {
     for (int style : {-1, 17, 99})
-        EXPECT_EQ(CViews::StyleToProgID(static_cast<enumStyle30>(style)), "Panora93.BASView93G");
+        EXPECT_EQ(CViews::StyleToProgID(static_cast<enumStyle30>(style)), "");
 }
 
 }  // namespace

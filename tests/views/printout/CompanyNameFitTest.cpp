@@ -33,6 +33,17 @@ std::vector<const CanvasRecord*> NameTexts(const Records& page, const std::strin
     return texts;
 }
 
+// The lines of the period beside the name on the front page: at 15 cm, the second level with
+// the name.
+std::vector<const CanvasRecord*> PeriodLines(const Records& records, const std::string& period) {
+    std::vector<const CanvasRecord*> lines;
+    for (const auto& record : records)
+        if (record.kind == CanvasRecord::Text && !record.text.empty() && record.asked.Left == 15 &&
+            period.find(record.text) != std::string::npos)
+            lines.push_back(&record);
+    return lines;
+}
+
 TEST(CompanyNameFitTest, ALongNameEndsInsideThePrintableAreaOnEveryPageThatPrintsIt) {
     struct Printer {
         bool installed;
@@ -81,16 +92,30 @@ TEST(CompanyNameFitTest, OnTheFrontPageALongNameEndsBeforeThePeriod) {
         const auto names = NameTexts(records, name);
         ASSERT_EQ(names.size(), 1u);
         EXPECT_LT(names.front()->font.Size, 12);
-        int periodLines = 0;
-        for (const auto& record : records) {
-            if (record.kind != CanvasRecord::Text || record.text.empty() ||
-                record.asked.Left != 15 || period.find(record.text) == std::string::npos)
-                continue;
-            ++periodLines;
-            EXPECT_LT(RightEnd(*names.front()), record.drawn.Left) << record.text;
-        }
-        EXPECT_EQ(periodLines, 2);
+        const auto periodLines = PeriodLines(records, period);
+        EXPECT_EQ(periodLines.size(), 2u);
+        for (const CanvasRecord* line : periodLines)
+            EXPECT_LT(RightEnd(*names.front()), line->drawn.Left) << line->text;
     }
+}
+
+// The name ends a quarter centimetre before the period, not at it: measured a fixed width a
+// character, this name is too long for that room but not for the room up to the period.
+TEST(CompanyNameFitTest, OnTheFrontPageTheNameEndsAQuarterCentimetreBeforeThePeriod) {
+    RecordedPrinter printer;
+    // 40 characters of 0.3475 cm: 13.9 cm from the name's start, 14 cm left of the period.
+    printer.measure.characterWidthCm = 0.3475;
+    PrintoutProbe probe(printer);
+    const std::string name(40, 'W');
+    probe.data->Company()->CompanyName(name);
+    const std::string period = probe.data->GetStatementReportingPeriod(true);
+    const Records records = probe.Draw(enS30_A, Access::PrintFrontHeading, 1.0f, 2.0f);
+    const auto names = NameTexts(records, name);
+    ASSERT_EQ(names.size(), 1u);
+    const auto periodLines = PeriodLines(records, period);
+    EXPECT_EQ(periodLines.size(), 2u);
+    for (const CanvasRecord* line : periodLines)
+        EXPECT_LE(RightEnd(*names.front()), line->drawn.Left - 0.25f + 1e-4f) << line->text;
 }
 
 // On the worksheet, where the name runs furthest right.

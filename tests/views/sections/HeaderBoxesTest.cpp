@@ -141,6 +141,11 @@ struct Given {
 };
 
 const Given kGiven[] = {
+    // Only minutes are capped: hours keep a figure above 59. Signs alone are no phone number:
+    // refused, never stored as an empty one.
+    {kHours, "2", "75", "75", "75"},
+    {kPhone, "(03) 9555 0187", "-", "(03) 9555 0187", "(03) 9555 0187"},
+    {kPhone, "(03) 9555 0187", "()", "(03) 9555 0187", "(03) 9555 0187"},
     // The document ID takes digits: a key it cannot take is not taken, a pasted text with one
     // is refused whole; blanks between groups and line ends around are no part of it.
     {kDocumentID, "555", "ABC123", "123", "555"},
