@@ -19,6 +19,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "data/records/LinkedRecordCodes.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
@@ -144,7 +145,7 @@ void LinkEditor::AddRecordRow(std::shared_ptr<const Quorvan93::IData> record, st
     std::string section = platform::Trim(record->Section());
     std::string code = record->UniversalCode();
     CodeGridModel::RecordRow row{std::move(record), std::move(section), std::move(code), index};
-    const bool account = row.Section == "D3" || row.Section == "D6";
+    const bool account = Quorvan93::IsAccountRecordCode(row.Section);
     const int added = grid_.AddRecord(std::move(row), mergeable);
     const auto& keys = *grid_.RecordOf(added);
     rowsByRecord_.Add(keys.record.get(), keys.Section, keys.code, added);

@@ -136,7 +136,7 @@ std::span<const Finding> FindingRows() {
         {.type = ET_SETUP_WITHHOLDINGS,
          .messages = {{1006, "Tax codes / wages not setup within PAYG tax withheld."}},
          .rowCheck = &E::CheckSectionSetupOf,
-         .companions = {"W1", "W2", "W3", "W4"},
+         .companions = kWithholdingAmountCells,
          .section = "H3",
          .leadsTo = LeadsTo::Cell(CellId::W1)},
         {.type = ET_SETUP_INSTALMENTS,

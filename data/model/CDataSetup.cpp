@@ -160,7 +160,8 @@ void CData::PutHeaderAmounts() {
     }
     put("F1", m_Header_FBT->FBTInstalmentAmount());
     if (m_Header_Instalments->InstalmentOption() == 1)
-        put(m_Style == enS30_N ? "T5" : "T7", m_Header_Instalments->PAYGInstalmentAmount());
+        put(PaysPAYGInstalmentAnnually(m_Style) ? "T5" : "T7",
+            m_Header_Instalments->PAYGInstalmentAmount());
     else if (m_Header_Instalments->InstalmentOption() == 2)
         put("T2", m_Header_Instalments->CommissionersRate());
 }

@@ -49,7 +49,7 @@ double GSTOnPurchases(const Statement& s, const std::string& cell) {
 
 double InstalmentOnIncome(const Statement& s) {
     if (s.InstalmentOption() != 2) return 0;
-    const bool varied = s.Style() != enS30_N && s.IsFilledIn("T3");
+    const bool varied = !PaysPAYGInstalmentAnnually(s.Style()) && s.IsFilledIn("T3");
     return s.Amount("T1") * s.Rate(varied ? "T3" : "T2") / 100;
 }
 
@@ -57,7 +57,7 @@ double PAYGInstalment(const Statement& s) {
     double amount = 0;
     switch (s.InstalmentOption()) {
         case 1:
-            if (s.Style() == enS30_N)
+            if (PaysPAYGInstalmentAnnually(s.Style()))
                 amount = s.IsFilledIn("T6") ? s.Amount("T6") : s.Amount("T5");
             else
                 amount = s.IsFilledIn("T9") ? s.Amount("T9") : s.Amount("T7");

@@ -107,7 +107,7 @@ bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
     if (kWithholdingAmountCells.Has(cell)) return true;
     if (kWithholdingTotalCells.Has(cell)) return style != enS30_I;
     if (kInstalmentAmountCells.Has(cell)) return s.InstalmentOption == 2;
-    if (cell == "T3") return s.InstalmentOption == 2 && style != enS30_N;
+    if (cell == "T3") return s.InstalmentOption == 2 && !PaysPAYGInstalmentAnnually(style);
     if (cell == "T4") return !s.Annual || s.InstalmentOption == 1;
     if (kAnnualInstalmentCells.Has(cell)) return s.Annual && s.InstalmentOption == 1;
     if (kQuarterlyInstalmentCells.Has(cell)) return !s.Annual && s.InstalmentOption == 1;

@@ -127,6 +127,11 @@ bool AsksForContactPerson(enumStyle30 style) {
     return row && row->asksContact;
 }
 
+bool PaysPAYGInstalmentAnnually(enumStyle30 style) {
+    const FormTypeRow* row = FormTypeRowOf(style);
+    return row && row->kind == enFTIAS && row->period == FormPeriod::Year;
+}
+
 bool PaysGSTByInstalment(enumStyle30 style, int GSTOption) {
     if (GSTOption != 3) return false;
     const FormTypeRow* row = FormTypeRowOf(style);

@@ -73,6 +73,10 @@ bool IsAnnualForm(enumStyle30 style);
 bool OffersGSTOption1Only(enumStyle30 style);
 // The form asks for the contact person (all but G, J and V); no form type does not.
 bool AsksForContactPerson(enumStyle30 style);
+// The form's PAYG instalment is the year's (N, the instalment statement of the year): under
+// option 1 it is paid from T5, or from T6 when varied, in place of the quarter's T7 to T9; under
+// option 2 its rate is not varied, so it has no T3 and no reason T4 for it. No form type is none.
+bool PaysPAYGInstalmentAnnually(enumStyle30 style);
 // The statement pays its GST by instalment: GST option 3 on a form whose 1A then holds the
 // instalment. A statement without a form type under option 3 is taken to pay so.
 bool PaysGSTByInstalment(enumStyle30 style, int GSTOption);

@@ -8,7 +8,6 @@
 // member is also a member of IData (TaxAmount, ExpectedTax) it answers in the interface's
 // currency type; the other amounts are doubles.
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@ namespace Quorvan93 {
 
 class CData;
 class CGTaxCodes;
+class CellSet;
 
 class CGTaxCode : public TaxCodeRecord<CGTaxCodes> {
 public:
@@ -107,8 +107,7 @@ private:
     bool IsFBTReported() const;
     bool IsSimplifiedRate(const std::string& cell) const;
     bool IsLinkedAt(const std::string& cell, const std::string& universalCode) const;
-    bool IsLinkedAtAny(std::initializer_list<const char*> cells,
-                       const std::string& universalCode) const;
+    bool IsLinkedAtAny(const CellSet& cells, const std::string& universalCode) const;
     const CGTaxCode& BaseRecord() const;
 
     double RawValue(const std::string& cell) const;

@@ -55,10 +55,13 @@ bool CGTaxCode::IsLinkedAt(const std::string& cell, const std::string& universal
     return list->Exists(universalCode, "D0");
 }
 
-bool CGTaxCode::IsLinkedAtAny(std::initializer_list<const char*> cells,
-                              const std::string& universalCode) const {
+// Every cell of the set is asked, not only those up to the first link: a cell without a list
+// fails the question whatever the others answer.
+bool CGTaxCode::IsLinkedAtAny(const CellSet& cells, const std::string& universalCode) const {
     bool linked = false;
-    for (const char* cell : cells) linked = IsLinkedAt(cell, universalCode) || linked;
+    for (std::size_t i = 0; i < kCellCount; ++i)
+        if (cells.Has(static_cast<CellId>(i)))
+            linked = IsLinkedAt(std::string(kCellNames[i]), universalCode) || linked;
     return linked;
 }
 

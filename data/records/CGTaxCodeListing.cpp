@@ -115,18 +115,15 @@ bool CGTaxCode::IsSelectedAsPositive(const std::string& cell) const {
     try {
         if (IsBase()) {
             if (salesCell)
-                return IsLinkedAtAny({"G10", "G11", "G13", "G14", "G15"},
-                                     UniversalCode() + "(S)") &&
-                       C + S < 0;
+                return IsLinkedAtAny(kGSTPurchaseCells, UniversalCode() + "(S)") && C + S < 0;
             if (purchasesCell)
-                return IsLinkedAtAny({"G1", "G2", "G3", "G4"}, UniversalCode() + "(P)") &&
-                       T + P < 0;
+                return IsLinkedAtAny(kGSTSalesCells, UniversalCode() + "(P)") && T + P < 0;
         } else if (IsPurchases()) {
-            if (salesCell) return IsLinkedAtAny({"G10", "G11", "G13", "G14", "G15"}, BaseCode());
+            if (salesCell) return IsLinkedAtAny(kGSTPurchaseCells, BaseCode());
             if (purchasesCell) return C + S >= 0;
         } else if (IsSales()) {
             if (salesCell) return T + P >= 0;
-            if (purchasesCell) return IsLinkedAtAny({"G1", "G2", "G3", "G4"}, BaseCode());
+            if (purchasesCell) return IsLinkedAtAny(kGSTSalesCells, BaseCode());
         }
     } catch (...) {
     }

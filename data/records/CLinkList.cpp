@@ -17,6 +17,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/LinkRecords.h"
 #include "data/records/LinkRules.h"
+#include "data/records/LinkedRecordCodes.h"
 #include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -247,7 +248,7 @@ void CLinkList::Sort() {
         const auto section = link.Section();
         const long position = records.Find(section, code);
         if (position == -1) return 0;
-        if (section == "D3" || section == "D6") return position;
+        if (IsAccountRecordCode(section)) return position;
         if (section == "D2") return position + accounts + 1;
         if (section == "D1") return position + accounts + 1 + payrolls + 1;
         if (section == "D0") return position + accounts + 1 + payrolls + 1 + withholdings + 1;

@@ -14,6 +14,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CodeHash.h"
 #include "data/records/LinkRecords.h"
+#include "data/records/LinkedRecordCodes.h"
 #include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/Ui.h"
@@ -127,7 +128,7 @@ CLinkList::RunOutcome CLinkList::StartEach() const {
 bool CLinkList::RunsWithoutRules(const std::string& cell, const std::vector<LinkKey>& keys) const {
     if (isLinkOnly_ || cell != cell_ || cell_ == "G1") return false;
     for (const auto& key : keys)
-        if (key.Section != "D3" && key.Section != "D6") return false;
+        if (!IsAccountRecordCode(key.Section)) return false;
     return true;
 }
 

@@ -169,7 +169,7 @@ std::optional<std::unordered_set<std::string>> CLinks::AccountsCarried() const {
             const auto& record = list.Item(i)->Data();
             if (!record) continue;
             const std::string section = record->Section();
-            if (!list.IsLinkOnly() && (section == "D3" || section == "D6")) return std::nullopt;
+            if (!list.IsLinkOnly() && IsAccountRecordCode(section)) return std::nullopt;
             accounts.insert(record->LinkedAccount(cell));
         }
     }

@@ -132,7 +132,7 @@ void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& co
             Deselection(cell, code, Section);
         }
     } else if (kNoAbnWithholdingCells.Has(cell) && present) {
-        Fill({"W1", "W2", "W3", "W4"});
+        Fill(kWithholdingAmountCells.Names());
         Switch(cell, code, Section);
     }
 }

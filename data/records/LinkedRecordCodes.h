@@ -21,4 +21,8 @@ inline bool IsLinkedRecordCode(std::string_view code) {
     return std::ranges::find(kLinkedRecordCodes, code) != kLinkedRecordCodes.end();
 }
 
+// Whether the code is an account's: "D3" for an account, "D6" for a fuel tax credit account,
+// spelled exactly so.
+inline bool IsAccountRecordCode(std::string_view code) { return code == "D3" || code == "D6"; }
+
 }  // namespace Quorvan93

@@ -1,12 +1,9 @@
 // The foot of the page that closes the form: declaration, return address, time taken, and
 // below the tear-off line the payment advice; and the foot of form B's back page.
 
-#include "data/cells/CValue.h"
-#include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
-#include "platform/Regional.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/FormItems.h"
 #include "views/printout/RPrintout80.h"
@@ -17,41 +14,13 @@ namespace Panora93 {
 using namespace Canvora93;
 using namespace Quorvan93;
 
-namespace {
-
-// What the advice of one form type carries, one form type a row.
-struct AdviceParts {
-    // The return address box carries the document identification number.
-    bool documentNumber;
-    // The payment slip to tear off: the annual instalment form and the information report are
-    // not paid with this advice.
-    bool tearOff;
-};
-
-AdviceParts AdviceOf(enumStyle30 style) {
-    switch (style) {
-        case enS30_B:
-        case enS30_I:
-            return {false, true};
-        case enS30_N:
-        case enS30_Q:
-            return {false, false};
-        default:
-            return {true, true};
-    }
-}
-
-}  // namespace
-
 void RPrintout80::PrintPaymentAdvice(float left, float top) {
     const CHeaderDocument& document = *mStatement->Header_Document();
     const CCompany& company = *mStatement->Company();
     const std::string title = PaymentAdviceTitle(*mStatement);
-    const std::string documentNumber = AdviceOf(mStyle).documentNumber ? document.DocumentID() : "";
-    // A refund leaves the amount box empty.
-    const auto payable = mStatement->Values()->Item("9");
-    const std::string amountPaid =
-        platform::Val(payable->Value()) >= 0 ? payable->FormatedValue() : std::string();
+    const PaymentAdviceParts parts = PaymentAdviceOf(mStyle);
+    const std::string documentNumber = parts.documentNumber ? document.DocumentID() : "";
+    const std::string amountPaid = PaymentAdviceAmount(*mStatement);
 
     const CanvasFont& small = mFontNarrowSmall;
     const std::uint32_t fore = mForeColor;
@@ -90,7 +59,7 @@ void RPrintout80::PrintPaymentAdvice(float left, float top) {
                              "to administer those laws and may pass information to other "
                              "government agencies.",
                              AlignCenter, AlignTop, small, fore));
-    if (AdviceOf(mStyle).tearOff) {
+    if (parts.slipOnPaper) {
         const std::string numberLabel = PaymentAdviceNumberLabel(*mStatement);
         const FormItem tearOff[] = {
             RuleItem(0, 2.35f, 20, fore),

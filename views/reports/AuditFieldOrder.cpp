@@ -3,6 +3,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
+#include "data/model/FormTypes.h"
 
 namespace Panora93 {
 
@@ -53,8 +54,8 @@ AuditSection WithholdingFields(enumStyle30 style) {
 
 AuditSection InstalmentFields(const CData& data) {
     if (data.Header_Instalments()->InstalmentOption() == 1)
-        return data.Style() == enS30_N ? Fields({"T5", "T6", "T4"})
-                                       : Fields({"T7", "T8", "T9", "T4"});
+        return PaysPAYGInstalmentAnnually(data.Style()) ? Fields({"T5", "T6", "T4"})
+                                                        : Fields({"T7", "T8", "T9", "T4"});
     auto section = Fields({"T1"}, true);
     for (const auto& field : Fields({"T2", "T3", "T11", "T4"})) section.push_back(field);
     return section;

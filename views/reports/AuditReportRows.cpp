@@ -1,6 +1,7 @@
 // The rows of the audit report: one per record linked at a field, and the field's value row.
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CFTCCode.h"
@@ -10,6 +11,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayroll.h"
 #include "data/records/CWTaxCode.h"
+#include "data/records/LinkedRecordCodes.h"
 #include "platform/Regional.h"
 #include "platform/Utf8.h"
 #include "tools/clsCanvas.h"
@@ -40,10 +42,6 @@ std::string FirstCharacters(std::string text, std::size_t count) {
     return text;
 }
 
-bool IsTaxInclusiveField(const std::string& field) {
-    return field == "1C" || field == "1D" || field == "1E";
-}
-
 // Whether a record linked at the field gets a row there: a GST code selected as positive only
 // with a positive value there (its negative amount is taken, as a positive one, by its
 // counterpart), a tax code only where it may be listed; links of other sections none.
@@ -55,7 +53,7 @@ bool ShowsRow(const std::string& section, const Quorvan93::IData& record,
                code.IsListed(field);
     }
     if (section == "D1") return record.IsListed(field);
-    return section == "D2" || section == "D3" || section == "D6";
+    return section == "D2" || Quorvan93::IsAccountRecordCode(section);
 }
 
 const RowColumns& RowColumnsOf(bool detailed) {
@@ -133,7 +131,9 @@ void RAuditReport93::PrintGSTCodeRow(const Quorvan93::CGTaxCode& code, const std
     canvas_->Font(kBodyFont);
     PrintTaxCodeColumns(*canvas_, TaxCodeColumnsOf(detailed_), code.ExtCode(), code.Description(),
                         code.Rate());
-    const double amount = IsTaxInclusiveField(cell) ? code.TaxInclusive(cell) : code.Value(cell);
+    // Wine equalisation and luxury car tax are reported with the tax included.
+    const double amount =
+        Quorvan93::kWETAndLCTCells.Has(cell) ? code.TaxInclusive(cell) : code.Value(cell);
     const double tax = code.TaxAmount(cell).ToDouble();
     PrintRowAmounts(amount, &tax);
 }

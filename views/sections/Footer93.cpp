@@ -5,13 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "data/cells/CValue.h"
-#include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/FormTypes.h"
-#include "platform/Regional.h"
 #include "views/sections/PaymentAdvice.h"
 #include "views/sections/Placement.h"
 #include "views/sections/modViews.h"
@@ -136,11 +133,10 @@ Footer93::Footer93(QWidget* parent)
 }
 
 void Footer93::LayOut(enumStyle30 style) {
-    const bool known = IsKnownFormType(style);
-    const bool documentID =
-        style != enS30_B && style != enS30_I && style != enS30_N && style != enS30_Q;
-    if (known) Control("lblDocID")->setVisible(documentID);
-    for (std::string_view name : kPaymentStrip) Control(name)->setVisible(style != enS30_Q);
+    const PaymentAdviceParts parts = PaymentAdviceOf(style);
+    // A value that is no form type leaves the document number as it is.
+    if (IsKnownFormType(style)) Control("lblDocID")->setVisible(parts.documentNumber);
+    for (std::string_view name : kPaymentStrip) Control(name)->setVisible(parts.slipOnScreen);
 }
 
 void Footer93::DataCleared() {
@@ -181,12 +177,7 @@ void Footer93::ShowAdviceForm() {
     SetCaption(*Control("lblABNCaption"), PaymentAdviceNumberLabel(*Data()));
 }
 
-// A refund shows no amount.
-void Footer93::ShowPayment() {
-    const auto net = Data()->Values()->Item("9");
-    const auto amount = platform::TryTextToDouble(net->Value());
-    SetCaption(*Control("lblPayment"), amount && *amount >= 0 ? net->FormatedValue() : "");
-}
+void Footer93::ShowPayment() { SetCaption(*Control("lblPayment"), PaymentAdviceAmount(*Data())); }
 
 void Footer93::Finish(RuledBox& box) {
     const std::string text = box.Box().text().toStdString();

@@ -1,17 +1,58 @@
 #include "views/sections/PaymentAdvice.h"
 
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
 #include "data/model/CData.h"
 
 namespace Panora93 {
 
-std::string PaymentAdviceTitle(const Quorvan93::CData& data) {
+using namespace Quorvan93;
+
+std::string PaymentAdviceTitle(const CData& data) {
     return data.IsABN() ? "PAYMENT ADVICE - 60" : "PAYMENT ADVICE - 59";
 }
 
-std::string PaymentAdviceNumberLabel(const Quorvan93::CData& data) {
+std::string PaymentAdviceNumberLabel(const CData& data) {
     std::string label = data.GetCaption("ABN", true, false);
     if (label.empty()) label = data.IsABN() ? "ABN" : "TFN";
     return label;
+}
+
+PaymentAdviceParts PaymentAdviceOf(enumStyle30 style) {
+    constexpr PaymentAdviceParts kWhole{true, true, true};
+    // Each form beside its twin for fuel tax credits, which carries the same advice.
+    switch (style) {
+        case enS30_A:
+        case enS30_U:
+        case enS30_C:
+        case enS30_Y:
+        case enS30_D:
+        case enS30_W:
+        case enS30_F:
+        case enS30_X:
+        case enS30_G:
+        case enS30_V:
+        case enS30_P:
+        case enS30_Z:
+        case enS30_J:
+            return kWhole;
+        case enS30_B:
+        case enS30_I:
+            return {false, true, true};
+        case enS30_N:
+            return {false, true, false};
+        case enS30_Q:
+            return {false, false, false};
+        case enS30_NoStyle:
+            break;
+    }
+    return kWhole;
+}
+
+std::string PaymentAdviceAmount(const CData& data) {
+    const auto payable = data.Values()->Item("9");
+    const std::optional<double>& amount = payable->Number();
+    return amount && *amount >= 0 ? payable->FormatedValue() : std::string();
 }
 
 }  // namespace Panora93

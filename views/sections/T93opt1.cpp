@@ -5,6 +5,7 @@
 
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
+#include "data/model/FormTypes.h"
 
 namespace Panora93 {
 
@@ -114,7 +115,7 @@ void T93opt1::NameFirstRows(bool annual) {
 
 void T93opt1::LayOut(enumStyle30 style) {
     selectable_.clear();
-    NameFirstRows(style == enS30_N);
+    NameFirstRows(PaysPAYGInstalmentAnnually(style));
     const auto page = PageOf(style);
     if (!page) return;
     const Layout* layout = &kLayouts[static_cast<std::size_t>(*page)];
@@ -123,7 +124,7 @@ void T93opt1::LayOut(enumStyle30 style) {
 }
 
 void T93opt1::FirstControl() {
-    const char* cell = Style() == enS30_N                     ? "T5"
+    const char* cell = PaysPAYGInstalmentAnnually(Style())    ? "T5"
                        : Style() == enS30_B && StyleEx() == 1 ? "T8"
                                                               : "T7";
     FocusQuietly(RowControl("cmdHelp", cell));

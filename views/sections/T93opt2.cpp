@@ -3,6 +3,7 @@
 #include <array>
 
 #include "controls/Tag.h"
+#include "data/model/FormTypes.h"
 #include "views/sections/ReasonCombo.h"
 
 namespace Panora93 {
@@ -132,7 +133,9 @@ void T93opt2::FirstControl() {
 
 // The T4 field hands the focus on to the reason list when it is not locked.
 void T93opt2::LastControl() {
-    FocusRowEnd(Style() == enS30_N ? "T11" : Style() == enS30_B && StyleEx() == 0 ? "T2" : "T4");
+    FocusRowEnd(PaysPAYGInstalmentAnnually(Style())    ? "T11"
+                : Style() == enS30_B && StyleEx() == 0 ? "T2"
+                                                       : "T4");
 }
 
 }  // namespace Panora93

@@ -73,6 +73,8 @@ TEST(FormTypesTest, EachFormTypeHasItsRow) {
         EXPECT_EQ(IsAnnualForm(expected.style), expected.period == kYear);
         EXPECT_EQ(OffersGSTOption1Only(expected.style), expected.period == kMonth);
         EXPECT_EQ(AsksForContactPerson(expected.style), expected.asksContact);
+        // The instalment statement of the year alone pays its PAYG instalment from T5 and T6.
+        EXPECT_EQ(PaysPAYGInstalmentAnnually(expected.style), expected.style == enS30_N);
     }
 }
 
@@ -86,6 +88,7 @@ TEST(FormTypesTest, AValueWithoutARowIsNoFormType) {
         EXPECT_FALSE(IsAnnualForm(style));
         EXPECT_FALSE(OffersGSTOption1Only(style));
         EXPECT_FALSE(AsksForContactPerson(style));
+        EXPECT_FALSE(PaysPAYGInstalmentAnnually(style));
         EXPECT_EQ(FormLetter(style), "");
     }
 }
