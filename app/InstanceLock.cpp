@@ -1,8 +1,7 @@
 #include "app/InstanceLock.h"
 
-#include <unistd.h>
-#include <QDir>
 #include <QFile>
+#include <cstdlib>
 
 #include "platform/PrivateFolder.h"
 
@@ -12,24 +11,36 @@ namespace {
 
 constexpr const char* kLockName = "Quorvan.lock";
 
-// The session's runtime folder; without one, a folder of the user's own in the temporary
-// folder, where no other user can lay a file, a link or a named pipe at the lock's name.
-QString PrivateLockFolder() {
-    if (!qgetenv("XDG_RUNTIME_DIR").isEmpty()) return {};
-    return QDir::temp().filePath(QString("Quorvan-%1").arg(getuid()));
-}
-
-QString LockFolder() {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()) return QString::fromLocal8Bit(runtime);
-    return PrivateLockFolder();
-}
-
 }  // namespace
 
-InstanceLock::InstanceLock()
-    : InstanceLock(QDir(LockFolder()).filePath(kLockName),
-                   QFile::encodeName(PrivateLockFolder()).toStdString()) {}
+// Where the user's lock is kept: a folder no other user can lay anything in.
+struct InstanceLock::Place {
+    std::filesystem::path folder;  // empty where none was found
+    // Made and checked before each take, as the program's own folder; the session's runtime
+    // folder is the session's, checked when it is chosen and used as it is.
+    bool ours = false;
+
+    // The session's runtime folder where it is the user's alone; otherwise a folder of the
+    // program's in the user's home. Never a shared folder (another user could take the name
+    // first) nor the working folder.
+    static Place OfUser() {
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+            runtime && std::filesystem::path(runtime).is_absolute() &&
+            platform::IsUsersOwnFolder(runtime))
+            return {runtime, false};
+        const auto home = platform::HomeFolder();
+        if (home.empty()) return {};
+        return {home / ".cache" / "Quorvan", true};
+    }
+};
+
+InstanceLock::InstanceLock() : InstanceLock(Place::OfUser()) {}
+
+InstanceLock::InstanceLock(const Place& place)
+    : InstanceLock(QFile::decodeName((place.folder / kLockName).c_str()),
+                   place.ours ? place.folder : std::filesystem::path()) {
+    if (place.folder.empty()) placeProblem_ = "the user has no home folder to keep it in";
+}
 
 InstanceLock::InstanceLock(const QString& path) : InstanceLock(path, {}) {}
 
@@ -40,8 +51,8 @@ InstanceLock::InstanceLock(const QString& path, std::filesystem::path privateFol
 
 InstanceLock::Outcome InstanceLock::Take() {
     using State = platform::ProcessLock::State;
-    folderProblem_.clear();
-    if (!privateFolder_.empty() && state_ != State::Held)
+    folderProblem_ = placeProblem_;
+    if (folderProblem_.empty() && !privateFolder_.empty() && state_ != State::Held)
         folderProblem_ = platform::MakePrivateFolder(privateFolder_);
     state_ = folderProblem_.empty() ? lock_.Take() : State::CannotOpen;
     switch (*state_) {
@@ -60,8 +71,8 @@ QString InstanceLock::Problem() const {
     const std::string& why = folderProblem_.empty() ? lock_.Problem() : folderProblem_;
     return "Quorvan cannot start: its lock file " + path_ + " could not be used, because " +
            QString::fromStdString(why) +
-           ".\r\nThe lock file is kept in the folder XDG_RUNTIME_DIR names, or else in a folder "
-           "of the user's own in TMPDIR (or /tmp).";
+           ".\r\nThe lock file is kept in the folder XDG_RUNTIME_DIR names where that folder is "
+           "the user's alone, or else in the folder .cache/Quorvan of the user's home.";
 }
 
 }  // namespace Quorvan

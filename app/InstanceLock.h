@@ -21,8 +21,9 @@ public:
         CannotLock,   // the lock cannot be made or taken (Problem says why)
     };
 
-    // The user's own lock: in the session's runtime folder (XDG_RUNTIME_DIR), or else in a
-    // folder of the user's own in the temporary folder, which no other user may write to.
+    // The user's own lock: in the session's runtime folder (XDG_RUNTIME_DIR) where that is a
+    // folder of the user's alone, or else in the folder .cache/Quorvan of the user's home, made
+    // the user's alone: never where another user could lay anything at its name first.
     InstanceLock();
     // The lock file `path`, in a folder used as it is.
     explicit InstanceLock(const QString& path);
@@ -38,6 +39,8 @@ public:
     bool AnotherRuns() { return Take() == Outcome::AnotherRuns; }
 
 private:
+    struct Place;
+    explicit InstanceLock(const Place& place);
     InstanceLock(const QString& path, std::filesystem::path privateFolder);
 
     QString path_;
@@ -47,6 +50,8 @@ private:
     platform::ProcessLock lock_;
     std::optional<platform::ProcessLock::State> state_;  // none until the first Take
     std::string folderProblem_;
+    // Why no place for the lock was found; empty where one was.
+    std::string placeProblem_;
 };
 
 }  // namespace Quorvan

@@ -1,8 +1,10 @@
 #include "platform/FileErrors.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -15,6 +17,58 @@ Error Naming(long number, const std::string& text) {
 bool IsAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// The first folder on the way to `file` that is missing or no folder, with why; empty where
+// every one is a folder.
+std::string FolderInTheWay(const std::filesystem::path& file) {
+    std::filesystem::path folder;
+    for (const auto& part : file.parent_path()) {
+        folder /= part;
+        const std::string name = folder.string();
+        struct stat found {};
+        if (::stat(folder.c_str(), &found) == 0) {
+            if (S_ISDIR(found.st_mode)) continue;
+            return name + " is " + FileTypeName(found.st_mode & S_IFMT) + ", not a folder";
+        }
+        const int error = errno;
+        if (::lstat(folder.c_str(), &found) == 0 && S_ISLNK(found.st_mode))
+            return name + " is a symbolic link that leads nowhere";
+        if (error == ENOENT) return "the folder " + name + " does not exist";
+        return "the folder " + name + " cannot be reached (" + std::strerror(error) + ")";
+    }
+    return {};
+}
+
+// "the file X cannot be written: " and the cause; where X is a symbolic link, the cause is told
+// of the file it leads to, which is named.
+Error NotWritten(long number, const std::filesystem::path& path,
+                 const std::filesystem::path& written, const std::string& cause,
+                 const std::string& causeOfLink) {
+    const std::string text = "the file " + path.string() + " cannot be written: ";
+    if (written == path) return Naming(number, text + cause + ".");
+    return Naming(number,
+                  text + "it is a symbolic link to " + written.string() + ", " + causeOfLink + ".");
+}
+
+// A name whose folder is missing, or no folder: which one, and why.
+Error FolderNotFound(const std::filesystem::path& path, int error) {
+    const auto written = FollowLinks(path);
+    const std::string inTheWay = FolderInTheWay(written);
+    if (inTheWay.empty())
+        return Naming(kErrPathNotFound, "the file " + path.string() + " cannot be written (" +
+                                            std::strerror(error) + ").");
+    return NotWritten(kErrPathNotFound, path, written, inTheWay, "and " + inTheWay);
+}
+
+// What stands at the name is no file (a device, a named pipe, a socket) and is not replaced.
+Error NoFileToReplace(const std::filesystem::path& path, long otherwise) {
+    const auto written = FollowLinks(path);
+    struct stat found {};
+    if (written.empty() || ::lstat(written.c_str(), &found) != 0 || S_ISREG(found.st_mode))
+        return Error(otherwise);
+    const std::string what = FileTypeName(found.st_mode & S_IFMT) + ", not a file";
+    return NotWritten(kErrPathFileAccess, path, written, "it is " + what, "which is " + what);
+}
 
 }  // namespace
 
@@ -63,6 +117,8 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
     if (error == ELOOP) return LinkLoop(path);
     if (error == EISDIR)
         return Naming(kErrPathFileAccess, "a folder is in the way of the file " + path.string());
+    if (error == ENOENT || error == ENOTDIR) return FolderNotFound(path, error);
+    if (error == EEXIST) return NoFileToReplace(path, otherwise);
     return Error(otherwise);
 }
 

@@ -19,20 +19,13 @@ namespace platform {
 
 namespace {
 
-// The file a name stands for: a symbolic link is followed, through further links (a relative
-// one from its own folder), to the name at its end, which need not exist yet. Empty, with
-// errno ELOOP, for a chain of links that does not end.
-std::filesystem::path FollowLinks(std::filesystem::path path) {
-    constexpr int kMaxLinks = 40;  // the system's own limit on a chain of links
-    for (int link = 0; link < kMaxLinks; ++link) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
-        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
-        if (ec) return path;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    errno = ELOOP;
-    return {};
+// Only a regular file is replaced: a device, a named pipe or a socket at the name, or at the
+// end of its links, is no file to put a written one in place of. A folder there is left to the
+// rename, which refuses it. Nothing at the name (or nothing to be looked at) is no obstacle here.
+bool IsReplaceable(const std::filesystem::path& file) {
+    struct stat found {};
+    if (::lstat(file.c_str(), &found) != 0) return true;
+    return S_ISREG(found.st_mode) || S_ISDIR(found.st_mode);
 }
 
 // The permission bits the written file gets: the old file's, or, for a new file, those any
@@ -50,24 +43,27 @@ bool TakeOverAttributes(int fd, const std::filesystem::path& target) {
     return ::fchmod(fd, 0666 & ~mask) == 0;
 }
 
-// The temporary file of a write to `target`: a hidden name made of the target's and six
-// characters of mkstemp's.
-std::string TemporaryPattern(const std::filesystem::path& target) {
-    return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+// The temporary files of a write to `target` are hidden beside the file it stands for, named
+// after it with a mark no file of the user's carries, then mkstemp's six characters: so a
+// leftover is told by its name, and one write removes only its own file's leftovers, never a
+// hidden file of the user's that merely looks like one (".notes.bas.backup").
+constexpr std::string_view kTemporaryMark = ".quorvan-tmp-";
+constexpr std::size_t kRandomLength = 6;
+
+std::string TemporaryPrefix(const std::string& targetName) {
+    return "." + targetName + std::string(kTemporaryMark);
 }
 
-// Whether a name is one of our temporaries: of a write to `target`, or of a setup or backup
-// (the files written into the folders this program writes to).
-bool IsTemporaryName(std::string_view name, std::string_view target) {
-    constexpr std::size_t kSuffix = 7;  // "." and mkstemp's six characters
-    if (name.size() <= 1 + kSuffix || name.front() != '.' || name[name.size() - kSuffix] != '.')
-        return false;
-    const auto random = name.substr(name.size() - kSuffix + 1);
-    if (!std::all_of(random.begin(), random.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-        return false;
-    const auto written = name.substr(1, name.size() - 1 - kSuffix);
-    return written == target || written.ends_with(".bas") || written.ends_with(".bak");
+std::string TemporaryPattern(const std::filesystem::path& target) {
+    return (target.parent_path() / (TemporaryPrefix(target.filename().string()) + "XXXXXX"))
+        .string();
+}
+
+bool IsTemporaryOf(std::string_view name, const std::string& prefix) {
+    if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix)) return false;
+    const auto random = name.substr(prefix.size());
+    return std::all_of(random.begin(), random.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 // A write holds a lock on its temporary file for as long as it runs, so a temporary nobody
@@ -75,10 +71,10 @@ bool IsTemporaryName(std::string_view name, std::string_view target) {
 // Only a regular file is one of ours, and it is looked at before it is opened: a named pipe or
 // a device laid at such a name would hold the write in the open for good.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+    const std::string prefix = TemporaryPrefix(target);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!IsTemporaryName(name, target)) continue;
+        if (!IsTemporaryOf(entry.path().filename().string(), prefix)) continue;
         FileRefusal notOurs;
         const int fd = OpenToRead(entry.path(), notOurs, O_NOFOLLOW);
         if (fd < 0) continue;
@@ -115,6 +111,11 @@ bool LineWriter::Open(const std::filesystem::path& target) {
     errorNumber_ = 0;
     target_ = FollowLinks(target);
     if (target_.empty()) {
+        Fail();
+        return false;
+    }
+    if (!IsReplaceable(target_)) {
+        errno = EEXIST;
         Fail();
         return false;
     }

@@ -1,10 +1,12 @@
 #include "platform/PrivateFolder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -29,6 +31,9 @@ std::string Unopened(const std::filesystem::path& folder, int error) {
 
 std::string MakePrivateFolder(const std::filesystem::path& folder) {
     const std::string name = folder.string();
+    std::error_code ec;
+    if (folder.has_parent_path() && !std::filesystem::exists(folder.parent_path(), ec))
+        std::filesystem::create_directories(folder.parent_path(), ec);
     if (::mkdir(folder.c_str(), kPrivate) != 0 && errno != EEXIST)
         return "the folder " + name + " cannot be made (" + std::strerror(errno) + ")";
     // Looked at through the folder itself, opened without following a link, so that what is
@@ -45,6 +50,25 @@ std::string MakePrivateFolder(const std::filesystem::path& folder) {
         problem = "the folder " + name + " may be used by other users, and that cannot be changed";
     ::close(fd);
     return problem;
+}
+
+bool IsUsersOwnFolder(const struct stat& status, uid_t user) {
+    return S_ISDIR(status.st_mode) && status.st_uid == user &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsUsersOwnFolder(const std::filesystem::path& folder) {
+    struct stat status {};
+    return ::lstat(folder.c_str(), &status) == 0 && IsUsersOwnFolder(status, ::geteuid());
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute())
+        return home;
+    if (const passwd* user = ::getpwuid(::geteuid());
+        user && user->pw_dir && std::filesystem::path(user->pw_dir).is_absolute())
+        return user->pw_dir;
+    return {};
 }
 
 }  // namespace platform

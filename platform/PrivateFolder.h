@@ -1,17 +1,31 @@
 #pragma once
 // A folder of the user's own that no other user may read, write or replace, for a file of the
-// user's kept in a shared place (the temporary folder): there no other user can lay a file, a
-// symbolic link or a named pipe at the file's name.
+// user's whose name others must not be able to take (the lock of a running copy): there no other
+// user can lay a file, a symbolic link or a named pipe at the file's name.
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
 
 namespace platform {
 
-// Makes `folder` with mode 0700 when it is missing, and checks what stands there: a folder of
-// the user's own that others may use is made private again. Answers why it cannot be used,
-// naming it ("the folder ... belongs to another user", "... is a symbolic link, not a
-// folder"); empty when it can.
+// Makes `folder` with mode 0700 when it is missing (and the folders above it that are missing,
+// as any folder of the user's), and checks what stands there: a folder of the user's own that
+// others may use is made private again. Answers why it cannot be used, naming it ("the folder
+// ... belongs to another user", "... is a symbolic link, not a folder"); empty when it can.
 std::string MakePrivateFolder(const std::filesystem::path& folder);
+
+// Whether what has this status is a folder of `user`'s alone: a folder, not a link, owned by
+// the user, that neither its group nor other users may write to. Told from the status alone,
+// so that a folder of another user's is judged as the system would judge it.
+bool IsUsersOwnFolder(const struct stat& status, uid_t user);
+// The same, of what stands at `folder` (a link not followed), for this user.
+bool IsUsersOwnFolder(const std::filesystem::path& folder);
+
+// The user's home folder: HOME where it names an absolute path, or else the one the system's
+// user list gives; empty where neither does, never the working folder.
+std::filesystem::path HomeFolder();
 
 }  // namespace platform

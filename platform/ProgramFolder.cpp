@@ -1,8 +1,11 @@
 #include "platform/ProgramFolder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "platform/Error.h"
+#include "platform/FileOpening.h"
 
 namespace platform {
 
@@ -31,8 +34,8 @@ void MakeFolder(const std::filesystem::path& named) {
     std::string why;
     if (fs::is_symlink(status)) {
         why = "is a link to " + fs::read_symlink(folder, ec).string() + ", which is not a folder";
-    } else if (fs::exists(status)) {
-        why = "is a file, not a folder";
+    } else if (struct stat found{}; ::lstat(folder.c_str(), &found) == 0) {
+        why = "is " + FileTypeName(found.st_mode & S_IFMT) + ", not a folder";
     } else {
         fs::create_directories(folder, ec);
         if (!ec) return;

@@ -95,9 +95,11 @@ std::string MainCommands::AskForFile(const FileNameRequest& request) {
     }
     // Only where nothing stands at the name is the file missing; what is there but no file to
     // read (a folder, a named pipe, a device, a socket, a loop of links) the reader names,
-    // with what it is.
+    // with what it is. The name looked for is told, as the dialog may have added the default
+    // extension to the one typed.
     if (request.bolMustExist && !platform::SomethingAt(path)) {
-        platform::ShowMessage("The file doesn't exist.");
+        platform::ShowMessage("The file doesn't exist.\r\n\r\nThe file " + path +
+                              " could not be found.");
         return "";
     }
     if (request.bolConfirmOverwrite && Exists(path) && !ConfirmReplace(path)) return "";

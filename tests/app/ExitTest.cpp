@@ -1,5 +1,7 @@
 // The exit questions: the setup saved first, the backup offered while a statement is shown,
 // the window settings kept only when the exit goes ahead.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -103,7 +105,19 @@ TEST_F(ExitTest, ASetupThatCouldNotBeSavedIsToldOnceAndWhatWasSavedIsSaid) {
              std::filesystem::remove_all(setup);
              std::ofstream(setup) << "in the way";
          },
-         "An error has occured while trying to save the setup.", kRecommend},
+         "An error has occured while trying to save the setup.\r\n\r\nPath not found: the "
+         "folder " +
+             (Home() / "Setup").string() + " is a file, not a folder",
+         kRecommend},
+        {"a named pipe where the Setup folder should be",
+         [](const std::filesystem::path& setup) {
+             std::filesystem::remove_all(setup);
+             ASSERT_EQ(::mkfifo(setup.c_str(), 0600), 0);
+         },
+         "An error has occured while trying to save the setup.\r\n\r\nPath not found: the "
+         "folder " +
+             (Home() / "Setup").string() + " is a named pipe, not a folder",
+         kRecommend},
         {"a folder where the business's setup should be",
          [](const std::filesystem::path& setup) {
              std::filesystem::remove(setup / kBusinessSetup);

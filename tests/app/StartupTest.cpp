@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QToolButton>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -221,8 +222,8 @@ TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
     EXPECT_EQ(OnlyBoxText(), "Quorvan cannot start: its lock file " + path.toStdString() +
                                  " could not be used, because " + notAFolder.string() +
                                  " is not a folder.\r\nThe lock file is kept in the folder "
-                                 "XDG_RUNTIME_DIR names, or else in a folder of the user's own in "
-                                 "TMPDIR (or /tmp).");
+                                 "XDG_RUNTIME_DIR names where that folder is the user's alone, or "
+                                 "else in the folder .cache/Quorvan of the user's home.");
     EXPECT_EQ(disclaimers, 0);
 
     Quorvan::InstanceLock missing{QString::fromStdString((Scratch() / "none" / "q.lock").string())};
@@ -257,35 +258,72 @@ TEST_F(StartupTest, ALockFileThatIsNoRunningCopysLetsTheProgramStart) {
     }
 }
 
-// Without a session folder the lock is kept in a folder of the user's own in the temporary
-// folder, which no other user can lay a file in: another user's file where the lock once was
-// blocks nothing, and a folder of another user's at the private folder's name is named as the
-// cause.
-TEST_F(StartupTest, WithoutASessionFolderTheLockIsKeptInAFolderOfTheUsersOwn) {
+// The lock is kept where no other user can lay anything at its name first: in the session's
+// folder only where that is the user's alone, and otherwise in a folder of the program's in the
+// user's home, made the user's alone; never in the temporary folder, which another user may
+// have taken the name in, nor the working folder. Another user's folder where the private
+// folder is to be is named as the cause.
+TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
+    namespace fs = std::filesystem;
+    testsupport::TempFolder home;
     testsupport::TempFolder shared;
-    std::filesystem::permissions(shared.path(),
-                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
-    const testsupport::ScopedEnvironment noSession("XDG_RUNTIME_DIR");
+    fs::permissions(shared.path(), fs::perms::all | fs::perms::sticky_bit);
+    testsupport::TempFolder others;
+    ASSERT_EQ(chown(others.path().c_str(), 4242, 4242), 0);
+    const testsupport::ScopedEnvironment homeVariable("HOME", home.path().string());
     const testsupport::ScopedEnvironment temporary("TMPDIR", shared.path().string());
-    const auto foreign = shared.path() / ("Quorvan-" + std::to_string(getuid()) + ".lock");
-    std::ofstream(foreign) << "";
-    std::filesystem::permissions(
-        foreign, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    ASSERT_EQ(chown(foreign.c_str(), 4242, 4242), 0);
-    const auto own = shared.path() / ("Quorvan-" + std::to_string(getuid()));
-    {
+    // Another user's folder where the lock was once kept in the temporary folder.
+    const auto taken = shared.path() / ("Quorvan-" + std::to_string(getuid()));
+    fs::create_directory(taken);
+    fs::permissions(taken, fs::perms::all);
+    ASSERT_EQ(chown(taken.c_str(), 4242, 4242), 0);
+    // Another user's copy holding its lock in a shared session folder.
+    platform::ProcessLock othersCopy{shared.path() / "Quorvan.lock"};
+    ASSERT_EQ(othersCopy.Take(), platform::ProcessLock::State::Held);
+    const auto own = home.path() / ".cache" / "Quorvan";
+    const struct Case {
+        const char* what;
+        std::optional<std::string> runtime;
+    } cases[] = {
+        {"no session folder", std::nullopt},
+        {"an empty one", ""},
+        {"a relative one", "run"},
+        {"a folder everyone may write to", shared.path().string()},
+        {"another user's folder", others.path().string()},
+        {"a missing one", (home.path() / "missing").string()},
+    };
+    for (const Case& c : cases) {
+        const auto session = c.runtime
+                                 ? testsupport::ScopedEnvironment("XDG_RUNTIME_DIR", *c.runtime)
+                                 : testsupport::ScopedEnvironment("XDG_RUNTIME_DIR");
         testsupport::WithoutAccessOverride asAUser;
         Quorvan::InstanceLock lock;
         EXPECT_EQ(lock.Take(), Quorvan::InstanceLock::Outcome::Taken)
-            << lock.Problem().toStdString();
-        EXPECT_EQ(lock.Path().toStdString(), (own / "Quorvan.lock").string());
-        EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+            << c.what << ": " << lock.Problem().toStdString();
+        EXPECT_EQ(lock.Path().toStdString(), (own / "Quorvan.lock").string()) << c.what;
+        EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all) << c.what;
         Quorvan::InstanceLock second;
-        EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns);
+        EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns) << c.what;
     }
 
-    std::filesystem::remove_all(own);
-    std::filesystem::create_directory(own);
+    // A session folder of the user's alone is used as it is.
+    testsupport::TempFolder runtime;
+    {
+        const testsupport::ScopedEnvironment session("XDG_RUNTIME_DIR", runtime.path().string());
+        Quorvan::InstanceLock lock;
+        EXPECT_EQ(lock.Take(), Quorvan::InstanceLock::Outcome::Taken);
+        EXPECT_EQ(lock.Path().toStdString(), (runtime.path() / "Quorvan.lock").string());
+    }
+
+    const testsupport::ScopedEnvironment noSession("XDG_RUNTIME_DIR");
+    // Without a HOME that names a folder, the system's user list names the home.
+    for (const char* named : {"", "relative/home"}) {
+        const testsupport::ScopedEnvironment homeless("HOME", named);
+        EXPECT_TRUE(fs::path(Quorvan::InstanceLock().Path().toStdString()).is_absolute()) << named;
+    }
+
+    fs::remove_all(own);
+    fs::create_directory(own);
     ASSERT_EQ(chown(own.c_str(), 4242, 4242), 0);
     Quorvan::InstanceLock squatted;
     EXPECT_EQ(squatted.Take(), Quorvan::InstanceLock::Outcome::CannotLock);
@@ -293,8 +331,8 @@ TEST_F(StartupTest, WithoutASessionFolderTheLockIsKeptInAFolderOfTheUsersOwn) {
               "Quorvan cannot start: its lock file " + (own / "Quorvan.lock").string() +
                   " could not be used, because the folder " + own.string() +
                   " belongs to another user.\r\nThe lock file is kept in the folder "
-                  "XDG_RUNTIME_DIR names, or else in a folder of the user's own in TMPDIR (or "
-                  "/tmp).");
+                  "XDG_RUNTIME_DIR names where that folder is the user's alone, or else in the "
+                  "folder .cache/Quorvan of the user's home.");
 }
 
 // A backup given as the data file (a file manager's Open With) opens as the backup it is, with

@@ -1,15 +1,20 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fstream>
 #include <sstream>
 
 #include "platform/Cp1252.h"
+#include "platform/FileErrors.h"
 #include "platform/LineFile.h"
 #include "platform/ProgramFolder.h"
 #include "tests/support/EndsWithin.h"
@@ -241,6 +246,77 @@ TEST(LineFile, AFailureKeepsTheSystemsErrorNumber) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+// A write that cannot start names the file and the cause: the folder on its way that is
+// missing or no folder, or what stands at its name that is no file to replace, which is left as
+// it is. Where the name is a link, the file it leads to is named.
+TEST(LineFile, AWriteThatCannotStartNamesTheFileAndTheCause) {
+    testsupport::TempFolder folder;
+    const auto at = [&](const char* name) { return folder.path() / name; };
+    const std::string pathNotFound = "Path not found: the file ";
+    const std::string noFile = "Path/File access error: the file ";
+    fs::create_symlink(at("gone") / "Data" / "BASMar26.bak", at("into-missing.bak"));
+    ASSERT_EQ(::mkfifo(at("pipe-folder").c_str(), 0600), 0);
+    std::ofstream(at("file-folder")) << "a file";
+    fs::create_symlink("nowhere", at("dangling-folder"));
+    ASSERT_EQ(::mkfifo(at("pipe.bak").c_str(), 0600), 0);
+    fs::create_symlink("pipe.bak", at("to-pipe.bak"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(at("socket.bak").string().size(), sizeof(address.sun_path));
+    std::strncpy(address.sun_path, at("socket.bak").c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    // A device of the folder's own where the system lets one be made (as /dev/null is).
+    const bool device = ::mknod(at("device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    fs::create_symlink("device", at("to-device.bak"));
+    const struct Case {
+        fs::path path;
+        std::string description;
+    } cases[] = {
+        {at("into-missing.bak"), pathNotFound + at("into-missing.bak").string() +
+                                     " cannot be written: it is a symbolic link to " +
+                                     (at("gone") / "Data" / "BASMar26.bak").string() +
+                                     ", and the folder " + at("gone").string() +
+                                     " does not exist."},
+        {at("pipe-folder") / "BASMar26.bak",
+         pathNotFound + (at("pipe-folder") / "BASMar26.bak").string() + " cannot be written: " +
+             at("pipe-folder").string() + " is a named pipe, not a folder."},
+        {at("file-folder") / "Setup" / "Default.bas",
+         pathNotFound + (at("file-folder") / "Setup" / "Default.bas").string() +
+             " cannot be written: " + at("file-folder").string() + " is a file, not a folder."},
+        {at("dangling-folder") / "x.bas",
+         pathNotFound + (at("dangling-folder") / "x.bas").string() + " cannot be written: " +
+             at("dangling-folder").string() + " is a symbolic link that leads nowhere."},
+        {at("pipe.bak"),
+         noFile + at("pipe.bak").string() + " cannot be written: it is a named pipe, not a file."},
+        {at("to-pipe.bak"), noFile + at("to-pipe.bak").string() +
+                                " cannot be written: it is a symbolic link to " +
+                                at("pipe.bak").string() + ", which is a named pipe, not a file."},
+        {at("socket.bak"),
+         noFile + at("socket.bak").string() + " cannot be written: it is a socket, not a file."},
+        {at("to-device.bak"), noFile + at("to-device.bak").string() +
+                                  " cannot be written: it is a symbolic link to " +
+                                  at("device").string() + ", which is a device, not a file."},
+    };
+    for (const Case& c : cases) {
+        if (!device && c.path == at("to-device.bak")) continue;
+        struct stat before {};
+        const bool standing = ::stat(c.path.c_str(), &before) == 0;
+        LineWriter writer;
+        EXPECT_FALSE(writer.Open(c.path)) << c.path;
+        const auto error = CannotWrite(c.path, writer.ErrorNumber(), kErrDeviceIO);
+        EXPECT_EQ(error.Description(), c.description) << c.path;
+        struct stat after {};
+        if (standing) {
+            ASSERT_EQ(::stat(c.path.c_str(), &after), 0) << c.path;
+            EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << c.path;
+            EXPECT_EQ(after.st_ino, before.st_ino) << c.path;
+        }
+    }
+    ::close(socket);
+    EXPECT_FALSE(fs::exists(at("gone")));
+}
+
 TEST(ProgramFolder, ComesFromTheEnvironmentAndCreatesItsFolders) {
     testsupport::TempFolder folder;
     {
@@ -252,34 +328,63 @@ TEST(ProgramFolder, ComesFromTheEnvironmentAndCreatesItsFolders) {
     EXPECT_TRUE(fs::is_directory(ProgramFolder()));
 }
 
-// A write killed half-way leaves its hidden temporary behind; the next write into the folder
-// removes those nobody is writing any more, and nothing else.
-TEST(LineFile, AWriteRemovesTheTemporariesThatKilledWritesLeftBehind) {
+// A write killed half-way leaves its hidden temporary behind; the next write of the same file
+// removes those nobody is writing any more, in the folder of the file it writes (through a link,
+// the folder the link leads to), and nothing else: not a hidden file of the user's however like
+// a temporary its name looks, nor another file's temporary.
+TEST(LineFile, AWriteRemovesOnlyItsOwnFilesLeftoverTemporaries) {
     testsupport::TempFolder folder;
-    const std::vector<std::string> stale = {".Business.bas.Ab12Cd", ".Statement.bak.x9Y8z7",
-                                            ".setup.bas.000000"};
-    const std::vector<std::string> kept = {".profile.ab12cd", ".Business.bas.short",
-                                           "Business.bas.Ab12Cd", ".Other.bas.InUse1"};
-    for (const auto& name : stale) std::ofstream(folder.path() / name) << "half";
-    for (const auto& name : kept) std::ofstream(folder.path() / name) << "keep";
-    // A write in progress holds a lock on its temporary.
-    const int inUse = ::open((folder.path() / ".Other.bas.InUse1").c_str(), O_RDONLY);
+    const auto documents = folder.path() / "Documents";
+    const auto setup = folder.path() / "Setup";
+    fs::create_directories(documents);
+    fs::create_directories(setup);
+    fs::create_symlink(documents / "wattlebrook.bas", setup / "53004085260001.bas");
+    const std::vector<fs::path> stale = {
+        documents / ".wattlebrook.bas.quorvan-tmp-Ab12Cd",
+        documents / ".wattlebrook.bas.quorvan-tmp-000000",
+        setup / ".Default.bas.quorvan-tmp-x9Y8z7",
+    };
+    const std::vector<fs::path> kept = {
+        // Hidden files of the user's that only look like temporaries.
+        documents / ".notes.bas.backup",
+        documents / ".wattlebrook.bas.orig01",
+        documents / ".bashrc.bak.200101",
+        documents / ".profile.bak.backup",
+        setup / ".Default.bas.backup",
+        setup / ".mine.bas.v2copy",
+        setup / ".BASMar26.bak.backup",
+        setup / ".old.bak.200101",
+        // Another file's temporaries, and names with the mark but not mkstemp's six characters.
+        documents / ".notes.bas.quorvan-tmp-Ab12Cd",
+        setup / ".53004085260001.bas.quorvan-tmp-Ab12Cd",
+        documents / ".wattlebrook.bas.quorvan-tmp-Ab12C",
+        documents / ".wattlebrook.bas.quorvan-tmp-Ab12Cd7",
+        documents / ".wattlebrook.bas.quorvan-tmp-Ab-2Cd",
+        documents / "wattlebrook.bas.quorvan-tmp-Ab12Cd",
+        // A write of the same file in progress, which holds a lock on its temporary.
+        documents / ".wattlebrook.bas.quorvan-tmp-InUse1",
+    };
+    for (const auto& name : stale) std::ofstream(name) << "half";
+    for (const auto& name : kept) std::ofstream(name) << "keep";
+    const int inUse = ::open(kept.back().c_str(), O_RDONLY);
     ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
 
-    ASSERT_TRUE(WriteOneLine(folder.path() / "setup.bas", "new"));
+    ASSERT_TRUE(WriteOneLine(setup / "53004085260001.bas", "new"));
+    ASSERT_TRUE(WriteOneLine(setup / "Default.bas", "new"));
     ::close(inUse);
 
-    for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
-    for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
-    EXPECT_EQ(ReadBytes(folder.path() / "setup.bas"), "new\r\n");
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadBytes(name), "keep") << name;
+    EXPECT_EQ(ReadBytes(documents / "wattlebrook.bas"), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(setup / "53004085260001.bas"));
 }
 
 // Something other than a file at a temporary's name (a named pipe nobody writes, which an open
 // would wait on for good) is none of ours: the write goes on past it and leaves it be.
 TEST(LineFile, AWriteIsNotHeldByANamedPipeAtATemporarysName) {
     for (const auto& [pipeName, target] :
-         {std::pair<std::string, std::string>{".stale.bas.AAAAAA", "Business.bas"},
-          {".old.bak.ZZZZZZ", "BASJun26.bak"}}) {
+         {std::pair<std::string, std::string>{".Business.bas.quorvan-tmp-AAAAAA", "Business.bas"},
+          {".BASJun26.bak.quorvan-tmp-ZZZZZZ", "BASJun26.bak"}}) {
         testsupport::TempFolder folder;
         const auto pipe = folder.path() / pipeName;
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

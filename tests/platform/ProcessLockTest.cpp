@@ -143,6 +143,36 @@ TEST(PrivateFolderTest, IsTheUsersOwnAndNoOneElses) {
     fs::create_symlink(shared.path(), folder);
     EXPECT_EQ(platform::MakePrivateFolder(folder),
               folder.string() + " is a symbolic link, not a folder");
+
+    // The folders above a missing one are made too (a home without .cache).
+    const auto deeper = shared.path() / "home" / ".cache" / "Quorvan";
+    EXPECT_EQ(platform::MakePrivateFolder(deeper), "");
+    EXPECT_EQ(fs::status(deeper).permissions(), fs::perms::owner_all);
+}
+
+// A folder is the user's alone when it is a folder of the user's that neither its group nor
+// others may write to, whoever looks: told from what the system says of it.
+TEST(PrivateFolderTest, AFolderIsTheUsersAloneOnlyWhenNoOtherUserMayWriteInIt) {
+    constexpr uid_t kUser = 1000;
+    const struct Case {
+        mode_t mode;
+        uid_t owner;
+        bool alone;
+    } cases[] = {
+        {S_IFDIR | 0700, kUser, true},   {S_IFDIR | 0755, kUser, true},
+        {S_IFDIR | 0500, kUser, true},   {S_IFDIR | 0770, kUser, false},
+        {S_IFDIR | 0702, kUser, false},  {S_IFDIR | 0777, kUser, false},
+        {S_IFDIR | 01777, kUser, false}, {S_IFDIR | 0700, kOtherUser, false},
+        {S_IFDIR | 0700, 0, false},      {S_IFLNK | 0777, kUser, false},
+        {S_IFREG | 0600, kUser, false},  {S_IFIFO | 0600, kUser, false},
+    };
+    for (const Case& c : cases) {
+        struct stat status {};
+        status.st_mode = c.mode;
+        status.st_uid = c.owner;
+        EXPECT_EQ(platform::IsUsersOwnFolder(status, kUser), c.alone)
+            << std::oct << c.mode << " of " << std::dec << c.owner;
+    }
 }
 
 }  // namespace

@@ -135,8 +135,13 @@ TEST_F(Conversion, ASetupThatCannotBeWrittenFailsWithTheDataLibrarysMessage) {
     { std::ofstream(folder.path() / "file") << "a file, not a folder"; }
     EXPECT_EQ(Convert(Workbook("setup.xls"), folder.path() / "file" / "Converted.bas"),
               clsConv::FetchResult::Failed);
+    const auto notAFolder = folder.path() / "file";
     EXPECT_EQ(OnlyBoxText(),
-              testsupport::ErrorBoxText(76, "Path not found", "CData:WriteFileSetup"));
+              testsupport::ErrorBoxText(
+                  76,
+                  "Path not found: the file " + (notAFolder / "Converted.bas").string() +
+                      " cannot be written: " + notAFolder.string() + " is a file, not a folder.",
+                  "CData:WriteFileSetup"));
     EXPECT_EQ(ReadText(Home() / "Setup" / "Default.bas"), ReadText(Workbook("setup.expected.bas")));
 
     // Either write failing ends the program non-zero: the target's, or the default setup's.

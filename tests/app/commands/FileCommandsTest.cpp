@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -235,6 +236,45 @@ TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
     EXPECT_THAT(ui().Texts(), ElementsAre(question, question));
 }
 
+// Only a file is replaced: a name leading to a device is asked about as any name in use, then
+// refused in one box naming it and what it is, and the device is left as it was; a name leading
+// into a missing folder is named with the folder.
+TEST_F(CommandsTest, ABackupOverWhatIsNoFileOrIntoNoFolderIsRefusedNamingIt) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    std::filesystem::create_directories(DataFolder());
+    const auto device = Home() / "device";
+    if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no device can be made here";
+    const auto toDevice = DataFolder() / "BASMar26.bak";
+    std::filesystem::create_symlink(device, toDevice);
+    ui().Script({MsgAnswer::Yes});
+    host.dialogs.Answer(toDevice.string());
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_THAT(ui().Texts(),
+                ElementsAre(HasSubstr("already exists"),
+                            testsupport::ErrorBoxText(
+                                platform::kErrPathFileAccess,
+                                "Path/File access error: the file " + toDevice.string() +
+                                    " cannot be written: it is a symbolic link to " +
+                                    device.string() + ", which is a device, not a file.",
+                                "CData:WriteFile")));
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
+
+    ui().boxes.clear();
+    const auto intoMissing = DataFolder() / "BASJun26.bak";
+    std::filesystem::create_symlink(Home() / "Documents" / "BASJun26.bak", intoMissing);
+    host.dialogs.Answer(intoMissing.string());
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_THAT(ui().Texts(),
+                ElementsAre(testsupport::ErrorBoxText(
+                    platform::kErrPathNotFound,
+                    "Path not found: the file " + intoMissing.string() +
+                        " cannot be written: it is a symbolic link to " +
+                        (Home() / "Documents" / "BASJun26.bak").string() + ", and the folder " +
+                        (Home() / "Documents").string() + " does not exist.",
+                    "CData:WriteFile")));
+}
+
 // One failure, one box: the write's own, which says why.
 TEST_F(CommandsTest, ABackupThatIsNotWrittenIsReportedAsFailedOnce) {
     host.data = Statement(ModelFixture("quarterly-bas.txt"));
@@ -243,8 +283,11 @@ TEST_F(CommandsTest, ABackupThatIsNotWrittenIsReportedAsFailedOnce) {
     host.dialogs.Answer((notAFolder / "BASSep26.bak").string());
     EXPECT_FALSE(commands.BackupData());
     EXPECT_THAT(ui().Texts(),
-                ElementsAre(testsupport::ErrorBoxText(platform::kErrPathNotFound, "Path not found",
-                                                      "CData:WriteFile")));
+                ElementsAre(testsupport::ErrorBoxText(
+                    platform::kErrPathNotFound,
+                    "Path not found: the file " + (notAFolder / "BASSep26.bak").string() +
+                        " cannot be written: " + notAFolder.string() + " is a file, not a folder.",
+                    "CData:WriteFile")));
 
     // A write-protected Data folder.
     std::filesystem::create_directories(DataFolder());
@@ -277,14 +320,16 @@ TEST_F(CommandsTest, ARestoreThatFailsKeepsTheStatementShown) {
     struct Case {
         const char* what;
         std::string answer;
-        const char* lastBox;  // null: the reader's own message
+        std::string lastBox;  // empty: the reader's own message
     };
     const Case cases[] = {
         {"cancelled", "", kOfferBackup},
-        {"missing file", (Home() / "missing.bak").string(), "The file doesn't exist."},
-        {"a data file, not a backup", ModelFixture("quarterly-bas.txt").string(), nullptr},
+        {"missing file", (Home() / "missing.bak").string(),
+         "The file doesn't exist.\r\n\r\nThe file " + (Home() / "missing.bak").string() +
+             " could not be found."},
+        {"a data file, not a backup", ModelFixture("quarterly-bas.txt").string(), ""},
         {"a backup cut inside its links",
-         testsupport::FixturePath("damaged/backup-cut-in-links.bak").string(), nullptr},
+         testsupport::FixturePath("damaged/backup-cut-in-links.bak").string(), ""},
     };
     for (const Case& c : cases) {
         host.data = current;
@@ -296,7 +341,7 @@ TEST_F(CommandsTest, ARestoreThatFailsKeepsTheStatementShown) {
         EXPECT_EQ(host.data, current) << c.what;
         EXPECT_THAT(host.calls, IsEmpty()) << c.what;
         const auto texts = ui().Texts();
-        if (c.lastBox)
+        if (!c.lastBox.empty())
             EXPECT_EQ(texts.back(), c.lastBox) << c.what;
         else
             EXPECT_GE(texts.size(), 2u) << c.what;
@@ -312,6 +357,15 @@ TEST_F(CommandsTest, ADataFolderThatIsAFileIsNamed) {
     ASSERT_FALSE(ui().Texts().empty());
     EXPECT_THAT(ui().Texts().front(),
                 HasSubstr("the folder " + DataFolder().string() + " is a file, not a folder"));
+
+    ui().boxes.clear();
+    std::filesystem::remove(DataFolder());
+    ASSERT_EQ(::mkfifo(DataFolder().c_str(), 0600), 0);
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_THAT(host.dialogs.requests, IsEmpty());
+    ASSERT_FALSE(ui().Texts().empty());
+    EXPECT_THAT(ui().Texts().front(), HasSubstr("the folder " + DataFolder().string() +
+                                                " is a named pipe, not a folder"));
 }
 
 TEST_F(CommandsTest, ABackupDeclinedInTheOfferAbandonsTheRestore) {
@@ -356,13 +410,41 @@ TEST_F(CommandsTest, SetupCommandsThatFailSaySo) {
     // The data library tells why the file could not be written; the command adds no second
     // box for the same failure.
     EXPECT_EQ(OnlyBoxText(),
-              testsupport::ErrorBoxText(76, "Path not found", "CData:WriteFileSetup"));
+              testsupport::ErrorBoxText(
+                  76,
+                  "Path not found: the file " + (notAFolder / "setup.bas").string() +
+                      " cannot be written: " + notAFolder.string() + " is a file, not a folder.",
+                  "CData:WriteFileSetup"));
 
     ui().boxes.clear();
     ui().Script({MsgAnswer::No});
     host.dialogs.Answer((Home() / "missing.bas").string());
     commands.ImportSetupFile();
-    EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup, "The file doesn't exist."));
+    EXPECT_THAT(ui().Texts(), ElementsAre(kOfferBackup, "The file doesn't exist.\r\n\r\nThe file " +
+                                                            (Home() / "missing.bas").string() +
+                                                            " could not be found."));
+}
+
+// A name typed without the extension comes back from the dialog with it: the box names the
+// file looked for, so that a backup named without it, or a device, is seen not to be it.
+TEST_F(CommandsTest, ARestoreOfAFileNotThereNamesWhatWasLookedFor) {
+    const auto shown = Statement(ModelFixture("quarterly-bas.txt"));
+    host.data = shown;
+    const auto named = DataFolder() / "BASMar26";
+    std::filesystem::create_directories(DataFolder());
+    std::filesystem::copy_file(
+        testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak"), named);
+    const std::string lookedFor[] = {(DataFolder() / "BASMar26.bak").string(), "/dev/zero.bak"};
+    for (const std::string& looked : lookedFor) {
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        host.dialogs.Answer(looked);
+        commands.RestoreData();
+        EXPECT_THAT(ui().Texts(),
+                    ElementsAre(kOfferBackup, "The file doesn't exist.\r\n\r\nThe file " + looked +
+                                                  " could not be found."));
+        EXPECT_EQ(host.data, shown);
+    }
 }
 
 // A name typed into the dialog that leads to no file to read (a named pipe, a device, a

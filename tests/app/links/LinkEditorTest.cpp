@@ -225,7 +225,10 @@ TEST_F(LinkEditorTest, AFailedSetupSaveIsToldOnceAndKeepsTheLinks) {
     Press("8-1000");
     EXPECT_TRUE(editor.WriteTotal());
     editor.SaveSetup();
-    EXPECT_EQ(OnlyBoxText(), "An error has occured while trying to save the setup.");
+    EXPECT_EQ(OnlyBoxText(),
+              "An error has occured while trying to save the setup.\r\n\r\nPath not found: the "
+              "folder " +
+                  (home() / "Setup").string() + " is a file, not a folder");
     EXPECT_EQ(Links("T1"), "4-1000,8-1000");
     EXPECT_EQ(Value("T1"), "67,763");
 }

@@ -259,8 +259,14 @@ TEST_F(SetupWriteTest, AFailedWriteLeavesThePreviousFileAndSaysSo) {
 }
 
 TEST_F(SetupWriteTest, ABackupIntoAMissingFolderFails) {
-    EXPECT_FALSE(data->WriteFile((Home() / "Nowhere" / "Statement.bak").string()));
-    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(76, "Path not found", "CData:WriteFile"));
+    const auto backup = Home() / "Nowhere" / "Statement.bak";
+    EXPECT_FALSE(data->WriteFile(backup.string()));
+    EXPECT_EQ(OnlyBoxText(),
+              testsupport::ErrorBoxText(76,
+                                        "Path not found: the file " + backup.string() +
+                                            " cannot be written: the folder " +
+                                            (Home() / "Nowhere").string() + " does not exist.",
+                                        "CData:WriteFile"));
 }
 
 }  // namespace
