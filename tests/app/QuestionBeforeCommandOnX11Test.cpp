@@ -1,8 +1,8 @@
 // A figure typed on the real main window whose storing asks whether G18 may set G7 to 0, then,
 // within a moment of its last digit, a command: the exit, the window's close from the window
-// manager, the File menu's Backup and Save Setup & Exit, Print, Check, or a click on another
-// field. The question comes first, and the command acts on the figure answered; No leaves the
-// box as it was and the user in it. The keys and clicks go as the X server's own events, 20 ms
+// manager, the File menu's Backup and Save Setup & Exit, Print, Check, or Tab and a click on
+// another field. The question comes first, and the command acts on the figure answered; No leaves
+// the box as it was and the user in it. The keys and clicks go as the X server's own events, 20 ms
 // apart; the questions are answered from the recording user interface's script, save where
 // the program's own box must take the click.
 #include <QProcess>
@@ -31,6 +31,8 @@ using platform::MsgAnswer;
 
 constexpr const char* kG18Question =
     "Entering a value at G18 will set the value at G7 to 0. Do you wish to continue ";
+constexpr const char* kG7Question =
+    "Entering a value at G7 will set the value at G18 to 0. Do you wish to continue ?";
 
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -85,8 +87,8 @@ protected:
         dialogs->Answer(Backup().string());
     }
 
-    // Types 250 into G18 and then the keys or xdotool commands given, 20 ms apart, while the
-    // program takes its events.
+    // Types 250 into the field being edited and then the keys or xdotool commands given, 20 ms
+    // apart, while the program takes its events.
     void Type250Then(const QStringList& after) {
         xdotool_.start(
             "xdotool",
@@ -186,20 +188,28 @@ TEST_F(QuestionBeforeCommandOnX11, CheckListsTheFindingsOfTheFigureAnswered) {
     EXPECT_EQ(g18AtShow, "250");
 }
 
-// Left by Tab, the field asks at once; the key typed next and a click at once after it change
-// nothing of G18, and the clicked field has the caret.
-TEST_F(QuestionBeforeCommandOnX11, KeysAndAClickAfterLeavingTheFieldStayWhereTheyWereMeant) {
-    auto* g17 = Field("G17");
-    ASSERT_NE(g17, nullptr);
-    const QLineEdit& box = *g17->findChild<QLineEdit*>();
+// The other way round, G18 at 100 and 250 typed into G7: Tab asks at once, and neither the key
+// typed after it nor a click on G1 at once after that takes a key to a box the user never
+// entered (G10, the stop after G1); G1 has the caret.
+TEST_F(QuestionBeforeCommandOnX11, KeysAndAClickAfterLeavingReachNoOtherBox) {
+    auto& cells = *window->Data()->Values();
+    cells.Item("G7")->Value("0");
+    cells.Item("G18")->AllowZero(true);
+    cells.Item("G18")->Value("100");
+    const std::string g1 = Value("G1");
+    const std::string g10 = Value("G10");
+    window->SelectCell("G7");
+    ASSERT_TRUE(Reaches([&] { return Edits("G7"); }));
+    const QLineEdit& box = *Field("G1")->findChild<QLineEdit*>();
     const QPoint at = box.mapToGlobal(box.rect().center());
     Type250Then(
         {"Tab", "9", "mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    ASSERT_TRUE(Reaches([&] { return Edits("G17"); }));
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG18Question});
-    EXPECT_EQ(Value("G18"), "250");
-    EXPECT_EQ(Shown("G18"), "250");
-    EXPECT_EQ(Value("G7"), "0");
+    ASSERT_TRUE(Reaches([&] { return Edits("G1"); }));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG7Question});
+    EXPECT_EQ(Value("G7"), "250");
+    EXPECT_EQ(Value("G18"), "0");
+    EXPECT_EQ(Value("G1"), g1);
+    EXPECT_EQ(Value("G10"), g10);
 }
 
 // The Check button's click, answered in the program's own box: the box takes the click it is
