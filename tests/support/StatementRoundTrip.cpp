@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "data/cells/CValue.h"
@@ -59,6 +60,32 @@ int Number(Enum value) {
     return static_cast<int>(value);
 }
 
+std::string Described(const Quorvan93::CHeaderGST& gst) {
+    return (Line("gst") << Number(gst.ReportingPeriod()) << Number(gst.AccountingMethod())
+                        << Number(gst.CalculationMethod()) << gst.SimplifiedAccounting()
+                        << gst.SalesPercentage() << gst.PurchasesPercentage() << gst.GSTOption()
+                        << gst.GSTInstalmentAmount() << gst.FuelTaxCreditClaimed())
+        .Text();
+}
+
+std::string Described(const Quorvan93::CHeaderWithholdings& withholdings) {
+    return (Line("withholdings") << Number(withholdings.ReportingPeriod())
+                                 << Number(withholdings.AccountingMethod()))
+        .Text();
+}
+
+std::string Described(const Quorvan93::CHeaderInstalments& instalments) {
+    return (Line("instalments") << Number(instalments.ReportingPeriod())
+                                << Number(instalments.AccountingMethod())
+                                << instalments.InstalmentOption() << instalments.CommissionersRate()
+                                << instalments.PAYGInstalmentAmount())
+        .Text();
+}
+
+std::string Described(const Quorvan93::CHeaderFBT& fbt) {
+    return (Line("fbt") << Number(fbt.ReportingPeriod()) << fbt.FBTInstalmentAmount()).Text();
+}
+
 void AddHeaders(const CData& data, std::vector<std::string>& lines) {
     const auto& product = *data.Product();
     lines.push_back((Line("product")
@@ -72,31 +99,39 @@ void AddHeaders(const CData& data, std::vector<std::string>& lines) {
                      << Number(company.LodgementType()) << company.PhoneNumber()
                      << company.Address())
                         .Text());
-    const auto& gst = *data.Header_GST();
-    lines.push_back((Line("gst") << Number(gst.ReportingPeriod()) << Number(gst.AccountingMethod())
-                                 << Number(gst.CalculationMethod()) << gst.SimplifiedAccounting()
-                                 << gst.SalesPercentage() << gst.PurchasesPercentage()
-                                 << gst.GSTOption() << gst.GSTInstalmentAmount()
-                                 << gst.FuelTaxCreditClaimed())
-                        .Text());
-    const auto& withholdings = *data.Header_Withholdings();
-    lines.push_back((Line("withholdings") << Number(withholdings.ReportingPeriod())
-                                          << Number(withholdings.AccountingMethod()))
-                        .Text());
-    const auto& instalments = *data.Header_Instalments();
-    lines.push_back((Line("instalments")
-                     << Number(instalments.ReportingPeriod())
-                     << Number(instalments.AccountingMethod()) << instalments.InstalmentOption()
-                     << instalments.CommissionersRate() << instalments.PAYGInstalmentAmount())
-                        .Text());
-    const auto& fbt = *data.Header_FBT();
-    lines.push_back(
-        (Line("fbt") << Number(fbt.ReportingPeriod()) << fbt.FBTInstalmentAmount()).Text());
+    lines.push_back(Described(*data.Header_GST()));
+    lines.push_back(Described(*data.Header_Withholdings()));
+    lines.push_back(Described(*data.Header_Instalments()));
+    lines.push_back(Described(*data.Header_FBT()));
     const auto& document = *data.Header_Document();
     lines.push_back((Line("document")
                      << document.DocumentID() << int{document.Hours()} << int{document.Minutes()}
                      << document.ContactName() << document.IsG1Inclusive())
                         .Text());
+}
+
+// Whether the kept line of a section header reads as the header the statement holds, loaded
+// into a copy of it that no statement owns.
+template <class Header>
+bool ReadsAs(const Header& header, const std::string& line) {
+    Header copy = header;
+    Quorvan93::Internal::SetParent(copy, nullptr);
+    Quorvan93::Internal::Load(copy, line);
+    return Described(copy) == Described(header);
+}
+
+// A kept line of a section header that reads as the statement's own header changes nothing: the
+// setup writer writes it in place of a line that says the same. So a statement read without a
+// setup keeps none, and read again with the setup saved of it keeps the header it wrote there
+// for a section its data file lacks.
+bool SaysNothingNew(const CData& data, const std::string& kept) {
+    const std::string line = kept.substr(kept.find('\t') + 1);
+    const std::string code = line.substr(0, line.find('\t'));
+    if (code == "H2") return ReadsAs(*data.Header_GST(), line);
+    if (code == "H3") return ReadsAs(*data.Header_Withholdings(), line);
+    if (code == "H4") return ReadsAs(*data.Header_Instalments(), line);
+    if (code == "H7") return ReadsAs(*data.Header_FBT(), line);
+    return false;
 }
 
 template <class Code>
@@ -112,18 +147,30 @@ void AddRecords(const CData& data, Held held, std::vector<std::string>& lines) {
     const auto carried = [&](const auto& record, const char* section) {
         return held == Held::InStatement || !record.IsNew() || data.IsUsedSection(section);
     };
-    for (const auto& code : *data.GSTTaxCodes())
-        if (carried(*code, "H2"))
-            lines.push_back((TaxCodeLine("gst code", *code)
-                             << code->GST_SaleValue() << code->GST_PurchaseValue()
-                             << code->GST_TaxCollected() << code->GST_TaxPaid())
-                                .Text());
-    for (const auto& code : *data.FBTTaxCodes())
-        if (carried(*code, "H2"))
-            lines.push_back((TaxCodeLine("fbt code", *code)
-                             << code->SaleValue() << code->PurchaseValue() << code->TaxCollected()
-                             << code->TaxPaid())
-                                .Text());
+    // A tax code list filled to its limit (the read said so) holds the records that came first
+    // in the file, each line's variants after its base record; its backup holds the base
+    // records in the list's sorted order, of which a restore makes the variants in that order,
+    // so that other records fill it. That it is full is what a backup is compared on.
+    const auto full = [&](const auto& list, const char* kind) {
+        using List = std::decay_t<decltype(list)>;
+        if (held != Held::InBackup || list.Count() < List::kMaxCount) return false;
+        lines.push_back(std::string(kind) + "\tfull");
+        return true;
+    };
+    if (!full(*data.GSTTaxCodes(), "gst codes"))
+        for (const auto& code : *data.GSTTaxCodes())
+            if (carried(*code, "H2"))
+                lines.push_back((TaxCodeLine("gst code", *code)
+                                 << code->GST_SaleValue() << code->GST_PurchaseValue()
+                                 << code->GST_TaxCollected() << code->GST_TaxPaid())
+                                    .Text());
+    if (!full(*data.FBTTaxCodes(), "fbt codes"))
+        for (const auto& code : *data.FBTTaxCodes())
+            if (carried(*code, "H2"))
+                lines.push_back((TaxCodeLine("fbt code", *code)
+                                 << code->SaleValue() << code->PurchaseValue()
+                                 << code->TaxCollected() << code->TaxPaid())
+                                    .Text());
     for (const auto& code : *data.WithholdingTaxCodes())
         if (carried(*code, "H3"))
             lines.push_back((Line("withholding code")
@@ -199,7 +246,11 @@ std::vector<std::string> Differences(const std::string& path,
                         sortedWritten.end(), std::back_inserter(gained));
     for (const auto& line : lost) faults.push_back(path + ": written, not read back: " + line);
     for (const auto& line : gained) faults.push_back(path + ": read back, not written: " + line);
-    if (faults.empty()) faults.push_back(path + ": read back in another order");
+    if (faults.empty()) {
+        const auto at = std::mismatch(written.begin(), written.end(), readBack.begin());
+        faults.push_back(path + ": read back in another order, from " + *at.second +
+                         " where it was " + *at.first);
+    }
     return faults;
 }
 
@@ -210,8 +261,12 @@ std::vector<std::string> StatementContents(CData& data, Held held) {
     AddHeaders(data, lines);
     AddRecords(data, held, lines);
     AddLinksAndValues(data, lines);
-    for (const auto& kept : Quorvan93::Internal::KeptSetup(data).BackupLines())
-        lines.push_back((Line("kept") << kept).Text());
+    // The setup writer writes each kept line where its kind belongs (a link among its cell's
+    // links), so that they come back in another order: only which lines are kept counts.
+    auto kept = Quorvan93::Internal::KeptSetup(data).BackupLines();
+    std::erase_if(kept, [&](const std::string& line) { return SaysNothingNew(data, line); });
+    std::sort(kept.begin(), kept.end());
+    for (const auto& line : kept) lines.push_back((Line("kept") << line).Text());
     // A backup holds no stored 1H amounts (P0 lines), so a restored statement holds none of
     // those its business stored: they are left out of what a backup is compared on.
     if (held == Held::InStatement) AddStoredAmounts(data, lines);

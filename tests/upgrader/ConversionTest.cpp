@@ -181,13 +181,11 @@ TEST_F(Conversion, TextsThatWouldBreakTheSetupsLinesAreWrittenWithBlanks) {
     EXPECT_EQ(lines, 5u + 1 + 3 + 2 + 1 + 3 + 1 + 1);
 }
 
-// One long shared string that thousands of cells show is held once; its category is linked once.
+// One long shared string that thousands of cells show is read once; a category named by it
+// makes a setup line longer than the program reads, so no setup is written that it would refuse.
 TEST_F(Conversion, ALongStringSharedByThousandsOfCellsConvertsOnce) {
-    ASSERT_EQ(Convert(Workbook("long-shared-string.xls"), Target()),
-              clsConv::FetchResult::Converted);
-    const std::string setup = ReadText(Target());
-    EXPECT_NE(setup.find("\nD2\t" + std::string(65535, 'x') + "\t"), std::string::npos);
-    EXPECT_NE(setup.find("\nL0\tW2\t" + std::string(65535, 'x') + "\tD2\r\n"), std::string::npos);
+    EXPECT_EQ(Convert(Workbook("long-shared-string.xls"), Target()), clsConv::FetchResult::Failed);
+    EXPECT_FALSE(std::filesystem::exists(Target()));
 }
 
 TEST_F(Conversion, NoWorkbookChosenWritesNothing) {
