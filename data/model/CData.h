@@ -164,12 +164,10 @@ private:
     // The setup's lines written to the file, with the stored amounts kept of the file it
     // replaces; a failure is thrown, for the caller to report.
     void WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts);
-    // What a setup written over the file at `path` keeps of its stored amounts: a statement
-    // restored from a backup holds none of its business's, and keeps the file's; any other
-    // holds those its setup brought, and keeps none.
-    StoredAmountLines KeptStoredAmounts(const std::filesystem::path& path) const;
     // A setup refused at reading is written only when the user chose it as the file to save;
-    // a failure is reported by the caller, once for both files where they fail alike.
+    // the file `keptAmounts` were read from, when its stored amounts could not all be, never.
+    // A failure is reported by the caller, once for both files where they fail alike, and so
+    // is a file left for its stored amounts (failed, with no failure of its own).
     struct SetupFileAttempt {
         SetupFileWrite write;
         std::optional<platform::Error> failure;
@@ -195,6 +193,9 @@ private:
 
     enumStyle30 m_Style = enS30_A;
     bool m_IsBackup = false;
+    // The read put the amounts of the data file's headers into their cells (PutHeaderAmounts):
+    // an import puts them back only then.
+    bool headerAmountsPut_ = false;
     bool m_AllowUpdates = false;
     double m_MAXVALUE = 0;
     platform::Date m_DueDate;

@@ -13,6 +13,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
+#include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
 #include "data/model/FileChecks.h"
 #include "data/model/FormTypes.h"
@@ -49,12 +50,19 @@ constexpr double kMaxValueInternet = 9999999999.0;
 constexpr double kMaxValuePost = 999999999.0;
 
 // A line of the setup that the statement kept, as its backup carries it (behind its own record
-// code): kept again. A link is kept by the cell as its link list names it.
-void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& fields) {
+// code): kept again. A link is kept by the cell as its link list names it. A stored 1H amount
+// is the backed-up statement's own, and taken only from a backup: a data file's amounts come
+// from the business's setup.
+void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& fields,
+                     bool backup) {
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos) return;
     const std::string_view kept = line.substr(tab + 1);
     SplitFields(kept, fields);
+    if (IsCode(fields.FieldView(1), "P0")) {
+        if (backup) Internal::LoadInPlace(*data.Persists(), std::string(kept));
+        return;
+    }
     std::string cell;
     if (IsCode(fields.FieldView(1), "L0")) {
         const auto list = data.Links()->Item(std::string(fields.FieldView(2)));
@@ -126,7 +134,7 @@ void DispatchLine(CData& data, std::string_view line, std::string_view code, std
         loads.Settle();
         Internal::Load(*data.Values(), text.assign(line));
     } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
-        RestoreKeptLine(data, line, fields);
+        RestoreKeptLine(data, line, fields, backup);
     }
 }
 
@@ -151,7 +159,8 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (!line) return ShowDamaged(strFileName, file.Damage());
         if (!BeginsRecordLines(*line)) return ShowNotADataFile(strFileName);
         // A file the read would refuse is refused before anything of the statement changes:
-        // the statement stays as it was.
+        // the statement stays as it was. Its verdict is the read's (the format, the date, a
+        // section reported, a backup where one was asked for): nothing is checked again after.
         const FileReading reading = LookThroughStatementFile(file, strFileName, BackupOnly, *this);
         if (reading == FileReading::Refused) return;
         const bool asBackup = reading == FileReading::AsBackup;
@@ -167,6 +176,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // A statement is a restored one when its file was a backup, with values: a data file
         // may bring a document header too.
         m_IsBackup = asBackup;
+        headerAmountsPut_ = false;
         std::string text;
         Canvora93::clsParser fields;
         {
@@ -182,8 +192,6 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (file.Damage() != platform::LineReader::Fault::None)
             return ShowDamaged(strFileName, file.Damage());
         file.Close();
-        if (!m_Product->IsCorrectFile()) return ShowFormatUnrecognised(strFileName);
-        if (!platform::ParseDate(m_Company->Month())) return ShowNoStatementDate(strFileName);
 
         SetStyle();
         SetUsedSection();
@@ -191,11 +199,6 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         SetDueDate();
         const bool gstInstalments = PaysGSTByInstalment(m_Style, m_Header_GST->GSTOption());
         if (auto list1A = m_Links->Item("1A")) Internal::SetLinkOnly(*list1A, gstInstalments);
-
-        if (!IsUsedSection("H2") && !IsUsedSection("H3") && !IsUsedSection("H4") &&
-            !IsUsedSection("H7"))
-            return ShowNoActivePeriod();
-        if (BackupOnly && !m_IsBackup) return ShowNotADataFile(strFileName);
 
         MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
         Internal::Sort(*m_GSTTaxCodes, *m_FBTTaxCodes);
@@ -213,6 +216,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
                 ReadFileSetups("", true);
             }
             PutHeaderAmounts();
+            headerAmountsPut_ = true;
         }
         result = true;
     });

@@ -125,9 +125,10 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
     const bool merged = ReadFileSetup(choice->file.string(), choice->readPersist);
     // An import (a file named) clears the statement's values, the amounts the read put into
     // their cells from the data file's headers among them: they are put back, so that an
-    // import changes only what its file holds. The read of a data file puts them itself, once
-    // its updates are on again.
-    if (merged && !strFileName.empty()) PutHeaderAmounts();
+    // import changes only what its file holds. Only those the read put are: a data file that
+    // brought its own links, or a backup, was read without them. The read of a data file puts
+    // them itself, once its updates are on again.
+    if (merged && !strFileName.empty() && headerAmountsPut_) PutHeaderAmounts();
 }
 
 bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
@@ -188,9 +189,11 @@ bool CData::WriteFile(const std::string& strFileName) {
         Internal::Output(*m_FTCCodes, file, false);
         Internal::Output(*m_FBTTaxCodes, file, false);
         Internal::Output(*m_Links, file);
-        // What the statement keeps of its setup goes with it, so that a statement restored
-        // from the backup writes it back to the setup as this one would.
+        // What the statement keeps of its setup goes with it, and its stored 1H amounts, so
+        // that a statement restored from the backup writes them back to the setup, and adds
+        // them up at 1H, as this one would.
         keptSetup_.WriteToBackup(file);
+        Internal::OutputToBackup(*m_Persists, file);
         Internal::Output(*m_Values, file);
         FinishWriting(file, path);
         // A backup written over an earlier one is kept from being changed by hand.
@@ -238,14 +241,14 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
 
 bool CData::WriteFileSetup(const std::string& strFileName) {
     platform::BusyPointer busy;
-    const auto failure =
-        TryWrite([&] { WriteSetupLines(strFileName, KeptStoredAmounts(strFileName)); });
+    const auto keptAmounts = StoredAmountLines::Of(strFileName);
+    if (!keptAmounts.MayReplace(strFileName)) {
+        keptAmounts.ShowNotReplaced();
+        return false;
+    }
+    const auto failure = TryWrite([&] { WriteSetupLines(strFileName, keptAmounts); });
     if (failure) ReportWriteFailure(*failure, "CData:WriteFileSetup");
     return !failure;
-}
-
-StoredAmountLines CData::KeptStoredAmounts(const std::filesystem::path& path) const {
-    return m_IsBackup ? StoredAmountLines::Of(path) : StoredAmountLines();
 }
 
 CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& path,
@@ -258,6 +261,9 @@ CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& p
     });
     if (refused != refusedSetups_.end() && !chosenByUser)
         return {{path, SetupFileResult::LeftAsRefused, refused->refusal}, std::nullopt};
+    // Not even a file the user chose: what could not be read of it would be lost. The caller
+    // tells the user.
+    if (!keptAmounts.MayReplace(path)) return {{path, SetupFileResult::Failed}, std::nullopt};
     auto failure = TryWrite([&] { WriteSetupLines(path.string(), keptAmounts); });
     const auto result = failure ? SetupFileResult::Failed : SetupFileResult::Written;
     return {{path, result}, std::move(failure)};
@@ -273,9 +279,15 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     // same folder, so where both fail alike (a folder that is write-protected, a full disk)
     // the user is told once.
     // Both get the same setup, with the stored amounts kept of the file it replaces first.
-    const auto keptAmounts = KeptStoredAmounts(first);
+    const auto keptAmounts = StoredAmountLines::Of(first);
     const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts);
     const auto lastSaved = WriteUnlessRefused(DefaultSetupFile(folder), false, keptAmounts);
+    // A file left because its stored amounts could not all be read is told of once, though
+    // the user chose "Default.bas" itself.
+    const auto notReplaced = [](const SetupFileAttempt& attempt) {
+        return attempt.write.result == SetupFileResult::Failed && !attempt.failure;
+    };
+    if (notReplaced(business) || notReplaced(lastSaved)) keptAmounts.ShowNotReplaced();
     const auto& firstFailure = business.failure;
     const auto& defaultFailure = lastSaved.failure;
     if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/model/Internal.h"
+#include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
@@ -40,11 +41,13 @@ bool CPersist1H::Load(const std::string& line) {
 }
 
 void CPersist1H::Output(platform::LineWriter& file) const {
-    platform::Guarded("CPersist1H:Output", [&] {
-        // The line ends with a TAB: an empty fourth field.
-        file.WriteLine(JoinFields({"P0", platform::FormatShortDate(statementDate_),
-                                   platform::DoubleToText(AmountOf(*this)), ""}));
-    });
+    platform::Guarded("CPersist1H:Output", [&] { file.WriteLine(Line()); });
+}
+
+std::string CPersist1H::Line() const {
+    // The line ends with a TAB: an empty fourth field.
+    return JoinFields({Section(), platform::FormatShortDate(statementDate_),
+                       platform::DoubleToText(AmountOf(*this)), ""});
 }
 
 void CPersists::Add1H(const std::shared_ptr<CPersist1H>& aPersist) {
@@ -119,9 +122,26 @@ void CPersists::Load(const std::string& strBuffer) {
     });
 }
 
+void CPersists::LoadInPlace(const std::string& strBuffer) {
+    CPersists incoming;
+    incoming.Load(strBuffer);
+    for (const auto& entry : incoming.items_) {
+        const auto& date = entry->StatementDate();
+        for (auto at = Find1H(date); at != -1; at = Find1H(date)) Remove1H(at);
+        Add1H(entry);
+    }
+}
+
 void CPersists::Output(platform::LineWriter& file) const {
     platform::Guarded("CPersists:Output", [&] {
         for (const auto& entry : items_) Internal::Output(*entry, file);
+    });
+}
+
+void CPersists::OutputToBackup(platform::LineWriter& file) const {
+    platform::Guarded("CPersists:Output", [&] {
+        const std::string code = std::string(KeptSetupLines::kBackupCode) + "\t";
+        for (const auto& entry : items_) file.WriteLine(code + Internal::Line(*entry));
     });
 }
 

@@ -34,6 +34,8 @@ private:
     // Answers whether the date was read; an amount that is not a number is read as 0.
     bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
+    // The P0 line, as Output writes it.
+    std::string Line() const;
 
     platform::Date statementDate_;
     std::string value_;
@@ -69,7 +71,15 @@ private:
     friend struct Internal;
     // A line whose date cannot be read adds no entry.
     void Load(const std::string& strBuffer);
+    // The line's entry in place of every one stored under its date: an amount read again (an
+    // import of the same setup, a backup's amount) is not counted twice.
+    void LoadInPlace(const std::string& strBuffer);
     void Output(platform::LineWriter& file) const;
+    // Each entry's line behind the record code of the lines a backup keeps
+    // (KeptSetupLines::kBackupCode): a statement restored from the backup holds the amounts
+    // again and adds them up at 1H as this one does, and a reader that does not know the code
+    // passes them by.
+    void OutputToBackup(platform::LineWriter& file) const;
 
     std::vector<std::shared_ptr<CPersist1H>> items_;
     // By the date's serial number, the 1-based positions of its entries.

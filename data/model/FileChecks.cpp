@@ -42,22 +42,22 @@ std::string_view TrimmedCodeOfAnyLine(std::string_view line) {
     return code;
 }
 
-void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault) {
+std::string DamageCause(platform::LineReader::Fault fault) {
     using Fault = platform::LineReader::Fault;
-    std::string why;
     switch (fault) {
         case Fault::CutShort:
-            why = "Its last line stops without a line end: the file was cut short.";
-            break;
+            return "Its last line stops without a line end: the file was cut short.";
         case Fault::LineTooLong:
-            why = "It holds a line longer than any record of a Brenmoor Quorvan file.";
-            break;
+            return "It holds a line longer than any record of a Brenmoor Quorvan file.";
         case Fault::ReadFailed:
         case Fault::None:
-            why = "It could not be read to its end.";
             break;
     }
-    ShowDamagedBecause(fileName, why);
+    return "It could not be read to its end.";
+}
+
+void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault) {
+    ShowDamagedBecause(fileName, DamageCause(fault));
 }
 
 void ShowBackupWithoutValues(const std::string& fileName) {

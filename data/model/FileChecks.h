@@ -23,6 +23,9 @@ inline std::string_view TrimmedCode(std::string_view line) {
     return TrimmedCodeOfAnyLine(line);
 }
 
+// Why a file stopped short of its end (a last line cut off, a line longer than any record, a
+// read that failed), as a sentence.
+std::string DamageCause(platform::LineReader::Fault fault);
 // The message for a file that stopped short of its end (a last line cut off, a line longer
 // than any record, a read that failed), naming the file.
 void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault);

@@ -39,6 +39,9 @@ struct Internal {
     QUORVAN93_FRIEND_MEMBER(Sort)
     QUORVAN93_FRIEND_MEMBER(Clear)
     QUORVAN93_FRIEND_MEMBER(Count)
+    QUORVAN93_FRIEND_MEMBER(Line)
+    QUORVAN93_FRIEND_MEMBER(LoadInPlace)
+    QUORVAN93_FRIEND_MEMBER(OutputToBackup)
     // The statement root's setup files, bound and stored amounts.
     QUORVAN93_FRIEND_MEMBER(MAXVALUE)
     QUORVAN93_FRIEND_MEMBER(ReadFileSetup)

@@ -320,21 +320,9 @@ void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::c
             Internal::Load(*data_.Values(), text.assign(line));
         }
     } else if (IsCode(code, "P0")) {
-        if (readPersist_) StoreAmounts(text.assign(line));
-    }
-}
-
-// An imported amount takes the place of the one stored for the same month, so that importing
-// a setup again does not count its amounts twice.
-void SetupMerge::StoreAmounts(const std::string& line) {
-    CPersists incoming;
-    Internal::Load(incoming, line);
-    auto& stored = *data_.Persists();
-    for (std::int32_t i = 1; i <= incoming.Count1H(); ++i) {
-        const auto amount = incoming.Item1H(i);
-        const auto date = amount->StatementDate();
-        for (auto at = stored.Find1H(date); at != -1; at = stored.Find1H(date)) stored.Remove1H(at);
-        stored.Add1H(amount);
+        // An imported amount takes the place of the one stored for the same month, so that
+        // importing a setup again does not count its amounts twice.
+        if (readPersist_) Internal::LoadInPlace(*data_.Persists(), text.assign(line));
     }
 }
 

@@ -70,7 +70,6 @@ private:
     void ReadFile(platform::LineReader& file);
     void Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
                   LinkLoadRun& loads);
-    void StoreAmounts(const std::string& line);
     void CompareSettings();
     void Flag(SettingFlag flag, bool differs);
     void RemoveVanishedLinks();

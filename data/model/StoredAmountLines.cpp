@@ -1,24 +1,48 @@
 #include "data/model/StoredAmountLines.h"
 
 #include "data/model/CPersists.h"
+#include "data/model/FileChecks.h"
 #include "data/model/RecordLine.h"
 #include "platform/Date.h"
 #include "platform/LineFile.h"
 #include "platform/LineReader.h"
+#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
 StoredAmountLines StoredAmountLines::Of(const std::filesystem::path& path) {
     StoredAmountLines kept;
+    kept.file_ = path;
     platform::LineReader file;
-    if (!file.Open(path)) return kept;
+    if (!file.Open(path)) {
+        // A file that is there and may not be read holds amounts all the same; a name that
+        // leads to no file (nothing, a folder, a loop of links) holds none.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec))
+            kept.unread_ = "It " + file.Refusal().Cause() + ".";
+        return kept;
+    }
     Canvora93::clsParser fields;
-    // A file cut short keeps the amounts read before its damage.
     while (const auto line = file.NextLine()) {
         SplitFields(*line, fields);
         if (IsCode(fields.FieldView(1), "P0")) kept.lines_.emplace_back(*line);
     }
+    if (file.Damage() != platform::LineReader::Fault::None)
+        kept.unread_ = DamageCause(file.Damage());
     return kept;
+}
+
+bool StoredAmountLines::MayReplace(const std::filesystem::path& path) const {
+    std::error_code ec;
+    return unread_.empty() || (path != file_ && !std::filesystem::equivalent(path, file_, ec));
+}
+
+void StoredAmountLines::ShowNotReplaced() const {
+    platform::DefaultPointer pointer;
+    platform::ShowMessage("The setup file " + file_.string() +
+                          " has not been saved: not all the stored 1H amounts it holds could be "
+                          "read, and saved over they would be lost.\r\n\r\n" +
+                          unread_);
 }
 
 void StoredAmountLines::WriteBeside(const CPersists& statement, platform::LineWriter& file) const {

@@ -1,6 +1,7 @@
 #include "tests/support/StatementRoundTrip.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <type_traits>
@@ -18,6 +19,7 @@
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
 #include "data/model/Internal.h"
+#include "data/model/SetupFiles.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -29,6 +31,7 @@
 #include "data/records/CWTaxCodes.h"
 #include "platform/Date.h"
 #include "platform/Regional.h"
+#include "tests/support/StoredAmountsKept.h"
 
 namespace testsupport {
 
@@ -220,10 +223,19 @@ void AddStoredAmounts(const CData& data, std::vector<std::string>& lines) {
     const auto& persists = *data.Persists();
     for (std::int32_t i = 1; i <= persists.Count1H(); ++i) {
         const auto amount = persists.Item1H(i);
-        lines.push_back((Line("stored 1H")
-                         << platform::FormatShortDate(amount->StatementDate()) << amount->Value())
+        // Compared as the number it is, as the files give it: the amount of the statement's
+        // own date is its 1A as shown ("3,150"), which a file holds as 3150; one that is no
+        // number is written as 0.
+        const double number = platform::TryTextToDouble(amount->Value()).value_or(0.0);
+        lines.push_back((Line("stored 1H") << platform::FormatShortDate(amount->StatementDate())
+                                           << platform::DoubleToText(number))
                             .Text());
     }
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // What differs between the two, as a line for each item one of them lacks.
@@ -267,9 +279,7 @@ std::vector<std::string> StatementContents(CData& data, Held held) {
     std::erase_if(kept, [&](const std::string& line) { return SaysNothingNew(data, line); });
     std::sort(kept.begin(), kept.end());
     for (const auto& line : kept) lines.push_back((Line("kept") << line).Text());
-    // A backup holds no stored 1H amounts (P0 lines), so a restored statement holds none of
-    // those its business stored: they are left out of what a backup is compared on.
-    if (held == Held::InStatement) AddStoredAmounts(data, lines);
+    AddStoredAmounts(data, lines);
     return lines;
 }
 
@@ -294,10 +304,20 @@ RoundTripResult RoundTrip(CData& original, const std::string& source, bool sourc
 
     // A restored statement reads no setup: its own backup is what holds it.
     if (original.IsBackup()) return result;
+    const auto setup = Quorvan93::BusinessSetupFile(
+        Quorvan93::SetupFolder(), original.Company()->ABN(), original.Company()->ABNBranch());
+    const std::string setupBefore = FileBytes(setup);
     const auto writes = original.WriteFileSetups();
     result.setupWritten =
         !writes.files.empty() && writes.files.front().result == Quorvan93::SetupFileResult::Written;
     if (!result.setupWritten) return result;
+    // Written over the business's setup, it keeps every stored amount of it that the statement
+    // does not hold one of its own for.
+    const auto held = [&](const platform::Date& date) {
+        return original.Persists()->Find1H(date) != -1;
+    };
+    for (const auto& line : StoredAmountsLost(setupBefore, FileBytes(setup), held))
+        result.faults.push_back("setup: stored 1H amount lost: " + line);
     if (const auto again = read(source, sourceIsBackup)) {
         auto faults = Differences("setup", contents, StatementContents(*again, Held::InStatement));
         result.faults.insert(result.faults.end(), faults.begin(), faults.end());

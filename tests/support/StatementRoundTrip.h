@@ -19,8 +19,7 @@ class CData;
 namespace testsupport {
 
 // What of a statement is looked at: all it holds, or what its backup holds of it (a record the
-// setup merge found new is written in full only where the form uses its section, and a backup
-// holds no stored 1H amounts).
+// setup merge found new is written in full only where the form uses its section).
 enum class Held { InStatement, InBackup };
 
 // Everything of a statement that its files carry, one item a line, the records of each list
@@ -43,8 +42,9 @@ struct RoundTripResult {
 
 // The round trip of `original`, read from `source` (as a backup when `sourceIsBackup`) in the
 // current program folder. Its backup is written into `folder` and restored; a statement that
-// was not itself restored from a backup has its setup saved in the program folder, and
-// `source` is read again with it.
+// was not itself restored from a backup has its setup saved in the program folder, which must
+// keep every stored 1H amount of the file it replaces that the statement holds none of its own
+// for, and `source` is read again with it.
 RoundTripResult RoundTrip(Quorvan93::CData& original, const std::string& source,
                           bool sourceIsBackup, const std::filesystem::path& folder,
                           const StatementRead& read);

@@ -265,7 +265,8 @@ TEST_F(SetupKeptTest, AnImportedSetupReplacesWhatWasKept) {
               std::vector<std::string>{"H4\tMONTHLY\tACCRUAL\t1\t0\t2500"});
 }
 
-// A stored amount that cannot be read is kept with its date, as 0, in the setup written back.
+// A stored amount that cannot be read is kept with its date, as 0, in the setup written back; a
+// line whose date cannot be read is the file's own all the same, and kept as it was.
 TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsSavedAsZero) {
     const auto file = Home() / "Stored.bas";
     Write(file,
@@ -282,7 +283,8 @@ TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsSavedAsZero) {
     ASSERT_TRUE(data->WriteFileSetups(file.string()));
 
     EXPECT_EQ(LinesCoded(Contents(file), "P0"),
-              (std::vector<std::string>{"P0\t30/09/2025\t0\t", "P0\t31/12/2025\t400\t"}));
+              (std::vector<std::string>{"P0\tsoon\t100\t", "P0\t30/09/2025\t0\t",
+                                        "P0\t31/12/2025\t400\t"}));
 }
 
 }  // namespace

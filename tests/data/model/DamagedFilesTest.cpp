@@ -358,8 +358,9 @@ TEST_F(DamagedFilesTest, ASetupNamingTheCompanyIsMergedWhereverItsLinksStand) {
 }
 
 // The business's own setup refused at reading: the statement holds none of its links, so the
-// save made on leaving keeps that file (the last setup saved is written as ever); a save the
-// user points at the file writes it.
+// save made on leaving keeps that file (the last setup saved is written as ever). Cut short,
+// it is not written over even by a save the user points at it, which says so: the stored 1H
+// amounts it may hold past what could be read would be lost.
 TEST_F(DamagedFilesTest, ASetupRefusedAtReadingIsNotSavedOverOnItsOwn) {
     fs::permissions(Setup(), fs::perms::owner_write, fs::perm_options::add);
     const std::string whole = Contents(Setup());
@@ -380,8 +381,10 @@ TEST_F(DamagedFilesTest, ASetupRefusedAtReadingIsNotSavedOverOnItsOwn) {
     EXPECT_EQ(Contents(Setup()), cut);
     EXPECT_TRUE(fs::exists(Home() / "Setup" / "Default.bas"));
 
-    EXPECT_TRUE(data->WriteFileSetups(Setup().string()));
-    EXPECT_NE(Contents(Setup()), cut);
+    ui().boxes.clear();
+    EXPECT_FALSE(data->WriteFileSetups(Setup().string()));
+    EXPECT_EQ(Contents(Setup()), cut);
+    EXPECT_EQ(ui().boxes.size(), 1u);
 }
 
 // Any line of a setup may be kept whole and carried in a backup behind a record code: a line too

@@ -1,0 +1,198 @@
+// The stored 1H amounts (P0 lines) of a GST option 3 business live only in its setup: every path
+// that writes the setup, backs the statement up or adds them up at 1H keeps them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/cells/CError.h"
+#include "data/cells/CErrors.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/model/CPersists.h"
+#include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kOption3 = testsupport::FixturePath("e2e/bas-d-gst-option3");
+const fs::path kAnnual = testsupport::FixturePath("e2e/annual-p-gst-instalments");
+// The option 3 export with the four links of its business's setup: read without the setup.
+const fs::path kLinkedExport = testsupport::FixturePath("model/stored-amounts/linked-export.txt");
+
+std::string Contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The lines of a text that begin with the code, without their line ends.
+std::vector<std::string> LinesCoded(const std::string& text, const std::string& code) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with(code + "\t")) lines.push_back(line);
+    }
+    return lines;
+}
+
+class StoredAmountsTest : public testsupport::UiTest {
+protected:
+    fs::path SetupFolder() const { return home_.path() / "Setup"; }
+    // The business's setup, copied from the case's home folder.
+    fs::path PutSetup(const fs::path& caseFolder) {
+        fs::create_directories(SetupFolder());
+        const fs::path name = fs::directory_iterator(caseFolder / "home" / "Setup")->path();
+        fs::copy_file(name, SetupFolder() / name.filename(), fs::copy_options::overwrite_existing);
+        return SetupFolder() / name.filename();
+    }
+    static std::shared_ptr<CData> Read(const fs::path& file) {
+        auto data = std::make_shared<CData>();
+        EXPECT_TRUE(data->ReadFile(file.string())) << file;
+        return data;
+    }
+    // Backed up and restored as File > Restore Data restores it.
+    std::shared_ptr<CData> Restored(CData& data, const std::string& name = "statement.bak") {
+        const fs::path backup = home_.path() / name;
+        EXPECT_TRUE(data.WriteFile(backup.string()));
+        auto restored = std::make_shared<CData>();
+        restored->Clear();
+        EXPECT_TRUE(restored->ReadFile(backup.string(), true));
+        return restored;
+    }
+    static std::string Cell(const CData& data, const std::string& cell) {
+        return data.Values()->Item(cell)->Value();
+    }
+
+    testsupport::TempFolder home_;
+    testsupport::ScopedProgramFolder programFolder_{home_.path()};
+};
+
+}  // namespace
+
+// A backup carries the statement's stored amounts: the restored annual return adds up at 1H,
+// after a recalculation, what the statement backed up did (and a backup written again of it
+// carries them on). A backup written without them restores as ever.
+TEST_F(StoredAmountsTest, ARestoredAnnualReturnAddsUpThe1HOfTheStatementBackedUp) {
+    PutSetup(kAnnual);
+    const auto original = Read(kAnnual / "statement.txt");
+    ASSERT_EQ(Cell(*original, "1H"), "14400");
+    const auto restored = Restored(*original);
+    fs::remove_all(SetupFolder());
+
+    restored->Values()->Item("G1")->Value("446001");
+    EXPECT_EQ(Cell(*restored, "1H"), "14400");
+    EXPECT_EQ(Cell(*restored, "2B"), "31,640");
+    const auto again = Restored(*restored, "again.bak");
+    again->Values()->Item("G1")->Value("446002");
+    EXPECT_EQ(Cell(*again, "1H"), "14400");
+
+    // As a backup written before the amounts were carried in it.
+    const fs::path older = home_.path() / "older.bak";
+    std::string lines;
+    std::istringstream in(Contents(home_.path() / "statement.bak"));
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("K0\tP0\t")) lines += line + "\n";
+    ASSERT_NE(lines.size(), Contents(home_.path() / "statement.bak").size());
+    Write(older, lines);
+    auto fromOlder = std::make_shared<CData>();
+    fromOlder->Clear();
+    EXPECT_TRUE(fromOlder->ReadFile(older.string(), true));
+    EXPECT_EQ(Cell(*fromOlder, "1H"), "14,400");
+    EXPECT_TRUE(ui().boxes.empty()) << ui().Texts().front();
+}
+
+// A data file that brings its own links is read without its business's setup: the setup saved
+// of it keeps every stored amount it replaces, and so does the last saved setup.
+TEST_F(StoredAmountsTest, TheSetupSavedOfADataFileWithItsOwnLinksKeepsEveryStoredAmount) {
+    const fs::path setup = PutSetup(kOption3);
+    const auto stored = LinesCoded(Contents(setup), "P0");
+    ASSERT_EQ(stored.size(), 3u);
+    const auto data = Read(kLinkedExport);
+    ASSERT_EQ(data->Persists()->Count1H(), 0);
+
+    ASSERT_TRUE(data->WriteFileSetups());
+
+    for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+        EXPECT_EQ(LinesCoded(Contents(file), "P0"), stored) << file;
+}
+
+// A setup whose stored amounts cannot all be read (two lie behind a line longer than any record,
+// or the last lacks its line end) is not saved over from a restored statement, which read no
+// setup, even where the user chose it: one box names it, and it stays as it was.
+TEST_F(StoredAmountsTest, ASetupWhoseStoredAmountsCannotAllBeReadIsNotSavedOver) {
+    const fs::path setup = PutSetup(kOption3);
+    const std::string whole = Contents(setup);
+    const auto restored = Restored(*Read(kOption3 / "input.txt"));
+    const std::string older = "P0\t30/09/2024\t2700\t\r\nP0\t31/12/2024\t2750\t";
+    const struct Damage {
+        const char* name;
+        std::string text;
+        const char* why;
+    } damages[] = {
+        {"a long line",
+         whole + "D3\t9-9999\t" + std::string(70003 - 12, 'x') + "\t\t\r\n" + older + "\r\n",
+         "It holds a line longer than any record of a Brenmoor Quorvan file."},
+        {"no last line end", whole + older,
+         "Its last line stops without a line end: the file was cut short."},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        Write(setup, damage.text);
+        ui().boxes.clear();
+
+        const auto writes = restored->WriteFileSetups(setup.string());
+
+        EXPECT_EQ(Contents(setup), damage.text);
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{
+                                    "The setup file " + setup.string() +
+                                    " has not been saved: not all the stored 1H amounts it holds "
+                                    "could be read, and saved over they would be lost.\r\n\r\n" +
+                                    damage.why});
+        ASSERT_EQ(writes.files.size(), 2u);
+        EXPECT_EQ(writes.files[0].result, SetupFileResult::Failed);
+        EXPECT_EQ(writes.files[1].result, SetupFileResult::Written);
+    }
+}
+
+// A data file with its own links is read without the amounts of its headers (G21 stays blank):
+// an import of the business's setup puts none of them into their cells either.
+TEST_F(StoredAmountsTest, AnImportSetsNoHeaderAmountTheReadDidNotSet) {
+    const fs::path setup = PutSetup(kOption3);
+    const auto data = Read(kLinkedExport);
+    const auto missing = [&] {
+        data->Errors()->Clear();
+        data->Errors()->LogError();
+        for (int i = 1; i <= data->Errors()->Count(); ++i)
+            if (data->Errors()->Item(i)->ErrorMessage() == "ATO instalment amount is missing.")
+                return true;
+        return false;
+    };
+    ASSERT_EQ(Cell(*data, "G21"), "0");
+    ASSERT_TRUE(missing());
+
+    data->ReadFileSetups(setup.string(), true);
+    data->Refresh();
+
+    EXPECT_EQ(Cell(*data, "G21"), "0");
+    EXPECT_EQ(Cell(*data, "1A"), "0");
+    EXPECT_EQ(Cell(*data, "9"), "0");
+    EXPECT_TRUE(missing());
+}
