@@ -63,13 +63,14 @@ void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& f
         if (backup) Internal::LoadInPlace(*data.Persists(), std::string(kept));
         return;
     }
+    const std::string_view code = fields.FieldView(1);
     std::string cell;
-    if (IsCode(fields.FieldView(1), "L0")) {
+    if (IsCode(code, "L0")) {
         const auto list = data.Links()->Item(std::string(fields.FieldView(2)));
         if (!list) return;
         cell = list->cell();
     }
-    Internal::KeptSetup(data).Restore(kept, cell);
+    Internal::KeptSetup(data).Restore(code, kept, cell);
 }
 
 // Hands one line to the owner of its record code (`code`, as TrimmedCode gives it). Until a product

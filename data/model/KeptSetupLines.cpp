@@ -48,8 +48,8 @@ void KeptSetupLines::Link(std::string_view cell, std::string_view line) {
     links_.push_back({std::string(cell), std::string(line)});
 }
 
-void KeptSetupLines::Restore(std::string_view line, std::string_view linkCell) {
-    const std::string_view code = line.substr(0, line.find('\t'));
+void KeptSetupLines::Restore(std::string_view code, std::string_view line,
+                             std::string_view linkCell) {
     if (const auto position = PositionOf(kHeaderCodes, code)) {
         headersRead_[*position] = false;
         headers_[*position] = std::string(line);

@@ -57,10 +57,12 @@ public:
     void Record(std::string_view Section, std::string_view line);
     // A link line whose record the data file lacks, by the cell as its link list names it.
     void Link(std::string_view cell, std::string_view line);
-    // A kept line as a backup carries it (without the code in front): a section header is kept
-    // again as not the file's own, a record by its record code, a link by `linkCell`, the cell
-    // as its link list names it. A line of any other code is passed by.
-    void Restore(std::string_view line, std::string_view linkCell);
+    // A kept line as a backup carries it (without the code in front), of record code `code` as
+    // the merge that kept it read the code (its first field as the record line splits it, so a
+    // TAB before it counts for nothing): a section header is kept again as not the file's own, a
+    // record by its record code, a link by `linkCell`, the cell as its link list names it. A
+    // line of any other code is passed by.
+    void Restore(std::string_view code, std::string_view line, std::string_view linkCell);
 
     // The kept line of a section header, or nothing.
     const std::optional<std::string>& HeaderLine(std::string_view code) const;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,16 +158,22 @@ TEST_F(SetupKeptTest, ACutExportBackedUpAndRestoredSavesTheBusinessSetupWhole) {
 
 // A setup record the data file lacks is kept whatever list it belongs to: for each record code a
 // link reaches, the setup written back holds its line, a backup carries it, and a statement
-// restored from that backup writes it back again.
+// restored from that backup writes it back again. A TAB before a record code counts for nothing
+// in the setup, and so in the backup that carries its line.
 TEST_F(SetupKeptTest, ARecordTheDataFileLacksIsKeptForEveryRecordCode) {
-    const std::map<std::string_view, std::string> lacking = {
-        {"D0", "D0\tZZZ\t\tGOODS & SERVICES TAX\t\t\t10\t\t\t\t\t"},
-        {"D1", "D1\tZZW\t\tNO ABN/TFN\t\t\t47\t\t"},
-        {"D2", "D2\tBonus\t\t\t"},
-        {"D3", "D3\t9-9999\t\t\t"},
-        {"D6", "D6\t9-8888\t\t\t"}};
+    const std::vector<std::string> lacking = {"D0\tZZZ\t\tGOODS & SERVICES TAX\t\t\t10\t\t\t\t\t",
+                                              "D1\tZZW\t\tNO ABN/TFN\t\t\t47\t\t",
+                                              "D2\tBonus\t\t\t",
+                                              "D3\t9-9999\t\t\t",
+                                              "D6\t9-8888\t\t\t",
+                                              "\tD3\t9-7777\t\t\t"};
+    for (const std::string_view code : kLinkedRecordCodes)
+        EXPECT_TRUE(std::ranges::any_of(
+            lacking,
+            [&](const std::string& line) { return line.starts_with(std::string(code) + "\t"); }))
+            << "no line of " << code;
     std::string setup = Contents(kExampleSetup);
-    for (const std::string_view code : kLinkedRecordCodes) setup += lacking.at(code) + "\r\n";
+    for (const auto& line : lacking) setup += line + "\r\n";
     PutBackTheSetup(setup);
     const auto backup = Home() / "Kept.bak";
     ASSERT_TRUE(Read(kExample)->WriteFile(backup.string()));
@@ -181,11 +186,10 @@ TEST_F(SetupKeptTest, ARecordTheDataFileLacksIsKeptForEveryRecordCode) {
     ASSERT_TRUE(restored->ReadFile(backup.string(), true));
     ASSERT_TRUE(restored->WriteFileSetups((SetupFolder() / kBusinessSetup).string()));
 
-    for (const std::string_view code : kLinkedRecordCodes) {
-        const std::string& line = lacking.at(code);
-        EXPECT_EQ(std::ranges::count(LinesOf(saved), line), 1) << code;
-        EXPECT_EQ(std::ranges::count(LinesOf(Contents(backup)), "K0\t" + line), 1) << code;
-        EXPECT_EQ(std::ranges::count(LinesOf(SavedSetup()), line), 1) << code;
+    for (const auto& line : lacking) {
+        EXPECT_EQ(std::ranges::count(LinesOf(saved), line), 1) << line;
+        EXPECT_EQ(std::ranges::count(LinesOf(Contents(backup)), "K0\t" + line), 1) << line;
+        EXPECT_EQ(std::ranges::count(LinesOf(SavedSetup()), line), 1) << line;
     }
 }
 
