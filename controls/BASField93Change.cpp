@@ -29,10 +29,11 @@ int TrimmedLength(const QString& text) {
 
 void BASField93::OnTextChanged() {
     KeepLengthLimit();
-    if (!mdata || mUpdating) return;
+    if (!mdata || mUpdating || Text() == ownText_) return;
     // Not an error box: a text the rules fail on is put right instead.
     try {
         ApplyChangeRules();
+        ownText_ = Text();
     } catch (...) {
         RecoverText();
     }

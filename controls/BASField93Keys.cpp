@@ -62,7 +62,6 @@ bool BASField93::KeyDown(int key) {
 
 int BASField93::KeyPress(int character) {
     if (!mdata) return 0;
-    const int typed = character;
     if (character == kCharReturn) character = 0;
     const FieldKind kind = Kind();
     switch (kind) {
@@ -77,15 +76,10 @@ int BASField93::KeyPress(int character) {
             break;
     }
     if (txtbasfield->isReadOnly()) return character;
+    // Whether the cell's zero is shown follows from the text the key makes, which the change
+    // rules store: a key that leaves the text as it was (refused, or a Backspace in an empty
+    // box) leaves the cell as it was too.
     FigureKeyPress(character);
-
-    const auto cell = CellValue();
-    // A typed 0 shows the cell's zero, any other key hides it. A key refused for what it is
-    // leaves the cell as it was; a Backspace that emptied the box clears it.
-    if (cell && (character != 0 || typed == kCharBackspace)) {
-        platform::ScopedFlag keyPressing(mKeyPressing);
-        cell->AllowZero(character == '0');
-    }
     // No second leading zero.
     if (kind == FieldKind::Amount && character == '0' &&
         !platform::Trim(Text().toStdString()).empty()) {
@@ -99,7 +93,11 @@ int BASField93::KeyPress(int character) {
 // pasted text decides, so that typing and pasting the same text give the same figure.
 void BASField93::FigureKeyPress(int& character) {
     if (character == kCharBackspace || character == kCharLineFeed) {
-        FilterDigitKey(character, *txtbasfield, Kind() == FieldKind::Rate ? "0" : "");
+        // An empty box has nothing to delete: not even a rate's 0 (no rate) comes of it.
+        if (Text().isEmpty())
+            character = 0;
+        else
+            FilterDigitKey(character, *txtbasfield, Kind() == FieldKind::Rate ? "0" : "");
         return;
     }
     if (character == 0) return;

@@ -11,7 +11,9 @@
 namespace Panora93 {
 
 RuledBox::RuledBox(QLineEdit& box, BoxRule rule, Store store)
-    : box_(box), rule_(rule), store_(std::move(store)) {
+    : box_(box), rule_(rule), store_(std::move(store)), whole_(box, [this](const QString& text) {
+          return rule_(text.toStdString(), held_).has_value();
+      }) {
     changed_ = QObject::connect(&box_, &QLineEdit::textChanged, &box_, [this] { Changed(); });
 }
 
@@ -56,6 +58,7 @@ void RuledBox::Changed() {
         box_.setCursorPosition(
             static_cast<int>(std::clamp<qsizetype>(shown.size() - fromEnd, 0, shown.size())));
     }
+    if (*made == held_) return;
     held_ = *made;
     store_(held_);
 }
