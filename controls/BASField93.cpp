@@ -337,11 +337,6 @@ void BASField93::LengthLimit(int limit) {
         txtbasfield->setSelection(start, length);
 }
 
-int BASField93::SelectionStart() const {
-    return txtbasfield->hasSelectedText() ? txtbasfield->selectionStart()
-                                          : txtbasfield->cursorPosition();
-}
-
 int BASField93::SelectionLength() const {
     return static_cast<int>(txtbasfield->selectedText().size());
 }

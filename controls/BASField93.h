@@ -151,7 +151,6 @@ private:
     // pasted text into another number.
     int BoxLimit(qsizetype textLength) const;
     void LengthLimit(int limit);
-    int SelectionStart() const;
     int SelectionLength() const;
 
     FieldTextBox* txtbasfield;

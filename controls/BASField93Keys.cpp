@@ -2,10 +2,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
+#include <optional>
 
 #include "controls/BASField93.h"
 #include "controls/FieldKeys.h"
 #include "controls/FieldTextBox.h"
+#include "controls/RuledTyping.h"
 #include "data/cells/CValue.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -89,8 +91,7 @@ int BASField93::KeyPress(int character) {
     return character;
 }
 
-// A typed character is a text of one character pasted at the caret: the rule that takes a
-// pasted text decides, so that typing and pasting the same text give the same figure.
+// A typed character is a text of one character pasted at the caret (RuledTyping.h).
 void BASField93::FigureKeyPress(int& character) {
     if (character == kCharBackspace || character == kCharLineFeed) {
         // An empty box has nothing to delete: not even a rate's 0 (no rate) comes of it.
@@ -103,14 +104,15 @@ void BASField93::FigureKeyPress(int& character) {
     if (character == 0) return;
     // The comma a rate takes is its point (see ReadRateText); the box shows it as one.
     if (Kind() == FieldKind::Rate && character == ',') character = '.';
-    const QString text = Text();
-    const int start = SelectionStart();
-    const QString typed = text.left(start) + QChar(character) + text.mid(start + SelectionLength());
-    const auto read = ReadFigure(typed);
     // A key is taken only where the rule takes its text as it stands: a digit behind an
     // amount's point, a point before its digits, or a digit that would make a rate over 100,
     // would be dropped, drop them or become another figure, and is refused instead.
-    if (!read || QString::fromStdString(read->shown) != typed) character = 0;
+    const auto shown = [this](const QString& text) -> std::optional<QString> {
+        const auto read = ReadFigure(text);
+        if (!read) return std::nullopt;
+        return QString::fromStdString(read->shown);
+    };
+    if (!TakesKey(*txtbasfield, QChar(character), shown, KeyTaken::AsTyped)) character = 0;
 }
 
 }  // namespace Widgora93

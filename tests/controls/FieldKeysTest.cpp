@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A key that leaves the text as it was leaves the cell as it was: a Backspace in a blank
         // rate or amount, a refused key after a minus.
         KeyCase{"T3", "", "\b\x7f", "", "0", false}, KeyCase{"G1", "", "\b", "", "0", false},
-        KeyCase{"G1", "", "-0", "-", "0", false}));
+        KeyCase{"G1", "", "-0", "-", "0", false},
+        // A rate stored with more decimals than a typed one takes is edited whole: the caret
+        // put before it selects all of it again, and Delete takes all of it.
+        KeyCase{"T2", "4.567", "<\x7f", "0", "0", false}));
 
 INSTANTIATE_TEST_SUITE_P(ReasonCodes, FieldKeys,
                          ::testing::Values(KeyCase{"T4", "", "12\b\x7f", " ", " ", false},

@@ -11,7 +11,9 @@
 // data file) is edited whole (WholeText.h).
 
 #include <QMetaObject>
+#include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "controls/WholeText.h"
@@ -41,6 +43,7 @@ public:
 
 private:
     bool Takes(int character) const;
+    std::optional<QString> Made(const QString& text) const;
     void Changed();
     void Put(const std::string& text);
 
