@@ -103,6 +103,12 @@ protected:
         header_->AttachData(statement_.data());
         footer_->AttachData(statement_.data());
     }
+    // The box once the statement holding `stored` in it is shown anew.
+    QLineEdit& Holding(const Edited& edited, const std::string& stored) {
+        edited.store(data(), stored);
+        Reattach();
+        return Box(edited.box);
+    }
     static bool Reaches(const std::function<bool()>& condition) {
         return QTest::qWaitFor(condition, 5000);
     }
@@ -193,9 +199,7 @@ void HeaderBoxes::TypedAndPastedTextsGoByTheBoxsOneRule() {
             if (!paste && !given.typed) continue;
             SCOPED_TRACE(std::string(given.edited.box) + (paste ? " pasted " : " typed ") +
                          given.text);
-            given.edited.store(data(), given.before);
-            Reattach();
-            QLineEdit& box = Box(given.edited.box);
+            QLineEdit& box = Holding(given.edited, given.before);
             Enter(box);
             Press({"ctrl+a"});
             if (paste)
@@ -226,9 +230,7 @@ void HeaderBoxes::CtrlAThenTypingReplacesTheText() {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edited.box);
-        c.edited.store(data(), c.before);
-        Reattach();
-        QLineEdit& box = Box(c.edited.box);
+        QLineEdit& box = Holding(c.edited, c.before);
         Enter(box);
         Press({"ctrl+a"});
         Type(c.typed);
@@ -298,9 +300,7 @@ void HeaderBoxes::AStoredTextTheRuleWouldNotTakeIsEditedWhole() {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edited.box);
-        c.edited.store(data(), c.before);
-        Reattach();
-        QLineEdit& box = Box(c.edited.box);
+        QLineEdit& box = Holding(c.edited, c.before);
         Click(box);
         ASSERT_TRUE(Reaches([&] { return box.hasFocus(); }));
         EXPECT_TRUE(Reaches([&] { return box.selectedText() == box.text(); }));
