@@ -403,9 +403,9 @@ TEST(LineFile, AWriteIsNotHeldByANamedPipeAtATemporarysName) {
         testsupport::TempFolder folder;
         const auto pipe = folder.path() / pipeName;
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-        const auto written = testsupport::EndsWithin(std::chrono::seconds(5), [&] {
-            return WriteOneLine(folder.path() / target, "new") ? 0 : 1;
-        });
+        const fs::path file = folder.path() / target;
+        const auto written = testsupport::EndsWithin(
+            std::chrono::seconds(5), [&] { return WriteOneLine(file, "new") ? 0 : 1; });
         EXPECT_EQ(written, 0) << pipeName << ": the write waited on the pipe, or failed";
         EXPECT_EQ(ReadBytes(folder.path() / target), "new\r\n") << target;
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe))) << pipeName;
