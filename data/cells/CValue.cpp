@@ -65,32 +65,32 @@ void CValue::SetParent(CValues* values) {
 void CValue::Value(const std::string& value) {
     platform::BusyPointer busy;
     platform::Guarded(platform::SuffixedTag{"CValue:Value\r\nFor value ", cell_}, [&] {
-        const std::string text = value.empty() ? "0" : value;
-        if (!Unchanged(text)) Store(text);
+        if (auto entry = EntryOf(value)) Store(std::move(*entry));
         CheckErrors();
         AnnounceUpdate();
     });
 }
 
-void CValue::Store(std::string text) {
-    if (IsReasonCell(id_)) {
-        Text(std::move(text));
-        return;
-    }
+std::optional<CValue::Entry> CValue::EntryOf(const std::string& value) const {
+    std::string text = value.empty() ? "0" : value;
+    if (Unchanged(text)) return std::nullopt;
+    if (IsReasonCell(id_)) return Entry{std::move(text), false};
     if (IsSpacesOnly(text)) text = "0";
-    if (IsRateCell(id_)) {
-        Text(std::move(text));
-        return;
-    }
-    if (CValue* other = PartnerToClear(platform::TextToDouble(text))) {
-        if (!ConfirmClearing(cell_)) {
-            // The field shows the kept value again.
-            AnnounceUpdate();
-            return;
+    return Entry{std::move(text), !IsRateCell(id_)};
+}
+
+void CValue::Store(Entry entry) {
+    if (entry.isAmount) {
+        if (CValue* other = PartnerToClear(platform::TextToDouble(entry.text))) {
+            if (!ConfirmClearing(cell_)) {
+                // The field shows the kept value again.
+                AnnounceUpdate();
+                return;
+            }
+            other->Value("0");
         }
-        other->Value("0");
     }
-    Text(std::move(text));
+    Text(std::move(entry.text));
 }
 
 bool CValue::Unchanged(const std::string& text) const {
@@ -98,9 +98,10 @@ bool CValue::Unchanged(const std::string& text) const {
 }
 
 bool CValue::AsksToStore(const std::string& text) const {
-    const std::string stored = text.empty() ? "0" : text;
-    if (Unchanged(stored) || IsReasonCell(id_) || IsRateCell(id_)) return false;
-    const auto amount = platform::TryTextToDouble(stored);
+    const std::optional<Entry> entry = EntryOf(text);
+    if (!entry || !entry->isAmount) return false;
+    // A text that is no number asks nothing: storing it fails before any question.
+    const auto amount = platform::TryTextToDouble(entry->text);
     return amount && PartnerToClear(*amount);
 }
 

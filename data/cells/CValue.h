@@ -67,10 +67,19 @@ private:
     void CheckErrors();
 
 private:
-    // Stores a new text by the input rules of the cell's kind.
-    void Store(std::string text);
-    // The text equals the stored one (an empty text read as "0"), and is not a zero typed
-    // over a zero the cell shows, which is a new entry.
+    // A text set to the cell as the cell's kind takes it: a reason code as it is, a rate or
+    // an amount with blanks alone read as "0"; only an amount may ask to clear a partner.
+    struct Entry {
+        std::string text;
+        bool isAmount;
+    };
+    // What setting the value stores (an empty value read as "0"); none when it is unchanged.
+    // Both Value() and AsksToStore() take their text from here.
+    std::optional<Entry> EntryOf(const std::string& value) const;
+    // Stores an entry, first asking whether the other of G7 and G18 may go to 0 when it would.
+    void Store(Entry entry);
+    // The text equals the stored one, and is not a zero typed over a zero the cell shows,
+    // which is a new entry.
     bool Unchanged(const std::string& text) const;
     // The other of G7 and G18 when storing this amount would set it to 0; none otherwise.
     CValue* PartnerToClear(double amount) const;

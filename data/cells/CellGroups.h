@@ -170,6 +170,13 @@ inline constexpr CellSet kPaidSideCells = {"G10", "G11", "G13", "G14", "G15", "1
 // The linkable cells of the GST worksheet, both sides.
 inline constexpr CellSet kGSTWorksheetLinkCells = kGSTSalesCells.With(kGSTPurchaseCells);
 
+// The two sides of the GST calculation worksheet as the tax codes see them, each with its
+// derived cells: G1 to G9 the sales side, G10 to G20 the purchases side.
+inline constexpr CellSet kGSTSalesSideCells = {"G1", "G2", "G3", "G4", "G5",
+                                               "G6", "G7", "G8", "G9"};
+inline constexpr CellSet kGSTPurchasesSideCells = {"G10", "G11", "G12", "G13", "G14", "G15",
+                                                   "G16", "G17", "G18", "G19", "G20"};
+
 // The withholding section's amounts W1 to W4, which take links to withholding codes and
 // payrolls, and the amounts withheld among them, which together make label 4.
 inline constexpr CellSet kWithholdingAmountCells = {"W1", "W2", "W3", "W4"};

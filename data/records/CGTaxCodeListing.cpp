@@ -97,12 +97,8 @@ const CGTaxCode& CGTaxCode::BaseRecord() const {
 
 bool CGTaxCode::IsListedAsPositive(const std::string& cell) const {
     if (IsBase()) return true;
-    if (IsSalesSide(cell))
-        return BaseRecord().IsListedEx(
-            true, {"G10", "G11", "G12", "G13", "G14", "G15", "G16", "G17", "G18", "G19", "G20"});
-    if (IsPurchasesSide(cell))
-        return BaseRecord().IsListedEx(true,
-                                       {"G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "G9"});
+    if (IsSalesSide(cell)) return BaseRecord().IsListedEx(true, kGSTPurchasesSideCells.Names());
+    if (IsPurchasesSide(cell)) return BaseRecord().IsListedEx(true, kGSTSalesSideCells.Names());
     return cell == "1D";
 }
 

@@ -7,9 +7,9 @@
 
 namespace Quorvan93::records {
 
-// G1 to G9.
+// G1 to G9 (kGSTSalesSideCells).
 bool IsSalesSide(std::string_view cell);
-// G10 to G20.
+// G10 to G20 (kGSTPurchasesSideCells).
 bool IsPurchasesSide(std::string_view cell);
 // G5, G6, G7, G8, G9, G12, G16, G17, G18, G19 and G20: cells whose amounts no listing gates.
 bool IsDerivedCell(std::string_view cell);

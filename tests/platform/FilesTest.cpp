@@ -87,6 +87,16 @@ std::vector<std::string> LinesOf(const fs::path& path) {
 // written before that character too. Either reads back as it was written.
 TEST(LineFile, TextTheCodePageLacksIsWrittenAsMarkedUtf8) {
     const std::string mark = "\xEF\xBB\xBF";
+    // A backup's worth of lines the code page carries, more than any buffer holds, before the
+    // first character it lacks: every one of them is written again as UTF-8.
+    std::vector<std::string> longLines;
+    std::string longBytes = mark;
+    for (int i = 0; i < 500; ++i) {
+        longLines.push_back("D3\t1-" + std::to_string(1000 + i) + "\tCaf\xC3\xA9 \xE2\x82\xAC");
+        longBytes += longLines.back() + "\r\n";
+    }
+    longLines.push_back("D2\tWages \xC4\x81-wiki");
+    longBytes += longLines.back() + "\r\n";
     const struct {
         std::vector<std::string> lines;
         std::string bytes;
@@ -95,6 +105,7 @@ TEST(LineFile, TextTheCodePageLacksIsWrittenAsMarkedUtf8) {
         {{"H0\tCaf\xC3\xA9", "D2\tWages \xC4\x81-wiki", "D3\t\xE2\x82\xAC 5"},
          mark + "H0\tCaf\xC3\xA9\r\nD2\tWages \xC4\x81-wiki\r\nD3\t\xE2\x82\xAC 5\r\n"},
         {{"\xE6\x97\xA5\xF0\x9F\x98\x80"}, mark + "\xE6\x97\xA5\xF0\x9F\x98\x80\r\n"},
+        {longLines, longBytes},
     };
     testsupport::TempFolder folder;
     const fs::path file = folder.path() / "out.bas";
@@ -366,6 +377,9 @@ TEST(LineFile, AWriteRemovesOnlyItsOwnFilesLeftoverTemporaries) {
     };
     for (const auto& name : stale) std::ofstream(name) << "half";
     for (const auto& name : kept) std::ofstream(name) << "keep";
+    // A link at a temporary's name is no file of ours either: it stays, and what it leads to.
+    const auto link = documents / ".wattlebrook.bas.quorvan-tmp-Link01";
+    fs::create_symlink(kept.front(), link);
     const int inUse = ::open(kept.back().c_str(), O_RDONLY);
     ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
 
@@ -375,6 +389,7 @@ TEST(LineFile, AWriteRemovesOnlyItsOwnFilesLeftoverTemporaries) {
 
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
     for (const auto& name : kept) EXPECT_EQ(ReadBytes(name), "keep") << name;
+    EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(documents / "wattlebrook.bas"), "new\r\n");
     EXPECT_TRUE(fs::is_symlink(setup / "53004085260001.bas"));
 }
@@ -388,9 +403,9 @@ TEST(LineFile, AWriteIsNotHeldByANamedPipeAtATemporarysName) {
         testsupport::TempFolder folder;
         const auto pipe = folder.path() / pipeName;
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-        const auto written = testsupport::EndsWithin(std::chrono::seconds(5), [&] {
-            return WriteOneLine(folder.path() / target, "new") ? 0 : 1;
-        });
+        const fs::path file = folder.path() / target;
+        const auto written = testsupport::EndsWithin(
+            std::chrono::seconds(5), [&] { return WriteOneLine(file, "new") ? 0 : 1; });
         EXPECT_EQ(written, 0) << pipeName << ": the write waited on the pipe, or failed";
         EXPECT_EQ(ReadBytes(folder.path() / target), "new\r\n") << target;
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe))) << pipeName;

@@ -4,6 +4,7 @@
 #include "data/model/CData.h"
 #include "views/printout/FormItems.h"
 #include "views/printout/RPrintout80.h"
+#include "views/sections/FBTNotes.h"
 
 namespace Panora93 {
 
@@ -12,44 +13,30 @@ using namespace Quorvan93;
 
 namespace {
 
-struct FBTNotes {
+struct Notes {
     const char* first;
     const char* second;
 };
 
-FBTNotes NotesOf(enumStyle30 style) {
-    switch (style) {
-        case enS30_C:
-        case enS30_Y:
+Notes NotesOf(enumStyle30 style) {
+    const std::optional<FBTNotes> notes = FBTNotesOf(style);
+    if (!notes) return {"", ""};
+    switch (*notes) {
+        case FBTNotes::Summary:
             return {
                 "Write this amount at 6A in summary\r\nOR if varying this amount, complete F2 "
                 "F3 F4",
                 "Write the F3 amount\r\nat 6A in summary"};
-        case enS30_G:
-        case enS30_V:
+        case FBTNotes::SummaryBelow:
             return {
                 "Write this amount at 6A in summary below\r\nOR if varying this amount, "
                 "complete F2 F3 F4",
                 "Write the F3 amount\r\nat 6A in summary below"};
-        case enS30_J:
+        case FBTNotes::SummaryBelowOneLine:
             return {
                 "Write this amount at 6A in summary below\r\nOR if varying this amount, "
                 "complete F2 F3 F4",
                 "Write the F3 amount at 6A in summary below"};
-        case enS30_A:
-        case enS30_B:
-        case enS30_D:
-        case enS30_F:
-        case enS30_I:
-        case enS30_N:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_U:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
-            break;
     }
     return {"", ""};
 }
@@ -57,7 +44,7 @@ FBTNotes NotesOf(enumStyle30 style) {
 }  // namespace
 
 void RPrintout80::PrintFBTInstalment(float left, float top) {
-    const FBTNotes notes = NotesOf(mStyle);
+    const Notes notes = NotesOf(mStyle);
     PrintTitleBar(left, top, 9, 0.25f, "Fringe benefits tax (FBT) instalment");
     PrintPeriodRow(left, top + 0.5f, 9, 0.25f, mStatement->GetPeriodString("H7", true));
     PrintCellField(left, top + 1.2f, "F1", "$");

@@ -12,6 +12,7 @@
 #include "tools/clsCanvas.h"
 #include "views/printout/FormItems.h"
 #include "views/printout/RPrintout80.h"
+#include "views/sections/InstalmentSectionForm.h"
 
 namespace Panora93 {
 
@@ -73,58 +74,46 @@ struct InstalmentForm {
     Notes option2Back{0, "", ""};
 };
 
-// One form type a row.
+// One instalment section form a row.
 InstalmentForm InstalmentFormOf(enumStyle30 style) {
-    switch (style) {
-        case enS30_A:
-        case enS30_U:
+    const std::optional<InstalmentSectionForm> form = InstalmentSectionFormOf(style);
+    if (!form) return {Arrangement::Front, {0, "", ""}, {0, "", ""}};
+    switch (*form) {
+        case InstalmentSectionForm::A:
             return {Arrangement::Front,
                     {5,
                      "Write this amount at 5A in\r\nsummary below OR if varying this amount, "
                      "complete T8 T9 T4",
                      "Write the T9 amount at 5A in summary below"},
                     {5.5f, "Write the T11 amount at 5A in summary below", ""}};
-        case enS30_B:
+        case InstalmentSectionForm::B:
             return {Arrangement::SplitToBackPage,
                     {2, "Write this amount at 5A.", ""},
                     {3, "Write the result of T1 x T2 at 5A.", ""},
                     {0, "If varying the T7 amount, complete T8 T9 T4",
                      "Write the T9 amount at 5A on the front"},
                     {0, "Write the T11 amount at 5A on the front", ""}};
-        case enS30_C:
-        case enS30_Y:
+        case InstalmentSectionForm::C:
             return {Arrangement::Front,
                     {5,
                      "Write this amount at 5A in summary\r\nOR if varying this amount, complete "
                      "T8 T9 T4",
                      "Write the T9 amount at\r\n5A in summary"},
                     {5.5f, "Write the T11 amount\r\nat 5A in summary", ""}};
-        case enS30_G:
-        case enS30_J:
-        case enS30_V:
+        case InstalmentSectionForm::OverThePage:
             return {Arrangement::Front,
                     {5,
                      "Write this amount at 5A in summary over the page\r\nOR if varying this "
                      "amount, complete T8 T9 T4",
                      "Write the T9 amount at 5A in summary over the page"},
                     {5.5f, "Write the T11 amount at 5A in summary over the page", ""}};
-        case enS30_N:
+        case InstalmentSectionForm::Annual:
             return {Arrangement::AnnualForm,
                     {5,
                      "If you wish to pay the amount at T5, write that amount at 5A below\r\nOR "
                      "if you are varying thjis amount, complete T6 and T4",
                      "Write the T6 amount at 5A below"},
                     {5, "Write the T11 amount at 5A below", ""}};
-        case enS30_D:
-        case enS30_F:
-        case enS30_I:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
-            break;
     }
     return {Arrangement::Front, {0, "", ""}, {0, "", ""}};
 }

@@ -8,6 +8,7 @@
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
 #include "views/sections/PaymentAnswer.h"
+#include "views/sections/PaymentLayout.h"
 
 namespace Panora93 {
 
@@ -32,55 +33,24 @@ std::string RefundableInstruction(const Pair& pair) {
            "you gave).";
 }
 
-// How a form type prints the section, one form type a row: the question across the page; in
-// the right half of the page, one column wide; or the annual instalment form's total payment
-// amount. The forms whose statement compares no two amounts print none of it.
-enum class PaymentLayout { Wide, OneColumn, TotalPayment };
-
-PaymentLayout LayoutOf(enumStyle30 style) {
-    switch (style) {
-        case enS30_C:
-        case enS30_Y:
-            return PaymentLayout::OneColumn;
-        case enS30_N:
-            return PaymentLayout::TotalPayment;
-        case enS30_A:
-        case enS30_B:
-        case enS30_D:
-        case enS30_F:
-        case enS30_G:
-        case enS30_I:
-        case enS30_J:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_U:
-        case enS30_V:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
-            break;
-    }
-    return PaymentLayout::Wide;
-}
-
 }  // namespace
 
 void RPrintout80::PrintPaymentOrRefund(float left, float top) {
-    const PaymentLayout layout = LayoutOf(mStyle);
-    if (layout == PaymentLayout::TotalPayment) {
+    const PaymentLayout layout = PaymentLayoutOf(mStyle);
+    if (layout == PaymentLayout::TotalOnly) {
         PrintField(left + 4.5f, top, "", "5A", "$", CellOf("5A").FormatedValue(), mForeColor);
         PrintTextIn(mFontNarrowBold, mForeColor, left + 4.5f, top + 0.3f, "Total payment amount",
                     AlignLeft, AlignMiddle);
         mCanvas->PrintText(left + 13.25f, top + 0.8f, kNoSymbols, AlignRight, AlignTop);
         return;
     }
+    // The forms whose statement compares no two amounts print none of the question.
     const std::optional<Pair> pair = NetAmountCells(mStyle);
     if (!pair) return;
     const bool payable = FirstIsMore(CellOf(pair->first).Value(), CellOf(pair->second).Value());
     const std::string amount = CellOf("9").FormatedValue();
 
-    if (layout == PaymentLayout::OneColumn) {
+    if (layout == PaymentLayout::Stacked) {
         PrintTitleBar(left, top, 9, 0.25f, "Payment or refund?");
         PrintTextIn(mFontNarrowBold, mForeColor, left, top + 0.5f,
                     "Is 8A more than 8B? (indicate with an x)", AlignLeft);

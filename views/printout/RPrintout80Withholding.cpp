@@ -22,31 +22,17 @@ struct WithholdingEnd {
 };
 
 WithholdingEnd EndOf(enumStyle30 style) {
-    switch (style) {
-        // The withholding-only form: its total is the amount payable.
-        case enS30_I:
+    const std::optional<WithholdingTotal> total = WithholdingTotalOf(style);
+    if (!total) return {"W5", "", 0, 0};
+    switch (*total) {
+        case WithholdingTotal::AmountPayable:
             return {"9", "Do not use symbols such as +, -, /, $", 8.75f, 6};
-        case enS30_A:
-        case enS30_B:
-        case enS30_C:
-        case enS30_D:
-        case enS30_F:
-        case enS30_G:
-        case enS30_J:
-        case enS30_N:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_U:
-        case enS30_V:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Y:
-        case enS30_Z:
-        case enS30_NoStyle:
+        case WithholdingTotal::SummaryBelow:
+            return {"W5", "Write at 4 in summary\r\nbelow", 3.75f, 5.75f};
+        case WithholdingTotal::SummaryOverThePage:
+            // The printed form says nothing of the summary over the page.
             break;
     }
-    if (SendsWithholdingToSummaryBelow(style))
-        return {"W5", "Write at 4 in summary\r\nbelow", 3.75f, 5.75f};
     return {"W5", "", 0, 0};
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/BASField93.h"
 #include "data/model/CData.h"
+#include "views/sections/FBTNotes.h"
 #include "views/sections/Placement.h"
 #include "views/sections/ReasonCombo.h"
 
@@ -60,29 +61,15 @@ const Instructions* InstructionsOf(enumStyle30 style) {
         "Write this amount at 6A in summary below\r\nOR if varying this amount, complete F2, "
         "F3, F4",
         "Write the F3 amount at 6A in summary below"};
-    switch (style) {
-        case enS30_C:
-        case enS30_Y:
+    const std::optional<FBTNotes> notes = FBTNotesOf(style);
+    if (!notes) return nullptr;
+    switch (*notes) {
+        case FBTNotes::Summary:
             return &kSummary;
-        case enS30_G:
-        case enS30_V:
+        case FBTNotes::SummaryBelow:
             return &kSummaryBelow;
-        case enS30_J:
+        case FBTNotes::SummaryBelowOneLine:
             return &kFormJ;
-        case enS30_A:
-        case enS30_B:
-        case enS30_D:
-        case enS30_F:
-        case enS30_I:
-        case enS30_N:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_U:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
-            break;
     }
     return nullptr;
 }

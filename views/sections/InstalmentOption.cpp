@@ -6,6 +6,7 @@
 #include "controls/Tag.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
+#include "views/sections/InstalmentSectionForm.h"
 #include "views/sections/Placement.h"
 #include "views/sections/ReasonCombo.h"
 
@@ -37,35 +38,21 @@ std::string InstalmentOption::RowCell(int index) const {
     return Widgora93::Tag(*Array("cmdHelp").at(static_cast<std::size_t>(index)));
 }
 
-// U and Y stand in for A and C on their views, so they take those forms' layouts.
 std::optional<InstalmentOption::FormPage> InstalmentOption::PageOf(
     Quorvan93::enumStyle30 style) const {
-    using namespace Quorvan93;
-    switch (style) {
-        case enS30_A:
-        case enS30_U:
+    const std::optional<InstalmentSectionForm> form = InstalmentSectionFormOf(style);
+    if (!form) return std::nullopt;
+    switch (*form) {
+        case InstalmentSectionForm::A:
             return FormPage::A;
-        case enS30_B:
+        case InstalmentSectionForm::B:
             return styleEx_ == 1 ? FormPage::BBack : FormPage::BFront;
-        case enS30_C:
-        case enS30_Y:
+        case InstalmentSectionForm::C:
             return FormPage::C;
-        case enS30_G:
-        case enS30_J:
-        case enS30_V:
+        case InstalmentSectionForm::OverThePage:
             return FormPage::OverThePage;
-        case enS30_N:
+        case InstalmentSectionForm::Annual:
             return FormPage::N;
-        case enS30_D:
-        case enS30_F:
-        case enS30_I:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
-            break;
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include "platform/Regional.h"
 #include "views/sections/LinkedAccount.h"
 #include "views/sections/PaymentAnswer.h"
+#include "views/sections/PaymentLayout.h"
 #include "views/sections/Placement.h"
 
 namespace Panora93 {
@@ -193,35 +194,20 @@ void Payment93::Arrange() {
     const int width = PlaceOf(*this).width;
     QWidget& title = *Control("shpTitle");
     SetPlace(title, {0, 0, width, PlaceOf(title).height});
-    switch (Style()) {
-        case enS30_C:
-        case enS30_Y:
+    switch (PaymentLayoutOf(Style())) {
+        case PaymentLayout::Stacked:
             ArrangeStacked(width);
             return;
-        case enS30_N:
+        case PaymentLayout::TotalOnly:
             ArrangeTotalOnly(width);
             return;
-        case enS30_A:
-        case enS30_B:
-        case enS30_D:
-        case enS30_F:
-        case enS30_G:
-        case enS30_I:
-        case enS30_J:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_U:
-        case enS30_V:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
+        case PaymentLayout::Wide:
             break;
     }
-    ArrangeStandard();
+    ArrangeWide();
 }
 
-void Payment93::ArrangeStandard() {
+void Payment93::ArrangeWide() {
     for (const Spot& spot : kStandard) MoveTo(*Control(spot.control), spot.left, spot.top);
     ShowQuestion(true);
     SetPaymentCell("9");

@@ -36,7 +36,7 @@ protected:
 private:
     // The question's place on the band, by form type.
     void Arrange();
-    void ArrangeStandard();
+    void ArrangeWide();
     void ArrangeStacked(int width);
     void ArrangeTotalOnly(int width);
     void ShowQuestion(bool shown);

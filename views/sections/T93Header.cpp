@@ -1,6 +1,7 @@
 #include "views/sections/T93Header.h"
 
 #include "data/model/CData.h"
+#include "views/sections/InstalmentSectionForm.h"
 #include "views/sections/Placement.h"
 
 namespace Panora93 {
@@ -37,28 +38,16 @@ const Heading* HeadingOf(enumStyle30 style) {
         "Complete Option 1 OR 2 (indicate your choice by placing an X in the box next to the "
         "Option you chose)",
         450, false};
-    switch (style) {
-        case enS30_A:
-        case enS30_B:
-        case enS30_C:
-        case enS30_G:
-        case enS30_J:
-        case enS30_U:
-        case enS30_V:
-        case enS30_Y:
+    const std::optional<InstalmentSectionForm> form = InstalmentSectionFormOf(style);
+    if (!form) return nullptr;
+    switch (*form) {
+        case InstalmentSectionForm::A:
+        case InstalmentSectionForm::B:
+        case InstalmentSectionForm::C:
+        case InstalmentSectionForm::OverThePage:
             return &kQuarterly;
-        case enS30_N:
+        case InstalmentSectionForm::Annual:
             return &kAnnual;
-        case enS30_D:
-        case enS30_F:
-        case enS30_I:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
-            break;
     }
     return nullptr;
 }

@@ -73,30 +73,17 @@ const TotalLayout* LayoutOf(enumStyle30 style) {
     static constexpr TotalLayout kOverThePage{"W5", false,
                                               "Write at 4 in summary\r\nover the page"};
     static constexpr TotalLayout kFormI{"9", true, nullptr};
-    switch (style) {
-        case enS30_C:
-        case enS30_J:
-        case enS30_Y:
-            return &kOverThePage;
-        case enS30_I:
+    const std::optional<WithholdingTotal> total = WithholdingTotalOf(style);
+    if (!total) return nullptr;
+    switch (*total) {
+        case WithholdingTotal::AmountPayable:
             return &kFormI;
-        case enS30_A:
-        case enS30_B:
-        case enS30_D:
-        case enS30_F:
-        case enS30_G:
-        case enS30_N:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_U:
-        case enS30_V:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Z:
-        case enS30_NoStyle:
-            break;
+        case WithholdingTotal::SummaryBelow:
+            return &kBelow;
+        case WithholdingTotal::SummaryOverThePage:
+            return &kOverThePage;
     }
-    return SendsWithholdingToSummaryBelow(style) ? &kBelow : nullptr;
+    return nullptr;
 }
 
 }  // namespace

@@ -1,36 +1,44 @@
 #pragma once
-// Where a form carries its PAYG withholding total: the screen's section and the printed form
-// both tell the user, under W5, to write it at 4 in the summary below on these forms.
+// Where a form carries its PAYG withholding total, on the screen and on paper alike: the
+// withholding-only form I has its total at 9, the amount payable; the others at W5, which the
+// user writes at 4 in the summary below the section, or in the summary over the page (a note
+// the screen shows and paper does not). None: the form's section says nothing of it.
+
+#include <optional>
 
 #include "data/model/Enums.h"
 
 namespace Panora93 {
 
-inline bool SendsWithholdingToSummaryBelow(Quorvan93::enumStyle30 style) {
+enum class WithholdingTotal { AmountPayable, SummaryBelow, SummaryOverThePage };
+
+inline std::optional<WithholdingTotal> WithholdingTotalOf(Quorvan93::enumStyle30 style) {
     using namespace Quorvan93;
     switch (style) {
+        case enS30_I:
+            return WithholdingTotal::AmountPayable;
         case enS30_A:
         case enS30_F:
         case enS30_G:
         case enS30_U:
         case enS30_V:
         case enS30_X:
-            return true;
-        case enS30_B:
+            return WithholdingTotal::SummaryBelow;
         case enS30_C:
-        case enS30_D:
-        case enS30_I:
         case enS30_J:
+        case enS30_Y:
+            return WithholdingTotal::SummaryOverThePage;
+        case enS30_B:
+        case enS30_D:
         case enS30_N:
         case enS30_P:
         case enS30_Q:
         case enS30_W:
-        case enS30_Y:
         case enS30_Z:
         case enS30_NoStyle:
             break;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace Panora93
