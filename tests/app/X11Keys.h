@@ -1,6 +1,7 @@
 #pragma once
-// Keys by their X11 names, as xdotool takes them ("3", "period", "minus", "BackSpace", "Delete",
-// "Home", "End", "ctrl+a", "Tab", "shift+Tab"), sent to the focused control: offscreen as Qt key
+// Keys by their X11 names, as xdotool takes them ("3", "a", "period", "comma", "minus", "space",
+// "BackSpace", "Delete", "Home", "End", "Left", "Up", "Down", "Return", "Escape", "ctrl+a",
+// "ctrl+v", "Tab", "shift+Tab"), sent to the focused control: offscreen as Qt key
 // events carrying the texts an X11 keyboard gives them, on an X11 server as the server's own key
 // events.
 
@@ -27,12 +28,20 @@ inline bool SendKeysOffscreen(const Keys& keys) {
     };
     static const Named kNamed[] = {
         {"period", Qt::Key_Period, u'.', Qt::NoModifier},
+        {"comma", Qt::Key_Comma, u',', Qt::NoModifier},
         {"minus", Qt::Key_Minus, u'-', Qt::NoModifier},
+        {"space", Qt::Key_Space, u' ', Qt::NoModifier},
         {"Home", Qt::Key_Home, 0, Qt::NoModifier},
         {"End", Qt::Key_End, 0, Qt::NoModifier},
+        {"Left", Qt::Key_Left, 0, Qt::NoModifier},
+        {"Up", Qt::Key_Up, 0, Qt::NoModifier},
+        {"Down", Qt::Key_Down, 0, Qt::NoModifier},
+        {"Return", Qt::Key_Return, u'\r', Qt::NoModifier},
+        {"Escape", Qt::Key_Escape, 0x1b, Qt::NoModifier},
         {"BackSpace", Qt::Key_Backspace, 0x08, Qt::NoModifier},
         {"Delete", Qt::Key_Delete, 0x7f, Qt::NoModifier},
         {"ctrl+a", Qt::Key_A, 0x01, Qt::ControlModifier},
+        {"ctrl+v", Qt::Key_V, 0x16, Qt::ControlModifier},
         {"Tab", Qt::Key_Tab, u'\t', Qt::NoModifier},
         {"shift+Tab", Qt::Key_Backtab, u'\t', Qt::ShiftModifier},
     };
