@@ -119,8 +119,11 @@ int FromEnvironment(const char* name, int otherwise) {
 int StepsPerSequence() { return FromEnvironment("QUORVAN_SEQUENCE_STEPS", 60); }
 int MoreSeeds() { return FromEnvironment("QUORVAN_SEQUENCES", 0); }
 
+// More digits than a double holds.
+const std::string kThreeHundredNineNines(309, '9');
+
 // What the steps draw from. A paste is drawn from texts that each rule reads a different way.
-const char* const kPasted[] = {"250",
+const std::string kPasted[] = {"250",
                                "1,000",
                                "4,5",
                                ".75",
@@ -212,6 +215,11 @@ protected:
     }
 
     virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
+    // Ctrl+A and the clipboard pasted over the selection, as Ctrl+V pastes it.
+    virtual void Paste() {
+        Press({"ctrl+a"});
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) box->paste();
+    }
     virtual void Click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
     }
@@ -269,6 +277,14 @@ private:
         figures.push_back("HRS=" + std::to_string(data.Header_Document()->Hours()));
         figures.push_back("MINS=" + std::to_string(data.Header_Document()->Minutes()));
         return figures;
+    }
+
+    static std::string Changes(const std::vector<std::string>& before,
+                               const std::vector<std::string>& after) {
+        std::string changes;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i] != after[i]) changes += before[i] + " became " + after[i] + "; ";
+        return changes;
     }
 
     Seen See() const {
@@ -344,7 +360,7 @@ private:
                 break;
             case Act::Paste:
                 QGuiApplication::clipboard()->setText(QString::fromStdString(step.text));
-                Press({"ctrl+a", "ctrl+v"});
+                Paste();
                 break;
             case Act::Pause:
                 QTest::qWait(step.number);
@@ -485,7 +501,7 @@ private:
         const std::string& was = before.shown[edited];
         const std::string& now = after.shown[edited];
         if (now == was) {
-            EXPECT_EQ(after.figures, before.figures)
+            EXPECT_EQ(Changes(before.figures, after.figures), "")
                 << Describe(step) << " left " << box.cell << " showing " << Quoted(was)
                 << " and changed the statement";
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Keys by their X11 names, as xdotool takes them ("3", "a", "period", "comma", "minus", "space",
-// "BackSpace", "Delete", "Home", "End", "Left", "Up", "Down", "Return", "Escape", "ctrl+a",
-// "ctrl+v", "Tab", "shift+Tab"), sent to the focused control: offscreen as Qt key
+// "BackSpace", "Delete", "Home", "End", "Left", "Up", "Down", "Return", "Escape", "ctrl+a", "Tab",
+// "shift+Tab"), sent to the focused control: offscreen as Qt key
 // events carrying the texts an X11 keyboard gives them, on an X11 server as the server's own key
 // events.
 
@@ -41,7 +41,6 @@ inline bool SendKeysOffscreen(const Keys& keys) {
         {"BackSpace", Qt::Key_Backspace, 0x08, Qt::NoModifier},
         {"Delete", Qt::Key_Delete, 0x7f, Qt::NoModifier},
         {"ctrl+a", Qt::Key_A, 0x01, Qt::ControlModifier},
-        {"ctrl+v", Qt::Key_V, 0x16, Qt::ControlModifier},
         {"Tab", Qt::Key_Tab, u'\t', Qt::NoModifier},
         {"shift+Tab", Qt::Key_Backtab, u'\t', Qt::ShiftModifier},
     };
