@@ -12,6 +12,7 @@
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
 #include "controls/Tag.h"
+#include "controls/WholeText.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/cells/TaxNumbers.h"
@@ -54,6 +55,8 @@ BASField93::BASField93(QWidget* parent)
     MaxLength(kDesignMaxLength);
     setFocusProxy(txtbasfield);
     connect(txtbasfield, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
+    new WholeText(
+        *txtbasfield, [this](const QString& text) { return TakesAsItStands(text); }, txtbasfield);
     resize(platform::TwipsToPixels(kDesignSize));
 }
 
@@ -136,8 +139,7 @@ void BASField93::ShowCell() {
 
 void BASField93::OnUpdated(const std::string& cell) {
     // While the user types in the field, the text is the user's.
-    if (cell != Cell() || mKeyPressing || mUpdating ||
-        IsFieldControl(ActiveControl(), "txtbasfield", Cell()))
+    if (cell != Cell() || mUpdating || IsFieldControl(ActiveControl(), "txtbasfield", Cell()))
         return;
     platform::Guarded("BASField93:mdata_Updated", [&] {
         platform::ScopedFlag updating(mUpdating);
@@ -276,6 +278,11 @@ void BASField93::HeaderText(const QString& text) {
     }
 }
 
+bool BASField93::TakesAsItStands(const QString& text) const {
+    if (Kind() != FieldKind::Amount && Kind() != FieldKind::Rate) return true;
+    return !CellValue() || ReadFigure(text).has_value();
+}
+
 int BASField93::PlainMaxLength() const {
     return LengthOf(platform::DoubleToPlainText(mdata->MAXVALUE()));
 }
@@ -294,6 +301,7 @@ QString BASField93::Text() const { return txtbasfield->text(); }
 void BASField93::SetText(const QString& text) {
     LengthLimit(BoxLimit(text.size()));
     txtbasfield->setText(text);
+    if (mUpdating) ownText_ = text;
 }
 
 void BASField93::MaxLength(int length) {
@@ -327,11 +335,6 @@ void BASField93::LengthLimit(int limit) {
         txtbasfield->setSelection(start + length, -length);
     else
         txtbasfield->setSelection(start, length);
-}
-
-int BASField93::SelectionStart() const {
-    return txtbasfield->hasSelectedText() ? txtbasfield->selectionStart()
-                                          : txtbasfield->cursorPosition();
 }
 
 int BASField93::SelectionLength() const {

@@ -6,6 +6,7 @@
 // accepted change of its text straight into the cell, and shows the plain number while it has
 // the focus.
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,9 @@ private:
     void ApplyFigureChange(const QString& text);
     // What the rule of the field's kind (an amount's or a rate's) makes of a text.
     std::optional<FigureText> ReadFigure(const QString& text) const;
+    // Whether the field's rule takes the text as it stands (see WholeText.h); any text that is
+    // no figure's, a header number's or a reason code's, is taken.
+    bool TakesAsItStands(const QString& text) const;
     // Writes a figure into the cell; one that would ask whether G7 or G18 may go to 0 is held
     // while the user types (see FinishFigure).
     void StoreFigure(const std::string& value);
@@ -147,7 +151,6 @@ private:
     // pasted text into another number.
     int BoxLimit(qsizetype textLength) const;
     void LengthLimit(int limit);
-    int SelectionStart() const;
     int SelectionLength() const;
 
     FieldTextBox* txtbasfield;
@@ -160,11 +163,12 @@ private:
     platform::Connection updated_;
     int maxLength_ = 11;
     // The box's textChanged fires on the field's own assignments too: mUpdating marks those (a
-    // refresh from the statement, a clearing), so that they are not written back into the cell;
-    // mKeyPressing marks a change the key rules make to the cell, whose announcement must not
-    // overwrite the text being typed.
+    // refresh from the statement, a clearing), so that they are not written back into the cell.
     bool mUpdating = false;
-    bool mKeyPressing = false;
+    // The text the field last showed of its own or handed to the change rules: a change that
+    // leaves the box holding it again (a pasted figure that is the same once its blanks are
+    // dropped, a key typed over the same character) changes nothing in the statement.
+    QString ownText_;
     // Entered by the focus and not yet left: focus lost to a menu or another window and
     // regained is no new entry.
     CaretLeave leave_;

@@ -10,6 +10,7 @@
 #include "controls/FieldLimits.h"
 #include "controls/FieldTextBox.h"
 #include "controls/RateText.h"
+#include "controls/RuledTyping.h"
 #include "data/cells/CValue.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -29,10 +30,11 @@ int TrimmedLength(const QString& text) {
 
 void BASField93::OnTextChanged() {
     KeepLengthLimit();
-    if (!mdata || mUpdating) return;
+    if (!mdata || mUpdating || Text() == ownText_) return;
     // Not an error box: a text the rules fail on is put right instead.
     try {
         ApplyChangeRules();
+        ownText_ = Text();
     } catch (...) {
         RecoverText();
     }
@@ -76,11 +78,10 @@ void BASField93::ApplyReasonCodeChange(const QString& text) {
         return;
     }
     if (text.startsWith('.')) {
-        const auto fromEnd = text.size() - txtbasfield->cursorPosition();
-        SetText(QString::fromStdString(
-            platform::FormatNumber(platform::TextToDouble(text.toStdString()), "0")));
-        txtbasfield->setCursorPosition(
-            static_cast<int>(std::max<qsizetype>(0, Text().size() - fromEnd)));
+        ShowKeepingCaret(*txtbasfield,
+                         QString::fromStdString(platform::FormatNumber(
+                             platform::TextToDouble(text.toStdString()), "0")),
+                         [this](const QString& shown) { SetText(shown); });
         return;
     }
     Quorvan93::CValue& cell = RequiredCellValue();
@@ -98,22 +99,12 @@ void BASField93::ApplyFigureChange(const QString& text) {
         ShowStoredValue();
         return;
     }
-    if (Kind() == FieldKind::Rate) {
-        MaxLength(kRateMaxLength);
-        if (text.isEmpty()) {
-            ClearRate();
-            return;
-        }
-    } else if (maxLength_ != PlainMaxLength() && maxLength_ > TrimmedLength(text)) {
-        MaxLength(PlainMaxLength());
+    if (Kind() == FieldKind::Rate && text.isEmpty()) {
+        ClearRate();
+        return;
     }
-    const QString shown = QString::fromStdString(read->shown);
-    if (shown != text) {
-        // The caret keeps its distance from the end of the text.
-        const auto fromEnd = text.size() - txtbasfield->cursorPosition();
-        SetText(shown);
-        txtbasfield->setCursorPosition(
-            static_cast<int>(std::clamp<qsizetype>(shown.size() - fromEnd, 0, shown.size())));
+    if (const QString shown = QString::fromStdString(read->shown); shown != text) {
+        ShowKeepingCaret(*txtbasfield, shown, [this](const QString& form) { SetText(form); });
         return;
     }
     StoreFigure(read->value);

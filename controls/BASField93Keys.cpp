@@ -2,10 +2,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
+#include <optional>
 
 #include "controls/BASField93.h"
 #include "controls/FieldKeys.h"
 #include "controls/FieldTextBox.h"
+#include "controls/RuledTyping.h"
 #include "data/cells/CValue.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -62,7 +64,6 @@ bool BASField93::KeyDown(int key) {
 
 int BASField93::KeyPress(int character) {
     if (!mdata) return 0;
-    const int typed = character;
     if (character == kCharReturn) character = 0;
     const FieldKind kind = Kind();
     switch (kind) {
@@ -77,15 +78,10 @@ int BASField93::KeyPress(int character) {
             break;
     }
     if (txtbasfield->isReadOnly()) return character;
+    // Whether the cell's zero is shown follows from the text the key makes, which the change
+    // rules store: a key that leaves the text as it was (refused, or a Backspace in an empty
+    // box) leaves the cell as it was too.
     FigureKeyPress(character);
-
-    const auto cell = CellValue();
-    // A typed 0 shows the cell's zero, any other key hides it. A key refused for what it is
-    // leaves the cell as it was; a Backspace that emptied the box clears it.
-    if (cell && (character != 0 || typed == kCharBackspace)) {
-        platform::ScopedFlag keyPressing(mKeyPressing);
-        cell->AllowZero(character == '0');
-    }
     // No second leading zero.
     if (kind == FieldKind::Amount && character == '0' &&
         !platform::Trim(Text().toStdString()).empty()) {
@@ -95,24 +91,28 @@ int BASField93::KeyPress(int character) {
     return character;
 }
 
-// A typed character is a text of one character pasted at the caret: the rule that takes a
-// pasted text decides, so that typing and pasting the same text give the same figure.
+// A typed character is a text of one character pasted at the caret (RuledTyping.h).
 void BASField93::FigureKeyPress(int& character) {
     if (character == kCharBackspace || character == kCharLineFeed) {
-        FilterDigitKey(character, *txtbasfield, Kind() == FieldKind::Rate ? "0" : "");
+        // An empty box has nothing to delete: not even a rate's 0 (no rate) comes of it.
+        if (Text().isEmpty())
+            character = 0;
+        else
+            FilterDigitKey(character, *txtbasfield, Kind() == FieldKind::Rate ? "0" : "");
         return;
     }
     if (character == 0) return;
     // The comma a rate takes is its point (see ReadRateText); the box shows it as one.
     if (Kind() == FieldKind::Rate && character == ',') character = '.';
-    const QString text = Text();
-    const int start = SelectionStart();
-    const QString typed = text.left(start) + QChar(character) + text.mid(start + SelectionLength());
-    const auto read = ReadFigure(typed);
     // A key is taken only where the rule takes its text as it stands: a digit behind an
     // amount's point, a point before its digits, or a digit that would make a rate over 100,
     // would be dropped, drop them or become another figure, and is refused instead.
-    if (!read || QString::fromStdString(read->shown) != typed) character = 0;
+    const auto shown = [this](const QString& text) -> std::optional<QString> {
+        const auto read = ReadFigure(text);
+        if (!read) return std::nullopt;
+        return QString::fromStdString(read->shown);
+    };
+    if (!TakesKey(*txtbasfield, QChar(character), shown, KeyTaken::AsTyped)) character = 0;
 }
 
 }  // namespace Widgora93

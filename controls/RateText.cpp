@@ -16,7 +16,9 @@ std::optional<FigureText> ReadRateText(std::string_view text) {
     FigureText result{.shown = rate, .value = ""};
     if (!HasDigit(*parts)) return result;
     result.value = rate.ends_with('.') ? rate.substr(0, rate.size() - 1) : rate;
-    if (platform::TextToDouble(result.value) > kMaxRate) result.shown = result.value = "100";
+    // Digits past the largest double read as infinity, which is over 100 as well.
+    if (platform::TryTextToDouble(result.value).value_or(0) > kMaxRate)
+        result.shown = result.value = "100";
     return result;
 }
 

@@ -4,7 +4,8 @@
 // and no sign. A rate has no digit groups, so a comma in it is the decimal sign that many
 // keyboards (and the keypad of some) type for the point, and it becomes the point: "4,5" is
 // 4.5, never 45, and "1,000" has three decimals and is refused. A point with no digit before
-// it starts the fraction: ".75" is three quarters of a percent. A rate over 100 becomes 100.
+// it starts the fraction: ".75" is three quarters of a percent. A rate over 100 becomes 100,
+// however many digits it has.
 // Blanks and line ends around the text count for nothing; any other text is refused whole.
 
 #include <optional>

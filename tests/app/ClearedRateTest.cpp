@@ -1,8 +1,9 @@
 // The rates cleared on the real main window over the example business (instalment option 2,
 // T2 4.50): however the user empties the varied rate T3, the commissioner's rate counts at
-// once, down to the amount payable, and the field shows no rate once left. The keys go
-// offscreen as Qt key events with the texts an X11 keyboard gives them, and on an X11 server as
-// the server's own key events (xdotool).
+// once, down to the amount payable, and the field shows no rate once left; deleting from the
+// blank T3, which has nothing to delete, changes nothing. The keys go offscreen as Qt key events
+// with the texts an X11 keyboard gives them, and on an X11 server as the server's own key
+// events (xdotool).
 #include <string>
 #include <utility>
 
@@ -18,6 +19,14 @@ constexpr const char* kRateT11 = "3,898";
 constexpr const char* kVariedT11 = "2,598";
 
 int Number(const std::string& text) { return static_cast<int>(platform::TextToDouble(text)); }
+
+// Every way of deleting a rate's whole text.
+const std::pair<const char*, Keys> kDeletingWays[] = {
+    {"Backspace", {"BackSpace"}},
+    {"Delete", {"Delete"}},
+    {"Ctrl+A, Backspace", {"ctrl+a", "BackSpace"}},
+    {"Ctrl+A, Delete", {"ctrl+a", "Delete"}},
+};
 
 class ClearedRate : public ExampleSheetTest {
 protected:
@@ -61,15 +70,30 @@ protected:
     }
 
     void ClearEveryWay() {
-        const std::pair<const char*, Keys> ways[] = {
-            {"Backspace", {"BackSpace"}},
-            {"Delete", {"Delete"}},
-            {"Ctrl+A, Backspace", {"ctrl+a", "BackSpace"}},
-            {"Ctrl+A, Delete", {"ctrl+a", "Delete"}},
-        };
-        for (const auto& [name, keys] : ways) {
+        for (const auto& [name, keys] : kDeletingWays) {
             SCOPED_TRACE(name);
             ClearVariedRate(keys);
+        }
+    }
+
+    // The blank T3 has nothing to delete: every way of deleting leaves it blank and the
+    // commissioner's rate counting, down to the amount payable.
+    void DeleteFromTheBlankT3() {
+        for (const auto& [name, keys] : kDeletingWays) {
+            SCOPED_TRACE(name);
+            window->SelectCell("T3");
+            ASSERT_TRUE(Reaches([&] { return Edits("T3"); }));
+            ASSERT_EQ(Shown("T3"), "");
+            ASSERT_EQ(Shown("9"), "16,349");
+            Press(keys);
+            Press({"Tab"});
+            ASSERT_TRUE(Reaches([&] { return !Edits("T3"); }));
+            EXPECT_EQ(Shown("T3"), "");
+            EXPECT_EQ(Value("T11"), kRateT11);
+            EXPECT_EQ(Value("5A"), kRateT11);
+            EXPECT_EQ(Value("8A"), rate8A);
+            EXPECT_EQ(Value("9"), rateNine);
+            EXPECT_EQ(Shown("9"), "16,349");
         }
     }
 
@@ -95,12 +119,16 @@ TEST_F(ClearedRate, EveryWayOfClearingT3CountsTheCommissionersRateAtOnce) { Clea
 
 TEST_F(ClearedRate, ClearedT2CountsNoRate) { ClearCommissionersRate(); }
 
+TEST_F(ClearedRate, DeletingFromTheBlankT3ChangesNothing) { DeleteFromTheBlankT3(); }
+
 // The keys as the X server sends them to the program's window.
 class ClearedRateOnX11 : public OnX11Keys<ClearedRate> {};
 
 TEST_F(ClearedRateOnX11, EveryWayOfClearingT3CountsTheCommissionersRateAtOnce) { ClearEveryWay(); }
 
 TEST_F(ClearedRateOnX11, ClearedT2CountsNoRate) { ClearCommissionersRate(); }
+
+TEST_F(ClearedRateOnX11, DeletingFromTheBlankT3ChangesNothing) { DeleteFromTheBlankT3(); }
 
 }  // namespace
 }  // namespace apptest

@@ -1,9 +1,9 @@
 #pragma once
 // Keys by their X11 names, as xdotool takes them ("3", "a", "period", "comma", "minus", "space",
-// "BackSpace", "Delete", "Home", "End", "Left", "Up", "Down", "Return", "Escape", "ctrl+a", "Tab",
-// "shift+Tab"), sent to the focused control: offscreen as Qt key
-// events carrying the texts an X11 keyboard gives them, on an X11 server as the server's own key
-// events.
+// "BackSpace", "Delete", "Home", "End", "Left", "Up", "Down", "shift+Left", "shift+Home",
+// "Return", "Escape", "ctrl+a", "ctrl+c", "Tab", "shift+Tab"), sent to the focused control:
+// offscreen as Qt key events carrying the texts an X11 keyboard gives them, on an X11 server as
+// the server's own key events (xdotool).
 
 #include <QApplication>
 #include <QProcess>
@@ -38,6 +38,9 @@ inline bool SendKeysOffscreen(const Keys& keys) {
         {"Down", Qt::Key_Down, 0, Qt::NoModifier},
         {"Return", Qt::Key_Return, u'\r', Qt::NoModifier},
         {"Escape", Qt::Key_Escape, 0x1b, Qt::NoModifier},
+        {"shift+Left", Qt::Key_Left, 0, Qt::ShiftModifier},
+        {"shift+Home", Qt::Key_Home, 0, Qt::ShiftModifier},
+        {"ctrl+c", Qt::Key_C, 0x03, Qt::ControlModifier},
         {"BackSpace", Qt::Key_Backspace, 0x08, Qt::NoModifier},
         {"Delete", Qt::Key_Delete, 0x7f, Qt::NoModifier},
         {"ctrl+a", Qt::Key_A, 0x01, Qt::ControlModifier},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,8 @@ TEST_P(AmountTextRule, TakesWholeDollarsOrRefusesTheText) {
     EXPECT_EQ(read->value, c.dollars);
 }
 
+const std::string kNines309(309, '9');
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, AmountTextRule,
     ::testing::Values(
@@ -49,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"0000000001", "0000000001", "0000000001"},
         TextCase{"1234567890", nullptr, nullptr}, TextCase{"99,999,999,999", nullptr, nullptr},
         TextCase{"-1234567890", nullptr, nullptr},
+        // However many digits: more than the largest double holds as well.
+        TextCase{kNines309.c_str(), nullptr, nullptr},
         // Anything but digits, group signs, one point and a leading minus.
         TextCase{"12abc", nullptr, nullptr}, TextCase{"25-", nullptr, nullptr},
         TextCase{"1-2", nullptr, nullptr}, TextCase{"--5", nullptr, nullptr},

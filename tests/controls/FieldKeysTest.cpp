@@ -101,13 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"T2", "", "1.25\b", "1.2", "1.2", true},
         KeyCase{"T2", "", "0.5", "0.5", "0.5", true},
         // Emptied, however it is done, the rate holds 0 with its zero not shown
-        // (no rate); a 0 typed then is a rate of 0.
+        // (no rate). A 0 typed over the 0 it shows leaves the text as it was, and so the
+        // rate; a rate of 0 is typed as 0 and its point.
         KeyCase{"T2", "1.5", "\b", "0", "0", false}, KeyCase{"T3", "3", "3\b", "0", "0", false},
         KeyCase{"T3", "3", "3\x7f", "0", "0", false},
         KeyCase{"T3", "3", "3\x01\b", "0", "0", false},
         KeyCase{"T3", "3", "3\x01\x7f", "0", "0", false},
         KeyCase{"T3", "3.25", "\x7f", "0", "0", false}, KeyCase{"T3", "0", "\x7f", "0", "0", false},
-        KeyCase{"T3", "3", "\b0", "0", "0", true}, KeyCase{"T3", "3", "\b5", "5", "5", true}));
+        KeyCase{"T3", "3", "\b0", "0", "0", false}, KeyCase{"T3", "3", "\b0.", "0.", "0", true},
+        KeyCase{"T3", "3", "\b5", "5", "5", true},
+        // A key that leaves the text as it was leaves the cell as it was: a Backspace in a blank
+        // rate or amount, a refused key after a minus.
+        KeyCase{"T3", "", "\b\x7f", "", "0", false}, KeyCase{"G1", "", "\b", "", "0", false},
+        KeyCase{"G1", "", "-0", "-", "0", false},
+        // A rate stored with more decimals than a typed one takes is edited whole: the caret
+        // put before it selects all of it again, and Delete takes all of it.
+        KeyCase{"T2", "4.567", "<\x7f", "0", "0", false}));
 
 INSTANTIATE_TEST_SUITE_P(ReasonCodes, FieldKeys,
                          ::testing::Values(KeyCase{"T4", "", "12\b\x7f", " ", " ", false},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct RateCase {
@@ -25,6 +27,10 @@ TEST_P(RateTextRule, TakesARateOrRefusesTheText) {
     EXPECT_EQ(read->value, c.value);
 }
 
+// More digits than the largest double holds, and fewer.
+const std::string kNines309(309, '9');
+const std::string kNines308(308, '9');
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, RateTextRule,
     ::testing::Values(
@@ -44,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Over 100 is 100.
         RateCase{"150", "100", "100"}, RateCase{"100.01", "100", "100"},
         RateCase{"100.", "100.", "100"}, RateCase{"100.00", "100.00", "100.00"},
+        RateCase{kNines309.c_str(), "100", "100"}, RateCase{kNines308.c_str(), "100", "100"},
         // Blanks and line ends around the rate count for nothing; anything else refuses it.
         RateCase{" 4.25\r\n", "4.25", "4.25"}, RateCase{"\r\n", "", ""},
         RateCase{"4.5%", nullptr, nullptr}, RateCase{"abc", nullptr, nullptr},

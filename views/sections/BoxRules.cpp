@@ -64,12 +64,17 @@ std::optional<std::string> PhoneText(std::string_view text, std::string_view /*h
 }
 
 std::optional<std::string> ContactText(std::string_view text, std::string_view /*held*/) {
-    const auto entry = Entry(text, "\t\r\n");
-    const bool control = entry && std::any_of(entry->begin(), entry->end(), [](char c) {
-                             return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-                         });
-    if (!entry || control) return std::nullopt;
-    return entry;
+    const auto entry = Entry(text, platform::kPastedBlanks);
+    if (!entry) return std::nullopt;
+    std::string name = *entry;
+    // Blanks alone after the name stay while it is typed: one comes before the next word.
+    const std::string_view after = text.substr(text.find_last_not_of(platform::kPastedBlanks) + 1);
+    if (after.find_first_not_of(' ') == std::string_view::npos) name += after;
+    const bool control = std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (control) return std::nullopt;
+    return name;
 }
 
 std::optional<std::string> HoursText(std::string_view text, std::string_view /*held*/) {

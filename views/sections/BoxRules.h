@@ -24,8 +24,9 @@ std::optional<std::string> DocumentIDText(std::string_view text, std::string_vie
 // brackets, plus and hyphen), which the statement lays out again.
 std::optional<std::string> PhoneText(std::string_view text, std::string_view held);
 
-// The contact person: the text as written, without the TABs and line ends around it; none may
-// stand inside it.
+// The contact person: the text as written, without the blanks, TABs and line ends around it
+// and with no TAB or line end inside it; blanks alone after it stay in the box, where the one
+// before the next word is typed, and the statement is given the name without them.
 std::optional<std::string> ContactText(std::string_view text, std::string_view held);
 
 // The time taken: whole hours or minutes of at most two digits. A point ends the number: it is

@@ -13,6 +13,7 @@
 #include "data/model/CHeaderDocument.h"
 #include "data/model/FormTypes.h"
 #include "data/model/PhoneNumbers.h"
+#include "platform/Regional.h"
 #include "views/sections/modViews.h"
 
 namespace Panora93 {
@@ -240,12 +241,17 @@ Header93::Header93(QWidget* parent)
              [this](const std::string& text) {
                  if (CData* data = Data()) data->Company()->PhoneNumber(text);
              }),
+      // The name is stored without the blanks after it, which the box keeps while it is typed
+      // (the blank before the next word) and drops once left.
       contact_(txtContactName, ContactText,
                [this](const std::string& text) {
-                   if (CData* data = Data()) data->Header_Document()->ContactName(text);
+                   if (CData* data = Data())
+                       data->Header_Document()->ContactName(
+                           platform::Trim(text, platform::kPastedBlanks));
                }),
       docIdLeave_(txtDocID, [this] { docId_.Show(StoredForm(docId_)); }),
-      phoneLeave_(txtPhone, [this] { phone_.Show(StoredForm(phone_)); }) {
+      phoneLeave_(txtPhone, [this] { phone_.Show(StoredForm(phone_)); }),
+      contactLeave_(txtContactName, [this] { contact_.Show(StoredForm(contact_)); }) {
     for (std::string_view name : kReadOnlyBoxes) ControlAs<QLineEdit>(name)->setReadOnly(true);
     Box("txtABN").setMaxLength(kABNLength);
     Box("txtBranch").setMaxLength(kBranchLength);
@@ -274,7 +280,9 @@ std::string Header93::EditedForm(const RuledBox& box) const {
 std::string Header93::StoredForm(const RuledBox& box) const {
     const CData* data = Data();
     if (!data) return box.Box().text().toStdString();
-    return &box == &docId_ ? data->Header_Document()->DocumentID() : data->Company()->PhoneNumber();
+    if (&box == &docId_) return data->Header_Document()->DocumentID();
+    if (&box == &contact_) return data->Header_Document()->ContactName();
+    return data->Company()->PhoneNumber();
 }
 
 void Header93::LayOut(enumStyle30 style) {
@@ -339,6 +347,7 @@ void Header93::GotFocus(QWidget& control) {
     // the form they are edited in.
     if (box == &txtDocID && docIdLeave_.Enter() && Data()) docId_.Show(EditedForm(docId_));
     if (box == &txtPhone && phoneLeave_.Enter() && Data()) phone_.Show(EditedForm(phone_));
+    if (box == &txtContactName) contactLeave_.Enter();
     box->selectAll();
     Q_EMIT ControlFocused(box);
     if (box == &txtDocID)
@@ -370,6 +379,7 @@ bool Header93::eventFilter(QObject* watched, QEvent* event) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (box == &txtDocID) docIdLeave_.FocusOut(reason);
             if (box == &txtPhone) phoneLeave_.FocusOut(reason);
+            if (box == &txtContactName) contactLeave_.FocusOut(reason);
         }
     }
     return Section::eventFilter(watched, event);

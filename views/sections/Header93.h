@@ -53,9 +53,11 @@ private:
     RuledBox phone_;
     RuledBox contact_;
     // The document ID and the phone number are edited in a form of their own, and show their
-    // stored form again when left for good.
+    // stored form again when left for good; so does the contact person, stored without the
+    // blanks after the name.
     Widgora93::CaretLeave docIdLeave_;
     Widgora93::CaretLeave phoneLeave_;
+    Widgora93::CaretLeave contactLeave_;
 };
 
 }  // namespace Panora93

@@ -2,16 +2,19 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
 #include <utility>
 
 #include "controls/FieldKeys.h"
+#include "controls/RuledTyping.h"
 #include "platform/ScopedFlag.h"
 
 namespace Panora93 {
 
 RuledBox::RuledBox(QLineEdit& box, BoxRule rule, Store store)
-    : box_(box), rule_(rule), store_(std::move(store)) {
+    : box_(box),
+      rule_(rule),
+      store_(std::move(store)),
+      whole_(box, [this](const QString& text) { return Made(text).has_value(); }) {
     changed_ = QObject::connect(&box_, &QLineEdit::textChanged, &box_, [this] { Changed(); });
 }
 
@@ -30,14 +33,17 @@ bool RuledBox::KeepsOut(const QKeyEvent& key) const {
     return !Takes(typed);
 }
 
+// The minutes' 75 becomes 59 as pasted, so a key goes in where it changes what the rule makes.
 bool RuledBox::Takes(int character) const {
-    const QString text = box_.text();
-    const auto start = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
-    const auto end = start + box_.selectedText().size();
-    const QString before = text.left(start);
-    const QString after = text.mid(end);
-    const auto made = rule_((before + QChar(character) + after).toStdString(), held_);
-    return made && made != rule_((before + after).toStdString(), held_);
+    return Widgora93::TakesKey(
+        box_, QChar(character), [this](const QString& text) { return Made(text); },
+        Widgora93::KeyTaken::WhenItCounts);
+}
+
+std::optional<QString> RuledBox::Made(const QString& text) const {
+    const auto made = rule_(text.toStdString(), held_);
+    if (!made) return std::nullopt;
+    return QString::fromStdString(*made);
 }
 
 void RuledBox::Changed() {
@@ -48,14 +54,10 @@ void RuledBox::Changed() {
         Put(held_);
         return;
     }
-    const QString shown = QString::fromStdString(*made);
-    if (shown != text) {
-        // The caret keeps its distance from the end of the text.
-        const auto fromEnd = text.size() - box_.cursorPosition();
-        Put(*made);
-        box_.setCursorPosition(
-            static_cast<int>(std::clamp<qsizetype>(shown.size() - fromEnd, 0, shown.size())));
-    }
+    if (const QString shown = QString::fromStdString(*made); shown != text)
+        Widgora93::ShowKeepingCaret(box_, shown,
+                                    [this](const QString& form) { Put(form.toStdString()); });
+    if (*made == held_) return;
     held_ = *made;
     store_(held_);
 }

@@ -4,13 +4,19 @@
 // differs from the box's without the key (a sign the rule drops, or a digit after a point that
 // ends the number, is not taken); any other change (a paste, a deletion, a drop) that the rule
 // refuses puts back what the box held, and one it takes shows what the rule made of it and is
-// handed to the statement. Texts the section shows itself go through no rule and are handed to
-// nobody, so that showing a number, entering a box and leaving it change nothing stored.
+// handed to the statement, unless it is what the box held before (a pasted number that is the
+// same once its blanks are dropped), which changes nothing. Texts the section shows itself go
+// through no rule and are handed to nobody, so that showing a number, entering a box and
+// leaving it change nothing stored; one the rule would not take (a phone number "N/A" from a
+// data file) is edited whole (WholeText.h).
 
 #include <QMetaObject>
+#include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "controls/WholeText.h"
 #include "views/sections/BoxRules.h"
 
 class QKeyEvent;
@@ -37,6 +43,7 @@ public:
 
 private:
     bool Takes(int character) const;
+    std::optional<QString> Made(const QString& text) const;
     void Changed();
     void Put(const std::string& text);
 
@@ -47,6 +54,7 @@ private:
     std::string held_;
     bool showing_ = false;
     QMetaObject::Connection changed_;
+    Widgora93::WholeText whole_;
 };
 
 }  // namespace Panora93

@@ -103,6 +103,12 @@ protected:
         header_->AttachData(statement_.data());
         footer_->AttachData(statement_.data());
     }
+    // The box once the statement holding `stored` in it is shown anew.
+    QLineEdit& Holding(const Edited& edited, const std::string& stored) {
+        edited.store(data(), stored);
+        Reattach();
+        return Box(edited.box);
+    }
     static bool Reaches(const std::function<bool()>& condition) {
         return QTest::qWaitFor(condition, 5000);
     }
@@ -117,9 +123,14 @@ protected:
         ASSERT_TRUE(Reaches([&] { return !box.hasFocus(); }));
     }
 
+    virtual void Click(QLineEdit& box) {
+        QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+    }
+
     void TypedAndPastedTextsGoByTheBoxsOneRule();
     void CtrlAThenTypingReplacesTheText();
     void TabbingThroughTheBoxesChangesNothingStored();
+    void AStoredTextTheRuleWouldNotTakeIsEditedWhole();
 
     viewstest::FixtureStatement statement_;
     viewstest::RecordingViewer viewer_;
@@ -165,6 +176,11 @@ const Given kGiven[] = {
     {kContact, "Ann Lee", "\r\nBo Smith\r\n", std::nullopt, "Bo Smith"},
     {kContact, "Ann Lee", "Bo\tSmith", std::nullopt, "Ann Lee"},
     {kContact, "Ann Lee", "\r\n", std::nullopt, "Ann Lee"},
+    // Blanks around the name are no part of it either; blanks alone are no name.
+    {kContact, "Ann Lee", "  Cara Diaz\r\n", std::nullopt, "Cara Diaz"},
+    {kContact, "Ann Lee", "\tMo Ng  ", std::nullopt, "Mo Ng"},
+    {kContact, "Ann Lee", "Mo Ng  ", "Mo Ng", "Mo Ng"},
+    {kContact, "Ann Lee", "   ", "Ann Lee", "Ann Lee"},
     // Hours and minutes are whole: a point ends the number, no sign, at most two digits,
     // minutes at most 59.
     {kHours, "2", "1.5", "1", "1"},
@@ -183,9 +199,7 @@ void HeaderBoxes::TypedAndPastedTextsGoByTheBoxsOneRule() {
             if (!paste && !given.typed) continue;
             SCOPED_TRACE(std::string(given.edited.box) + (paste ? " pasted " : " typed ") +
                          given.text);
-            given.edited.store(data(), given.before);
-            Reattach();
-            QLineEdit& box = Box(given.edited.box);
+            QLineEdit& box = Holding(given.edited, given.before);
             Enter(box);
             Press({"ctrl+a"});
             if (paste)
@@ -216,9 +230,7 @@ void HeaderBoxes::CtrlAThenTypingReplacesTheText() {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edited.box);
-        c.edited.store(data(), c.before);
-        Reattach();
-        QLineEdit& box = Box(c.edited.box);
+        QLineEdit& box = Holding(c.edited, c.before);
         Enter(box);
         Press({"ctrl+a"});
         Type(c.typed);
@@ -267,12 +279,48 @@ void HeaderBoxes::TabbingThroughTheBoxesChangesNothingStored() {
     }
 }
 
+// A stored text its box's rule would not take (a phone number "N/A" from a data file) is
+// edited whole: clicked into, it is selected, and the first key that edits it (a Backspace
+// after End) takes all of it, so that what is typed then is the box's.
+void HeaderBoxes::AStoredTextTheRuleWouldNotTakeIsEditedWhole() {
+    const struct {
+        const Edited& edited;
+        const char* before;
+        Keys keys;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {kPhone,
+         "N/A",
+         {"End", "BackSpace", "BackSpace", "BackSpace"},
+         "0298765432",
+         "(02) 9876 5432"},
+        {kDocumentID, "DOC42", {"End", "BackSpace"}, "12345678901", "12 345 678 901"},
+        {kHours, "123", {"End", "BackSpace"}, "4", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited.box);
+        QLineEdit& box = Holding(c.edited, c.before);
+        Click(box);
+        ASSERT_TRUE(Reaches([&] { return box.hasFocus(); }));
+        EXPECT_TRUE(Reaches([&] { return box.selectedText() == box.text(); }));
+        Press(c.keys);
+        Type(c.typed);
+        LeaveWithTab(box);
+        EXPECT_EQ(c.edited.stored(data()), c.after);
+        EXPECT_EQ(box.text().toStdString(), c.after);
+    }
+}
+
 TEST_F(HeaderBoxes, TypedAndPastedTextsGoByTheBoxsOneRule) {
     TypedAndPastedTextsGoByTheBoxsOneRule();
 }
 TEST_F(HeaderBoxes, CtrlAThenTypingReplacesTheText) { CtrlAThenTypingReplacesTheText(); }
 TEST_F(HeaderBoxes, TabbingThroughTheBoxesChangesNothingStored) {
     TabbingThroughTheBoxesChangesNothingStored();
+}
+TEST_F(HeaderBoxes, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
+    AStoredTextTheRuleWouldNotTakeIsEditedWhole();
 }
 
 // The keys as the X server sends them to the window, and the X11 clipboard.
@@ -282,6 +330,14 @@ protected:
         QUORVAN_NEEDS_X11();
         if (!apptest::XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
         page_.move(0, 0);
+        // Room for the sections' boxes, which the stacked page would not give them: the boxes
+        // are clicked where they show.
+        for (QWidget* section : {static_cast<QWidget*>(header_), static_cast<QWidget*>(footer_)}) {
+            QRect boxes;
+            for (const QLineEdit* box : section->findChildren<QLineEdit*>())
+                boxes |= box->geometry();
+            section->setMinimumSize(boxes.right() + 1, boxes.bottom() + 1);
+        }
         HeaderBoxes::SetUp();
     }
     void Press(const Keys& keys) override { ASSERT_TRUE(apptest::SendKeysOnX11(keys)); }
@@ -289,6 +345,7 @@ protected:
         ASSERT_EQ(QProcess::execute("xdotool", {"type", "--", QString::fromStdString(text)}), 0);
     }
     void PressPaste() override { Press({"ctrl+v"}); }
+    void Click(QLineEdit& box) override { ASSERT_TRUE(apptest::ClickOnX11(box)); }
 };
 
 TEST_F(HeaderBoxesOnX11, TypedAndPastedTextsGoByTheBoxsOneRule) {
@@ -297,6 +354,9 @@ TEST_F(HeaderBoxesOnX11, TypedAndPastedTextsGoByTheBoxsOneRule) {
 TEST_F(HeaderBoxesOnX11, CtrlAThenTypingReplacesTheText) { CtrlAThenTypingReplacesTheText(); }
 TEST_F(HeaderBoxesOnX11, TabbingThroughTheBoxesChangesNothingStored) {
     TabbingThroughTheBoxesChangesNothingStored();
+}
+TEST_F(HeaderBoxesOnX11, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
+    AStoredTextTheRuleWouldNotTakeIsEditedWhole();
 }
 
 }  // namespace
