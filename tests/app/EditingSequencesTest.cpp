@@ -7,8 +7,9 @@
 //   stands for it; what a backup restores and the printout shows is what the boxes show;
 // - a key or paste that leaves the box's text as it was changes no figure of the statement;
 // - a key or paste changes no other box, and no box is shown but the questions the step asks;
-// - a paste shows what the box's rule makes of the text without the blanks around it, or
-//   leaves the box as it was, and a typed key leaves a text the rule takes as it stands.
+// - the statement holds what the box's rule makes of a pasted text without the blanks around
+//   it, or what it held where the rule refuses the text; a typed key leaves a text the rule
+//   takes as it stands; a box entered holding a text its rule refuses holds it selected whole.
 // The sequences are drawn from fixed seeds; QUORVAN_SEQUENCES adds that many more seeds per form
 // type and QUORVAN_SEQUENCE_STEPS sets the steps of each (see README). Keys go offscreen as Qt
 // key events with the texts an X11 keyboard gives them, and on an X11 server as the server's
@@ -40,10 +41,8 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "platform/Service.h"
+#include "tests/app/ExampleSheetTest.h"
 #include "tests/app/SheetBoxes.h"
-#include "tests/app/WiredMainWindowTest.h"
-#include "tests/app/X11Keys.h"
-#include "tests/support/X11.h"
 #include "tools/RecordingCanvas.h"
 #include "views/contracts/IView.h"
 
@@ -57,10 +56,13 @@ struct Form {
     // Under tests/fixtures; empty for the example business.
     const char* file;
     std::vector<SheetBox> boxes;
+    // A phone number the statement holds as it was given, in place of the file's.
+    const char* phone = nullptr;
 };
 
 // The example (form A, instalment option 2), an IAS with an FBT instalment and its reason list
-// (J, no contact person), and an annual GST return (P, the contact person before the phone).
+// (J, no contact person), and an annual GST return (P, the contact person before the phone,
+// which holds a text no phone number is made of).
 const std::vector<Form>& Forms() {
     static const std::vector<Form> forms = {
         {"ExampleA",
@@ -98,7 +100,8 @@ const std::vector<Form>& Forms() {
           {BoxKind::Contact, "CONTACT"},
           {BoxKind::Phone, "PHONE"},
           {BoxKind::Hours, "HRS"},
-          {BoxKind::Minutes, "MINS"}}},
+          {BoxKind::Minutes, "MINS"}},
+         "N/A"},
     };
     return forms;
 }
@@ -199,7 +202,9 @@ protected:
         if (*GetParam().unmended) GTEST_SKIP() << GetParam().unmended;
         const Form& form = Forms()[GetParam().form];
         const auto file = *form.file ? testsupport::FixturePath(form.file) : ExampleFile();
-        window->SetData(Read(file));
+        const auto data = Read(file);
+        if (form.phone) data->Company()->PhoneNumber(form.phone);
+        window->SetData(data);
         ASSERT_TRUE(window->ShowsData());
         asked_.boxes.clear();
         boxes_ = form.boxes;
@@ -215,7 +220,8 @@ protected:
     }
 
     virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
-    // Ctrl+A and the clipboard pasted over the selection, as Ctrl+V pastes it.
+    // Ctrl+A and the clipboard pasted over the selection, as Ctrl+V pastes it (a Ctrl+V sent
+    // as a Qt key event pastes nothing offscreen).
     virtual void Paste() {
         Press({"ctrl+a"});
         if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) box->paste();
@@ -395,9 +401,14 @@ private:
         return box.kind == BoxKind::Hours ? "MINS" : box.cell;
     }
 
-    // A box on another page is clicked once its page is turned to, as a user must.
+    // A box out of sight is clicked once its page is turned to and the sheet scrolled to it,
+    // as a user must.
     void ClickBox(std::size_t box) {
-        if (!Control(box)->isVisible()) window->SelectCell(SelectedBy(boxes_[box]));
+        const auto inSight = [&] {
+            QWidget& control = *Control(box);
+            return control.isVisible() && control.visibleRegion().contains(control.rect().center());
+        };
+        if (!inSight()) window->SelectCell(SelectedBy(boxes_[box]));
         Click(*Control(box));
     }
 
@@ -410,7 +421,7 @@ private:
     void BackFrom(QWidget& other) {
         other.close();
         window->activateWindow();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 10000));
     }
 
     void Command(const char* name) {
@@ -483,6 +494,8 @@ private:
                                 << ", the statement holds " << Quoted(stored);
         }
         if (step.act == Act::Key || step.act == Act::Paste) CheckTyped(step, before, after);
+        if (step.act == Act::Click && after.edited == step.box && after.focus != before.focus)
+            CheckEntered(boxes_[step.box]);
         if (!backedUp_.empty()) CheckBackup(after);
         if (!printedPages_.empty()) CheckPrinted();
     }
@@ -507,15 +520,28 @@ private:
         }
         if (step.act == Act::Paste) {
             std::string failure;
-            const auto pasted = AfterPaste(box, step.text, was, failure);
+            const std::string pasted = AfterPaste(box, step.text, was, failure).value_or(was);
             EXPECT_EQ(failure, "") << "the rule of " << box.cell << " fails on the paste";
-            EXPECT_EQ(now, pasted.value_or(was))
-                << Describe(step) << " over " << Quoted(was) << " in " << box.cell;
+            const std::string stored = StoredFor(*window->Data(), box);
+            EXPECT_TRUE(StandsFor(box, pasted, stored))
+                << Describe(step) << " over " << Quoted(was) << " in " << box.cell
+                << ": the statement holds " << Quoted(stored) << ", the rule makes "
+                << Quoted(pasted);
         } else if (now != was) {
             EXPECT_TRUE(TakesAsItStands(box, now, was))
                 << Describe(step) << " made " << Quoted(now) << " of " << Quoted(was) << " in "
                 << box.cell << ", which its rule does not take as it stands";
         }
+    }
+
+    // A box entered whose text its rule refuses holds it selected whole, so that the first key
+    // replaces it.
+    void CheckEntered(const SheetBox& box) {
+        const auto* edit = qobject_cast<const QLineEdit*>(Control(*Edited()));
+        if (!edit || !Refuses(box, edit->text().toStdString())) return;
+        EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString())
+            << box.cell << " entered holding " << Quoted(edit->text().toStdString())
+            << ", which its rule refuses, with only this selected";
     }
 
     // No box is shown but the questions a command asks: whether to see the error list before
@@ -610,11 +636,32 @@ private:
 
 TEST_P(EditingSequences, KeepsTheSheetAndTheStatementAlike) { Play(); }
 
-std::vector<SequenceCase> Cases() {
+// The seeds that found a fault, played whatever seeds the run draws.
+const SequenceCase kFoundFaults[] = {
+    // Backspace at the start of G10, and in T2 (A): the text stayed, the cell's zero was hidden
+    // and the totals after it changed.
+    {0, 17},
+    {0, 31},
+    // Backspace in T3 holding a typed rate of 0 (J): the box shows the 0 a cleared rate shows,
+    // and the rate of 0 is gone.
+    {1, 51,
+     "Backspace in a rate of 0 leaves 0 in the box as the cleared rate's own text, while the "
+     "cell's 0 stops counting"},
+    // Blanks around a pasted contact person were stored (A, P).
+    {0, 58},
+    {2, 18},
+};
+
+// The first seeds of each form type, and with `found` the seeds that found a fault.
+std::vector<SequenceCase> Cases(unsigned seeds, bool found) {
     std::vector<SequenceCase> cases;
+    if (found) cases.assign(std::begin(kFoundFaults), std::end(kFoundFaults));
     for (std::size_t form = 0; form < Forms().size(); ++form)
-        for (unsigned seed = 1; seed <= 4 + static_cast<unsigned>(MoreSeeds()); ++seed)
-            cases.push_back({form, seed});
+        for (unsigned seed = 1; seed <= seeds; ++seed)
+            if (std::none_of(
+                    std::begin(kFoundFaults), std::end(kFoundFaults),
+                    [&](const auto& found) { return found.form == form && found.seed == seed; }))
+                cases.push_back({form, seed});
     return cases;
 }
 
@@ -622,7 +669,34 @@ std::string CaseName(const ::testing::TestParamInfo<SequenceCase>& info) {
     return std::string(Forms()[info.param.form].name) + "_" + std::to_string(info.param.seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequences, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequences,
+                         ::testing::ValuesIn(Cases(4 + static_cast<unsigned>(MoreSeeds()), true)),
+                         CaseName);
+
+// The same sequences as the X server sends a user's keys, clicks and pastes to the program's
+// window, each let arrive before the step is looked at; the clipboard is the server's.
+class EditingSequencesOnX11 : public OnX11Keys<EditingSequences> {
+protected:
+    void Press(const Keys& keys) override {
+        OnX11Keys::Press(keys);
+        Settle();
+    }
+    void Paste() override { Press({"ctrl+a", "ctrl+v"}); }
+    void Click(QWidget& control) override {
+        ASSERT_TRUE(ClickOnX11(control));
+        Settle();
+    }
+
+private:
+    static void Settle() { QTest::qWait(kSettleMs); }
+    static constexpr int kSettleMs = 100;
+};
+
+TEST_P(EditingSequencesOnX11, KeepsTheSheetAndTheStatementAlike) { Play(); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequencesOnX11,
+                         ::testing::ValuesIn(Cases(1 + static_cast<unsigned>(MoreSeeds()), false)),
+                         CaseName);
 
 }  // namespace
 }  // namespace apptest

@@ -164,6 +164,7 @@ bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view sto
         case BoxKind::Minutes:
             return Panora93::TimeOf(shown) == Panora93::TimeOf(stored);
         case BoxKind::Contact:
+            return platform::Trim(shown, platform::kPastedBlanks) == stored;
         case BoxKind::Reason:
             break;
     }
@@ -188,6 +189,16 @@ std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text
         failure = error.what();
     }
     return std::nullopt;
+}
+
+bool Refuses(const SheetBox& box, std::string_view text) {
+    if (box.kind == BoxKind::Reason) return false;
+    if (const auto rule = RuleOf(box.kind)) return !rule(text, text);
+    try {
+        return !ReadFigure(box, text, kAnyDigits);
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 bool TakesAsItStands(const SheetBox& box, std::string_view text, std::string_view held) {

@@ -38,8 +38,9 @@ std::string ShownIn(const QWidget& control);
 
 // The text the statement gives the box once it is left.
 std::string StoredFor(const Quorvan93::CData& data, const SheetBox& box);
-// Whether a text shown in the box stands for the statement's: the same figure, or the same
-// digits of a number the box is edited in a form of its own.
+// Whether a text shown in the box stands for the statement's: the same figure, the same
+// digits of a number the box is edited in a form of its own, or the same name without the
+// blanks around the one shown.
 bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view stored);
 // Whether a box left shows the statement's text: that text itself, or nothing for a time of 0.
 bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view stored);
@@ -49,6 +50,8 @@ bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view
 // for nothing. A rule that fails on the text gives `failure` its error.
 std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text,
                                       std::string_view held, std::string& failure);
+// Whether the box's rule refuses the text whole (one stored from a file may be such a text).
+bool Refuses(const SheetBox& box, std::string_view text);
 // Whether the box's rule takes the text as it stands, as it takes the text a typed key makes
 // of what the box held.
 bool TakesAsItStands(const SheetBox& box, std::string_view text, std::string_view held);
