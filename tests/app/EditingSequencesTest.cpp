@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -58,9 +59,13 @@ struct Form {
     std::vector<SheetBox> boxes;
     // A phone number the statement holds as it was given, in place of the file's.
     const char* phone = nullptr;
+    // An amount the statement holds in place of the file's.
+    const char* cell = nullptr;
+    const char* amount = nullptr;
 };
 
-// The example (form A, instalment option 2), an IAS with an FBT instalment and its reason list
+// The example (form A, instalment option 2, with G7 at 100, which a figure typed into G18 asks
+// to set to 0, and the other way round), an IAS with an FBT instalment and its reason list
 // (J, no contact person), and an annual GST return (P, the contact person before the phone,
 // which holds a text no phone number is made of).
 const std::vector<Form>& Forms() {
@@ -68,6 +73,8 @@ const std::vector<Form>& Forms() {
         {"ExampleA",
          "",
          {{BoxKind::Amount, "G2"},
+          {BoxKind::Amount, "G7"},
+          {BoxKind::Amount, "G18"},
           {BoxKind::Amount, "G10"},
           {BoxKind::Amount, "W2"},
           {BoxKind::Amount, "T1"},
@@ -78,7 +85,10 @@ const std::vector<Form>& Forms() {
           {BoxKind::Phone, "PHONE"},
           {BoxKind::Contact, "CONTACT"},
           {BoxKind::Hours, "HRS"},
-          {BoxKind::Minutes, "MINS"}}},
+          {BoxKind::Minutes, "MINS"}},
+         nullptr,
+         "G7",
+         "100"},
         {"IasJ",
          "e2e/ias-j-withholding-instalments-fbt/statement.txt",
          {{BoxKind::Amount, "W1"},
@@ -185,14 +195,26 @@ std::string Quoted(const std::string& text) {
     return quoted + "\"";
 }
 
+bool AsksAboutG7OrG18(const std::string& text) { return text.starts_with("Entering a value at G"); }
+
 // The recording user interface, which answers No to the offer of the error list before a
-// printout, so that Print goes on to the printout.
+// printout, so that Print goes on to the printout, and whether G7 or G18 may go to 0 as the
+// sequence draws it.
 class AnsweringUi : public testsupport::RecordingUi {
 public:
     MsgAnswer ShowMessage(const platform::MessageRequest& request) override {
         if (request.text.find("view the Error List") != std::string::npos) Script({MsgAnswer::No});
+        if (AsksAboutG7OrG18(request.text)) {
+            const MsgAnswer answer = drawAnswer();
+
+            declined = declined || answer == MsgAnswer::No;
+            Script({answer});
+        }
         return RecordingUi::ShowMessage(request);
     }
+    std::function<MsgAnswer()> drawAnswer;
+    // A question of G7 or G18 was answered No since the last step began.
+    bool declined = false;
 };
 
 class EditingSequences : public MainWindowWiringTest,
@@ -204,6 +226,10 @@ protected:
         const auto file = *form.file ? testsupport::FixturePath(form.file) : ExampleFile();
         const auto data = Read(file);
         if (form.phone) data->Company()->PhoneNumber(form.phone);
+        if (form.cell) {
+            data->Values()->Item(form.cell)->AllowZero(true);
+            data->Values()->Item(form.cell)->Value(form.amount);
+        }
         window->SetData(data);
         ASSERT_TRUE(window->ShowsData());
         asked_.boxes.clear();
@@ -217,6 +243,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         random_.seed(GetParam().seed);
+        asked_.drawAnswer = [this] { return Draw(2) == 0 ? MsgAnswer::Yes : MsgAnswer::No; };
     }
 
     virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
@@ -236,6 +263,7 @@ protected:
             const Step step = Next();
             played_ << "\n  " << i << ": " << Describe(step);
             const Seen before = See();
+            asked_.declined = false;
             Do(step);
             CheckAfter(step, before);
             if (HasFailure()) {
@@ -379,6 +407,7 @@ private:
                 break;
             case Act::Check:
                 Command(step.clicked ? "cmdCheck" : "mnuCheck");
+                if (asked_.declined) break;
                 ASSERT_TRUE(QTest::qWaitFor([&] { return wiring.Errors()->isVisible(); }, 5000));
                 BackFrom(*wiring.Errors());
                 break;
@@ -410,6 +439,10 @@ private:
         };
         if (!inSight()) window->SelectCell(SelectedBy(boxes_[box]));
         Click(*Control(box));
+        // A box that takes the focus has it before the next step; a list not in force does not.
+        if (!Control(box)->isEnabled()) return;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Edited() == box; }, 5000))
+            << boxes_[box].cell << " clicked and not entered";
     }
 
     void TurnTo(int page) {
@@ -433,6 +466,7 @@ private:
 
     void Print(bool clicked) {
         Command(clicked ? "cmdPrint" : "mnuBASForm");
+        if (asked_.declined) return;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return (wiring.Preview() && wiring.Preview()->isVisible()) ||
@@ -453,25 +487,27 @@ private:
         BackFrom(*wiring.Preview());
     }
 
+    // The file the backup's dialog answers; none left from a backup a No stopped.
     std::filesystem::path NextBackup() {
-        return Scratch() / ("backup-" + std::to_string(++backups_) + ".bak");
+        const auto file = Scratch() / ("backup-" + std::to_string(++backups_) + ".bak");
+        dialogs->answers.clear();
+        dialogs->Answer(file.string());
+        return file;
     }
 
     void BackUp() {
         const auto file = NextBackup();
-        dialogs->Answer(file.string());
         window->MenuItem("mnuSave")->trigger();
-        backedUp_ = file;
+        if (!asked_.declined) backedUp_ = file;
     }
 
     void Leave(Act act) {
         const auto file = NextBackup();
-        dialogs->Answer(file.string());
         if (act == Act::Exit)
             window->MenuItem("mnuExit")->trigger();
         else
             window->close();
-        backedUp_ = file;
+        if (!asked_.declined) backedUp_ = file;
     }
 
     void CheckAfter(const Step& step, const Seen& before) {
@@ -487,7 +523,8 @@ private:
             const SheetBox& sheetBox = boxes_[box];
             const std::string stored = StoredFor(data, sheetBox);
             const bool agrees = after.edited == box
-                                    ? StandsFor(sheetBox, after.shown[box], stored)
+                                    ? StandsFor(sheetBox, after.shown[box], stored) ||
+                                          HoldsBack(data, sheetBox, after.shown[box])
                                     : ShowsWhenLeft(sheetBox, after.shown[box], stored);
             EXPECT_TRUE(agrees) << sheetBox.cell << " shows " << Quoted(after.shown[box])
                                 << (after.edited == box ? " while edited" : "")
@@ -523,7 +560,10 @@ private:
             const std::string pasted = AfterPaste(box, step.text, was, failure).value_or(was);
             EXPECT_EQ(failure, "") << "the rule of " << box.cell << " fails on the paste";
             const std::string stored = StoredFor(*window->Data(), box);
-            EXPECT_TRUE(StandsFor(box, pasted, stored))
+            EXPECT_TRUE(StandsFor(box, now, pasted))
+                << Describe(step) << " over " << Quoted(was) << " in " << box.cell << " shows "
+                << Quoted(now) << ", the rule makes " << Quoted(pasted);
+            EXPECT_TRUE(StandsFor(box, pasted, stored) || HoldsBack(*window->Data(), box, now))
                 << Describe(step) << " over " << Quoted(was) << " in " << box.cell
                 << ": the statement holds " << Quoted(stored) << ", the rule makes "
                 << Quoted(pasted);
@@ -544,8 +584,29 @@ private:
             << ", which its rule refuses, with only this selected";
     }
 
-    // No box is shown but the questions a command asks: whether to see the error list before
-    // printing, and whether to back up at the exit.
+    // Whether the step finishes a figure typed: it leaves the box or starts a command.
+    static bool Finishes(const Step& step) {
+        switch (step.act) {
+            case Act::Key:
+                return step.key == "Tab" || step.key == "shift+Tab";
+            case Act::Paste:
+            case Act::Pause:
+                return false;
+            case Act::Click:
+            case Act::Page:
+            case Act::Check:
+            case Act::Print:
+            case Act::Backup:
+            case Act::Exit:
+            case Act::Close:
+                break;
+        }
+        return true;
+    }
+
+    // No box is shown but the questions a command asks (whether to see the error list before
+    // printing, whether to back up at the exit) and, once a figure is finished, whether G7 or
+    // G18 may go to 0.
     void CheckBoxesShown(const Step& step) {
         for (const auto& shown : asked_.boxes) {
             const std::string& text = shown.request.text;
@@ -553,7 +614,9 @@ private:
                 step.act == Act::Print && text.find("view the Error List") != std::string::npos;
             const bool backup = (step.act == Act::Exit || step.act == Act::Close) &&
                                 text.find("Do you wish to backup") != std::string::npos;
-            EXPECT_TRUE(errorList || backup)
+            // Asked when the figure is finished, never while it is typed.
+            const bool finished = AsksAboutG7OrG18(text) && Finishes(step);
+            EXPECT_TRUE(errorList || backup || finished)
                 << Describe(step) << " showed a box: " << Quoted(shown.request.title) << " "
                 << Quoted(text);
         }
@@ -650,6 +713,10 @@ const SequenceCase kFoundFaults[] = {
     // Blanks around a pasted contact person were stored (A, P).
     {0, 58},
     {2, 18},
+    // A paste refused in G18 holding 1 typed and held back (G7 at 100) left it blank (A).
+    {0, 43,
+     "A refused paste over a figure G18 holds back until it is finished shows the stored blank, "
+     "and the figure typed is lost"},
 };
 
 // The first seeds of each form type, and with `found` the seeds that found a fault.

@@ -171,6 +171,12 @@ bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view sto
     return shown == stored;
 }
 
+bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown) {
+    if (box.kind != BoxKind::Amount) return false;
+    const auto read = ReadFigure(box, shown, kAnyDigits);
+    return read && data.Values()->Item(box.cell)->AsksToStore(read->value);
+}
+
 bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view stored) {
     const bool time = box.kind == BoxKind::Hours || box.kind == BoxKind::Minutes;
     return shown == stored || (time && shown.empty() && stored == "0");

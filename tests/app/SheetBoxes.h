@@ -42,6 +42,9 @@ std::string StoredFor(const Quorvan93::CData& data, const SheetBox& box);
 // digits of a number the box is edited in a form of its own, or the same name without the
 // blanks around the one shown.
 bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view stored);
+// Whether the box being edited holds a figure back until it is finished, as one that asks
+// whether the other of G7 and G18 may go to 0 is held.
+bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown);
 // Whether a box left shows the statement's text: that text itself, or nothing for a time of 0.
 bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view stored);
 
