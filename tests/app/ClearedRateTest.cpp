@@ -4,6 +4,8 @@
 // blank T3, which has nothing to delete, changes nothing. The keys go offscreen as Qt key events
 // with the texts an X11 keyboard gives them, and on an X11 server as the server's own key
 // events (xdotool).
+#include <QLineEdit>
+#include <QTest>
 #include <string>
 #include <utility>
 
@@ -76,12 +78,19 @@ protected:
         }
     }
 
-    // The blank T3 has nothing to delete: every way of deleting leaves it blank and the
-    // commissioner's rate counting, down to the amount payable.
+    virtual void Click(QWidget& control) {
+        QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+    }
+
+    // The blank T3, clicked into on the back sheet, has nothing to delete: every way of
+    // deleting leaves it blank and the commissioner's rate counting, down to the amount
+    // payable.
     void DeleteFromTheBlankT3() {
         for (const auto& [name, keys] : kDeletingWays) {
             SCOPED_TRACE(name);
-            window->SelectCell("T3");
+            window->SelectCell("T2");
+            ASSERT_TRUE(Reaches([&] { return Edits("T2"); }));
+            Click(*Field("T3")->findChild<QLineEdit*>());
             ASSERT_TRUE(Reaches([&] { return Edits("T3"); }));
             ASSERT_EQ(Shown("T3"), "");
             ASSERT_EQ(Shown("9"), "16,349");
@@ -122,7 +131,10 @@ TEST_F(ClearedRate, ClearedT2CountsNoRate) { ClearCommissionersRate(); }
 TEST_F(ClearedRate, DeletingFromTheBlankT3ChangesNothing) { DeleteFromTheBlankT3(); }
 
 // The keys as the X server sends them to the program's window.
-class ClearedRateOnX11 : public OnX11Keys<ClearedRate> {};
+class ClearedRateOnX11 : public OnX11Keys<ClearedRate> {
+protected:
+    void Click(QWidget& control) override { ASSERT_TRUE(ClickOnX11(control)); }
+};
 
 TEST_F(ClearedRateOnX11, EveryWayOfClearingT3CountsTheCommissionersRateAtOnce) { ClearEveryWay(); }
 

@@ -1,9 +1,11 @@
 // Typing on the real main window over the example business: an amount typed with cents counts
 // its whole dollars only, a minus typed stays, a rate typed with a leading point is a fraction
-// of a percent, and the contact phone number on the front sheet takes and loses digits as
-// typed. The keys go offscreen as Qt key events with the texts an X11 keyboard gives them, and
-// on an X11 server as the server's own key events (xdotool), the phone box clicked as a user
-// clicks it.
+// of a percent, a rate pasted with more digits than a number holds is 100, and the contact phone
+// number on the front sheet takes and loses digits as typed. The keys go offscreen as Qt key events
+// with the texts an X11 keyboard gives them, and on an X11 server as the server's own key events
+// (xdotool), the phone box clicked as a user clicks it.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -57,6 +59,22 @@ protected:
         EXPECT_EQ(Shown("T2"), "0.75");
     }
 
+    // A rate of 309 nines pasted over the commissioner's rate is over 100 however far a number
+    // reaches: it is 100 at once, and the keys after it raise no box.
+    void LongPastedRateIsAHundred() {
+        window->SelectCell("T2");
+        ASSERT_TRUE(Reaches([&] { return Edits("T2"); }));
+        QApplication::clipboard()->setText(QString(309, u'9'));
+        const auto boxes = ui().boxes.size();
+        Press({"ctrl+a", "ctrl+v"});
+        ASSERT_TRUE(Reaches([&] { return Value("T2") == "100"; })) << Value("T2");
+        EXPECT_EQ(Shown("T2"), "100");
+        Press({"BackSpace", "Tab"});
+        ASSERT_TRUE(Reaches([&] { return !Edits("T2"); }));
+        EXPECT_EQ(Value("T2"), "10");
+        EXPECT_EQ(ui().boxes.size(), boxes);
+    }
+
     // Clicked, the box shows the number's digits; each way of editing them is stored at once,
     // and the box shows the stored number once left.
     void PhoneTakesAndLosesDigits() {
@@ -104,6 +122,8 @@ TEST_F(TypedOnTheSheet, PhoneNumberTakesAndLosesDigitsAsTyped) { PhoneTakesAndLo
 
 TEST_F(TypedOnTheSheet, ARateTypedWithALeadingPointIsAFraction) { RateTypedWithALeadingPoint(); }
 
+TEST_F(TypedOnTheSheet, ALongPastedRateIsAHundred) { LongPastedRateIsAHundred(); }
+
 // The keys and the click as the X server sends them to the program's window.
 class TypedOnTheSheetOnX11 : public OnX11Keys<TypedOnTheSheet> {
 protected:
@@ -119,6 +139,8 @@ TEST_F(TypedOnTheSheetOnX11, PhoneNumberTakesAndLosesDigitsAsTyped) { PhoneTakes
 TEST_F(TypedOnTheSheetOnX11, ARateTypedWithALeadingPointIsAFraction) {
     RateTypedWithALeadingPoint();
 }
+
+TEST_F(TypedOnTheSheetOnX11, ALongPastedRateIsAHundred) { LongPastedRateIsAHundred(); }
 
 }  // namespace
 }  // namespace apptest

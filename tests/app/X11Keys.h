@@ -1,9 +1,9 @@
 #pragma once
 // Keys by their X11 names, as xdotool takes them ("3", "a", "period", "comma", "minus", "space",
 // "BackSpace", "Delete", "Home", "End", "Left", "Up", "Down", "shift+Left", "shift+Home",
-// "Return", "Escape", "ctrl+a", "ctrl+c", "Tab", "shift+Tab"), sent to the focused control:
-// offscreen as Qt key events carrying the texts an X11 keyboard gives them, on an X11 server as
-// the server's own key events (xdotool).
+// "Return", "Escape", "ctrl+a", "ctrl+c", "ctrl+v", "Tab", "shift+Tab"), sent to the focused
+// control: offscreen as Qt key events carrying the texts an X11 keyboard gives them, on an X11
+// server as the server's own key events (xdotool).
 
 #include <QApplication>
 #include <QProcess>
@@ -41,6 +41,7 @@ inline bool SendKeysOffscreen(const Keys& keys) {
         {"shift+Left", Qt::Key_Left, 0, Qt::ShiftModifier},
         {"shift+Home", Qt::Key_Home, 0, Qt::ShiftModifier},
         {"ctrl+c", Qt::Key_C, 0x03, Qt::ControlModifier},
+        {"ctrl+v", Qt::Key_V, 0x16, Qt::ControlModifier},
         {"BackSpace", Qt::Key_Backspace, 0x08, Qt::NoModifier},
         {"Delete", Qt::Key_Delete, 0x7f, Qt::NoModifier},
         {"ctrl+a", Qt::Key_A, 0x01, Qt::ControlModifier},
