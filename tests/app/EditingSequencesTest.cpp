@@ -121,6 +121,8 @@ struct SequenceCase {
     unsigned seed;
     // Why a seed that found a fault cannot pass yet; empty for one that passes.
     const char* unmended = "";
+    // Found on an X11 server, where the keys and clicks are the server's.
+    bool onX11 = false;
 };
 
 int FromEnvironment(const char* name, int otherwise) {
@@ -247,12 +249,7 @@ protected:
     }
 
     virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
-    // Ctrl+A and the clipboard pasted over the selection, as Ctrl+V pastes it (a Ctrl+V sent
-    // as a Qt key event pastes nothing offscreen).
-    virtual void Paste() {
-        Press({"ctrl+a"});
-        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) box->paste();
-    }
+    virtual void Paste() { Press({"ctrl+a", "ctrl+v"}); }
     virtual void Click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
     }
@@ -704,7 +701,7 @@ const SequenceCase kFoundFaults[] = {
     // Backspace at the start of G10, and in T2 (A): the text stayed, the cell's zero was hidden
     // and the totals after it changed.
     {0, 17},
-    {0, 31},
+    {0, 31, "Ctrl+V pastes nothing into an amount's box (here 75 over G10's 16500)"},
     // Backspace in T3 holding a typed rate of 0 (J): the box shows the 0 a cleared rate shows,
     // and the rate of 0 is gone.
     {1, 51,
@@ -717,17 +714,27 @@ const SequenceCase kFoundFaults[] = {
     {0, 43,
      "A refused paste over a figure G18 holds back until it is finished shows the stored blank, "
      "and the figure typed is lost"},
+    // Ctrl+V into G10 holding "." (A), and into F1 (J), pasted nothing.
+    {0, 2, "Ctrl+V pastes nothing into an amount's box", true},
+    {1, 2, "Ctrl+V pastes nothing into an amount's box", true},
+    // The phone box holding N/A clicked into kept only the caret, not the whole text (P).
+    {2, 2,
+     "A click into a box holding a text its rule refuses leaves it unselected, so the first key "
+     "does not replace it",
+     true},
 };
 
-// The first seeds of each form type, and with `found` the seeds that found a fault.
-std::vector<SequenceCase> Cases(unsigned seeds, bool found) {
+// The first seeds of each form type and the seeds that found a fault, offscreen or on X11.
+std::vector<SequenceCase> Cases(unsigned seeds, bool onX11) {
     std::vector<SequenceCase> cases;
-    if (found) cases.assign(std::begin(kFoundFaults), std::end(kFoundFaults));
+    for (const SequenceCase& found : kFoundFaults)
+        if (found.onX11 == onX11) cases.push_back(found);
     for (std::size_t form = 0; form < Forms().size(); ++form)
         for (unsigned seed = 1; seed <= seeds; ++seed)
             if (std::none_of(
-                    std::begin(kFoundFaults), std::end(kFoundFaults),
-                    [&](const auto& found) { return found.form == form && found.seed == seed; }))
+                    std::begin(kFoundFaults), std::end(kFoundFaults), [&](const auto& found) {
+                        return found.form == form && found.seed == seed && found.onX11 == onX11;
+                    }))
                 cases.push_back({form, seed});
     return cases;
 }
@@ -737,7 +744,7 @@ std::string CaseName(const ::testing::TestParamInfo<SequenceCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequences,
-                         ::testing::ValuesIn(Cases(4 + static_cast<unsigned>(MoreSeeds()), true)),
+                         ::testing::ValuesIn(Cases(4 + static_cast<unsigned>(MoreSeeds()), false)),
                          CaseName);
 
 // The same sequences as the X server sends a user's keys, clicks and pastes to the program's
@@ -748,7 +755,6 @@ protected:
         OnX11Keys::Press(keys);
         Settle();
     }
-    void Paste() override { Press({"ctrl+a", "ctrl+v"}); }
     void Click(QWidget& control) override {
         ASSERT_TRUE(ClickOnX11(control));
         Settle();
@@ -762,7 +768,7 @@ private:
 TEST_P(EditingSequencesOnX11, KeepsTheSheetAndTheStatementAlike) { Play(); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequencesOnX11,
-                         ::testing::ValuesIn(Cases(1 + static_cast<unsigned>(MoreSeeds()), false)),
+                         ::testing::ValuesIn(Cases(1 + static_cast<unsigned>(MoreSeeds()), true)),
                          CaseName);
 
 }  // namespace
