@@ -6,12 +6,15 @@
 // - a box that is not being edited shows what the statement holds, and the one being edited
 //   stands for it; what a backup restores and the printout shows is what the boxes show;
 // - a key or paste that leaves the box's text as it was changes no figure of the statement;
-// - a key or paste changes no other box, and no box is shown but the questions the step asks;
+// - a key or paste changes no other box, and no box is shown but the questions the step asks:
+//   whether G7 or G18 may go to 0 only once a figure is finished (its box left, or a command
+//   started), answered Yes or No as drawn;
 // - the statement holds what the box's rule makes of a pasted text without the blanks around
 //   it, or what it held where the rule refuses the text; a typed key leaves a text the rule
 //   takes as it stands; a box entered holding a text its rule refuses holds it selected whole.
-// The sequences are drawn from fixed seeds; QUORVAN_SEQUENCES adds that many more seeds per form
-// type and QUORVAN_SEQUENCE_STEPS sets the steps of each (see README). Keys go offscreen as Qt
+// The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases;
+// QUORVAN_SEQUENCES adds that many more seeds per form type and QUORVAN_SEQUENCE_STEPS sets the
+// steps of each (see README). Keys go offscreen as Qt
 // key events with the texts an X11 keyboard gives them, and on an X11 server as the server's
 // own events, the clipboard the server's.
 #include <QApplication>
