@@ -131,6 +131,7 @@ protected:
     void CtrlAThenTypingReplacesTheText();
     void TabbingThroughTheBoxesChangesNothingStored();
     void AStoredTextTheRuleWouldNotTakeIsEditedWhole();
+    void APasteThatGivesBackTheTextStoresNothing();
 
     viewstest::FixtureStatement statement_;
     viewstest::RecordingViewer viewer_;
@@ -312,6 +313,26 @@ void HeaderBoxes::AStoredTextTheRuleWouldNotTakeIsEditedWhole() {
     }
 }
 
+// The document ID pasted as it is stored, its blanks between groups and all, gives back the
+// digits the box shows while it is edited: the statement is given nothing, and hears of no new
+// document ID.
+void HeaderBoxes::APasteThatGivesBackTheTextStoresNothing() {
+    QLineEdit& box = Holding(kDocumentID, "12 345 678 901");
+    // Entered once the header holds the focus, the box shows the digits alone.
+    Enter(box);
+    LeaveWithTab(box);
+    Enter(box);
+    ASSERT_EQ(box.text().toStdString(), "12345678901");
+    int announced = 0;
+    const auto heard = data().Header_Document()->events.DocIDChanged.Connect(
+        [&](std::string&, std::string&) { ++announced; });
+    Press({"ctrl+a"});
+    Paste("12 345 678 901");
+    LeaveWithTab(box);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(kDocumentID.stored(data()), "12 345 678 901");
+}
+
 TEST_F(HeaderBoxes, TypedAndPastedTextsGoByTheBoxsOneRule) {
     TypedAndPastedTextsGoByTheBoxsOneRule();
 }
@@ -321,6 +342,9 @@ TEST_F(HeaderBoxes, TabbingThroughTheBoxesChangesNothingStored) {
 }
 TEST_F(HeaderBoxes, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
     AStoredTextTheRuleWouldNotTakeIsEditedWhole();
+}
+TEST_F(HeaderBoxes, APasteThatGivesBackTheTextStoresNothing) {
+    APasteThatGivesBackTheTextStoresNothing();
 }
 
 // The keys as the X server sends them to the window, and the X11 clipboard.
@@ -357,6 +381,9 @@ TEST_F(HeaderBoxesOnX11, TabbingThroughTheBoxesChangesNothingStored) {
 }
 TEST_F(HeaderBoxesOnX11, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
     AStoredTextTheRuleWouldNotTakeIsEditedWhole();
+}
+TEST_F(HeaderBoxesOnX11, APasteThatGivesBackTheTextStoresNothing) {
+    APasteThatGivesBackTheTextStoresNothing();
 }
 
 }  // namespace
