@@ -29,6 +29,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -127,6 +128,9 @@ struct SequenceCase {
     // Found on an X11 server, where the keys and clicks are the server's.
     bool onX11 = false;
 };
+
+// Named by its form type and seed in the test's name and in ctest's list.
+void PrintTo(const SequenceCase& sequence, std::ostream* out) { *out << "seed " << sequence.seed; }
 
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
