@@ -1,8 +1,9 @@
 #pragma once
-// Keys by their X11 names, as xdotool takes them ("3", "period", "minus", "BackSpace", "Delete",
-// "Home", "End", "Left", "shift+Left", "shift+Home", "ctrl+a", "ctrl+c", "ctrl+v", "Tab",
-// "shift+Tab"), sent to the focused control: offscreen as Qt key events carrying the texts an X11
-// keyboard gives them, on an X11 server as the server's own key events (xdotool).
+// Keys by their X11 names, as xdotool takes them ("3", "a", "period", "comma", "minus", "space",
+// "BackSpace", "Delete", "Home", "End", "Left", "Up", "Down", "shift+Left", "shift+Home",
+// "Return", "Escape", "ctrl+a", "ctrl+c", "ctrl+v", "Tab", "shift+Tab"), sent to the focused
+// control: offscreen as Qt key events carrying the texts an X11 keyboard gives them, on an X11
+// server as the server's own key events (xdotool).
 
 #include <QApplication>
 #include <QProcess>
@@ -27,10 +28,16 @@ inline bool SendKeysOffscreen(const Keys& keys) {
     };
     static const Named kNamed[] = {
         {"period", Qt::Key_Period, u'.', Qt::NoModifier},
+        {"comma", Qt::Key_Comma, u',', Qt::NoModifier},
         {"minus", Qt::Key_Minus, u'-', Qt::NoModifier},
+        {"space", Qt::Key_Space, u' ', Qt::NoModifier},
         {"Home", Qt::Key_Home, 0, Qt::NoModifier},
         {"End", Qt::Key_End, 0, Qt::NoModifier},
         {"Left", Qt::Key_Left, 0, Qt::NoModifier},
+        {"Up", Qt::Key_Up, 0, Qt::NoModifier},
+        {"Down", Qt::Key_Down, 0, Qt::NoModifier},
+        {"Return", Qt::Key_Return, u'\r', Qt::NoModifier},
+        {"Escape", Qt::Key_Escape, 0x1b, Qt::NoModifier},
         {"shift+Left", Qt::Key_Left, 0, Qt::ShiftModifier},
         {"shift+Home", Qt::Key_Home, 0, Qt::ShiftModifier},
         {"ctrl+c", Qt::Key_C, 0x03, Qt::ControlModifier},

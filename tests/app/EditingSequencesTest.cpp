@@ -1,0 +1,783 @@
+// Seeded sequences of what a user does on the real main window, over every kind of box the
+// statement is typed into (amounts, rates, the document ID, the phone number, the contact
+// person, the hours and minutes taken, a reason list) on three form types: keys, pastes,
+// pauses, clicks, page turns and the commands that act on the statement (Check, Print, Backup,
+// Save Setup & Exit, the window's close). After each step:
+// - a box that is not being edited shows what the statement holds, and the one being edited
+//   stands for it; what a backup restores and the printout shows is what the boxes show;
+// - a key or paste that leaves the box's text as it was changes no figure of the statement;
+// - a key or paste changes no other box, and no box is shown but the questions the step asks:
+//   whether G7 or G18 may go to 0 only once a figure is finished (its box left, or a command
+//   started), answered Yes or No as drawn;
+// - the statement holds what the box's rule makes of a pasted text without the blanks around
+//   it, or what it held where the rule refuses the text; a typed key leaves a text the rule
+//   takes as it stands; a box entered holding a text its rule refuses holds it selected whole.
+// The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases;
+// QUORVAN_SEQUENCES adds that many more seeds per form type and QUORVAN_SEQUENCE_STEPS sets the
+// steps of each (see README). Keys go offscreen as Qt
+// key events with the texts an X11 keyboard gives them, and on an X11 server as the server's
+// own events, the clipboard the server's.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/errorlist/frmErrors.h"
+#include "app/preview/frmPreview.h"
+#include "controls/BASTab.h"
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
+#include "data/cells/CellIds.h"
+#include "data/model/CCompany.h"
+#include "data/model/CData.h"
+#include "data/model/CHeaderDocument.h"
+#include "platform/Service.h"
+#include "tests/app/ExampleSheetTest.h"
+#include "tests/app/SheetBoxes.h"
+#include "tools/RecordingCanvas.h"
+#include "views/contracts/IView.h"
+
+namespace apptest {
+namespace {
+
+using platform::MsgAnswer;
+
+struct Form {
+    const char* name;
+    // Under tests/fixtures; empty for the example business.
+    const char* file;
+    std::vector<SheetBox> boxes;
+    // A phone number the statement holds as it was given, in place of the file's.
+    const char* phone = nullptr;
+    // An amount the statement holds in place of the file's.
+    const char* cell = nullptr;
+    const char* amount = nullptr;
+};
+
+// The example (form A, instalment option 2, with G7 at 100, which a figure typed into G18 asks
+// to set to 0, and the other way round), an IAS with an FBT instalment and its reason list
+// (J, no contact person), and an annual GST return (P, the contact person before the phone,
+// which holds a text no phone number is made of).
+const std::vector<Form>& Forms() {
+    static const std::vector<Form> forms = {
+        {"ExampleA",
+         "",
+         {{BoxKind::Amount, "G2"},
+          {BoxKind::Amount, "G7"},
+          {BoxKind::Amount, "G18"},
+          {BoxKind::Amount, "G10"},
+          {BoxKind::Amount, "W2"},
+          {BoxKind::Amount, "T1"},
+          {BoxKind::Rate, "T2"},
+          {BoxKind::Rate, "T3"},
+          {BoxKind::Reason, "T4"},
+          {BoxKind::DocumentID, "DIN"},
+          {BoxKind::Phone, "PHONE"},
+          {BoxKind::Contact, "CONTACT"},
+          {BoxKind::Hours, "HRS"},
+          {BoxKind::Minutes, "MINS"}},
+         nullptr,
+         "G7",
+         "100"},
+        {"IasJ",
+         "e2e/ias-j-withholding-instalments-fbt/statement.txt",
+         {{BoxKind::Amount, "W1"},
+          {BoxKind::Amount, "F1"},
+          {BoxKind::Amount, "F3"},
+          {BoxKind::Rate, "T2"},
+          {BoxKind::Rate, "T3"},
+          {BoxKind::Reason, "F4"},
+          {BoxKind::DocumentID, "DIN"},
+          {BoxKind::Phone, "PHONE"},
+          {BoxKind::Hours, "HRS"},
+          {BoxKind::Minutes, "MINS"}}},
+        {"AnnualP",
+         "e2e/annual-p-gst-instalments/statement.txt",
+         {{BoxKind::Amount, "G1"},
+          {BoxKind::Amount, "G3"},
+          {BoxKind::Amount, "G11"},
+          {BoxKind::DocumentID, "DIN"},
+          {BoxKind::Contact, "CONTACT"},
+          {BoxKind::Phone, "PHONE"},
+          {BoxKind::Hours, "HRS"},
+          {BoxKind::Minutes, "MINS"}},
+         "N/A"},
+    };
+    return forms;
+}
+
+struct SequenceCase {
+    std::size_t form;
+    unsigned seed;
+    // Why a seed that found a fault cannot pass yet; empty for one that passes.
+    const char* unmended = "";
+    // Found on an X11 server, where the keys and clicks are the server's.
+    bool onX11 = false;
+};
+
+// Named by its form type and seed in the test's name and in ctest's list.
+void PrintTo(const SequenceCase& sequence, std::ostream* out) { *out << "seed " << sequence.seed; }
+
+int FromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : otherwise;
+}
+
+// The steps of a sequence, and how many seeds beyond the fixed ones each form type plays.
+int StepsPerSequence() { return FromEnvironment("QUORVAN_SEQUENCE_STEPS", 60); }
+int MoreSeeds() { return FromEnvironment("QUORVAN_SEQUENCES", 0); }
+
+// More digits than a double holds.
+const std::string kThreeHundredNineNines(309, '9');
+
+// What the steps draw from. A paste is drawn from texts that each rule reads a different way.
+const std::string kPasted[] = {"250",
+                               "1,000",
+                               "4,5",
+                               ".75",
+                               "12.345",
+                               "999",
+                               "  Cara Diaz\r\n",
+                               "\tMo Ng  ",
+                               "N/A",
+                               "-250",
+                               "12345678901",
+                               "123456789012",
+                               "   ",
+                               "(02) 5550-9810",
+                               "+61 2 5550 1234",
+                               "1.5",
+                               "75",
+                               "abc",
+                               "0",
+                               "3\r\n",
+                               "1234.56",
+                               "99999999999999999999"};
+const char* const kTextKeys[] = {"0",    "1",         "2",         "3",         "4",     "5",
+                                 "6",    "7",         "8",         "9",         "0",     "1",
+                                 "5",    "9",         "period",    "comma",     "minus", "space",
+                                 "a",    "BackSpace", "BackSpace", "Delete",    "Home",  "End",
+                                 "Left", "ctrl+a",    "Tab",       "shift+Tab", "Return"};
+const char* const kListKeys[] = {"Down", "Up", "Return", "Escape", "2", "1", "Tab", "shift+Tab"};
+// The longest pause: beyond any delay the program might give a figure before it counts.
+const int kPauses[] = {0, 30, 30, 300, 900};
+
+enum class Act { Key, Paste, Pause, Click, Page, Check, Print, Backup, Exit, Close };
+
+struct Step {
+    Act act = Act::Pause;
+    QString key;
+    std::string text;
+    std::size_t box = 0;
+    int number = 0;
+    // A command from its button, clicked (the focus goes to the button first), or from the
+    // menu, whose shortcut leaves the focus where it is.
+    bool clicked = false;
+};
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+bool AsksAboutG7OrG18(const std::string& text) { return text.starts_with("Entering a value at G"); }
+
+// The recording user interface, which answers No to the offer of the error list before a
+// printout, so that Print goes on to the printout, and whether G7 or G18 may go to 0 as the
+// sequence draws it.
+class AnsweringUi : public testsupport::RecordingUi {
+public:
+    MsgAnswer ShowMessage(const platform::MessageRequest& request) override {
+        if (request.text.find("view the Error List") != std::string::npos) Script({MsgAnswer::No});
+        if (AsksAboutG7OrG18(request.text)) {
+            const MsgAnswer answer = drawAnswer();
+
+            declined = declined || answer == MsgAnswer::No;
+            Script({answer});
+        }
+        return RecordingUi::ShowMessage(request);
+    }
+    std::function<MsgAnswer()> drawAnswer;
+    // A question of G7 or G18 was answered No since the last step began.
+    bool declined = false;
+};
+
+class EditingSequences : public MainWindowWiringTest,
+                         public ::testing::WithParamInterface<SequenceCase> {
+protected:
+    void SetUp() override {
+        if (*GetParam().unmended) GTEST_SKIP() << GetParam().unmended;
+        const Form& form = Forms()[GetParam().form];
+        const auto file = *form.file ? testsupport::FixturePath(form.file) : ExampleFile();
+        const auto data = Read(file);
+        if (form.phone) data->Company()->PhoneNumber(form.phone);
+        if (form.cell) {
+            data->Values()->Item(form.cell)->AllowZero(true);
+            data->Values()->Item(form.cell)->Value(form.amount);
+        }
+        window->SetData(data);
+        ASSERT_TRUE(window->ShowsData());
+        asked_.boxes.clear();
+        boxes_ = form.boxes;
+        // A page's controls are made when it is first shown.
+        for (const SheetBox& box : boxes_) {
+            window->SelectCell(SelectedBy(box));
+            ASSERT_NE(ControlOf(*window->View(), box), nullptr) << box.cell;
+        }
+        window->SelectCell(SelectedBy(boxes_.front()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        random_.seed(GetParam().seed);
+        asked_.drawAnswer = [this] { return Draw(2) == 0 ? MsgAnswer::Yes : MsgAnswer::No; };
+    }
+
+    virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
+    virtual void Paste() { Press({"ctrl+a", "ctrl+v"}); }
+    virtual void Click(QWidget& control) {
+        QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+    }
+
+    void Play() {
+        const int steps = StepsPerSequence();
+        for (int i = 0; i < steps && window->isVisible(); ++i) {
+            const Step step = Next();
+            played_ << "\n  " << i << ": " << Describe(step);
+            const Seen before = See();
+            asked_.declined = false;
+            Do(step);
+            CheckAfter(step, before);
+            if (HasFailure()) {
+                ADD_FAILURE() << "seed " << GetParam().seed << " played:" << played_.str();
+                return;
+            }
+        }
+    }
+
+private:
+    // What the sheet and the statement showed before a step.
+    struct Seen {
+        QWidget* focus = nullptr;
+        std::optional<std::size_t> edited;
+        std::vector<std::string> shown;
+        std::vector<std::string> figures;
+    };
+
+    std::size_t Draw(std::size_t count) { return random_() % count; }
+
+    QWidget* Control(std::size_t box) const { return ControlOf(*window->View(), boxes_[box]); }
+
+    // The box whose control has the focus in the window, or is the list open over it; where
+    // another window is in front, the box the window gives the focus back to.
+    std::optional<std::size_t> Edited() const {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window.get()) focus = window->focusWidget();
+        for (; focus; focus = focus->parentWidget())
+            for (std::size_t box = 0; box < boxes_.size(); ++box)
+                if (focus == Control(box)) return box;
+        return std::nullopt;
+    }
+
+    // Every figure of the statement and every text of its header a box edits.
+    std::vector<std::string> Figures() const {
+        const auto& data = *window->Data();
+        std::vector<std::string> figures;
+        for (const std::string& name : Quorvan93::kAllCells.Names()) {
+            const auto cell = data.Values()->Item(name);
+            figures.push_back(name + "=" + cell->Value() + (cell->AllowZero() ? " shown" : ""));
+        }
+        figures.push_back("DIN=" + data.Header_Document()->DocumentID());
+        figures.push_back("PHONE=" + data.Company()->PhoneNumber());
+        figures.push_back("CONTACT=" + data.Header_Document()->ContactName());
+        figures.push_back("HRS=" + std::to_string(data.Header_Document()->Hours()));
+        figures.push_back("MINS=" + std::to_string(data.Header_Document()->Minutes()));
+        return figures;
+    }
+
+    static std::string Changes(const std::vector<std::string>& before,
+                               const std::vector<std::string>& after) {
+        std::string changes;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i] != after[i]) changes += before[i] + " became " + after[i] + "; ";
+        return changes;
+    }
+
+    Seen See() const {
+        Seen seen{window->focusWidget(), Edited(), {}, Figures()};
+        for (std::size_t box = 0; box < boxes_.size(); ++box)
+            seen.shown.push_back(ShownIn(*Control(box)));
+        return seen;
+    }
+
+    // Mostly keys into the box being edited, and a click into one when none is.
+    Step Next() {
+        Step step;
+        const auto edited = Edited();
+        const std::size_t roll = edited ? Draw(100) : 60 + Draw(40);
+        if (roll < 50) {
+            step.act = Act::Key;
+            step.key = boxes_[*edited].kind == BoxKind::Reason
+                           ? kListKeys[Draw(std::size(kListKeys))]
+                           : kTextKeys[Draw(std::size(kTextKeys))];
+        } else if (roll < 58) {
+            step.act = boxes_[*edited].kind == BoxKind::Reason ? Act::Click : Act::Paste;
+            step.text = kPasted[Draw(std::size(kPasted))];
+            step.box = Draw(boxes_.size());
+        } else if (roll < 61) {
+            step.act = Act::Pause;
+            step.number = kPauses[Draw(std::size(kPauses))];
+        } else if (roll < 85) {
+            step.act = Act::Click;
+            step.box = Draw(boxes_.size());
+        } else if (roll < 89) {
+            step.act = Act::Page;
+            step.number = static_cast<int>(Draw(3));
+        } else {
+            const Act commands[] = {Act::Check,  Act::Check,  Act::Print, Act::Print, Act::Backup,
+                                    Act::Backup, Act::Backup, Act::Exit,  Act::Close};
+            step.act = commands[Draw(std::size(commands))];
+            step.clicked = Draw(2) == 0;
+        }
+        return step;
+    }
+
+    std::string Describe(const Step& step) const {
+        const char* by = step.clicked ? " (button)" : " (menu)";
+        switch (step.act) {
+            case Act::Key:
+                return "key " + step.key.toStdString();
+            case Act::Paste:
+                return "paste " + Quoted(step.text);
+            case Act::Pause:
+                return "pause " + std::to_string(step.number) + " ms";
+            case Act::Click:
+                return "click " + boxes_[step.box].cell;
+            case Act::Page:
+                return "page " + std::to_string(step.number + 1);
+            case Act::Check:
+                return std::string("Check") + by;
+            case Act::Print:
+                return std::string("Print") + by;
+            case Act::Backup:
+                return "Backup Data";
+            case Act::Exit:
+                return "Save Setup & Exit";
+            case Act::Close:
+                return "close the window";
+        }
+        return "";
+    }
+
+    void Do(const Step& step) {
+        switch (step.act) {
+            case Act::Key:
+                Press({step.key});
+                break;
+            case Act::Paste:
+                QGuiApplication::clipboard()->setText(QString::fromStdString(step.text));
+                Paste();
+                break;
+            case Act::Pause:
+                QTest::qWait(step.number);
+                break;
+            case Act::Click:
+                ClickBox(step.box);
+                break;
+            case Act::Page:
+                TurnTo(step.number);
+                break;
+            case Act::Check:
+                Command(step.clicked ? "cmdCheck" : "mnuCheck");
+                if (asked_.declined) break;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return wiring.Errors()->isVisible(); }, 5000));
+                BackFrom(*wiring.Errors());
+                break;
+            case Act::Print:
+                Print(step.clicked);
+                break;
+            case Act::Backup:
+                BackUp();
+                break;
+            case Act::Exit:
+            case Act::Close:
+                Leave(step.act);
+                break;
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The hours are selected with the minutes beside them.
+    static std::string SelectedBy(const SheetBox& box) {
+        return box.kind == BoxKind::Hours ? "MINS" : box.cell;
+    }
+
+    // A box out of sight is clicked once its page is turned to and the sheet scrolled to it,
+    // as a user must.
+    void ClickBox(std::size_t box) {
+        const auto inSight = [&] {
+            QWidget& control = *Control(box);
+            return control.isVisible() && control.visibleRegion().contains(control.rect().center());
+        };
+        if (!inSight()) window->SelectCell(SelectedBy(boxes_[box]));
+        Click(*Control(box));
+        // A box that takes the focus has it before the next step; a list not in force does not.
+        if (!Control(box)->isEnabled()) return;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Edited() == box; }, 5000))
+            << boxes_[box].cell << " clicked and not entered";
+    }
+
+    void TurnTo(int page) {
+        auto* tab = window->findChild<Widgora93::BASTab*>(QString("TabSheet(%1)").arg(page));
+        if (tab && tab->isVisible()) Click(*tab);
+    }
+
+    // The other window closed, the main window is active again, as the window manager makes it.
+    void BackFrom(QWidget& other) {
+        other.close();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 10000));
+    }
+
+    void Command(const char* name) {
+        if (name[0] == 'c')
+            Click(*window->Button(name));
+        else
+            window->MenuItem(name)->trigger();
+    }
+
+    void Print(bool clicked) {
+        Command(clicked ? "cmdPrint" : "mnuBASForm");
+        if (asked_.declined) return;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (wiring.Preview() && wiring.Preview()->isVisible()) ||
+                       wiring.Errors()->isVisible();
+            },
+            5000));
+        if (wiring.Errors()->isVisible()) {
+            BackFrom(*wiring.Errors());
+            return;
+        }
+        ASSERT_FALSE(printed_.outputs.empty());
+        for (const auto& page : printed_.outputs.back()->Pictures()) {
+            printedPages_.emplace_back();
+            for (const auto& record : page->Records())
+                if (record.kind == Canvora93::CanvasRecord::Text)
+                    printedPages_.back().push_back(record);
+        }
+        BackFrom(*wiring.Preview());
+    }
+
+    // The file the backup's dialog answers; none left from a backup a No stopped.
+    std::filesystem::path NextBackup() {
+        const auto file = Scratch() / ("backup-" + std::to_string(++backups_) + ".bak");
+        dialogs->answers.clear();
+        dialogs->Answer(file.string());
+        return file;
+    }
+
+    void BackUp() {
+        const auto file = NextBackup();
+        window->MenuItem("mnuSave")->trigger();
+        if (!asked_.declined) backedUp_ = file;
+    }
+
+    void Leave(Act act) {
+        const auto file = NextBackup();
+        if (act == Act::Exit)
+            window->MenuItem("mnuExit")->trigger();
+        else
+            window->close();
+        if (!asked_.declined) backedUp_ = file;
+    }
+
+    void CheckAfter(const Step& step, const Seen& before) {
+        CheckBoxesShown(step);
+        if (!window->isVisible()) {
+            // Gone with the exit: its backup holds what the boxes showed at the command.
+            if (!backedUp_.empty()) CheckBackup(before);
+            return;
+        }
+        const Seen after = See();
+        const auto& data = *window->Data();
+        for (std::size_t box = 0; box < boxes_.size(); ++box) {
+            const SheetBox& sheetBox = boxes_[box];
+            const std::string stored = StoredFor(data, sheetBox);
+            const bool agrees = after.edited == box
+                                    ? StandsFor(sheetBox, after.shown[box], stored) ||
+                                          HoldsBack(data, sheetBox, after.shown[box])
+                                    : ShowsWhenLeft(sheetBox, after.shown[box], stored);
+            EXPECT_TRUE(agrees) << sheetBox.cell << " shows " << Quoted(after.shown[box])
+                                << (after.edited == box ? " while edited" : "")
+                                << ", the statement holds " << Quoted(stored);
+        }
+        if (step.act == Act::Key || step.act == Act::Paste) CheckTyped(step, before, after);
+        if (step.act == Act::Click && after.edited == step.box && after.focus != before.focus)
+            CheckEntered(boxes_[step.box]);
+        if (!backedUp_.empty()) CheckBackup(after);
+        if (!printedPages_.empty()) CheckPrinted();
+    }
+
+    // A key or paste reaches the box being edited alone, and what it leaves there is what the
+    // box's rule makes of it; a text left as it was changes no figure.
+    void CheckTyped(const Step& step, const Seen& before, const Seen& after) {
+        if (!before.edited || after.focus != before.focus) return;
+        const std::size_t edited = *before.edited;
+        const SheetBox& box = boxes_[edited];
+        for (std::size_t other = 0; other < boxes_.size(); ++other) {
+            if (other == edited) continue;
+            EXPECT_EQ(after.shown[other], before.shown[other])
+                << boxes_[other].cell << " changed by a " << Describe(step) << " in " << box.cell;
+        }
+        const std::string& was = before.shown[edited];
+        const std::string& now = after.shown[edited];
+        if (now == was) {
+            EXPECT_EQ(Changes(before.figures, after.figures), "")
+                << Describe(step) << " left " << box.cell << " showing " << Quoted(was)
+                << " and changed the statement";
+        }
+        if (step.act == Act::Paste) {
+            std::string failure;
+            // A box locked for the user takes no paste.
+            const auto* edit = qobject_cast<const QLineEdit*>(before.focus);
+            const std::string pasted = edit && edit->isReadOnly()
+                                           ? was
+                                           : AfterPaste(box, step.text, was, failure).value_or(was);
+            EXPECT_EQ(failure, "") << "the rule of " << box.cell << " fails on the paste";
+            const std::string stored = StoredFor(*window->Data(), box);
+            EXPECT_TRUE(StandsFor(box, now, pasted))
+                << Describe(step) << " over " << Quoted(was) << " in " << box.cell << " shows "
+                << Quoted(now) << ", the rule makes " << Quoted(pasted);
+            EXPECT_TRUE(StandsFor(box, pasted, stored) || HoldsBack(*window->Data(), box, now))
+                << Describe(step) << " over " << Quoted(was) << " in " << box.cell
+                << ": the statement holds " << Quoted(stored) << ", the rule makes "
+                << Quoted(pasted);
+        } else if (now != was) {
+            EXPECT_TRUE(TakesAsItStands(box, now, was))
+                << Describe(step) << " made " << Quoted(now) << " of " << Quoted(was) << " in "
+                << box.cell << ", which its rule does not take as it stands";
+        }
+    }
+
+    // A box entered whose text its rule refuses holds it selected whole, so that the first key
+    // replaces it.
+    void CheckEntered(const SheetBox& box) {
+        const auto* edit = qobject_cast<const QLineEdit*>(Control(*Edited()));
+        if (!edit || !Refuses(box, edit->text().toStdString())) return;
+        EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString())
+            << box.cell << " entered holding " << Quoted(edit->text().toStdString())
+            << ", which its rule refuses, with only this selected";
+    }
+
+    // Whether the step finishes a figure typed: it leaves the box or starts a command.
+    static bool Finishes(const Step& step) {
+        switch (step.act) {
+            case Act::Key:
+                return step.key == "Tab" || step.key == "shift+Tab";
+            case Act::Paste:
+            case Act::Pause:
+                return false;
+            case Act::Click:
+            case Act::Page:
+            case Act::Check:
+            case Act::Print:
+            case Act::Backup:
+            case Act::Exit:
+            case Act::Close:
+                break;
+        }
+        return true;
+    }
+
+    // No box is shown but the questions a command asks (whether to see the error list before
+    // printing, whether to back up at the exit) and, once a figure is finished, whether G7 or
+    // G18 may go to 0.
+    void CheckBoxesShown(const Step& step) {
+        for (const auto& shown : asked_.boxes) {
+            const std::string& text = shown.request.text;
+            const bool errorList =
+                step.act == Act::Print && text.find("view the Error List") != std::string::npos;
+            const bool backup = (step.act == Act::Exit || step.act == Act::Close) &&
+                                text.find("Do you wish to backup") != std::string::npos;
+            // Asked when the figure is finished, never while it is typed.
+            const bool finished = AsksAboutG7OrG18(text) && Finishes(step);
+            EXPECT_TRUE(errorList || backup || finished)
+                << Describe(step) << " showed a box: " << Quoted(shown.request.title) << " "
+                << Quoted(text);
+        }
+        asked_.boxes.clear();
+    }
+
+    // The backup restores what the boxes show.
+    void CheckBackup(const Seen& seen) {
+        const auto file = backedUp_;
+        backedUp_.clear();
+        ASSERT_TRUE(std::filesystem::exists(file)) << "no backup written";
+        auto restored = std::make_shared<Quorvan93::CData>();
+        ASSERT_TRUE(restored->ReadFile(file.string(), true));
+        asked_.boxes.clear();
+        for (std::size_t box = 0; box < boxes_.size(); ++box) {
+            const std::string stored = StoredFor(*restored, boxes_[box]);
+            EXPECT_TRUE(StandsFor(boxes_[box], seen.shown[box], stored))
+                << boxes_[box].cell << " shows " << Quoted(seen.shown[box]) << ", the backup holds "
+                << Quoted(stored);
+        }
+    }
+
+    // The printout shows the figures of the amount and rate boxes beside their cells' names,
+    // and nothing where a box shows nothing.
+    void CheckPrinted() {
+        const auto& data = *window->Data();
+        for (const SheetBox& box : boxes_) {
+            if (box.kind != BoxKind::Amount && box.kind != BoxKind::Rate) continue;
+            const std::string stored = StoredFor(data, box);
+            const auto printed = PrintedBeside(box.cell);
+            const bool found = std::find(printed.begin(), printed.end(),
+                                         stored.empty() ? "0" : stored) != printed.end();
+            EXPECT_EQ(found, !stored.empty())
+                << box.cell << " shows " << Quoted(stored)
+                << ", printed beside it: " << ::testing::PrintToString(printed);
+        }
+        printedPages_.clear();
+    }
+
+    // The figures printed on the lines of the cell's name, right of it and left of the next
+    // cell's name: the cell's own, and where it has none another cell's.
+    std::vector<std::string> PrintedBeside(const std::string& cell) const {
+        std::vector<std::string> printed;
+        for (const auto& page : printedPages_) {
+            for (const auto& name : page) {
+                if (name.text != cell) continue;
+                const auto onItsLine = [&](const Canvora93::CanvasRecord& text) {
+                    return std::abs(text.asked.Top - name.asked.Top) < kSameLineCm &&
+                           text.asked.Left > name.asked.Left;
+                };
+                double next = std::numeric_limits<double>::max();
+                for (const auto& text : page)
+                    if (onItsLine(text) && text.hAlign == Canvora93::AlignLeft &&
+                        Quorvan93::CellIdOf(text.text))
+                        next = std::min<double>(next, text.asked.Left);
+                for (const auto& text : page)
+                    if (onItsLine(text) && text.asked.Left < next &&
+                        text.hAlign == Canvora93::AlignRight)
+                        printed.push_back(text.text);
+            }
+        }
+        return printed;
+    }
+
+    static constexpr double kSameLineCm = 0.05;
+
+    std::vector<SheetBox> boxes_;
+    std::mt19937 random_;
+    std::ostringstream played_;
+    int backups_ = 0;
+    std::filesystem::path backedUp_;
+    std::vector<std::vector<Canvora93::CanvasRecord>> printedPages_;
+    platform::ScopedService<platform::Ui> ui_{std::make_unique<AnsweringUi>()};
+    AnsweringUi& asked_ = static_cast<AnsweringUi&>(*ui_);
+    platform::ScopedService<Canvora93::CanvasOutputFactory> output_{
+        std::make_unique<Canvora93::RecordingOutputFactory>()};
+    Canvora93::RecordingOutputFactory& printed_ =
+        static_cast<Canvora93::RecordingOutputFactory&>(*output_);
+};
+
+TEST_P(EditingSequences, KeepsTheSheetAndTheStatementAlike) { Play(); }
+
+// The seeds that found a fault, played whatever seeds the run draws.
+const SequenceCase kFoundFaults[] = {
+    // Backspace at the start of G10, and in T2 (A): the text stayed, the cell's zero was hidden
+    // and the totals after it changed.
+    {0, 17},
+    {0, 31},
+    // Backspace in T3 holding a typed rate of 0 (J): the box shows the 0 a cleared rate shows,
+    // and the rate of 0 is gone.
+    {1, 51,
+     "Backspace in a rate of 0 leaves 0 in the box as the cleared rate's own text, while the "
+     "cell's 0 stops counting"},
+    // Blanks around a pasted contact person were stored (A, P).
+    {0, 58},
+    {2, 18},
+    // A paste refused in G18 holding 1 typed and held back (G7 at 100) left it blank (A).
+    {0, 43,
+     "A refused paste over a figure G18 holds back until it is finished shows the stored blank, "
+     "and the figure typed is lost"},
+    // The phone box holding N/A clicked into kept only the caret, not the whole text (P).
+    {2, 2,
+     "A click into a box holding a text its rule refuses leaves it unselected, so the first key "
+     "does not replace it",
+     true},
+};
+
+// The first seeds of each form type and the seeds that found a fault, offscreen or on X11.
+std::vector<SequenceCase> Cases(unsigned seeds, bool onX11) {
+    std::vector<SequenceCase> cases;
+    for (const SequenceCase& found : kFoundFaults)
+        if (found.onX11 == onX11) cases.push_back(found);
+    for (std::size_t form = 0; form < Forms().size(); ++form)
+        for (unsigned seed = 1; seed <= seeds; ++seed)
+            if (std::none_of(
+                    std::begin(kFoundFaults), std::end(kFoundFaults), [&](const auto& found) {
+                        return found.form == form && found.seed == seed && found.onX11 == onX11;
+                    }))
+                cases.push_back({form, seed});
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SequenceCase>& info) {
+    return std::string(Forms()[info.param.form].name) + "_" + std::to_string(info.param.seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequences,
+                         ::testing::ValuesIn(Cases(4 + static_cast<unsigned>(MoreSeeds()), false)),
+                         CaseName);
+
+// The same sequences as the X server sends a user's keys, clicks and pastes to the program's
+// window, each let arrive before the step is looked at; the clipboard is the server's.
+class EditingSequencesOnX11 : public OnX11Keys<EditingSequences> {
+protected:
+    void Press(const Keys& keys) override {
+        OnX11Keys::Press(keys);
+        Settle();
+    }
+    void Click(QWidget& control) override {
+        ASSERT_TRUE(ClickOnX11(control));
+        Settle();
+    }
+
+private:
+    static void Settle() { QTest::qWait(kSettleMs); }
+    static constexpr int kSettleMs = 100;
+};
+
+TEST_P(EditingSequencesOnX11, KeepsTheSheetAndTheStatementAlike) { Play(); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequencesOnX11,
+                         ::testing::ValuesIn(Cases(1 + static_cast<unsigned>(MoreSeeds()), true)),
+                         CaseName);
+
+}  // namespace
+}  // namespace apptest

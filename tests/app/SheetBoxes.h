@@ -1,0 +1,62 @@
+#pragma once
+// The boxes of the statement sheet a user types into, each of a kind, and what a test may
+// expect of each: the control the user clicks, the text it shows, what the statement holds for
+// it, and what its kind's rule makes of a pasted text. The rules are the program's own
+// (controls/AmountText.h, controls/RateText.h, views/sections/BoxRules.h): this model says
+// where a text goes and which of the statement's texts a box must agree with, not how a text
+// is read.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace Panora93 {
+class IView;
+}
+namespace Quorvan93 {
+class CData;
+}
+
+namespace apptest {
+
+enum class BoxKind { Amount, Rate, DocumentID, Phone, Contact, Hours, Minutes, Reason };
+
+struct SheetBox {
+    BoxKind kind;
+    // The statement cell of a figure or a reason list; the name the view selects a header or
+    // footer box by ("DIN", "PHONE", "CONTACT", "MINS"), and "HRS" for the hours.
+    std::string cell;
+};
+
+// The control the user clicks and types into, the one shown where the view has several;
+// nullptr when the view has none.
+QWidget* ControlOf(Panora93::IView& view, const SheetBox& box);
+// The text a box's control shows (a reason list: the code chosen).
+std::string ShownIn(const QWidget& control);
+
+// The text the statement gives the box once it is left.
+std::string StoredFor(const Quorvan93::CData& data, const SheetBox& box);
+// Whether a text shown in the box stands for the statement's: the same figure, the same
+// digits of a number the box is edited in a form of its own, or the same name without the
+// blanks around the one shown.
+bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view stored);
+// Whether the box being edited holds a figure back until it is finished, as one that asks
+// whether the other of G7 and G18 may go to 0 is held.
+bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown);
+// Whether a box left shows the statement's text: that text itself, or nothing for a time of 0.
+bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view stored);
+
+// What the box shows once a text is pasted over all it holds (`held`); nullopt when the text
+// is refused and the box keeps what it held. Blanks, TABs and line ends around a text count
+// for nothing. A rule that fails on the text gives `failure` its error.
+std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text,
+                                      std::string_view held, std::string& failure);
+// Whether the box's rule refuses the text whole (one stored from a file may be such a text).
+bool Refuses(const SheetBox& box, std::string_view text);
+// Whether the box's rule takes the text as it stands, as it takes the text a typed key makes
+// of what the box held.
+bool TakesAsItStands(const SheetBox& box, std::string_view text, std::string_view held);
+
+}  // namespace apptest
