@@ -96,7 +96,10 @@ void BASField93::ApplyReasonCodeChange(const QString& text) {
 void BASField93::ApplyFigureChange(const QString& text) {
     const auto read = ReadFigure(text);
     if (!read) {
-        ShowStoredValue();
+        // Refused, the text leaves the box as it was: with the figure being typed, which a
+        // figure held back until it is finished is not yet in the cell.
+        platform::ScopedFlag updating(mUpdating);
+        SetText(ownText_);
         return;
     }
     if (Kind() == FieldKind::Rate && text.isEmpty()) {

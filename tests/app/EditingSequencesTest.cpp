@@ -722,13 +722,13 @@ const SequenceCase kFoundFaults[] = {
     {0, 58},
     {2, 18},
     // A paste refused in G18 holding 1 typed and held back (G7 at 100) left it blank (A).
-    {0, 43,
-     "A refused paste over a figure G18 holds back until it is finished shows the stored blank, "
-     "and the figure typed is lost"},
-    // The phone box holding N/A clicked into kept only the caret, not the whole text (P).
+    {0, 43},
+    // The phone box holding N/A clicked into kept only the caret, not the whole text (P): the
+    // box never had the focus, the print preview closed at step 6 being the active window
+    // again when the click came.
     {2, 2,
-     "A click into a box holding a text its rule refuses leaves it unselected, so the first key "
-     "does not replace it",
+     "After Print from the menu and the preview closed, the preview is the active window when "
+     "the phone box is clicked, which so gets no focus",
      true},
 };
 

@@ -92,8 +92,8 @@ TEST_F(FieldWindow, DisplayLongerThanTheLimitIsShownWhole) {
     EXPECT_EQ(Text(field), "12,345,678,901");
     Enter(field);
     EXPECT_EQ(Text(field), "12345678901");
-    Paste(field, "x");  // undone: the stored text comes back whole
-    EXPECT_EQ(Text(field), "12,345,678,901");
+    Paste(field, "x");  // refused: the box holds what it held, the figure whole
+    EXPECT_EQ(Text(field), "12345678901");
     EXPECT_EQ(Cell("G1").Value(), "12,345,678,901");
     Leave();
     EXPECT_EQ(Text(field), "12,345,678,901");
