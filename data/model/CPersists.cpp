@@ -140,8 +140,8 @@ void CPersists::Output(platform::LineWriter& file) const {
 
 void CPersists::OutputToBackup(platform::LineWriter& file) const {
     platform::Guarded("CPersists:Output", [&] {
-        const std::string code = std::string(KeptSetupLines::kBackupCode) + "\t";
-        for (const auto& entry : items_) file.WriteLine(code + Internal::Line(*entry));
+        for (const auto& entry : items_)
+            file.WriteLine(KeptSetupLines::BackupLine(Internal::Line(*entry)));
     });
 }
 

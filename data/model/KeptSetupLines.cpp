@@ -78,13 +78,19 @@ void KeptSetupLines::WriteToBackup(platform::LineWriter& file) const {
     for (const auto& line : BackupLines()) file.WriteLine(line);
 }
 
+std::string KeptSetupLines::BackupLine(std::string_view line) {
+    std::string backupLine(kBackupCode);
+    backupLine += '\t';
+    backupLine += line;
+    return backupLine;
+}
+
 std::vector<std::string> KeptSetupLines::BackupLines() const {
-    const std::string code = std::string(kBackupCode) + "\t";
     std::vector<std::string> lines;
     for (const auto& header : headers_)
-        if (header) lines.push_back(code + *header);
-    for (const auto& line : records_) lines.push_back(code + line.text);
-    for (const auto& line : links_) lines.push_back(code + line.text);
+        if (header) lines.push_back(BackupLine(*header));
+    for (const auto& line : records_) lines.push_back(BackupLine(line.text));
+    for (const auto& line : links_) lines.push_back(BackupLine(line.text));
     return lines;
 }
 

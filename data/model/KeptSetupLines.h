@@ -40,6 +40,8 @@ public:
     // carries it behind that code and a TAB in a line no longer than a reader takes.
     static constexpr std::size_t kLongestSetupLine =
         platform::LineReader::kMaxLineBytes - kBackupCode.size() - 1;
+    // A setup line as a backup carries it: behind that code and a TAB.
+    static std::string BackupLine(std::string_view line);
 
     // A data file is being read into the statement: nothing is kept, and none of the section
     // headers is the data file's until it is read. A statement that no data file was read into
