@@ -70,6 +70,13 @@ Error NoFileToReplace(const std::filesystem::path& path, long otherwise) {
     return NotWritten(kErrPathFileAccess, path, written, "it is " + what, "which is " + what);
 }
 
+// A name longer than the file system takes, or a path longer than the system takes.
+Error NameTooLong(const std::filesystem::path& path) {
+    return Naming(kErrPathNotFound, "the file " + path.string() +
+                                        " cannot be written: its name is longer than the file "
+                                        "system takes.");
+}
+
 }  // namespace
 
 Error CannotRead(const std::filesystem::path& path, const FileRefusal& refusal) {
@@ -118,6 +125,7 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
     if (error == EISDIR)
         return Naming(kErrPathFileAccess, "a folder is in the way of the file " + path.string());
     if (error == ENOENT || error == ENOTDIR) return FolderNotFound(path, error);
+    if (error == ENAMETOOLONG) return NameTooLong(path);
     if (error == EEXIST) return NoFileToReplace(path, otherwise);
     return Error(otherwise);
 }

@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/Cp1252.h"
 #include "platform/FileOpening.h"
+#include "platform/TemporaryNames.h"
 #include "platform/Utf8.h"
 
 namespace platform {
@@ -41,46 +41,6 @@ bool TakeOverAttributes(int fd, const std::filesystem::path& target) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return ::fchmod(fd, 0666 & ~mask) == 0;
-}
-
-// The temporary files of a write to `target` are hidden beside the file it stands for, named
-// after it with a mark no file of the user's carries, then mkstemp's six characters: so a
-// leftover is told by its name, and one write removes only its own file's leftovers, never a
-// hidden file of the user's that merely looks like one (".notes.bas.backup").
-constexpr std::string_view kTemporaryMark = ".quorvan-tmp-";
-constexpr std::size_t kRandomLength = 6;
-
-std::string TemporaryPrefix(const std::string& targetName) {
-    return "." + targetName + std::string(kTemporaryMark);
-}
-
-std::string TemporaryPattern(const std::filesystem::path& target) {
-    return (target.parent_path() / (TemporaryPrefix(target.filename().string()) + "XXXXXX"))
-        .string();
-}
-
-bool IsTemporaryOf(std::string_view name, const std::string& prefix) {
-    if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix)) return false;
-    const auto random = name.substr(prefix.size());
-    return std::all_of(random.begin(), random.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-}
-
-// A write holds a lock on its temporary file for as long as it runs, so a temporary nobody
-// holds was left by a write that never finished (a program killed half-way): it is removed.
-// Only a regular file is one of ours, and it is looked at before it is opened: a named pipe or
-// a device laid at such a name would hold the write in the open for good.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
-    const std::string prefix = TemporaryPrefix(target);
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (!IsTemporaryOf(entry.path().filename().string(), prefix)) continue;
-        FileRefusal notOurs;
-        const int fd = OpenToRead(entry.path(), notOurs, O_NOFOLLOW);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
-        ::close(fd);
-    }
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
@@ -119,15 +79,24 @@ bool LineWriter::Open(const std::filesystem::path& target) {
         Fail();
         return false;
     }
-    std::string pattern = TemporaryPattern(target_);
-    int fd = mkstemp(pattern.data());
+    const std::filesystem::path folder = FolderOf(target_);
+    const std::string name = target_.filename().string();
+    const std::size_t longest = LongestName(folder);
+    if (name.size() > longest) {
+        errno = ENAMETOOLONG;
+        Fail();
+        return false;
+    }
+    const std::string prefix = TemporaryPrefix(name, longest);
+    std::string pattern = TemporaryPattern(folder, prefix);
+    const int fd = mkstemp(pattern.data());
     if (fd < 0) {
         Fail();
         return false;
     }
     temporary_ = pattern;
     ::flock(fd, LOCK_EX);
-    RemoveStaleTemporaries(FolderOf(target_), target_.filename().string());
+    RemoveStaleTemporaries(folder, prefix);
     utf8_ = lineTooLong_ = false;
     lineBytes_ = 0;
     // Read as well as written: a file that turns to UTF-8 is read back to be written again.

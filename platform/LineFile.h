@@ -32,8 +32,9 @@ public:
     LineWriter& operator=(const LineWriter&) = delete;
 
     // Starts a new temporary file in the folder of the file the target stands for (a symbolic
-    // link followed to its end). False when it cannot be created, or when what stands at the
-    // target is no regular file nor folder (ErrorNumber EEXIST); a folder fails at Commit.
+    // link followed to its end). False when it cannot be created, when what stands at the
+    // target is no regular file nor folder (ErrorNumber EEXIST) or when the target's name is
+    // longer than its file system takes (ENAMETOOLONG); a folder fails at Commit.
     bool Open(const std::filesystem::path& target);
     bool IsOpen() const { return file_ != nullptr; }
     // Writes the text and CR LF. A failed write is remembered and makes Commit fail.

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +18,7 @@
 #include "platform/FileErrors.h"
 #include "platform/LineFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Utf8.h"
 #include "tests/support/EndsWithin.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
@@ -413,4 +415,89 @@ TEST(LineFile, AWriteIsNotHeldByANamedPipeAtATemporarysName) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
             << pipeName;
     }
+}
+
+namespace {
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A name as long as the file system takes is written, as a shorter one is, though its temporary
+// cannot carry the whole name and the mark: only a name longer than the file system takes is
+// refused, naming it.
+TEST(LineFile, ANameAsLongAsTheFileSystemTakesIsWritten) {
+    testsupport::TempFolder folder;
+    const auto longest = static_cast<std::size_t>(::pathconf(folder.path().c_str(), _PC_NAME_MAX));
+    std::string accented;
+    while (accented.size() + 2 <= longest - 5) accented += "\xC3\xA9";
+    const std::vector<std::string> names = {
+        std::string(longest - 24, 'a') + ".bak",  // the longest whose temporary has it whole
+        std::string(longest - 23, 'b') + ".bak",
+        std::string(longest - 4, 'c') + ".bak",
+        accented + std::string(longest - 4 - accented.size(), 'd') + ".bas",
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), longest);
+        ASSERT_TRUE(WriteOneLine(folder.path() / name, "new"));
+        EXPECT_EQ(ReadBytes(folder.path() / name), "new\r\n");
+        EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{name});
+        fs::remove(folder.path() / name);
+    }
+
+    const auto tooLong = folder.path() / (std::string(longest - 3, 'f') + ".bak");
+    LineWriter writer;
+    EXPECT_FALSE(writer.Open(tooLong));
+    EXPECT_EQ(CannotWrite(tooLong, writer.ErrorNumber(), kErrDeviceIO).Description(),
+              "Path not found: the file " + tooLong.string() +
+                  " cannot be written: its name is longer than the file system takes.");
+    EXPECT_TRUE(NamesIn(folder.path()).empty());
+}
+
+// The leftover of a write of a long name, killed half-way, is removed by the next write of that
+// name, and nothing else: not the leftover of another long name with the same head, nor a file
+// whose name only looks like one.
+TEST(LineFile, AWriteOfALongNameRemovesOnlyItsOwnLeftovers) {
+    testsupport::TempFolder folder;
+    const auto longest = static_cast<std::size_t>(::pathconf(folder.path().c_str(), _PC_NAME_MAX));
+    // Long enough that the temporary carries only the name's head, which would end inside a
+    // character were it cut at a byte count.
+    std::string head = "x";
+    while (head.size() + 2 <= longest - 5) head += "\xC3\xA9";
+    head.resize(longest - 5, 'y');
+    const auto first = folder.path() / (head + "1.bak");
+    const auto second = folder.path() / (head + "2.bak");
+    for (const auto& target : {first, second}) {
+        const auto killed = testsupport::EndsWithin(std::chrono::seconds(5), [&] {
+            LineWriter writer;
+            if (!writer.Open(target)) return 1;
+            writer.WriteLine("half");
+            _exit(0);
+        });
+        ASSERT_EQ(killed, 0) << target;
+    }
+    const auto leftovers = NamesIn(folder.path());
+    ASSERT_EQ(leftovers.size(), 2U);
+    for (const auto& leftover : leftovers) EXPECT_TRUE(IsUtf8(leftover)) << leftover;
+    // Files of the user's with names like a leftover's: one character short, or with one that
+    // mkstemp never makes.
+    std::vector<std::string> kept = {leftovers[0].substr(0, leftovers[0].size() - 1),
+                                     leftovers[0].substr(0, leftovers[0].size() - 1) + "-"};
+    for (const auto& name : kept) std::ofstream(folder.path() / name) << "keep";
+
+    ASSERT_TRUE(WriteOneLine(first, "new"));
+    ASSERT_TRUE(WriteOneLine(second, "new"));
+    ASSERT_TRUE(WriteOneLine(first, "newer"));
+
+    kept.push_back(first.filename().string());
+    kept.push_back(second.filename().string());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(NamesIn(folder.path()), kept);
 }
