@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/LinkFollowing.h"
+
 namespace platform {
 
 namespace {
@@ -70,6 +72,29 @@ Error NoFileToReplace(const std::filesystem::path& path, long otherwise) {
     return NotWritten(kErrPathFileAccess, path, written, "it is " + what, "which is " + what);
 }
 
+// A file is written beside itself and put in place by a rename, so what refuses it is its
+// folder, not the file.
+Error FolderNotWritable(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto written = std::filesystem::weakly_canonical(path, ec);
+    const auto folder = (ec ? path : written).parent_path();
+    return Error(kErrPermissionDenied, "The file " + path.string() +
+                                           " cannot be written: its folder " + folder.string() +
+                                           " may not be written to.");
+}
+
+// Another user's link in a shared folder, which is not followed (LinkFollowing.h).
+Error LinkNotFollowed(const std::filesystem::path& path, const std::filesystem::path& link) {
+    const std::string why = "another user's symbolic link in the shared folder " +
+                            link.parent_path().string() +
+                            ", which is not followed: there any user may lay a link that leads "
+                            "to a file of yours";
+    const std::string text = "The file " + path.string() + " cannot be written: ";
+    if (link == path) return Error(kErrPermissionDenied, text + "it is " + why + ".");
+    return Error(kErrPermissionDenied,
+                 text + "it leads through " + link.string() + ", " + why + ".");
+}
+
 // A name longer than the file system takes, or a path longer than the system takes.
 Error NameTooLong(const std::filesystem::path& path) {
     return Naming(kErrPathNotFound, "the file " + path.string() +
@@ -111,14 +136,9 @@ Error LinkLoop(const std::filesystem::path& path) {
 
 Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) {
     if (IsAccessDenied(error)) {
-        // A file is written beside itself and put in place by a rename, so what refuses it is
-        // its folder, not the file.
-        std::error_code ec;
-        const auto written = std::filesystem::weakly_canonical(path, ec);
-        const auto folder = (ec ? path : written).parent_path();
-        return Error(kErrPermissionDenied, "The file " + path.string() +
-                                               " cannot be written: its folder " + folder.string() +
-                                               " may not be written to.");
+        if (const auto link = UnfollowedLink(path); !link.empty())
+            return LinkNotFollowed(path, link);
+        return FolderNotWritable(path);
     }
     if (IsDiskFull(error)) return Error(kErrDiskFull);
     if (error == ELOOP) return LinkLoop(path);

@@ -22,11 +22,12 @@ Error CannotRead(const std::filesystem::path& path);
 Error LinkLoop(const std::filesystem::path& path);
 
 // A write to `path` that failed with the system's error number `error`: access denied (naming
-// the file and its folder, which may not be written to), a full disk, a chain of links without
-// end, a folder in the way of the file, a folder on the way to it missing or no folder (ENOENT,
-// ENOTDIR: which one, and why), a name longer than the file system takes, no file to replace at its
-// name (EEXIST: a device, a named pipe or a socket, saying which), or any other failure
-// (`otherwise`). Where the name is a symbolic link, the file it leads to is named with the cause.
+// the file and its folder, which may not be written to, or the link on its way that is not
+// followed, LinkFollowing.h), a full disk, a chain of links without end, a folder in the way of
+// the file, a folder on the way to it missing or no folder (ENOENT, ENOTDIR: which one, and
+// why), a name longer than the file system takes, no file to replace at its name (EEXIST: a
+// device, a named pipe or a socket, saying which), or any other failure (`otherwise`). Where the
+// name is a symbolic link, the file it leads to is named with the cause.
 Error CannotWrite(const std::filesystem::path& path, int error, long otherwise);
 
 }  // namespace platform

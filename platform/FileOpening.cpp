@@ -58,19 +58,6 @@ std::string FileRefusal::Cause() const {
     }
 }
 
-std::filesystem::path FollowLinks(std::filesystem::path path) {
-    constexpr int kMaxLinks = 40;  // the system's own limit on a chain of links
-    for (int link = 0; link < kMaxLinks; ++link) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
-        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
-        if (ec) return path;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    errno = ELOOP;
-    return {};
-}
-
 bool SomethingAt(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);

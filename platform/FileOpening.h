@@ -34,11 +34,6 @@ int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flag
 // opening it says what is wrong, rather than that nothing is there.
 bool SomethingAt(const std::filesystem::path& path);
 
-// The file a name stands for: a symbolic link is followed, through further links (a relative
-// one from its own folder), to the name at its end, which need not exist yet. Empty, with errno
-// ELOOP, for a chain of links that does not end.
-std::filesystem::path FollowLinks(std::filesystem::path path);
-
 // What a file type is called in a refusal: "a folder", "a named pipe", "a device", ...
 std::string FileTypeName(unsigned fileType);
 

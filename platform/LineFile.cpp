@@ -12,6 +12,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileOpening.h"
+#include "platform/LinkFollowing.h"
 #include "platform/TemporaryNames.h"
 #include "platform/Utf8.h"
 

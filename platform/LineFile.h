@@ -3,7 +3,8 @@
 // reader is in LineReader.h). A writer writes into a temporary file beside its target and puts
 // it in place only when the whole file is written, so a failure never leaves a half-written file
 // behind. The new file keeps the old one's permission bits, and a target that is a symbolic link
-// has the file it points to replaced, the link staying as it was. Only a regular file is
+// has the file it points to replaced, the link staying as it was, unless it is another user's
+// link in a shared folder, which is not followed (LinkFollowing.h). Only a regular file is
 // replaced: a device, a named pipe or a socket is left as it is, and the write fails.
 //
 // What is written reads back as it was written. A file whose text the code page can carry is
@@ -33,8 +34,9 @@ public:
 
     // Starts a new temporary file in the folder of the file the target stands for (a symbolic
     // link followed to its end). False when it cannot be created, when what stands at the
-    // target is no regular file nor folder (ErrorNumber EEXIST) or when the target's name is
-    // longer than its file system takes (ENAMETOOLONG); a folder fails at Commit.
+    // target is no regular file nor folder (ErrorNumber EEXIST), when a link on the way is not
+    // followed (EACCES) or when the target's name is longer than its file system takes
+    // (ENAMETOOLONG); a folder fails at Commit.
     bool Open(const std::filesystem::path& target);
     bool IsOpen() const { return file_ != nullptr; }
     // Writes the text and CR LF. A failed write is remembered and makes Commit fail.

@@ -11,6 +11,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileOpening.h"
+#include "platform/LinkFollowing.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 
@@ -55,11 +56,19 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
+// The question names the file that will be replaced: through a symbolic link, the file the link
+// leads to. A link that is not followed (another user's in a shared folder) or that leads round
+// in a loop is not asked about: the write refuses it in one box that names it and why.
 bool ConfirmReplace(const std::string& path) {
+    const std::filesystem::path replaced = platform::FollowLinks(path);
+    if (replaced.empty()) return true;
     const std::string name = std::filesystem::path(path).filename().string();
-    return platform::AskYesNo("A file called [" + name +
-                              "] already exists. Are you sure you want to replace the existing "
-                              "file with this one?");
+    const std::string throughLink =
+        replaced == path
+            ? std::string()
+            : " It is a symbolic link to " + replaced.string() + ", which will be replaced.";
+    return platform::AskYesNo("A file called [" + name + "] already exists." + throughLink +
+                              " Are you sure you want to replace the existing file with this one?");
 }
 
 }  // namespace

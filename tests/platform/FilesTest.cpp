@@ -17,6 +17,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileErrors.h"
 #include "platform/LineFile.h"
+#include "platform/LinkFollowing.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf8.h"
 #include "tests/support/EndsWithin.h"
@@ -415,6 +416,83 @@ TEST(LineFile, AWriteIsNotHeldByANamedPipeAtATemporarysName) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
             << pipeName;
     }
+}
+
+// In a folder with the sticky bit that its group or other users may write to (the temporary
+// folder), another user may lay a symbolic link at a name this user is about to write, leading
+// to a file of this user's: such a link is followed only where this user or the folder's owner
+// made it. Elsewhere a link of anyone's is followed, since whoever may lay it there may replace
+// the file there as well. Root is held to the rule as any user.
+TEST(LinkFollowing, ALinkInASharedFolderIsFollowedOnlyWhereTheUserOrTheFoldersOwnerMadeIt) {
+    constexpr uid_t kRoot = 0;
+    constexpr uid_t kMe = 1000;
+    constexpr uid_t kOther = 2000;
+    const struct Case {
+        const char* folder;
+        uid_t user;
+        mode_t mode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in the temporary folder", kMe, 01777, kRoot, kOther, false},
+        {"another user's link where the group may write", kMe, 01770, kMe, kOther, false},
+        {"another user's link in root's temporary folder", kRoot, 01777, kRoot, kOther, false},
+        {"the user's own link", kMe, 01777, kRoot, kMe, true},
+        {"the folder owner's link", kMe, 01777, kOther, kOther, true},
+        {"no sticky bit", kMe, 0777, kMe, kOther, true},
+        {"sticky, written by its owner alone", kMe, 01755, kMe, kOther, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsLinkFollowed(c.user, c.linkOwner, c.folderOwner, S_IFDIR | c.mode), c.followed)
+            << c.folder;
+}
+
+// The writer keeps that rule: the user's own link in a shared folder is followed, and the file
+// it leads to replaced; another user's link (made where this user may give a link away) is not,
+// the write is refused naming it, also where it is reached through a link of the user's own,
+// and the file it leads to stays as it was.
+TEST(LineFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    testsupport::TempFolder folder;
+    const auto victim = folder.path() / "victim.txt";
+    std::ofstream(victim, std::ios::binary) << "mine";
+    const auto shared = folder.path() / "tmp";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+
+    const auto own = shared / "own.bak";
+    fs::create_symlink(victim, own);
+    ASSERT_TRUE(WriteOneLine(own, "new"));
+    EXPECT_EQ(ReadBytes(victim), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(own));
+
+    std::ofstream(victim, std::ios::binary) << "mine";
+    const auto laid = shared / "x.bak";
+    fs::create_symlink(victim, laid);
+    if (::lchown(laid.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "no link of another user's can be made here";
+    const auto mine = folder.path() / "mine.bak";
+    fs::create_symlink(laid, mine);
+    const std::string why = "another user's symbolic link in the shared folder " + shared.string() +
+                            ", which is not followed: there any user may lay a link that leads "
+                            "to a file of yours.";
+    const struct Case {
+        fs::path name;
+        std::string description;
+    } cases[] = {
+        {laid, "The file " + laid.string() + " cannot be written: it is " + why},
+        {mine, "The file " + mine.string() + " cannot be written: it leads through " +
+                   laid.string() + ", " + why},
+    };
+    for (const Case& c : cases) {
+        LineWriter writer;
+        EXPECT_FALSE(writer.Open(c.name)) << c.name;
+        EXPECT_EQ(writer.ErrorNumber(), EACCES);
+        EXPECT_EQ(CannotWrite(c.name, writer.ErrorNumber(), kErrDeviceIO).Description(),
+                  c.description);
+    }
+    EXPECT_EQ(ReadBytes(victim), "mine");
+    EXPECT_TRUE(fs::is_symlink(laid));
 }
 
 namespace {

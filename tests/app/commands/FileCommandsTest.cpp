@@ -236,6 +236,48 @@ TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {
     EXPECT_THAT(ui().Texts(), ElementsAre(question, question));
 }
 
+// A backup to a name in a shared folder with the sticky bit (the temporary folder): the user's
+// own link there is followed, and the question names the file that will be replaced. A link that
+// another user laid there, leading to a file of the user's, is refused in one box that names it,
+// with no question first, and the file stays as it was.
+TEST_F(CommandsTest, ABackupThroughAnotherUsersLinkInASharedFolderIsRefusedInOneBox) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    const auto victim = WriteFixture("victim.txt", "mine");
+    const auto shared = Home() / "tmp";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+
+    const auto own = shared / "own.bak";
+    std::filesystem::create_symlink(victim, own);
+    ui().Script({MsgAnswer::Yes});
+    host.dialogs.Answer(own.string());
+    EXPECT_TRUE(commands.BackupData());
+    EXPECT_THAT(ui().Texts(),
+                ElementsAre("A file called [own.bak] already exists. It is a symbolic link to " +
+                            victim.string() +
+                            ", which will be replaced. Are you sure you want to replace the "
+                            "existing file with this one?"));
+    EXPECT_NE(FileText(victim), "mine");
+
+    const auto laid = shared / "x.bak";
+    std::filesystem::create_symlink(victim, laid);
+    if (::lchown(laid.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "no link of another user's can be made here";
+    const std::string backup = FileText(victim);
+    ui().boxes.clear();
+    host.dialogs.Answer(laid.string());
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_THAT(
+        ui().Texts(),
+        ElementsAre("Could not write to write-protected file.\r\n\r\nThe file " + laid.string() +
+                    " cannot be written: it is another user's symbolic link in the shared "
+                    "folder " +
+                    shared.string() +
+                    ", which is not followed: there any user may lay a link that leads "
+                    "to a file of yours."));
+    EXPECT_EQ(FileText(victim), backup);
+}
+
 // Only a file is replaced: a name leading to a device is asked about as any name in use, then
 // refused in one box naming it and what it is, and the device is left as it was; a name leading
 // into a missing folder is named with the folder.
