@@ -72,15 +72,20 @@ Error NoFileToReplace(const std::filesystem::path& path, long otherwise) {
     return NotWritten(kErrPathFileAccess, path, written, "it is " + what, "which is " + what);
 }
 
-// A file is written beside itself and put in place by a rename, so what refuses it is its
-// folder, not the file.
+// A file is written beside itself and put in place by a rename, so what refuses it is the
+// folder of the file it stands for (through a link, the folder the link leads to), not the file.
 Error FolderNotWritable(const std::filesystem::path& path) {
+    const auto followed = FollowLinks(path);
+    const auto written = followed.empty() ? path : followed;
     std::error_code ec;
-    const auto written = std::filesystem::weakly_canonical(path, ec);
-    const auto folder = (ec ? path : written).parent_path();
-    return Error(kErrPermissionDenied, "The file " + path.string() +
-                                           " cannot be written: its folder " + folder.string() +
-                                           " may not be written to.");
+    const auto canonical = std::filesystem::weakly_canonical(written, ec);
+    const std::string folder = (ec ? written : canonical).parent_path().string();
+    const std::string text = "The file " + path.string() + " cannot be written: ";
+    if (written == path)
+        return Error(kErrPermissionDenied,
+                     text + "its folder " + folder + " may not be written to.");
+    return Error(kErrPermissionDenied, text + "it is a symbolic link to " + written.string() +
+                                           ", whose folder " + folder + " may not be written to.");
 }
 
 // Another user's link in a shared folder, which is not followed (LinkFollowing.h).
@@ -93,6 +98,15 @@ Error LinkNotFollowed(const std::filesystem::path& path, const std::filesystem::
     if (link == path) return Error(kErrPermissionDenied, text + "it is " + why + ".");
     return Error(kErrPermissionDenied,
                  text + "it leads through " + link.string() + ", " + why + ".");
+}
+
+// A folder stands where the file would go: at the name itself, or at the end of its link.
+Error FolderInPlace(const std::filesystem::path& path) {
+    const auto written = FollowLinks(path);
+    if (written.empty() || written == path)
+        return Naming(kErrPathFileAccess, "a folder is in the way of the file " + path.string());
+    return NotWritten(kErrPathFileAccess, path, written, "it is a folder, not a file",
+                      "which is a folder, not a file");
 }
 
 // A name longer than the file system takes, or a path longer than the system takes.
@@ -142,8 +156,7 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
     }
     if (IsDiskFull(error)) return Error(kErrDiskFull);
     if (error == ELOOP) return LinkLoop(path);
-    if (error == EISDIR)
-        return Naming(kErrPathFileAccess, "a folder is in the way of the file " + path.string());
+    if (error == EISDIR) return FolderInPlace(path);
     if (error == ENOENT || error == ENOTDIR) return FolderNotFound(path, error);
     if (error == ENAMETOOLONG) return NameTooLong(path);
     if (error == EEXIST) return NoFileToReplace(path, otherwise);

@@ -23,6 +23,7 @@
 #include "tests/support/EndsWithin.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
+#include "tests/support/WithoutAccessOverride.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -578,4 +579,53 @@ TEST(LineFile, AWriteOfALongNameRemovesOnlyItsOwnLeftovers) {
     kept.push_back(second.filename().string());
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(NamesIn(folder.path()), kept);
+}
+
+// A write through a symbolic link that cannot go where the link leads names where it leads: the
+// file it leads to and that file's folder, which may not be written to, or a folder in place of
+// the file.
+TEST(LineFile, AWriteThroughALinkThatCannotGoOnNamesWhereItLeads) {
+    testsupport::TempFolder folder;
+    const auto data = folder.path() / "Data";
+    const auto readOnly = folder.path() / "read-only";
+    fs::create_directories(data);
+    fs::create_directories(readOnly);
+    fs::create_directories(folder.path() / "Folder");
+    std::ofstream(readOnly / "there.bak") << "old";
+    fs::create_symlink(readOnly / "there.bak", data / "linkro.bak");
+    fs::create_symlink("../read-only/new.bak", data / "linknew.bak");
+    fs::create_symlink(folder.path() / "Folder", data / "linkfolder.bak");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const std::string protectedBy =
+        ", whose folder " + readOnly.string() + " may not be written to.";
+    const struct Case {
+        fs::path link;
+        std::string description;
+    } cases[] = {
+        {data / "linkro.bak", "The file " + (data / "linkro.bak").string() +
+                                  " cannot be written: it is a symbolic link to " +
+                                  (readOnly / "there.bak").string() + protectedBy},
+        {data / "linknew.bak", "The file " + (data / "linknew.bak").string() +
+                                   " cannot be written: it is a symbolic link to " +
+                                   (data / "../read-only/new.bak").string() + protectedBy},
+        {data / "linkfolder.bak",
+         "Path/File access error: the file " + (data / "linkfolder.bak").string() +
+             " cannot be written: it is a symbolic link to " + (folder.path() / "Folder").string() +
+             ", which is a folder, not a file."},
+    };
+    testsupport::WithoutAccessOverride asAUser;
+    if (std::ofstream(readOnly / "probe").is_open())
+        GTEST_SKIP() << "this user writes past the permissions";
+    for (const Case& c : cases) {
+        LineWriter writer;
+        if (writer.Open(c.link)) {
+            writer.WriteLine("new");
+            EXPECT_FALSE(writer.Commit()) << c.link;
+        }
+        EXPECT_EQ(CannotWrite(c.link, writer.ErrorNumber(), kErrDeviceIO).Description(),
+                  c.description);
+    }
+    EXPECT_EQ(ReadBytes(readOnly / "there.bak"), "old");
 }

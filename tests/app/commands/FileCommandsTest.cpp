@@ -351,6 +351,27 @@ TEST_F(CommandsTest, ABackupThatIsNotWrittenIsReportedAsFailedOnce) {
     }
     std::filesystem::permissions(DataFolder(), std::filesystem::perms::owner_all);
 
+    // A link in the Data folder to a file to be made in a folder that may not be written to:
+    // that folder is named, and the file the link leads to, not the Data folder.
+    const auto readOnly = Home() / "read-only";
+    std::filesystem::create_directories(readOnly);
+    const auto linked = readOnly / "BASSep26.bak";
+    std::filesystem::create_symlink(linked, DataFolder() / "linkro.bak");
+    std::filesystem::permissions(
+        readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        testsupport::WithoutAccessOverride asAUser;
+        ui().boxes.clear();
+        host.dialogs.Answer((DataFolder() / "linkro.bak").string());
+        EXPECT_FALSE(commands.BackupData());
+        EXPECT_THAT(ui().Texts(),
+                    ElementsAre("Could not write to write-protected file.\r\n\r\nThe file " +
+                                (DataFolder() / "linkro.bak").string() +
+                                " cannot be written: it is a symbolic link to " + linked.string() +
+                                ", whose folder " + readOnly.string() + " may not be written to."));
+    }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+
     // Cancelled: no backup, and nothing to report.
     ui().boxes.clear();
     EXPECT_FALSE(commands.BackupData());
