@@ -29,10 +29,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/errorlist/frmErrors.h"
@@ -491,11 +493,17 @@ private:
         BackFrom(*wiring.Preview());
     }
 
-    // The file the backup's dialog answers; none left from a backup a No stopped.
+    // The file the backup's dialog answers; none left from a backup a No stopped. The boxes
+    // are seen as the file is chosen: the command has finished the figure typed, as the
+    // question of G7 or G18 was answered, and the window may be gone by the step's end.
     std::filesystem::path NextBackup() {
         const auto file = Scratch() / ("backup-" + std::to_string(++backups_) + ".bak");
         dialogs->answers.clear();
-        dialogs->Answer(file.string());
+        backedUpFrom_.reset();
+        dialogs->answers.push_back([this, file] {
+            backedUpFrom_ = See();
+            return file.string();
+        });
         return file;
     }
 
@@ -517,8 +525,7 @@ private:
     void CheckAfter(const Step& step, const Seen& before) {
         CheckBoxesShown(step);
         if (!window->isVisible()) {
-            // Gone with the exit: its backup holds what the boxes showed at the command.
-            if (!backedUp_.empty()) CheckBackup(before);
+            if (!backedUp_.empty()) CheckBackup();
             return;
         }
         const Seen after = See();
@@ -537,7 +544,7 @@ private:
         if (step.act == Act::Key || step.act == Act::Paste) CheckTyped(step, before, after);
         if (step.act == Act::Click && after.edited == step.box && after.focus != before.focus)
             CheckEntered(boxes_[step.box]);
-        if (!backedUp_.empty()) CheckBackup(after);
+        if (!backedUp_.empty()) CheckBackup();
         if (!printedPages_.empty()) CheckPrinted();
     }
 
@@ -631,11 +638,13 @@ private:
         asked_.boxes.clear();
     }
 
-    // The backup restores what the boxes show.
-    void CheckBackup(const Seen& seen) {
+    // The backup restores what the boxes showed as it was written.
+    void CheckBackup() {
         const auto file = backedUp_;
         backedUp_.clear();
         ASSERT_TRUE(std::filesystem::exists(file)) << "no backup written";
+        ASSERT_TRUE(backedUpFrom_) << "a backup written without its file chosen";
+        const Seen seen = *std::exchange(backedUpFrom_, std::nullopt);
         auto restored = std::make_shared<Quorvan93::CData>();
         ASSERT_TRUE(restored->ReadFile(file.string(), true));
         asked_.boxes.clear();
@@ -696,6 +705,7 @@ private:
     std::ostringstream played_;
     int backups_ = 0;
     std::filesystem::path backedUp_;
+    std::optional<Seen> backedUpFrom_;
     std::vector<std::vector<Canvora93::CanvasRecord>> printedPages_;
     platform::ScopedService<platform::Ui> ui_{std::make_unique<AnsweringUi>()};
     AnsweringUi& asked_ = static_cast<AnsweringUi&>(*ui_);
@@ -707,7 +717,8 @@ private:
 
 TEST_P(EditingSequences, KeepsTheSheetAndTheStatementAlike) { Play(); }
 
-// The seeds that found a fault, played whatever seeds the run draws.
+// The seeds that found a fault, of the program or of these checks, played whatever seeds the
+// run draws.
 const SequenceCase kFoundFaults[] = {
     // Backspace at the start of G10, and in T2 (A): the text stayed, the cell's zero was hidden
     // and the totals after it changed.
@@ -723,6 +734,16 @@ const SequenceCase kFoundFaults[] = {
     {2, 18},
     // A paste refused in G18 holding 1 typed and held back (G7 at 100) left it blank (A).
     {0, 43},
+    // Save Setup & Exit finishing a figure typed into G18, answered Yes (A): G7 went to 0
+    // before the backup was written, and the check held the backup to the boxes as they were
+    // before the command.
+    {0, 70},
+    {0, 90},
+    // A phone number of twelve digits beginning with 61 (J, P): the statement keeps it without
+    // the 61, which the check did not.
+    {1, 129},
+    {1, 139},
+    {2, 139},
     // The phone box holding N/A clicked into kept only the caret, not the whole text (P): the
     // box never had the focus, the print preview closed at step 6 being the active window
     // again when the click came.
