@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 const fs::path kOption3 = testsupport::FixturePath("e2e/bas-d-gst-option3");
 const fs::path kAnnual = testsupport::FixturePath("e2e/annual-p-gst-instalments");
 // The option 3 export with the four links of its business's setup: read without the setup.
-const fs::path kLinkedExport = testsupport::FixturePath("model/stored-amounts/linked-export.txt");
+const fs::path kStoredAmounts = testsupport::FixturePath("model/stored-amounts");
+const fs::path kLinkedExport = kStoredAmounts / "linked-export.txt";
 
 std::string Contents(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -195,4 +196,40 @@ TEST_F(StoredAmountsTest, AnImportSetsNoHeaderAmountTheReadDidNotSet) {
     EXPECT_EQ(Cell(*data, "1A"), "0");
     EXPECT_EQ(Cell(*data, "9"), "0");
     EXPECT_TRUE(missing());
+}
+
+// A business's setup that is a link to "Default.bas" is the same file under two names: where its
+// stored amounts cannot all be read, neither save writes over it.
+TEST_F(StoredAmountsTest, ADamagedSetupReachedThroughALinkIsNotSavedOver) {
+    const fs::path setup = PutSetup(kOption3);
+    const fs::path lastSaved = SetupFolder() / "Default.bas";
+    const std::string damaged = Contents(setup) + "P0\t30/09/2024\t2700\t";
+    Write(lastSaved, damaged);
+    fs::remove(setup);
+    fs::create_symlink("Default.bas", setup);
+    const auto restored = Restored(*Read(kLinkedExport));
+    ui().boxes.clear();
+
+    restored->WriteFileSetups();
+
+    EXPECT_EQ(Contents(lastSaved), damaged);
+    EXPECT_TRUE(fs::is_symlink(setup));
+    EXPECT_EQ(ui().boxes.size(), 1u);
+}
+
+// Only a backup brings stored amounts: a kept stored amount in a data file is passed by, and
+// the setup saved of it gets no amount from it.
+TEST_F(StoredAmountsTest, ADataFileBringsNoStoredAmount) {
+    const fs::path examples = QUORVAN_EXAMPLES_DIR;
+    fs::create_directories(SetupFolder());
+    fs::copy_file(examples / "Setup" / "53004085260001.bas", SetupFolder() / "53004085260001.bas");
+    const fs::path file = home_.path() / "export.txt";
+    Write(file, Contents(examples / "wattlebrook-joinery.txt") + "K0\tP0\t31/03/2026\t999\t\r\n");
+    const auto data = Read(file);
+    EXPECT_EQ(data->Persists()->Count1H(), 0);
+
+    data->WriteFileSetups();
+
+    EXPECT_EQ(LinesCoded(Contents(SetupFolder() / "53004085260001.bas"), "P0"),
+              std::vector<std::string>{});
 }
