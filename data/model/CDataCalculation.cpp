@@ -131,18 +131,43 @@ void UpdateCell(RecalcStatement& statement, const std::string& cell) {
     });
 }
 
+namespace {
+
+bool StoresOwnAmount(const StatementFigures& statement) {
+    return statement.GSTOption() == 3 && statement.Style() != enS30_P;
+}
+
+}  // namespace
+
 void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate) {
     if (statement.GSTOption() != 3) return;
-    if (statement.Style() != enS30_P) {
-        const auto index = persists.Find1H(statementDate);
-        if (index != -1) persists.Remove1H(index);
+    if (StoresOwnAmount(statement)) {
+        // The statement's amount is its period's one amount: every other stored under its date
+        // (a setup may hold several) gives way to it, as the setup written of it has it.
+        const platform::Date date = ReadDate(statementDate);
+        for (auto at = persists.Find1H(date); at != -1; at = persists.Find1H(date))
+            persists.Remove1H(at);
         auto entry = std::make_shared<CPersist1H>();
-        entry->StatementDate(ReadDate(statementDate));
+        entry->StatementDate(date);
         entry->Value(statement.Value("1A"));
         persists.Add1H(entry);
     } else {
         statement.StoreValue("1H", platform::DoubleToPlainText(persists.Sum1H(statementDate)));
     }
+}
+
+std::optional<OwnPeriod> OwnStoredPeriod(const StatementFigures& statement,
+                                         const std::string& statementDate) {
+    if (!StoresOwnAmount(statement)) return std::nullopt;
+    const auto date = platform::ParseDate(statementDate);
+    if (!date) return std::nullopt;
+    OwnPeriod own{*date, nullptr};
+    if (statement.IsFilledIn("1A")) {
+        own.amount = std::make_shared<CPersist1H>();
+        own.amount->StatementDate(*date);
+        own.amount->Value(statement.Value("1A"));
+    }
+    return own;
 }
 
 }  // namespace Recalculation
@@ -155,6 +180,11 @@ void CData::OnValueUpdate(std::string& cell) {
 void CData::Update1H() {
     CDataStatement statement(*this);
     Recalculation::Update1H(statement, *m_Persists, m_Company->Month());
+}
+
+std::optional<OwnPeriod> CData::OwnStoredPeriod() {
+    const CDataStatement statement(*this);
+    return Recalculation::OwnStoredPeriod(statement, m_Company->Month());
 }
 
 }  // namespace Quorvan93

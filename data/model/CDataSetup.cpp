@@ -232,8 +232,7 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     records(*m_FTCCodes);
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
-    keptAmounts.WriteBeside(*m_Persists, file);
-    Internal::Output(*m_Persists, file);
+    keptAmounts.Write(*m_Persists, OwnStoredPeriod(), file);
     FinishWriting(file, path);
     MakeReadOnly(path);
     platform::CurrentUi().Yield();

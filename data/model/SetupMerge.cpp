@@ -250,6 +250,9 @@ void SetupMerge::ReadFile(platform::LineReader& file) {
     }
     boxes.EndLines();
     boxes.ShowSummary();
+    // The file's amounts take the place of those the statement holds of their dates, so that
+    // importing a setup again does not count its amounts twice.
+    Internal::TakeDatesOf(*data_.Persists(), amountsRead_);
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their
@@ -320,9 +323,7 @@ void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::c
             Internal::Load(*data_.Values(), text.assign(line));
         }
     } else if (IsCode(code, "P0")) {
-        // An imported amount takes the place of the one stored for the same month, so that
-        // importing a setup again does not count its amounts twice.
-        if (readPersist_) Internal::LoadInPlace(*data_.Persists(), text.assign(line));
+        if (readPersist_) Internal::Load(amountsRead_, text.assign(line));
     }
 }
 
