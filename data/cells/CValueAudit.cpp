@@ -4,6 +4,7 @@
 
 #include "data/cells/AuditAmounts.h"
 #include "data/cells/CValue.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CDataStatement.h"
 #include "data/model/FormTypes.h"
 #include "platform/Error.h"
@@ -37,12 +38,8 @@ bool ReportsGSTInstalment(const Statement& s) {
 
 // The cells whose amounts are the sums over their own link list.
 bool IsOwnListCell(const std::string& cell) {
-    static const std::vector<std::string> cells = {"G1",  "G2",  "G3",  "G4", "G10", "G11",
-                                                   "G13", "G14", "G15", "W1", "W2",  "W3",
-                                                   "W4",  "1C",  "1D",  "1E"};
-    for (const auto& listCell : cells)
-        if (listCell == cell) return true;
-    return false;
+    static constexpr CellSet kOwnListCells = kGSTCodeCells.With(kWithholdingAmountCells);
+    return kOwnListCells.Has(cell);
 }
 
 struct Term {
