@@ -3,7 +3,6 @@
 #include <array>
 
 #include "controls/Tag.h"
-#include "data/model/FormTypes.h"
 #include "views/sections/ReasonCombo.h"
 
 namespace Panora93 {
