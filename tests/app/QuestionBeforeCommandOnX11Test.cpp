@@ -87,19 +87,21 @@ protected:
         dialogs->Answer(Backup().string());
     }
 
-    // Types 250 into the field being edited and then the keys or xdotool commands given, 20 ms
-    // apart, while the program takes its events.
-    void Type250Then(const QStringList& after) {
-        xdotool_.start(
-            "xdotool",
-            QStringList{"key", "--clearmodifiers", "--delay", "20", "2", "5", "0"} + after);
+    // Types the keys of the figure into the field being edited and then the keys or xdotool
+    // commands given, 20 ms apart, while the program takes its events.
+    void TypeThen(const QStringList& figure, const QStringList& after) {
+        xdotool_.start("xdotool",
+                       QStringList{"key", "--clearmodifiers", "--delay", "20"} + figure + after);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Typed(); }, 10000));
         ASSERT_EQ(xdotool_.exitCode(), 0);
     }
+    void Type250Then(const QStringList& after) { TypeThen({"2", "5", "0"}, after); }
     // The same with a click in the middle of the control after the 250.
-    void Type250ThenClick(const QWidget& control) {
+    void Type250ThenClick(const QWidget& control) { Type250Then(ClickOn(control)); }
+    // The xdotool commands of a click in the middle of the control.
+    static QStringList ClickOn(const QWidget& control) {
         const QPoint at = control.mapToGlobal(control.rect().center());
-        Type250Then({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        return {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"};
     }
     bool Typed() const { return xdotool_.state() == QProcess::NotRunning; }
 
@@ -237,6 +239,25 @@ TEST_F(QuestionBeforeCommandOnX11, NoAtACommandKeepsTheBlankAndTheUserInTheField
 
     window->MenuItem("mnuSave")->trigger();
     EXPECT_EQ(BackedUpG18(), "V0\tG18\t0\tFalse");
+}
+
+// No at a command started by its key or from the menu, the caret staying in G18: the command
+// does not run, and G18 shows blank again, as the statement holds it, the caret in it.
+TEST_F(QuestionBeforeCommandOnX11, NoAtACommandByItsKeyOrTheMenuShowsTheBlankKept) {
+    for (const QStringList& command : {QStringList{"alt+k"}, QStringList{"alt+f", "b"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        ui().Script({MsgAnswer::No});
+        const std::size_t asked = ui().boxes.size();
+        Type250Then(command);
+        ASSERT_TRUE(Reaches([&] { return ui().boxes.size() > asked; }));
+        EXPECT_TRUE(Edits("G18"));
+        EXPECT_EQ(Shown("G18"), "");
+        EXPECT_EQ(Value("G18"), "0");
+        EXPECT_EQ(Value("G7"), "100");
+    }
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>(2, kG18Question));
+    EXPECT_FALSE(wiring.Errors()->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
 }
 
 }  // namespace
