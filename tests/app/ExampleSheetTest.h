@@ -6,7 +6,9 @@
 // as a user's.
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 
@@ -58,21 +60,33 @@ protected:
     void SetUp() override {
         QUORVAN_NEEDS_X11();
         if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-        // Placed before the window manager maps it: a window moved or resized once mapped is
-        // placed in the window manager's own time, and a click meanwhile lands elsewhere.
-        this->window->hide();
-        this->window->move(0, 0);
-        this->window->resize(1300, 950);
-        this->window->show();
         Fixture::SetUp();
-        // The window manager maps the window first, and takes its time on a busy machine:
-        // asked to the front only once it is there, it comes.
+        // The window manager maps the window the fixture showed where it likes; the window is
+        // then moved and sized, and the test goes on once the server has it there, inside the
+        // screen: a click sent before lands where the window manager has not yet put it. (A
+        // window hidden and shown again to be placed before it is mapped may be hidden while
+        // the window manager is still mapping it, and then never reach the screen.)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window.get(), kWindowWaitMs));
+        this->window->move(0, 0);
+        this->window->resize(kSize);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return IsPlaced(*this->window->windowHandle()); },
+                                    kWindowWaitMs))
+            << "the window manager never placed the window";
         this->window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(this->window.get(), kWindowWaitMs));
     }
 
     void Press(const Keys& keys) override { ASSERT_TRUE(SendKeysOnX11(keys)); }
+
+private:
+    static constexpr QSize kSize{1300, 950};
+
+    // The server reports the window at its size and wholly on the screen (Qt learns a
+    // top-level window's geometry from the server, not from its own request).
+    static bool IsPlaced(const QWindow& window) {
+        return window.geometry().size() == kSize &&
+               window.screen()->geometry().contains(window.frameGeometry());
+    }
 };
 
 }  // namespace apptest
