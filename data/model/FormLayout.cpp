@@ -197,6 +197,11 @@ bool CarriesSection(enumStyle30 style, const std::string& Section, enumReporting
     return true;
 }
 
+bool CarriesPAYGInstalment(enumStyle30 style) {
+    // The FBT period decides nothing of the instalment section.
+    return IsKnownFormType(style) && CarriesSection(style, "H4", enRPNever);
+}
+
 bool CarriesFBTInstalment(enumStyle30 style) {
     return IsKnownFormType(style) && CarriesSection(style, "H7", enRPQuarterly) &&
            !HasFBTSectionForWETAndLCTAlone(style);
