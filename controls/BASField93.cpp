@@ -139,7 +139,8 @@ void BASField93::ShowCell() {
 
 void BASField93::OnUpdated(const std::string& cell) {
     // While the user types in the field, the text is the user's.
-    if (cell != Cell() || mUpdating || IsFieldControl(ActiveControl(), "txtbasfield", Cell()))
+    if (cell != Cell() || mUpdating || asking_ ||
+        IsFieldControl(ActiveControl(), "txtbasfield", Cell()))
         return;
     platform::Guarded("BASField93:mdata_Updated", [&] {
         platform::ScopedFlag updating(mUpdating);

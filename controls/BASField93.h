@@ -177,6 +177,10 @@ private:
     // whose field a click left, which waits for the click to end.
     bool figureHeld_ = false;
     bool heldZero_ = false;
+    // A held figure being stored, its question open: the box shows the figure asked about until
+    // it is answered, whatever the statement announces of the cell meanwhile (its zero shown
+    // before its value is written), also where the field has been left.
+    bool asking_ = false;
     ClickEnd* clickEnd_;
 };
 

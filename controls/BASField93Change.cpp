@@ -140,9 +140,12 @@ bool BASField93::FinishFigure() {
         const auto read = ReadFigure(Text());
         if (!read || !mdata) return true;
         Quorvan93::CValue& cell = RequiredCellValue();
-        cell.AllowZero(!read->value.empty());
-        cell.Value(read->value);
-        const bool stored = cell.Value() == read->value;
+        const bool stored = [&] {
+            platform::ScopedFlag asking(asking_);
+            cell.AllowZero(!read->value.empty());
+            cell.Value(read->value);
+            return cell.Value() == read->value;
+        }();
         // No: the cell keeps its value, and its zero shows as it did (a blank stays blank).
         if (stored)
             KeepShownZero();

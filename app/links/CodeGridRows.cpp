@@ -17,7 +17,7 @@ namespace {
 using Quorvan93::CellSet;
 using RowTexts = CodeGridModel::RowTexts;
 
-constexpr CellSet kPayrollGridCells = {"W1", "W2"};
+// The cells whose links are accounts that make their value.
 constexpr CellSet kAccountTotalGridCells = {"T1", "7D"};
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -100,7 +100,7 @@ RowTexts AccountRowOf(const Account& account, CodeGridGroup group, std::int16_t 
 }  // namespace
 
 CodeGridGroup GroupOf(const std::string& cell) {
-    if (kPayrollGridCells.Has(cell)) return CodeGridGroup::Payroll;
+    if (Quorvan93::kSalaryAndWagesCells.Has(cell)) return CodeGridGroup::Payroll;
     if (kAccountTotalGridCells.Has(cell)) return CodeGridGroup::AccountTotal;
     if (Quorvan93::kFieldLinkCells.Has(cell)) return CodeGridGroup::LinkOnly;
     return CodeGridGroup::Codes;

@@ -33,9 +33,7 @@ using Quorvan93::CellSet;
 
 // The cells whose grid offers All and None, and the cells of each caption.
 constexpr CellSet kSelectAllCells = Quorvan93::kWithholdingAmountCells.With({"T1"});
-constexpr CellSet kFieldSetupCells = Quorvan93::kGSTWorksheetLinkCells.With(kSelectAllCells)
-                                         .With(Quorvan93::kWETAndLCTCells)
-                                         .With({"7D"});
+constexpr CellSet kFieldSetupCells = Quorvan93::kGSTCodeCells.With(kSelectAllCells).With({"7D"});
 
 // 7Z is presented as 7D, whose value it documents.
 std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" : cell; }

@@ -4,6 +4,7 @@
 
 #include "data/cells/AuditAmounts.h"
 #include "data/cells/CValue.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CDataStatement.h"
 #include "data/model/FormTypes.h"
 #include "platform/Error.h"
@@ -37,12 +38,8 @@ bool ReportsGSTInstalment(const Statement& s) {
 
 // The cells whose amounts are the sums over their own link list.
 bool IsOwnListCell(const std::string& cell) {
-    static const std::vector<std::string> cells = {"G1",  "G2",  "G3",  "G4", "G10", "G11",
-                                                   "G13", "G14", "G15", "W1", "W2",  "W3",
-                                                   "W4",  "1C",  "1D",  "1E"};
-    for (const auto& listCell : cells)
-        if (listCell == cell) return true;
-    return false;
+    static constexpr CellSet kOwnListCells = kGSTCodeCells.With(kWithholdingAmountCells);
+    return kOwnListCells.Has(cell);
 }
 
 struct Term {
@@ -111,16 +108,24 @@ double GSTOnSales(const Statement& s) {
 }
 
 // The instalment the T-cells give: the first group of them that holds an amount decides, and a
-// reason code for a varied instalment (or the varied figure itself) chooses the varied one.
+// reason code for a varied instalment (or a figure of the group beside the given amount)
+// chooses the varied one.
 double PAYGInstalment(const Statement& s) {
     auto varied = [&] { return !platform::Trim(s.Value("T4")).empty(); };
     const double t1 = s.Amount("T1"), t2 = s.Rate("T2"), t3 = s.Rate("T3");
     if (t1 != 0 || t2 != 0 || t3 != 0)
         return Finite((varied() || t3 != 0) ? t1 * t3 / 100 : t1 * t2 / 100);
-    const double t5 = s.Amount("T5"), t6 = s.Amount("T6");
-    if (t5 != 0 || t6 != 0) return (varied() || t6 != 0) ? t6 : t5;
-    const double t7 = s.Amount("T7"), t8 = s.Amount("T8"), t9 = s.Amount("T9");
-    if (t7 != 0 || t8 != 0 || t9 != 0) return (varied() || t8 != 0 || t9 != 0) ? t9 : t7;
+    for (const auto* option : {&kAnnualOptionOneCells, &kQuarterlyOptionOneCells}) {
+        bool holdsAmount = false;
+        bool beyondGiven = false;
+        for (const CellId cell : option->amounts) {
+            if (s.Amount(CellName(cell)) == 0) continue;
+            holdsAmount = true;
+            beyondGiven = beyondGiven || cell != option->Given();
+        }
+        if (holdsAmount)
+            return s.Amount(CellName(varied() || beyondGiven ? option->Varied() : option->Given()));
+    }
     return 0;
 }
 

@@ -75,6 +75,13 @@ public:
         return names;
     }
 
+    // The set of one cell.
+    static consteval CellSet Of(CellId cell) {
+        CellSet one;
+        one.Insert(static_cast<std::size_t>(cell));
+        return one;
+    }
+
     // Every cell of the statement.
     static consteval CellSet Every() {
         CellSet every;
@@ -108,7 +115,8 @@ public:
     const CellId* begin() const { return ids_.data(); }
     const CellId* end() const { return ids_.data() + count_; }
     bool empty() const { return count_ == 0; }
-    CellId front() const { return ids_[0]; }
+    constexpr CellId front() const { return ids_[0]; }
+    constexpr CellId back() const { return ids_[count_ - 1]; }
     // The same cells as a set.
     consteval CellSet Set() const {
         CellSet set;
@@ -150,6 +158,9 @@ inline constexpr CellSet kLinkOnlyCells = {"1F", "1H", "5A", "5B", "6A",
 // GST instalments the statement stores, and 1A, which keeps that presentation even where its
 // list totals its links.
 inline constexpr CellSet kFieldLinkCells = kLinkOnlyCells.Without({"1H"}).With({"1A"});
+// The setup cells, whose links make their value: every linkable cell but the link-only ones and
+// 1A.
+inline constexpr CellSet kSetupCells = kLinkableCells.Without(kLinkOnlyCells).Without({"1A"});
 
 // The cells the statement computes from others.
 inline constexpr CellSet kTotalCells = {"1A",  "1B",  "2A",  "2B",  "4",   "5A", "6A",
@@ -170,6 +181,22 @@ inline constexpr CellSet kPaidSideCells = {"G10", "G11", "G13", "G14", "G15", "1
 // The linkable cells of the GST worksheet, both sides.
 inline constexpr CellSet kGSTWorksheetLinkCells = kGSTSalesCells.With(kGSTPurchaseCells);
 
+// The wine equalisation tax (1C, and 1D refundable) and luxury car tax (1E) cells, which take
+// links to tax codes and share one reporting period and one presentation in the reports.
+inline constexpr CellSet kWETAndLCTCells = {"1C", "1D", "1E"};
+
+// The cells that take links to GST tax codes: the worksheet's and the wine and luxury car cells.
+inline constexpr CellSet kGSTCodeCells = kGSTWorksheetLinkCells.With(kWETAndLCTCells);
+
+// The sales G1 includes that carry no GST, which G5 totals; the purchases, capital and other,
+// which G12 totals; and the purchases among them that give no GST credit, which G16 totals.
+inline constexpr CellSet kSalesWithoutGSTCells = {"G2", "G3", "G4"};
+inline constexpr CellSet kCapitalAndOtherPurchaseCells = {"G10", "G11"};
+inline constexpr CellSet kPurchasesWithoutCreditCells = {"G13", "G14", "G15"};
+
+// The cells whose amounts simplified accounting takes a percentage of, sales and purchases.
+inline constexpr CellSet kSimplifiedAccountingCells = {"G3", "G14"};
+
 // The two sides of the GST calculation worksheet as the tax codes see them, each with its
 // derived cells: G1 to G9 the sales side, G10 to G20 the purchases side.
 inline constexpr CellSet kGSTSalesSideCells = {"G1", "G2", "G3", "G4", "G5",
@@ -181,12 +208,15 @@ inline constexpr CellSet kGSTPurchasesSideCells = {"G10", "G11", "G12", "G13", "
 // payrolls, and the amounts withheld among them, which together make label 4.
 inline constexpr CellSet kWithholdingAmountCells = {"W1", "W2", "W3", "W4"};
 inline constexpr CellSet kWithheldAmountCells = {"W2", "W3", "W4"};
+// The salary and wages paid (W1) and the amounts withheld from them (W2): the cells that take
+// links to payroll categories.
+inline constexpr CellSet kSalaryAndWagesCells = {"W1", "W2"};
 
 // The cells that share one rule of whether the form carries them (data/model/FormLayout.cpp):
 // the GST worksheet's cells of every method, those of the calculation sheet alone, and the GST
 // instalment's; the withholding totals; the instalment amounts of option 2, and those of
-// option 1 on the annual and the quarterly statements; the FBT instalment and the FBT
-// worksheet's GST; 2A and 2B; 7C and 7D.
+// option 1 on the annual and the quarterly statements; the FBT instalment's labels F1 to F4,
+// the same with 6A and 6B, and the FBT worksheet's GST; 2A and 2B; 7C and 7D.
 inline constexpr CellSet kGSTCellsOfEveryMethod = {"G1", "G2", "G3", "G10", "G11"};
 inline constexpr CellSet kGSTCalculationSheetCells = {"G4",  "G5",  "G6",  "G7",  "G8",
                                                       "G9",  "G12", "G13", "G14", "G15",
@@ -196,14 +226,30 @@ inline constexpr CellSet kWithholdingTotalCells = {"W5", "4"};
 inline constexpr CellSet kInstalmentAmountCells = {"T1", "T2", "T11"};
 inline constexpr CellSet kAnnualInstalmentCells = {"T5", "T6"};
 inline constexpr CellSet kQuarterlyInstalmentCells = {"T7", "T8", "T9"};
-inline constexpr CellSet kFBTCells = {"F1", "F2", "F3", "F4", "6A", "6B"};
+inline constexpr CellSet kFBTLabelCells = {"F1", "F2", "F3", "F4"};
+inline constexpr CellSet kFBTCells = kFBTLabelCells.With({"6A", "6B"});
 inline constexpr CellSet kFBTWorksheetCells = {"1C", "1D", "1E", "1F"};
 inline constexpr CellSet kCells2AAnd2B = {"2A", "2B"};
 inline constexpr CellSet kCells7CAnd7D = {"7C", "7D"};
 
-// The wine equalisation tax (1C, and 1D refundable) and luxury car tax (1E) cells, which take
-// links to tax codes and share one reporting period and one presentation in the reports.
-inline constexpr CellSet kWETAndLCTCells = {"1C", "1D", "1E"};
+// The PAYG instalment amounts of option 1 as a form asks for them, in the form's order: first
+// the amount the tax office gives, last the varied amount paid in its place (and on the
+// quarterly forms the estimated tax for the year between them). The form type's row says which
+// a form asks for (data/model/InstalmentCells.h).
+struct OptionOneInstalmentCells {
+    CellList amounts;
+    constexpr CellId Given() const { return amounts.front(); }
+    constexpr CellId Varied() const { return amounts.back(); }
+};
+inline constexpr OptionOneInstalmentCells kAnnualOptionOneCells = {kAnnualInstalmentCells};
+inline constexpr OptionOneInstalmentCells kQuarterlyOptionOneCells = {kQuarterlyInstalmentCells};
+
+// The instalment amounts the tax office gives: the GST instalment, the PAYG instalment of
+// option 1 on the annual and on the quarterly forms, and the FBT instalment.
+inline constexpr CellSet kGivenInstalmentCells =
+    CellSet{"G21", "F1"}
+        .With(CellSet::Of(kAnnualOptionOneCells.Given()))
+        .With(CellSet::Of(kQuarterlyOptionOneCells.Given()));
 
 // The cells GST option 1 reports after G1 and its question, in the form's order: shown and
 // printed whether or not the form has G1's row.

@@ -96,7 +96,7 @@ std::span<const Finding> FindingRows() {
          .leadsTo = own},
         {.type = ET_VALUE_BLANK,
          .messages = {{1040, "Value cannot be blank."},
-                      {1041, "ATO instalment amount is missing.", {"G21", "T5", "T7", "F1"}},
+                      {1041, "ATO instalment amount is missing.", kGivenInstalmentCells},
                       {1042, "PAYG instalment income is missing.", {"T1"}},
                       {1043, "Commissioner's rate is missing.", {"T2"}},
                       {1044, "ATO instalment rate is missing.", {"T2"}, MessageCase::Annual}},

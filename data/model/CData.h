@@ -42,6 +42,7 @@ class CLinks;
 class CValues;
 class CErrors;
 class CPersists;
+struct OwnPeriod;
 class CGTaxCode;
 class CFTaxCode;
 class CWTaxCode;
@@ -157,6 +158,8 @@ private:
     bool ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
     bool WriteFileSetup(const std::string& strFileName);
     void Update1H();
+    // The period whose stored amount the statement owns, with the amount it set there.
+    std::optional<OwnPeriod> OwnStoredPeriod();
     // What the setup merge kept aside of the setup for the setup writer.
     KeptSetupLines& KeptSetup() { return keptSetup_; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CDataStatement.h"
@@ -23,7 +24,7 @@ namespace {
 using Cells = std::vector<std::string>;
 
 struct Dependency {
-    Cells changed;
+    CellSet changed;
     Cells recomputed;
 };
 
@@ -31,24 +32,24 @@ struct Dependency {
 // are chosen in CellsToRecompute. The table has no cycles: every path ends at 9 or earlier.
 const std::vector<Dependency>& DependencyTable() {
     static const std::vector<Dependency> table = {
-        {{"G2", "G3", "G4"}, {"G5"}},
+        {kSalesWithoutGSTCells, {"G5"}},
         {{"G5"}, {"G6"}},
         {{"G6", "G7"}, {"G8"}},
         {{"G8"}, {"G9"}},
         {{"G9"}, {"1A"}},
         {{"G12"}, {"G17"}},
-        {{"G13", "G14", "G15"}, {"G16"}},
+        {kPurchasesWithoutCreditCells, {"G16"}},
         {{"G16"}, {"G17"}},
         {{"G17", "G18"}, {"G19"}},
         {{"G19"}, {"G20"}},
         {{"G20"}, {"1B"}},
-        {{"G21", "G22", "G23", "G24"}, {"1A"}},
-        {{"W1", "W2", "W3", "W4"}, {"W5"}},
+        {kGSTInstalmentCells, {"1A"}},
+        {kWithholdingAmountCells, {"W5"}},
         {{"W5"}, {"4"}},
         {{"T1", "T2", "T3"}, {"T11"}},
         {{"T4"}, {"T11", "5A", "5B"}},
-        {{"T5", "T6", "T7", "T8", "T9", "T11"}, {"5A", "5B"}},
-        {{"F1", "F2", "F3", "F4"}, {"6A", "6B"}},
+        {kAnnualInstalmentCells.With(kQuarterlyInstalmentCells).With({"T11"}), {"5A", "5B"}},
+        {kFBTLabelCells, {"6A", "6B"}},
         {{"1A"}, {"2A"}},
         {{"1B"}, {"2B"}},
         {{"1C", "1E"}, {"2A"}},
@@ -63,11 +64,13 @@ const std::vector<Dependency>& DependencyTable() {
 
 Cells CellsToRecompute(const RecalcStatement& statement, const std::string& cell) {
     if (cell == "G1") return {statement.IsCalculationSheet() ? "G6" : "1A"};
-    if (cell == "G10" || cell == "G11") return {statement.IsCalculationSheet() ? "G12" : "1B"};
+    if (kCapitalAndOtherPurchaseCells.Has(cell))
+        return {statement.IsCalculationSheet() ? "G12" : "1B"};
     if (cell == "2B") return {statement.IsUsedCell("8B") ? "8B" : "9"};
+    const auto id = CellIdOf(cell);
+    if (!id) return {};
     for (const auto& row : DependencyTable())
-        for (const auto& changed : row.changed)
-            if (changed == cell) return row.recomputed;
+        if (row.changed.Has(*id)) return row.recomputed;
     return {};
 }
 
@@ -131,18 +134,43 @@ void UpdateCell(RecalcStatement& statement, const std::string& cell) {
     });
 }
 
+namespace {
+
+bool StoresOwnAmount(const StatementFigures& statement) {
+    return statement.GSTOption() == 3 && statement.Style() != enS30_P;
+}
+
+}  // namespace
+
 void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate) {
     if (statement.GSTOption() != 3) return;
-    if (statement.Style() != enS30_P) {
-        const auto index = persists.Find1H(statementDate);
-        if (index != -1) persists.Remove1H(index);
+    if (StoresOwnAmount(statement)) {
+        // The statement's amount is its period's one amount: every other stored under its date
+        // (a setup may hold several) gives way to it, as the setup written of it has it.
+        const platform::Date date = ReadDate(statementDate);
+        for (auto at = persists.Find1H(date); at != -1; at = persists.Find1H(date))
+            persists.Remove1H(at);
         auto entry = std::make_shared<CPersist1H>();
-        entry->StatementDate(ReadDate(statementDate));
+        entry->StatementDate(date);
         entry->Value(statement.Value("1A"));
         persists.Add1H(entry);
     } else {
         statement.StoreValue("1H", platform::DoubleToPlainText(persists.Sum1H(statementDate)));
     }
+}
+
+std::optional<OwnPeriod> OwnStoredPeriod(const StatementFigures& statement,
+                                         const std::string& statementDate) {
+    if (!StoresOwnAmount(statement)) return std::nullopt;
+    const auto date = platform::ParseDate(statementDate);
+    if (!date) return std::nullopt;
+    OwnPeriod own{*date, nullptr};
+    if (statement.IsFilledIn("1A")) {
+        own.amount = std::make_shared<CPersist1H>();
+        own.amount->StatementDate(*date);
+        own.amount->Value(statement.Value("1A"));
+    }
+    return own;
 }
 
 }  // namespace Recalculation
@@ -155,6 +183,11 @@ void CData::OnValueUpdate(std::string& cell) {
 void CData::Update1H() {
     CDataStatement statement(*this);
     Recalculation::Update1H(statement, *m_Persists, m_Company->Month());
+}
+
+std::optional<OwnPeriod> CData::OwnStoredPeriod() {
+    const CDataStatement statement(*this);
+    return Recalculation::OwnStoredPeriod(statement, m_Company->Month());
 }
 
 }  // namespace Quorvan93

@@ -51,16 +51,16 @@ constexpr double kMaxValuePost = 999999999.0;
 
 // A line of the setup that the statement kept, as its backup carries it (behind its own record
 // code): kept again. A link is kept by the cell as its link list names it. A stored 1H amount
-// is the backed-up statement's own, and taken only from a backup: a data file's amounts come
-// from the business's setup.
-void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& fields,
-                     bool backup) {
+// is one the backed-up statement held, read into `amountsRead`, and only from a backup: a data
+// file's amounts come from the business's setup.
+void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& fields, bool backup,
+                     CPersists& amountsRead) {
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos) return;
     const std::string_view kept = line.substr(tab + 1);
     SplitFields(kept, fields);
     if (IsCode(fields.FieldView(1), "P0")) {
-        if (backup) Internal::LoadInPlace(*data.Persists(), std::string(kept));
+        if (backup) Internal::Load(amountsRead, std::string(kept));
         return;
     }
     const std::string_view code = fields.FieldView(1);
@@ -78,9 +78,11 @@ void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& f
 // the reader's own view of the line; a record line is split from that view into `fields`, from
 // which the record lists read their fields, and only a line handed on whole is copied into
 // `text` (both the reader's, reused for every line). `loads` holds the links' show-zero flags
-// back. The value lines are taken from a backup only.
+// back. The value lines, and the stored amounts (into `amountsRead`), are taken from a backup
+// only.
 void DispatchLine(CData& data, std::string_view line, std::string_view code, std::string& text,
-                  Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads) {
+                  Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads,
+                  CPersists& amountsRead) {
     const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return;
     if (isProduct) {
@@ -135,7 +137,7 @@ void DispatchLine(CData& data, std::string_view line, std::string_view code, std
         loads.Settle();
         Internal::Load(*data.Values(), text.assign(line));
     } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
-        RestoreKeptLine(data, line, fields, backup);
+        RestoreKeptLine(data, line, fields, backup, amountsRead);
     }
 }
 
@@ -180,11 +182,13 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         headerAmountsPut_ = false;
         std::string text;
         Canvora93::clsParser fields;
+        CPersists amountsRead;
         {
             LinkLoadRun loads(*m_Links);
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
-                DispatchLine(*this, *line, TrimmedCode(*line), text, fields, asBackup, loads);
+                DispatchLine(*this, *line, TrimmedCode(*line), text, fields, asBackup, loads,
+                             amountsRead);
             }
         }
         boxes.EndLines();
@@ -193,6 +197,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (file.Damage() != platform::LineReader::Fault::None)
             return ShowDamaged(strFileName, file.Damage());
         file.Close();
+        Internal::TakeDatesOf(*m_Persists, amountsRead);
 
         SetStyle();
         SetUsedSection();

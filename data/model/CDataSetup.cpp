@@ -16,6 +16,7 @@
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
 #include "data/model/FormTypes.h"
+#include "data/model/InstalmentCells.h"
 #include "data/model/Internal.h"
 #include "data/model/SetupFiles.h"
 #include "data/model/SetupMerge.h"
@@ -161,7 +162,7 @@ void CData::PutHeaderAmounts() {
     }
     put("F1", m_Header_FBT->FBTInstalmentAmount());
     if (m_Header_Instalments->InstalmentOption() == 1)
-        put(PaysPAYGInstalmentAnnually(m_Style) ? "T5" : "T7",
+        put(CellName(OptionOneInstalmentCellsOf(m_Style).Given()),
             m_Header_Instalments->PAYGInstalmentAmount());
     else if (m_Header_Instalments->InstalmentOption() == 2)
         put("T2", m_Header_Instalments->CommissionersRate());
@@ -232,8 +233,7 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     records(*m_FTCCodes);
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
-    keptAmounts.WriteBeside(*m_Persists, file);
-    Internal::Output(*m_Persists, file);
+    keptAmounts.Write(*m_Persists, OwnStoredPeriod(), file);
     FinishWriting(file, path);
     MakeReadOnly(path);
     platform::CurrentUi().Yield();

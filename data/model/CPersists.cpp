@@ -1,6 +1,8 @@
 #include "data/model/CPersists.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
@@ -35,7 +37,8 @@ bool CPersist1H::Load(const std::string& line) {
         if (!date) throw platform::Error(platform::kErrTypeMismatch);
         StatementDate(*date);
         // An amount that cannot be read shows its own box and counts as 0: the entry of its
-        // date is kept, so that the setup written back still holds the date.
+        // date is kept, so that the date goes where the statement's amounts go (its backup, a
+        // setup that lacks the date).
         Value(platform::DoubleToText(fields.GetNumber(3)));
     });
 }
@@ -122,13 +125,19 @@ void CPersists::Load(const std::string& strBuffer) {
     });
 }
 
-void CPersists::LoadInPlace(const std::string& strBuffer) {
-    CPersists incoming;
-    incoming.Load(strBuffer);
-    for (const auto& entry : incoming.items_) {
+void CPersists::TakeDatesOf(const CPersists& read) {
+    std::unordered_set<long> taken;
+    for (const auto& entry : read.items_) {
         const auto& date = entry->StatementDate();
-        for (auto at = Find1H(date); at != -1; at = Find1H(date)) Remove1H(at);
-        Add1H(entry);
+        if (taken.insert(date.Serial()).second) {
+            for (auto at = Find1H(date); at != -1; at = Find1H(date)) Remove1H(at);
+        }
+        const auto same = positionsByDate_.find(date.Serial());
+        const bool copy = same != positionsByDate_.end() &&
+                          std::ranges::any_of(same->second, [&](std::int32_t position) {
+                              return Item1H(position)->Value() == entry->Value();
+                          });
+        if (!copy) Add1H(entry);
     }
 }
 

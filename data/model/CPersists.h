@@ -41,6 +41,13 @@ private:
     std::string value_;
 };
 
+// The period a statement owns among the stored amounts: its statement date, under which it
+// stores its 1A, with the amount it has set there (none where 1A shows nothing).
+struct OwnPeriod {
+    platform::Date date;
+    std::shared_ptr<CPersist1H> amount;
+};
+
 // The list is not limited to 16-bit counts and positions: it holds whatever the setup brings.
 // The positions of each date are indexed, so that finding and replacing the amount of a date
 // takes the same time however long the list; the index follows the list's own members (an
@@ -71,9 +78,12 @@ private:
     friend struct Internal;
     // A line whose date cannot be read adds no entry.
     void Load(const std::string& strBuffer);
-    // The line's entry in place of every one stored under its date: an amount read again (an
-    // import of the same setup, a backup's amount) is not counted twice.
-    void LoadInPlace(const std::string& strBuffer);
+    // The amounts `read` holds (the lines of a setup or a backup, loaded into a list of their
+    // own) in place of every amount stored under each of their dates; the other dates keep
+    // theirs. So a file read again (an import of the same setup) counts once, while the
+    // differing amounts a file holds under one date each count. An exact copy of an amount
+    // under its date, as an older import wrote one, is taken once.
+    void TakeDatesOf(const CPersists& read);
     void Output(platform::LineWriter& file) const;
     // Each entry's line behind the record code of the lines a backup keeps
     // (KeptSetupLines::kBackupCode): a statement restored from the backup holds the amounts

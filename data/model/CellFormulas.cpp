@@ -6,6 +6,7 @@
 
 #include "common/clsGlobalFunc.h"
 #include "data/model/FormTypes.h"
+#include "data/model/InstalmentCells.h"
 #include "platform/Error.h"
 
 namespace Quorvan93::CellFormulas {
@@ -56,12 +57,12 @@ double InstalmentOnIncome(const Statement& s) {
 double PAYGInstalment(const Statement& s) {
     double amount = 0;
     switch (s.InstalmentOption()) {
-        case 1:
-            if (PaysPAYGInstalmentAnnually(s.Style()))
-                amount = s.IsFilledIn("T6") ? s.Amount("T6") : s.Amount("T5");
-            else
-                amount = s.IsFilledIn("T9") ? s.Amount("T9") : s.Amount("T7");
+        case 1: {
+            const auto& cells = OptionOneInstalmentCellsOf(s.Style());
+            const std::string& varied = CellName(cells.Varied());
+            amount = s.IsFilledIn(varied) ? s.Amount(varied) : s.Amount(CellName(cells.Given()));
             break;
+        }
         case 2:
             amount = s.Amount("T11");
             break;

@@ -40,13 +40,14 @@ struct Internal {
     QUORVAN93_FRIEND_MEMBER(Clear)
     QUORVAN93_FRIEND_MEMBER(Count)
     QUORVAN93_FRIEND_MEMBER(Line)
-    QUORVAN93_FRIEND_MEMBER(LoadInPlace)
+    QUORVAN93_FRIEND_MEMBER(TakeDatesOf)
     QUORVAN93_FRIEND_MEMBER(OutputToBackup)
     // The statement root's setup files, bound and stored amounts.
     QUORVAN93_FRIEND_MEMBER(MAXVALUE)
     QUORVAN93_FRIEND_MEMBER(ReadFileSetup)
     QUORVAN93_FRIEND_MEMBER(WriteFileSetup)
     QUORVAN93_FRIEND_MEMBER(Update1H)
+    QUORVAN93_FRIEND_MEMBER(OwnStoredPeriod)
     QUORVAN93_FRIEND_MEMBER(KeptSetup)
     // Used flags and the cells' relay.
     QUORVAN93_FRIEND_MEMBER(IsUsed)

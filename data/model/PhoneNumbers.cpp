@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/cells/TaxNumbers.h"
+
 namespace Quorvan93 {
 
 namespace {
@@ -46,6 +48,10 @@ std::string StoredPhoneNumber(std::string_view given) {
 
 bool IsOwnPhoneLayout(std::string_view stored) {
     return StoredPhoneNumber(DigitsOf(stored)) == stored;
+}
+
+std::string EditedPhoneNumber(std::string_view stored) {
+    return IsOwnPhoneLayout(stored) ? DigitsOf(stored) : RemoveBlanks(std::string(stored));
 }
 
 }  // namespace Quorvan93

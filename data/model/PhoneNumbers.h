@@ -17,4 +17,8 @@ std::string DigitsOf(std::string_view text);
 // for it whole; a number kept as it was given ("N/A", "+61 2 5550 1234") is not.
 bool IsOwnPhoneLayout(std::string_view stored);
 
+// The stored number as its box edits it: the digits of a number laid out from them, any other
+// without its blanks, so that passing through the box changes nothing of it.
+std::string EditedPhoneNumber(std::string_view stored);
+
 }  // namespace Quorvan93

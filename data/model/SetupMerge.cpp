@@ -6,6 +6,7 @@
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
 #include "data/model/FileChecks.h"
@@ -250,6 +251,9 @@ void SetupMerge::ReadFile(platform::LineReader& file) {
     }
     boxes.EndLines();
     boxes.ShowSummary();
+    // The file's amounts take the place of those the statement holds of their dates, so that
+    // importing a setup again does not count its amounts twice.
+    Internal::TakeDatesOf(*data_.Persists(), amountsRead_);
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their
@@ -320,9 +324,7 @@ void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::c
             Internal::Load(*data_.Values(), text.assign(line));
         }
     } else if (IsCode(code, "P0")) {
-        // An imported amount takes the place of the one stored for the same month, so that
-        // importing a setup again does not count its amounts twice.
-        if (readPersist_) Internal::LoadInPlace(*data_.Persists(), text.assign(line));
+        if (readPersist_) Internal::Load(amountsRead_, text.assign(line));
     }
 }
 
@@ -438,12 +440,12 @@ void SetupMerge::ReportNewRecords() const {
 }
 
 void SetupMerge::Recalculate() {
-    auto recalculate = [&](const char* cell) {
+    // The setup cells but F3, in the form's order; 7D after the stored 1H amounts.
+    static constexpr CellSet kBefore1H = kSetupCells.Without({"F3", "7D"});
+    auto recalculate = [&](const std::string& cell) {
         if (data_.IsUsedCell(cell)) Internal::SetValueFromLinks(*data_.Links()->Item(cell));
     };
-    for (const char* cell : {"G1", "G2", "G3", "G4", "G7", "G10", "G11", "G13", "G14", "G15", "G18",
-                             "W1", "W2", "W3", "W4", "T1", "1C", "1D", "1E"})
-        recalculate(cell);
+    for (const auto& cell : kBefore1H.Names()) recalculate(cell);
     if (data_.IsUsedCell("1H")) Internal::Update1H(data_);
     recalculate("7D");
 }

@@ -15,6 +15,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
+#include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
 #include "data/model/SetupRecordCodes.h"
 #include "data/records/CWTaxCodes.h"
@@ -89,6 +90,8 @@ private:
     CHeaderFBT fbt_;
     SetupRecordCodes codes_;
     CWTaxCodes withholdingCodes_;
+    // The stored 1H amounts of the file, read when the merge is asked to read them.
+    CPersists amountsRead_;
     FoundInData gstFound_, fbtFound_, withholdingFound_, payrollsFound_, accountsFound_, ftcFound_;
     FoundWhileReading gstRead_, fbtRead_, withholdingRead_, payrollsRead_, accountsRead_, ftcRead_;
 

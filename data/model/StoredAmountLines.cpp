@@ -1,7 +1,10 @@
 #include "data/model/StoredAmountLines.h"
 
+#include <unordered_set>
+
 #include "data/model/CPersists.h"
 #include "data/model/FileChecks.h"
+#include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "platform/Date.h"
 #include "platform/LineFile.h"
@@ -45,13 +48,24 @@ void StoredAmountLines::ShowNotReplaced() const {
                           unread_);
 }
 
-void StoredAmountLines::WriteBeside(const CPersists& statement, platform::LineWriter& file) const {
+void StoredAmountLines::Write(const CPersists& held, const std::optional<OwnPeriod>& own,
+                              platform::LineWriter& file) const {
+    const CPersist1H* ownAmount = own ? own->amount.get() : nullptr;
+    std::unordered_set<long> fileDates;
     Canvora93::clsParser fields;
     for (const auto& line : lines_) {
         SplitFields(line, fields);
         // A line whose date cannot be read is the file's own all the same, and stays.
         const auto date = platform::ParseDate(fields.FieldView(2));
-        if (!date || statement.Find1H(*date) == -1) file.WriteLine(line);
+        if (date) fileDates.insert(date->Serial());
+        if (!(date && ownAmount && *date == own->date)) file.WriteLine(line);
+    }
+    if (ownAmount) Internal::Output(*ownAmount, file);
+    // The statement's own period is never one of the others, whether it set an amount or not.
+    for (std::int32_t i = 1; i <= held.Count1H(); ++i) {
+        const auto& date = held.Item1H(i)->StatementDate();
+        if (!(own && date == own->date) && !fileDates.contains(date.Serial()))
+            Internal::Output(*held.Item1H(i), file);
     }
 }
 

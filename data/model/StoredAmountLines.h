@@ -1,17 +1,20 @@
 #pragma once
-// The stored 1H amounts (P0 lines) of the setup file a setup is written over. A statement holds
-// only the amounts it read: those of its business's setup, those its backup carried, none when
-// its data file brought its own links (and so read no setup). Whatever a save writes, it keeps
-// every stored amount the file held, as it was written there, except that of a date the
-// statement holds its own amount for, which the statement's line takes the place of (as an
-// import's amount takes the place of the one stored for its date): else the setup would forget
-// every other period's amount, and the annual form would add up nothing at 1H.
+// The stored 1H amounts (P0 lines) of the setup file a setup is written over. Each amount has
+// one owner. The statement owns the amount of its own period (its statement date), where it has
+// set one (Update1H stores it); every other line of the file is the file's own and is written
+// back as it stands, several lines of one date included. A statement may hold amounts of other
+// periods (read with its setup, carried by its backup, brought by an import): they count at its
+// 1H, but none takes the place of a line the file holds; one of a date the file holds none of (a
+// setup that lost it) is added. So restoring an older backup, or importing an older setup, and
+// saving never puts back an older amount of another period, and a statement that set no amount
+// of its own (a data file with its own links) changes none.
 //
 // A file whose lines cannot all be read (one longer than any record, a last line without its
 // end, a file that may not be read) may hold amounts beyond what was read, so it is not
 // written over: the user is told, and it stays as it is.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ class LineWriter;
 namespace Quorvan93 {
 
 class CPersists;
+struct OwnPeriod;
 
 class StoredAmountLines {
 public:
@@ -34,8 +38,11 @@ public:
     // Tells the user that the file read is not written over, and why, naming it.
     void ShowNotReplaced() const;
 
-    // Writes each line but those of a date `statement` holds an amount for.
-    void WriteBeside(const CPersists& statement, platform::LineWriter& file) const;
+    // The stored amounts of the setup written: the file's lines, the amount of the statement's
+    // own period (`own`, where it has one) in place of every line of its date where it has set
+    // one, and each amount the statement holds (`held`) of a date the file holds none of.
+    void Write(const CPersists& held, const std::optional<OwnPeriod>& own,
+               platform::LineWriter& file) const;
 
 private:
     std::filesystem::path file_;

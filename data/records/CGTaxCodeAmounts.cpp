@@ -25,15 +25,11 @@ namespace {
 // What the larger of the amount and 0 is (0 for a NaN, as comparing gives no larger one).
 double PositivePart(double amount) { return amount > 0 ? amount : 0.0; }
 
-// The cells as the amounts and taxes group them.
-constexpr CellSet kSalesAmountCells = {"G1", "G2", "G3", "G4", "G7"};
-constexpr CellSet kPurchasesAmountCells = {"G10", "G11", "G13", "G14", "G15", "G18"};
-constexpr CellSet kSimplifiedCells = {"G3", "G14"};
-constexpr CellSet kLinkedTaxCells = {"G1",  "G2",  "G3",  "G4", "G10", "G11",
-                                     "G13", "G14", "G15", "1C", "1D",  "1E"};
+// The cells as the amounts and taxes group them: each side's amounts that are no total, and the
+// totals whose tax is the sum of their terms' (G12 is added apart, G7 and G18 carry none).
+constexpr CellSet kSalesAmountCells = kGSTSalesSideCells.Without(kTotalCells);
+constexpr CellSet kPurchasesAmountCells = kGSTPurchasesSideCells.Without(kTotalCells);
 constexpr CellSet kSummedTaxCells = {"G5", "G6", "G8", "G9", "G16", "G17", "G19", "G20"};
-constexpr CellSet kLinkedExpectedTaxCells = {"G1",  "G2",  "G3",  "G4", "G10",
-                                             "G11", "G13", "G14", "G15"};
 
 }  // namespace
 
@@ -66,8 +62,8 @@ bool CGTaxCode::IsLinkedAtAny(const CellSet& cells, const std::string& universal
 }
 
 bool CGTaxCode::IsSimplifiedRate(const std::string& cell) const {
-    return Statement().Header_GST()->SimplifiedAccounting() && kSimplifiedCells.Has(cell) &&
-           line_->Rate > 0 && line_->Rate < 10;
+    return Statement().Header_GST()->SimplifiedAccounting() &&
+           kSimplifiedAccountingCells.Has(cell) && line_->Rate > 0 && line_->Rate < 10;
 }
 
 double CGTaxCode::SimplifiedPercentage(const std::string& cell) const {
@@ -125,7 +121,7 @@ double CGTaxCode::TaxValue(const std::string& cell) const {
 }
 
 double CGTaxCode::RawTax(const std::string& cell) const {
-    if (kLinkedTaxCells.Has(cell)) return IsLinkedAt(cell, UniversalCode()) ? CellTax(cell) : 0;
+    if (kGSTCodeCells.Has(cell)) return IsLinkedAt(cell, UniversalCode()) ? CellTax(cell) : 0;
     auto T = [this](const char* other) { return TaxValue(other); };
     if (cell == "G12") return T("G10") + T("G11");
     if (!kSummedTaxCells.Has(cell)) return 0;
@@ -192,7 +188,7 @@ double CGTaxCode::ExpectedTaxValue(const std::string& cell) const {
 }
 
 double CGTaxCode::RawExpectedTax(const std::string& cell) const {
-    if (kLinkedExpectedTaxCells.Has(cell))
+    if (kGSTWorksheetLinkCells.Has(cell))
         return IsListed(cell) && IsLinkedAt(cell, UniversalCode()) ? CalcExpectedTax(cell) : 0;
     if (kWETAndLCTCells.Has(cell)) return CalcExpectedTax(cell);
     auto E = [this](const char* other) { return ExpectedTaxValue(other); };

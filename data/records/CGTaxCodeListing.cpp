@@ -22,10 +22,11 @@ namespace {
 
 constexpr double kWineRate = 12.9;
 
-// The cells as the listing rules group them.
+// The cells as the listing rules group them: where a withholding code belongs, and each side's
+// linkable cells with its GST total.
 constexpr CellSet kWithholdingCells = {"G1", "G3", "G10", "G11", "G14"};
-constexpr CellSet kSalesListingCells = {"G1", "G2", "G3", "G4", "G9"};
-constexpr CellSet kPurchasesListingCells = {"G10", "G11", "G13", "G14", "G15", "G20"};
+constexpr CellSet kSalesListingCells = kGSTSalesCells.With({"G9"});
+constexpr CellSet kPurchasesListingCells = kGSTPurchaseCells.With({"G20"});
 
 }  // namespace
 
@@ -49,7 +50,7 @@ bool CGTaxCode::CellRule(const std::string& cell) const {
         case enTT_GST:
             if (id == G1) return R >= 0;
             if (id == G2 || id == G4) return R == 0;
-            if (id == G3 || id == G14)
+            if (id && kSimplifiedAccountingCells.Has(*id))
                 return Statement().Header_GST()->SimplifiedAccounting() ? R >= 0 && R < 10 : R == 0;
             if (id == G10 || id == G11) return R <= kWineRate;
             if (id == G15) return zeroOrTen;

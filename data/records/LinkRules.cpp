@@ -18,10 +18,7 @@ namespace Quorvan93 {
 namespace {
 
 // The cells that share a rule, named: clang 14 crashes on a consteval temporary inside an `if`.
-constexpr CellSet kSalesCellsAfterG1 = {"G2", "G3", "G4"};
-constexpr CellSet kPurchaseCells = {"G10", "G11"};
-constexpr CellSet kPurchaseKindCells = {"G13", "G14", "G15"};
-constexpr CellSet kPurchaseKindCellsBeforeG15 = {"G13", "G14"};
+constexpr CellSet kPurchasesWithoutCreditBeforeG15 = kPurchasesWithoutCreditCells.Without({"G15"});
 constexpr CellSet kNoAbnWithholdingCells = {"W3", "W4"};
 
 }  // namespace
@@ -53,17 +50,17 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
     Yield();
     if (cell == "G1") {
         const auto record = GSTCode(code);
-        Fill(ListedAt(*record, {"G2", "G3", "G4"}));
+        Fill(ListedAt(*record, kSalesWithoutGSTCells.Names()));
         Selection(cell, code, Section, record->IsListed("G3") ? "G3" : "");
         Yield();
-    } else if (kSalesCellsAfterG1.Has(cell)) {
+    } else if (kSalesWithoutGSTCells.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G1"}));
         Selection(cell, code, Section, "");
         Yield();
-        Fill(ListedAt(*record, {"G2", "G3", "G4"}));
+        Fill(ListedAt(*record, kSalesWithoutGSTCells.Names()));
         Switch(cell, code, Section);
-    } else if (kPurchaseCells.Has(cell)) {
+    } else if (kCapitalAndOtherPurchaseCells.Has(cell)) {
         const auto record = GSTCode(code);
         const auto facts = Internal::Records(links_).GSTFacts(*record);
         std::vector<std::string> candidates;
@@ -71,9 +68,9 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
             candidates = ListedAt(*record, {"G15"});
         else if (facts.TaxType == enTT_InputTaxed ||
                  (facts.TaxType == enTT_GST && facts.Rate == 10))
-            candidates = ListedAt(*record, {"G13", "G14"});
+            candidates = ListedAt(*record, kPurchasesWithoutCreditBeforeG15.Names());
         else
-            candidates = ListedAt(*record, {"G13", "G14", "G15"});
+            candidates = ListedAt(*record, kPurchasesWithoutCreditCells.Names());
         const bool offersG14 =
             std::find(candidates.begin(), candidates.end(), "G14") != candidates.end();
         Fill(candidates);
@@ -82,12 +79,12 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
         Fill({cell == "G10" ? "G11" : "G10"});
         Switch(cell, code, Section);
         Yield();
-    } else if (kPurchaseKindCells.Has(cell)) {
+    } else if (kPurchasesWithoutCreditCells.Has(cell)) {
         const auto record = GSTCode(code);
-        Fill(ListedAt(*record, {"G10", "G11"}));
+        Fill(ListedAt(*record, kCapitalAndOtherPurchaseCells.Names()));
         Selection(cell, code, Section, "");
         Yield();
-        Fill(ListedAt(*record, {"G13", "G14", "G15"}));
+        Fill(ListedAt(*record, kPurchasesWithoutCreditCells.Names()));
         Switch(cell, code, Section);
         Yield();
     }
@@ -98,18 +95,18 @@ void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::strin
     Yield();
     std::vector<std::string> companions;
     if (cell == "G1") {
-        companions = {"G2", "G3", "G4"};
-    } else if (kSalesCellsAfterG1.Has(cell)) {
+        companions = kSalesWithoutGSTCells.Names();
+    } else if (kSalesWithoutGSTCells.Has(cell)) {
         companions = {"G1"};
-    } else if (kPurchaseCells.Has(cell)) {
-        companions = {"G13", "G14", "G15"};
-    } else if (kPurchaseKindCellsBeforeG15.Has(cell)) {
-        companions = {"G10", "G11"};
+    } else if (kCapitalAndOtherPurchaseCells.Has(cell)) {
+        companions = kPurchasesWithoutCreditCells.Names();
+    } else if (kPurchasesWithoutCreditBeforeG15.Has(cell)) {
+        companions = kCapitalAndOtherPurchaseCells.Names();
     } else if (cell == "G15") {
         // The standard GST code stays at the purchase cells when it leaves G15.
         const auto facts = Internal::Records(links_).GSTFacts(*GSTCode(code));
         if (facts.TaxType == enTT_GST && facts.Rate == 10) return;
-        companions = {"G10", "G11"};
+        companions = kCapitalAndOtherPurchaseCells.Names();
     } else {
         return;
     }
@@ -120,10 +117,10 @@ void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::strin
 
 void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& code,
                                 std::string& Section) {
-    if (cell == "W1" || cell == "W2") {
+    if (kSalaryAndWagesCells.Has(cell)) {
         const std::string other = cell == "W1" ? "W2" : "W1";
         if (present) {
-            Fill({"W3", "W4"});
+            Fill(kNoAbnWithholdingCells.Names());
             Switch(cell, code, Section);
             Fill({other});
             Selection(cell, code, Section, "");
@@ -139,7 +136,7 @@ void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& co
 
 void LinkRules::PayrollCategory(bool present, std::string& cell, std::string& code,
                                 std::string& Section) {
-    if (!present || (cell != "W1" && cell != "W2")) return;
+    if (!present || !kSalaryAndWagesCells.Has(cell)) return;
     Fill({cell == "W1" ? "W2" : "W1"});
     Switch(cell, code, Section);
 }
@@ -189,10 +186,10 @@ std::shared_ptr<IData> LinkRules::GSTCode(const std::string& code) const {
 }
 
 std::vector<std::string> LinkRules::ListedAt(const IData& record,
-                                             std::initializer_list<const char*> cells) {
+                                             const std::vector<std::string>& cells) {
     std::vector<std::string> listed;
-    for (const char* cell : cells)
-        if (record.IsListed(cell)) listed.emplace_back(cell);
+    for (const auto& cell : cells)
+        if (record.IsListed(cell)) listed.push_back(cell);
     return listed;
 }
 

@@ -3,7 +3,6 @@
 // dialog (through the link set's events) which related cells to offer, to switch or to clear,
 // and keep the wine codes WET and WEG linked together at G1. They change no link themselves.
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +42,7 @@ private:
     std::shared_ptr<IData> GSTCode(const std::string& code) const;
     // The cells, in order, at which the record may be listed.
     static std::vector<std::string> ListedAt(const IData& record,
-                                             std::initializer_list<const char*> cells);
+                                             const std::vector<std::string>& cells);
     void Fill(const std::vector<std::string>& cells);
     // The run's collection, made when its first event needs it: most runs (every account
     // linked) raise none.

@@ -29,10 +29,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/errorlist/frmErrors.h"
@@ -260,6 +262,10 @@ protected:
     virtual void Click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
     }
+    // Escape pressed in another window, which it closes.
+    virtual void PressEscape() { Press({"Escape"}); }
+    // What the window manager does once another window is gone: the main window is in front.
+    virtual void FrontAgain() { window->activateWindow(); }
 
     void Play() {
         const int steps = StepsPerSequence();
@@ -397,7 +403,7 @@ private:
                 Press({step.key});
                 break;
             case Act::Paste:
-                QGuiApplication::clipboard()->setText(QString::fromStdString(step.text));
+                PutOnClipboard(QString::fromStdString(step.text));
                 Paste();
                 break;
             case Act::Pause:
@@ -439,7 +445,11 @@ private:
     void ClickBox(std::size_t box) {
         const auto inSight = [&] {
             QWidget& control = *Control(box);
-            return control.isVisible() && control.visibleRegion().contains(control.rect().center());
+            if (!control.isVisible()) return false;
+            // Where a click lands: the box, not a scroll bar laid over it.
+            const QWidget* at =
+                window->childAt(control.mapTo(window.get(), control.rect().center()));
+            return at == &control || control.isAncestorOf(at);
         };
         if (!inSight()) window->SelectCell(SelectedBy(boxes_[box]));
         Click(*Control(box));
@@ -454,11 +464,28 @@ private:
         if (tab && tab->isVisible()) Click(*tab);
     }
 
-    // The other window closed, the main window is active again, as the window manager makes it.
+    // The other window is closed as a user closes it: once in front, with Escape. The next
+    // step waits for the main window to have the focus again (Qt counts the main window active
+    // while one of its own, such as the preview, has it, where the keys go to that one).
     void BackFrom(QWidget& other) {
-        other.close();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 10000));
+        ASSERT_TRUE(IsInFront(other)) << other.objectName().toStdString() << " never in front";
+        PressEscape();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, kWindowWaitMs))
+            << other.objectName().toStdString() << " not closed by Escape";
+        FrontAgain();
+        ASSERT_TRUE(IsInFront(*window)) << "the main window not in front again";
+    }
+
+    static bool IsInFront(const QWidget& top) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &top; }, kWindowWaitMs);
+    }
+
+    // The paste waits for the clipboard to hold the text, as the program will read it.
+    static void PutOnClipboard(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == text; },
+                                    kWindowWaitMs))
+            << "the clipboard does not hold " << Quoted(text.toStdString());
     }
 
     void Command(const char* name) {
@@ -491,11 +518,17 @@ private:
         BackFrom(*wiring.Preview());
     }
 
-    // The file the backup's dialog answers; none left from a backup a No stopped.
+    // The file the backup's dialog answers; none left from a backup a No stopped. The boxes
+    // are seen as the file is chosen: the command has finished the figure typed, as the
+    // question of G7 or G18 was answered, and the window may be gone by the step's end.
     std::filesystem::path NextBackup() {
         const auto file = Scratch() / ("backup-" + std::to_string(++backups_) + ".bak");
         dialogs->answers.clear();
-        dialogs->Answer(file.string());
+        backedUpFrom_.reset();
+        dialogs->answers.push_back([this, file] {
+            backedUpFrom_ = See();
+            return file.string();
+        });
         return file;
     }
 
@@ -517,8 +550,7 @@ private:
     void CheckAfter(const Step& step, const Seen& before) {
         CheckBoxesShown(step);
         if (!window->isVisible()) {
-            // Gone with the exit: its backup holds what the boxes showed at the command.
-            if (!backedUp_.empty()) CheckBackup(before);
+            if (!backedUp_.empty()) CheckBackup();
             return;
         }
         const Seen after = See();
@@ -537,7 +569,7 @@ private:
         if (step.act == Act::Key || step.act == Act::Paste) CheckTyped(step, before, after);
         if (step.act == Act::Click && after.edited == step.box && after.focus != before.focus)
             CheckEntered(boxes_[step.box]);
-        if (!backedUp_.empty()) CheckBackup(after);
+        if (!backedUp_.empty()) CheckBackup();
         if (!printedPages_.empty()) CheckPrinted();
     }
 
@@ -631,11 +663,13 @@ private:
         asked_.boxes.clear();
     }
 
-    // The backup restores what the boxes show.
-    void CheckBackup(const Seen& seen) {
+    // The backup restores what the boxes showed as it was written.
+    void CheckBackup() {
         const auto file = backedUp_;
         backedUp_.clear();
         ASSERT_TRUE(std::filesystem::exists(file)) << "no backup written";
+        ASSERT_TRUE(backedUpFrom_) << "a backup written without its file chosen";
+        const Seen seen = *std::exchange(backedUpFrom_, std::nullopt);
         auto restored = std::make_shared<Quorvan93::CData>();
         ASSERT_TRUE(restored->ReadFile(file.string(), true));
         asked_.boxes.clear();
@@ -696,6 +730,7 @@ private:
     std::ostringstream played_;
     int backups_ = 0;
     std::filesystem::path backedUp_;
+    std::optional<Seen> backedUpFrom_;
     std::vector<std::vector<Canvora93::CanvasRecord>> printedPages_;
     platform::ScopedService<platform::Ui> ui_{std::make_unique<AnsweringUi>()};
     AnsweringUi& asked_ = static_cast<AnsweringUi&>(*ui_);
@@ -707,7 +742,8 @@ private:
 
 TEST_P(EditingSequences, KeepsTheSheetAndTheStatementAlike) { Play(); }
 
-// The seeds that found a fault, played whatever seeds the run draws.
+// The seeds that found a fault, of the program or of these checks, played whatever seeds the
+// run draws.
 const SequenceCase kFoundFaults[] = {
     // Backspace at the start of G10, and in T2 (A): the text stayed, the cell's zero was hidden
     // and the totals after it changed.
@@ -723,13 +759,31 @@ const SequenceCase kFoundFaults[] = {
     {2, 18},
     // A paste refused in G18 holding 1 typed and held back (G7 at 100) left it blank (A).
     {0, 43},
-    // The phone box holding N/A clicked into kept only the caret, not the whole text (P): the
-    // box never had the focus, the print preview closed at step 6 being the active window
-    // again when the click came.
-    {2, 2,
-     "After Print from the menu and the preview closed, the preview is the active window when "
-     "the phone box is clicked, which so gets no focus",
-     true},
+    // Save Setup & Exit finishing a figure typed into G18, answered Yes (A): G7 went to 0
+    // before the backup was written, and the check held the backup to the boxes as they were
+    // before the command.
+    {0, 70},
+    {0, 90},
+    // A phone number of twelve digits beginning with 61 (J, P): the statement keeps it without
+    // the 61, which the check did not.
+    {1, 129},
+    {1, 139},
+    {2, 139},
+    // On the X server, none a fault of the program (each step works by hand): a box clicked
+    // was not entered (A, J, P), the phone box holding N/A was entered with only the caret (P),
+    // a paste changed nothing (A, J). The test closed the print preview or the error list from
+    // code before the window manager had shown it, which then showed it and gave it the focus;
+    // moved the main window once it was mapped, so that the first click landed where the window
+    // manager had not yet put it; clicked the middle of a box under the sheet's scroll bar; and
+    // looked at a step a fixed time after its keys.
+    {0, 2, "", true},
+    {0, 5, "", true},
+    {1, 2, "", true},
+    {1, 4, "", true},
+    {1, 5, "", true},
+    {2, 2, "", true},
+    {2, 4, "", true},
+    {2, 6, "", true},
 };
 
 // The first seeds of each form type and the seeds that found a fault, offscreen or on X11.
@@ -756,21 +810,34 @@ INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequences,
                          CaseName);
 
 // The same sequences as the X server sends a user's keys, clicks and pastes to the program's
-// window, each let arrive before the step is looked at; the clipboard is the server's.
+// window, each waited for until the program has it; the clipboard is the server's, and the
+// window manager brings the main window back to the front.
 class EditingSequencesOnX11 : public OnX11Keys<EditingSequences> {
 protected:
     void Press(const Keys& keys) override {
+        const int released = arrived_.released + KeyCount(keys);
         OnX11Keys::Press(keys);
-        Settle();
+        ASSERT_TRUE(arrived_.Reach(released)) << "keys never reached the program";
     }
     void Click(QWidget& control) override {
+        const int released = arrived_.released + 1;
         ASSERT_TRUE(ClickOnX11(control));
-        Settle();
+        ASSERT_TRUE(arrived_.Reach(released)) << "the click never reached the program";
     }
+    // Its release goes wherever the focus is by then, maybe to no window of the program's:
+    // the window closing shows the key arrived.
+    void PressEscape() override { ASSERT_TRUE(SendKeysOnX11({"Escape"})); }
+    void FrontAgain() override {}
 
 private:
-    static void Settle() { QTest::qWait(kSettleMs); }
-    static constexpr int kSettleMs = 100;
+    // Every key of a chord ("ctrl+a") is pressed and released.
+    static int KeyCount(const Keys& keys) {
+        int count = 0;
+        for (const QString& key : keys) count += static_cast<int>(key.count('+')) + 1;
+        return count;
+    }
+
+    ArrivedInput arrived_;
 };
 
 TEST_P(EditingSequencesOnX11, KeepsTheSheetAndTheStatementAlike) { Play(); }

@@ -58,8 +58,12 @@ protected:
     void SetUp() override {
         QUORVAN_NEEDS_X11();
         if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+        // Placed before the window manager maps it: a window moved or resized once mapped is
+        // placed in the window manager's own time, and a click meanwhile lands elsewhere.
+        this->window->hide();
         this->window->move(0, 0);
         this->window->resize(1300, 950);
+        this->window->show();
         Fixture::SetUp();
         // The window manager maps the window first, and takes its time on a busy machine:
         // asked to the front only once it is there, it comes.
@@ -67,9 +71,6 @@ protected:
         this->window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(this->window.get(), kWindowWaitMs));
     }
-
-    // How long the window may take to appear or come to the front before a test gives up.
-    static constexpr int kWindowWaitMs = 30000;
 
     void Press(const Keys& keys) override { ASSERT_TRUE(SendKeysOnX11(keys)); }
 };

@@ -2,10 +2,14 @@
 // within a moment of its last digit, a command: the exit, the window's close from the window
 // manager, the File menu's Backup and Save Setup & Exit, Print, Check, or Tab and a click on
 // another field. The question comes first, and the command acts on the figure answered; No leaves
-// the box as it was and the user in it. The keys and clicks go as the X server's own events, 20 ms
-// apart; the questions are answered from the recording user interface's script, save where
-// the program's own box must take the click.
+// the box as it was and the user in it. While it is asked, the box shows the figure asked about.
+// The keys and clicks go as the X server's own events, 20 ms apart; the questions are answered
+// from the recording user interface's script, save where the program's own box must take the
+// click or be seen.
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -19,8 +23,10 @@
 
 #include "app/errorlist/frmErrors.h"
 #include "app/preview/frmPreview.h"
+#include "controls/BASTab.h"
 #include "platform/Service.h"
 #include "tests/app/ExampleSheetTest.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/QuestionAnswerer.h"
 #include "tools/RecordingCanvas.h"
 
@@ -87,19 +93,21 @@ protected:
         dialogs->Answer(Backup().string());
     }
 
-    // Types 250 into the field being edited and then the keys or xdotool commands given, 20 ms
-    // apart, while the program takes its events.
-    void Type250Then(const QStringList& after) {
-        xdotool_.start(
-            "xdotool",
-            QStringList{"key", "--clearmodifiers", "--delay", "20", "2", "5", "0"} + after);
+    // Types the keys of the figure into the field being edited and then the keys or xdotool
+    // commands given, 20 ms apart, while the program takes its events.
+    void TypeThen(const QStringList& figure, const QStringList& after) {
+        xdotool_.start("xdotool",
+                       QStringList{"key", "--clearmodifiers", "--delay", "20"} + figure + after);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Typed(); }, 10000));
         ASSERT_EQ(xdotool_.exitCode(), 0);
     }
+    void Type250Then(const QStringList& after) { TypeThen({"2", "5", "0"}, after); }
     // The same with a click in the middle of the control after the 250.
-    void Type250ThenClick(const QWidget& control) {
+    void Type250ThenClick(const QWidget& control) { Type250Then(ClickOn(control)); }
+    // The xdotool commands of a click in the middle of the control.
+    static QStringList ClickOn(const QWidget& control) {
         const QPoint at = control.mapToGlobal(control.rect().center());
-        Type250Then({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        return {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"};
     }
     bool Typed() const { return xdotool_.state() == QProcess::NotRunning; }
 
@@ -116,18 +124,23 @@ protected:
         EXPECT_EQ(BackedUpG18(), "V0\tG18\t250\tTrue");
     }
 
-    // The program's own boxes in place of the script, each answered Yes once the keys are sent.
+    // The program's own boxes in place of the script, each answered once the keys are sent (Yes
+    // unless told), after `asked` has looked at the program with the box open.
     class ProgramBoxes {
     public:
-        explicit ProgramBoxes(QuestionBeforeCommandOnX11& test)
-            : yes_(QMessageBox::Yes, [&test] { return test.Typed(); }) {}
+        explicit ProgramBoxes(QuestionBeforeCommandOnX11& test,
+                              QMessageBox::StandardButton answer = QMessageBox::Yes,
+                              std::function<void(QMessageBox& box)> asked = {})
+            : answerer_(
+                  answer, [&test] { return test.Typed(); }, std::move(asked)) {}
         const std::vector<std::string>& Texts() const {
             return static_cast<const testsupport::BoxShowingUi&>(*boxes_).texts;
         }
+        int Answers() const { return answerer_.answers; }
 
     private:
         platform::ScopedService<platform::Ui> boxes_{std::make_unique<testsupport::BoxShowingUi>()};
-        testsupport::Answerer yes_;
+        testsupport::Answerer answerer_;
     };
 
     std::filesystem::path Backup() const { return Scratch() / "statement.bak"; }
@@ -237,6 +250,77 @@ TEST_F(QuestionBeforeCommandOnX11, NoAtACommandKeepsTheBlankAndTheUserInTheField
 
     window->MenuItem("mnuSave")->trigger();
     EXPECT_EQ(BackedUpG18(), "V0\tG18\t0\tFalse");
+}
+
+// No at a command started by its key or from the menu, the caret staying in G18: the command
+// does not run, and G18 shows blank again, as the statement holds it, the caret in it.
+TEST_F(QuestionBeforeCommandOnX11, NoAtACommandByItsKeyOrTheMenuShowsTheBlankKept) {
+    for (const QStringList& command : {QStringList{"alt+k"}, QStringList{"alt+f", "b"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        ui().Script({MsgAnswer::No});
+        const std::size_t asked = ui().boxes.size();
+        Type250Then(command);
+        ASSERT_TRUE(Reaches([&] { return ui().boxes.size() > asked; }));
+        EXPECT_TRUE(Edits("G18"));
+        EXPECT_EQ(Shown("G18"), "");
+        EXPECT_EQ(Value("G18"), "0");
+        EXPECT_EQ(Value("G7"), "100");
+    }
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>(2, kG18Question));
+    EXPECT_FALSE(wiring.Errors()->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
+}
+
+// While the question is open G18 shows the figure asked about, on the screen as the field draws
+// it, whichever way the question came: the field left by Tab, by a click on another field or on
+// a page's tab, a button clicked, a command's key, the menu. Each time No takes the user back
+// into G18, blank, for the next.
+TEST_F(QuestionBeforeCommandOnX11, WhileAskedTheFieldShowsTheFigureAskedAbout) {
+    QLineEdit& g18 = *Field("G18")->findChild<QLineEdit*>();
+    const QWidget& g17 = *Field("G17")->findChild<QLineEdit*>();
+    ASSERT_FALSE(g17.visibleRegion().isEmpty());
+    const Widgora93::BASTab* otherPage = nullptr;
+    for (const auto* tab : window->findChildren<Widgora93::BASTab*>())
+        if (tab->isVisible() && !tab->IsActive()) otherPage = tab;
+    ASSERT_NE(otherPage, nullptr);
+
+    std::string shownWhileAsked;
+    ProgramBoxes boxes(*this, QMessageBox::No, [&](QMessageBox& box) {
+        // Where the box covers the field it is moved aside, as a user drags it, so that the
+        // field is seen.
+        const QRect field(g18.mapToGlobal(QPoint(0, 0)), g18.size());
+        if (box.frameGeometry().intersects(field))
+            box.move(box.x(), field.center().y() < box.screen()->geometry().center().y()
+                                  ? field.bottom() + 40
+                                  : field.top() - 40 - box.frameGeometry().height());
+        shownWhileAsked = g18.text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testsupport::ShowsAsDrawn(g18); }, 5000))
+            << "the screen shows another G18 than the field draws";
+    });
+    // The clicks are placed where the controls are once the user is back in G18, which the
+    // sheet scrolls to.
+    const std::vector<std::pair<const char*, std::function<QStringList()>>> ways = {
+        {"Tab", [] { return QStringList{"Tab"}; }},
+        {"a click on G17", [&] { return ClickOn(g17); }},
+        {"a click on another page's tab", [&] { return ClickOn(*otherPage); }},
+        {"a click on Check", [&] { return ClickOn(*window->Button("cmdCheck")); }},
+        {"Alt+X", [] { return QStringList{"alt+x"}; }},
+        {"File > Backup Data",
+         [] {
+             return QStringList{"alt+f", "b"};
+         }},
+    };
+    for (const auto& [way, keys] : ways) {
+        SCOPED_TRACE(way);
+        shownWhileAsked = "(not asked)";
+        const int answers = boxes.Answers();
+        TypeThen({"8", "8"}, keys());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Answers() > answers; }, 10000));
+        EXPECT_EQ(shownWhileAsked, "88");
+        ASSERT_TRUE(Reaches([&] { return Edits("G18"); }));
+        ASSERT_TRUE(Reaches([&] { return Shown("G18").empty(); }));
+    }
+    EXPECT_EQ(Value("G7"), "100");
 }
 
 }  // namespace

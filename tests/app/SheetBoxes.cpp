@@ -15,6 +15,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
+#include "data/model/DigitGroups.h"
 #include "data/model/PhoneNumbers.h"
 #include "platform/Regional.h"
 #include "views/contracts/IView.h"
@@ -99,11 +100,9 @@ std::string FigureOf(const SheetBox& box, std::string_view text) {
     return number ? std::to_string(*number) : read->value;
 }
 
-std::string Without(std::string_view text, std::string_view signs) {
-    std::string kept;
-    for (char c : text)
-        if (signs.find(c) == std::string_view::npos) kept += c;
-    return kept;
+// The number the statement keeps of a phone box's text, in the form its box edits it in.
+std::string EditedNumber(std::string_view text) {
+    return Quorvan93::EditedPhoneNumber(Quorvan93::StoredPhoneNumber(text));
 }
 
 }  // namespace
@@ -157,9 +156,10 @@ bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view sto
         case BoxKind::Rate:
             return FigureOf(box, shown) == FigureOf(box, stored);
         case BoxKind::DocumentID:
-            return Without(shown, " ") == Without(stored, " ");
+            return Quorvan93::GroupDigits(std::string(shown)) ==
+                   Quorvan93::GroupDigits(std::string(stored));
         case BoxKind::Phone:
-            return Without(shown, " ()-") == Without(stored, " ()-");
+            return EditedNumber(shown) == EditedNumber(stored);
         case BoxKind::Hours:
         case BoxKind::Minutes:
             return Panora93::TimeOf(shown) == Panora93::TimeOf(stored);

@@ -2,9 +2,10 @@
 // The boxes of the statement sheet a user types into, each of a kind, and what a test may
 // expect of each: the control the user clicks, the text it shows, what the statement holds for
 // it, and what its kind's rule makes of a pasted text. The rules are the program's own
-// (controls/AmountText.h, controls/RateText.h, views/sections/BoxRules.h): this model says
-// where a text goes and which of the statement's texts a box must agree with, not how a text
-// is read.
+// (controls/AmountText.h, controls/RateText.h, views/sections/BoxRules.h, and the statement's
+// own forms of the document ID and the phone number, data/model/DigitGroups.h and
+// data/model/PhoneNumbers.h): this model says where a text goes and which of the statement's
+// texts a box must agree with, not how a text is read or kept.
 
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ std::string ShownIn(const QWidget& control);
 // The text the statement gives the box once it is left.
 std::string StoredFor(const Quorvan93::CData& data, const SheetBox& box);
 // Whether a text shown in the box stands for the statement's: the same figure, the same
-// digits of a number the box is edited in a form of its own, or the same name without the
-// blanks around the one shown.
+// number as the statement keeps it (a phone number of more than ten digits without its leading
+// 61), or the same name without the blanks around the one shown.
 bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view stored);
 // Whether the box being edited holds a figure back until it is finished, as one that asks
 // whether the other of G7 and G18 may go to 0 is held.

@@ -6,6 +6,7 @@
 // server as the server's own key events (xdotool).
 
 #include <QApplication>
+#include <QEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -64,6 +65,39 @@ inline bool SendKeysOffscreen(const Keys& keys) {
     return true;
 }
 
+// How long a window, a key or a click may take to come on a loaded machine before a test gives
+// up.
+inline constexpr int kWindowWaitMs = 30000;
+
+// Counts the key and button releases the server delivers to the program's windows, so that a
+// test waits until the keys and clicks it sent have arrived, not for a time.
+class ArrivedInput : public QObject {
+public:
+    ArrivedInput() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ArrivedInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ArrivedInput(const ArrivedInput&) = delete;
+    ArrivedInput& operator=(const ArrivedInput&) = delete;
+
+    // Whether `count` releases have arrived, within the time a loaded machine may take; the
+    // work they started is done.
+    bool Reach(int count) {
+        const bool reached = QTest::qWaitFor([&] { return released >= count; }, kWindowWaitMs);
+        QCoreApplication::processEvents();
+        return reached;
+    }
+
+    int released = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Counted once, as the window gets it, before it goes on to a control.
+        const bool release =
+            event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease;
+        if (release && watched->isWindowType()) ++released;
+        return false;
+    }
+};
+
 inline bool XdotoolInstalled() { return !QStandardPaths::findExecutable("xdotool").isEmpty(); }
 
 // False when xdotool fails.
@@ -81,9 +115,15 @@ inline bool ClickOnX11(const QPoint& at, int button = 1) {
                            QString::number(button)}) == 0;
 }
 
-// The same in the middle of the control.
+// The same in the middle of the control, placed on its window as the server has the window:
+// Qt learns where the window manager put the window in its own time, and until then places
+// it elsewhere.
 inline bool ClickOnX11(const QWidget& control, int button = 1) {
-    return ClickOnX11(control.mapToGlobal(control.rect().center()), button);
+    const QWidget& window = *control.window();
+    const QPoint at = control.mapTo(&window, control.rect().center());
+    return QProcess::execute("xdotool", {"mousemove", "--window", QString::number(window.winId()),
+                                         QString::number(at.x()), QString::number(at.y()), "click",
+                                         QString::number(button)}) == 0;
 }
 
 }  // namespace apptest

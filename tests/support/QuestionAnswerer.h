@@ -31,11 +31,13 @@ public:
 
 // Answers every question box with the button once the box is open and `typed` says the typing
 // is over, so that a box opened by an early key sees every later key first, as it does when
-// the user reads it only after typing.
+// the user reads it only after typing. `asked`, where given, looks at the program with the box
+// open and exposed, before it is answered.
 class Answerer {
 public:
-    Answerer(QMessageBox::StandardButton answer, std::function<bool()> typed)
-        : answer_(answer), typed_(std::move(typed)) {
+    Answerer(QMessageBox::StandardButton answer, std::function<bool()> typed,
+             std::function<void(QMessageBox& box)> asked = {})
+        : answer_(answer), typed_(std::move(typed)), asked_(std::move(asked)) {
         timer_.callOnTimeout([this] { Poll(); });
         timer_.start(10);
     }
@@ -47,6 +49,7 @@ private:
         if (!box || !box->isVisible() || !typed_()) return;
         timer_.stop();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+        if (asked_) asked_(*box);
         QTest::mouseClick(box->button(answer_), Qt::LeftButton);
         ++answers;
         timer_.start();
@@ -54,6 +57,7 @@ private:
 
     QMessageBox::StandardButton answer_;
     std::function<bool()> typed_;
+    std::function<void(QMessageBox& box)> asked_;
     QTimer timer_;
 };
 

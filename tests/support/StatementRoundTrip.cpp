@@ -311,12 +311,13 @@ RoundTripResult RoundTrip(CData& original, const std::string& source, bool sourc
     result.setupWritten =
         !writes.files.empty() && writes.files.front().result == Quorvan93::SetupFileResult::Written;
     if (!result.setupWritten) return result;
-    // Written over the business's setup, it keeps every stored amount of it that the statement
-    // does not hold one of its own for.
-    const auto held = [&](const platform::Date& date) {
-        return original.Persists()->Find1H(date) != -1;
+    // Written over the business's setup, it keeps every stored amount of it but those of the
+    // statement's own period, where the statement set an amount.
+    const auto own = Quorvan93::Internal::OwnStoredPeriod(original);
+    const auto replaced = [&](const platform::Date& date) {
+        return own && own->amount && date == own->date;
     };
-    for (const auto& line : StoredAmountsLost(setupBefore, FileBytes(setup), held))
+    for (const auto& line : StoredAmountsLost(setupBefore, FileBytes(setup), replaced))
         result.faults.push_back("setup: stored 1H amount lost: " + line);
     if (const auto again = read(source, sourceIsBackup)) {
         auto faults = Differences("setup", contents, StatementContents(*again, Held::InStatement));

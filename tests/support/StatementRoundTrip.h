@@ -43,8 +43,8 @@ struct RoundTripResult {
 // The round trip of `original`, read from `source` (as a backup when `sourceIsBackup`) in the
 // current program folder. Its backup is written into `folder` and restored; a statement that
 // was not itself restored from a backup has its setup saved in the program folder, which must
-// keep every stored 1H amount of the file it replaces that the statement holds none of its own
-// for, and `source` is read again with it.
+// keep every stored 1H amount of the file it replaces but those of the statement's own period,
+// where it set an amount, and `source` is read again with it.
 RoundTripResult RoundTrip(Quorvan93::CData& original, const std::string& source,
                           bool sourceIsBackup, const std::filesystem::path& folder,
                           const StatementRead& read);

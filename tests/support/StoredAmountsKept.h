@@ -1,7 +1,7 @@
 #pragma once
 // The rule every setup written over an existing one keeps: each stored 1H amount (P0 line) of
-// the file it replaces is written again as it stood, but for one of a date the statement holds
-// an amount of its own for, whose line takes its place.
+// the file it replaces is written again as it stood, but for those of the statement's own
+// period where it set an amount, whose line takes their place.
 
 #include <functional>
 #include <string>

@@ -4,6 +4,7 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/FormTypes.h"
+#include "data/model/InstalmentCells.h"
 
 namespace Panora93 {
 
@@ -53,9 +54,13 @@ AuditSection WithholdingFields(enumStyle30 style) {
 }
 
 AuditSection InstalmentFields(const CData& data) {
-    if (data.Header_Instalments()->InstalmentOption() == 1)
-        return PaysPAYGInstalmentAnnually(data.Style()) ? Fields({"T5", "T6", "T4"})
-                                                        : Fields({"T7", "T8", "T9", "T4"});
+    if (data.Header_Instalments()->InstalmentOption() == 1) {
+        AuditSection section;
+        for (const CellId cell : OptionOneInstalmentCellsOf(data.Style()).amounts)
+            section.push_back({CellName(cell)});
+        section.push_back({"T4"});
+        return section;
+    }
     auto section = Fields({"T1"}, true);
     for (const auto& field : Fields({"T2", "T3", "T11", "T4"})) section.push_back(field);
     return section;

@@ -35,7 +35,7 @@ std::string AccountingBasisLine(enumAccountingMethod method) {
 }
 
 // The fields of the section of the taxes beside GST, withholding and instalments.
-constexpr CellSet kOtherTaxFields = CellSet{"F1", "F2", "F3", "F4", "7D"}.With(kWETAndLCTCells);
+constexpr CellSet kOtherTaxFields = kFBTLabelCells.With(kWETAndLCTCells).With({"7D"});
 
 bool AnyUsed(const CData& data, CellSet cells) {
     for (const auto& cell : cells.Names())

@@ -267,14 +267,11 @@ RuledBox* Header93::RuledOf(const QObject* box) {
 
 // The document ID is edited as its digits, which are all a user may type; the phone number as
 // its digits too where the statement laid it out from them, any other number (kept as it was
-// given, "N/A" or "+61 2 5550 1234") as it is kept, its blanks taken out, so that passing
-// through the box changes nothing of it.
+// given, "N/A" or "+61 2 5550 1234") as it is kept, its blanks taken out.
 std::string Header93::EditedForm(const RuledBox& box) const {
     const CData& data = *Data();
     if (&box == &docId_) return Quorvan93::RemoveBlanks(data.Header_Document()->DocumentID());
-    const std::string& number = data.Company()->PhoneNumber();
-    return Quorvan93::IsOwnPhoneLayout(number) ? Quorvan93::DigitsOf(number)
-                                               : Quorvan93::RemoveBlanks(number);
+    return Quorvan93::EditedPhoneNumber(data.Company()->PhoneNumber());
 }
 
 std::string Header93::StoredForm(const RuledBox& box) const {

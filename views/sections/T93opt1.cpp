@@ -6,6 +6,7 @@
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
 #include "data/model/FormTypes.h"
+#include "data/model/InstalmentCells.h"
 
 namespace Panora93 {
 
@@ -96,9 +97,11 @@ T93opt1::T93opt1(QWidget* parent)
                         .colours = kColours},
                        1) {}
 
-// The annual form asks for the amount to pay and the varied instalment in the first two rows.
-void T93opt1::NameFirstRows(bool annual) {
-    const std::string names[] = {annual ? "T5" : "T7", annual ? "T6" : "T8"};
+// The first two rows take the first two of the form's option 1 amounts: the tax office's
+// amount, then the varied instalment on the annual form or the estimated tax on the others.
+void T93opt1::NameFirstRows(enumStyle30 style) {
+    const CellId* cells = OptionOneInstalmentCellsOf(style).amounts.begin();
+    const std::string names[] = {CellName(cells[0]), CellName(cells[1])};
     for (std::size_t index = 0; index < 2; ++index) {
         for (const char* array : {"lblBasField", "lblSign", "cmdHelp"}) {
             QWidget& control = *Array(array).at(index);
@@ -109,13 +112,14 @@ void T93opt1::NameFirstRows(bool annual) {
         Widgora93::Tag(field, names[index]);
         field.Cell(names[index]);
     }
-    SetCaption(*Array("lblBasField").at(1),
-               annual ? "Varied instalment amount" : "Estimated tax for the year");
+    SetCaption(*Array("lblBasField").at(1), PaysPAYGInstalmentAnnually(style)
+                                                ? "Varied instalment amount"
+                                                : "Estimated tax for the year");
 }
 
 void T93opt1::LayOut(enumStyle30 style) {
     selectable_.clear();
-    NameFirstRows(PaysPAYGInstalmentAnnually(style));
+    NameFirstRows(style);
     const auto page = PageOf(style);
     if (!page) return;
     const Layout* layout = &kLayouts[static_cast<std::size_t>(*page)];
@@ -123,14 +127,15 @@ void T93opt1::LayOut(enumStyle30 style) {
     ShowRows(kRowOrder, layout->rowTops);
 }
 
+// The first row the page shows: T5 on the annual form, T8 on the back of form B, T7 elsewhere.
 void T93opt1::FirstControl() {
-    const char* cell = PaysPAYGInstalmentAnnually(Style())    ? "T5"
-                       : Style() == enS30_B && StyleEx() == 1 ? "T8"
-                                                              : "T7";
-    FocusQuietly(RowControl("cmdHelp", cell));
+    if (!selectable_.empty()) FocusQuietly(RowControl("cmdHelp", selectable_.front()));
 }
 
-// The T4 field hands the focus on to the reason list when it is not locked.
-void T93opt1::LastControl() { FocusRowEnd(Style() == enS30_B && StyleEx() == 0 ? "T7" : "T4"); }
+// The last row the page shows: T7 on the front of form B, T4 elsewhere. The T4 field hands the
+// focus on to the reason list when it is not locked.
+void T93opt1::LastControl() {
+    if (!selectable_.empty()) FocusRowEnd(selectable_.back());
+}
 
 }  // namespace Panora93

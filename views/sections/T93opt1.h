@@ -22,7 +22,7 @@ protected:
     void LayOut(Quorvan93::enumStyle30 style) override;
 
 private:
-    void NameFirstRows(bool annual);
+    void NameFirstRows(Quorvan93::enumStyle30 style);
 };
 
 }  // namespace Panora93

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "controls/Tag.h"
-#include "data/model/FormTypes.h"
 #include "views/sections/ReasonCombo.h"
 
 namespace Panora93 {
@@ -127,15 +126,15 @@ void T93opt2::LockFields(bool locked) {
     }
 }
 
+// The first row the page shows: T3 on the back of form B, T1 elsewhere.
 void T93opt2::FirstControl() {
-    FocusQuietly(RowControl("cmdHelp", Style() == enS30_B && StyleEx() == 1 ? "T3" : "T1"));
+    if (!selectable_.empty()) FocusQuietly(RowControl("cmdHelp", selectable_.front()));
 }
 
+// The last row the page shows: T11 on the annual form, T2 on the front of form B, T4 elsewhere.
 // The T4 field hands the focus on to the reason list when it is not locked.
 void T93opt2::LastControl() {
-    FocusRowEnd(PaysPAYGInstalmentAnnually(Style())    ? "T11"
-                : Style() == enS30_B && StyleEx() == 0 ? "T2"
-                                                       : "T4");
+    if (!selectable_.empty()) FocusRowEnd(selectable_.back());
 }
 
 }  // namespace Panora93

@@ -269,9 +269,9 @@ TEST_F(SetupKeptTest, AnImportedSetupReplacesWhatWasKept) {
               std::vector<std::string>{"H4\tMONTHLY\tACCRUAL\t1\t0\t2500"});
 }
 
-// A stored amount that cannot be read is kept with its date, as 0, in the setup written back; a
-// line whose date cannot be read is the file's own all the same, and kept as it was.
-TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsSavedAsZero) {
+// A stored amount that cannot be read counts as 0 and is the file's own all the same, as is a
+// line whose date cannot be read: the setup written back keeps both as they were.
+TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsKeptAsItWas) {
     const auto file = Home() / "Stored.bas";
     Write(file,
           "H0\tKEVA QUORVAN V5.0.0\tKESTRIN\t\tN\r\n"
@@ -286,8 +286,9 @@ TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsSavedAsZero) {
 
     ASSERT_TRUE(data->WriteFileSetups(file.string()));
 
+    EXPECT_EQ(data->Persists()->Sum1H("31/12/2025"), 400);
     EXPECT_EQ(LinesCoded(Contents(file), "P0"),
-              (std::vector<std::string>{"P0\tsoon\t100\t", "P0\t30/09/2025\t0\t",
+              (std::vector<std::string>{"P0\t30/09/2025\tfive\t", "P0\tsoon\t100\t",
                                         "P0\t31/12/2025\t400\t"}));
 }
 

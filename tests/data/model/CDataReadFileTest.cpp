@@ -216,6 +216,20 @@ TEST_F(CDataReadFileTest, AFileWithLinksKeepsTheHeadersAmountsOutOfTheCells) {
     }
 }
 
+// FBT alone reported, quarterly (form J): the file is read, and the tax office's instalment
+// amount is in F1.
+TEST_F(CDataReadFileTest, AFileReportingFBTAloneIsReadWithItsInstalmentAtF1) {
+    ASSERT_TRUE(data->ReadFile(Fixture("fbt-only.txt")));
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(data->Style(), enS30_J);
+    EXPECT_TRUE(data->IsUsedSection("H7"));
+    for (const char* section : {"H2", "H3", "H4"})
+        EXPECT_FALSE(data->IsUsedSection(section)) << section;
+    const auto f1 = data->Values()->Item("F1");
+    EXPECT_EQ(f1->FormatedValue(), "750");
+    EXPECT_TRUE(f1->AllowZero());
+}
+
 TEST_F(CDataReadFileTest, AFileWithoutAnActiveReportingPeriodIsRefused) {
     const bool result = data->ReadFile(Fixture("no-active-period.txt"));
     if (data->IsUsedSection("H2")) GTEST_SKIP() << "needs the used-section rule";

@@ -429,8 +429,9 @@ TEST_F(DamagedFilesTest, WhatTheProgramWritesOfALongSetupLineItReadsBack) {
     }
 }
 
-// Each amount takes the place of the one stored under its date: the merge looks the date up
-// in an index, so a long list of amounts merges in time that grows with the list.
+// The amounts of a setup take the place of those stored under their dates: the merge looks each
+// date up in an index, so a long list of amounts merges in time that grows with the list, the
+// first import and the same one again alike.
 TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
     ASSERT_TRUE(data->ReadFile(Example()));
     auto merge = [&](int count) {
@@ -444,11 +445,11 @@ TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
         data->Persists()->Clear();
         const auto start = std::chrono::steady_clock::now();
         data->ReadFileSetups(file.string(), true);
+        data->ReadFileSetups(file.string(), true);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        // Every date came twice: the second amount took the place of the first.
-        EXPECT_EQ(data->Persists()->Count1H(), count / 2);
-        EXPECT_EQ(data->Persists()->Item1H(data->Persists()->Find1H(date))->Value(),
-                  std::to_string(count / 2));
+        // Every date came twice, with two amounts: both are held, once.
+        EXPECT_EQ(data->Persists()->Count1H(), count);
+        EXPECT_EQ(data->Persists()->Sum1H(platform::FormatShortDate(date)), count / 2);
         return took.count();
     };
     // Four times the lines: a search through the list for each line would take sixteen times

@@ -1,15 +1,29 @@
 // One GST option 3 business taken through generated sequences of what a user does over several
 // periods: reads of its quarterly exports and its annual return (with its setup, or bringing
-// their own links), instalments typed, backups and restores, imports of its setup, link changes
-// and saves. After each step no stored 1H amount (P0 line) is lost, from the statement or from
-// the business's setup, and the annual return adds them up at 1H.
+// their own links), instalments typed, backups and restores of older backups, imports of its
+// setup, link changes, saves, and its setup edited by hand between steps (an amount changed, a
+// second amount under one date, an exact copy of a line, a line taken out or added).
+//
+// A model says what each stored 1H amount (P0 line) must be: for each date, the amounts the user
+// last set, typed or accepted at that period (saved from a statement showing it at 1A), or
+// written into the setup by an earlier step. After each step every P0 line of the business's
+// setup and of "Default.bas" holds the model's amount, the statement holds the amounts the model
+// says it read, and the annual return adds up at 1H what the model holds for its year.
+//
+// The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases;
+// QUORVAN_SEQUENCES adds that many more seeds and QUORVAN_SEQUENCE_STEPS sets the steps of each
+// (see README).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +38,6 @@
 #include "platform/Date.h"
 #include "platform/Regional.h"
 #include "tests/support/ScopedProgramFolder.h"
-#include "tests/support/StoredAmountsKept.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -41,14 +54,27 @@ const std::vector<std::string> kQuarters = {"31/03/2025", "30/09/2025", "31/12/2
 constexpr const char* kYearEnd = "30/06/2026";
 constexpr long kDaysInSum = 366;
 
-// Stored amounts by the date's serial number.
-using Amounts = std::map<long, double>;
+// The stored amounts of a setup by the date's serial number, a line each, in order.
+using Lines = std::map<long, std::vector<double>>;
+// The amounts a statement holds by date: an exact copy under one date counts once.
+using Held = std::map<long, std::set<double>>;
+
+int FromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : otherwise;
+}
 
 std::string Contents(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -69,13 +95,60 @@ double Number(const std::string& text) { return platform::TryTextToDouble(text).
 
 long Serial(const std::string& date) { return platform::ParseDate(date)->Serial(); }
 
-Amounts StoredIn(const CPersists& persists) {
-    Amounts amounts;
+std::string DateText(long serial) {
+    return platform::FormatShortDate(platform::Date::FromSerial(serial));
+}
+
+std::string AmountText(double amount) { return platform::DoubleToText(amount); }
+
+// The lines of a text without their line ends.
+std::vector<std::string> LinesOf(const std::string& text) {
+    auto lines = Split(text, '\n');
+    for (auto& line : lines)
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    return lines;
+}
+
+Lines ParsedSetup(const fs::path& file) {
+    Lines amounts;
+    for (const auto& line : LinesOf(Contents(file))) {
+        if (!line.starts_with("P0\t")) continue;
+        const auto fields = Split(line, '\t');
+        amounts[Serial(fields[1])].push_back(Number(fields[2]));
+    }
+    for (auto& [date, list] : amounts) std::ranges::sort(list);
+    return amounts;
+}
+
+Held Distinct(const Lines& lines) {
+    Held held;
+    for (const auto& [date, list] : lines) held[date].insert(list.begin(), list.end());
+    return held;
+}
+
+Held HeldIn(const CPersists& persists) {
+    Held held;
     for (int i = 1; i <= persists.Count1H(); ++i) {
         const auto entry = persists.Item1H(i);
-        amounts[entry->StatementDate().Serial()] = Number(entry->Value());
+        held[entry->StatementDate().Serial()].insert(Number(entry->Value()));
     }
-    return amounts;
+    return held;
+}
+
+// What the annual return adds up at 1H of what is held: every amount of the year up to its date.
+double YearSum(const Held& held) {
+    double sum = 0;
+    for (const auto& [date, amounts] : held)
+        if (Serial(kYearEnd) - date >= 0 && Serial(kYearEnd) - date <= kDaysInSum)
+            for (const double amount : amounts) sum += amount;
+    return sum;
+}
+
+std::string Described(const Lines& lines) {
+    std::string text;
+    for (const auto& [date, list] : lines)
+        for (const double amount : list) text += " " + DateText(date) + "=" + AmountText(amount);
+    return text.empty() ? " none" : text;
 }
 
 // The business's data file for a period: the case's export with its statement date, its
@@ -84,12 +157,10 @@ Amounts StoredIn(const CPersists& persists) {
 class Exports {
 public:
     Exports() {
-        for (auto line : Split(Contents(kCase / "input.txt"), '\n')) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines_.push_back(Split(line, '\t'));
-        }
-        for (const auto& line : Split(Contents(kCase / "home" / "Setup" / kSetupName), '\n'))
-            if (line.starts_with("L0\t")) links_ += line + "\n";
+        for (const auto& line : LinesOf(Contents(kCase / "input.txt")))
+            if (!line.empty()) lines_.push_back(Split(line, '\t'));
+        for (const auto& line : LinesOf(Contents(kCase / "home" / "Setup" / kSetupName)))
+            if (line.starts_with("L0\t")) links_ += line + "\r\n";
     }
 
     std::string Text(const std::string& date, int amount, bool annual, bool ownLinks) const {
@@ -108,17 +179,34 @@ private:
     std::string links_;
 };
 
+// What the model knows of the statement on screen.
+struct Statement {
+    bool annual = false;
+    bool restored = false;
+    long date = 0;
+    // The amount of the data file's header, and whether the read put it at G21 (a data file read
+    // with its setup): an import puts it back.
+    double header = 0;
+    bool headerPut = false;
+    // The amount the statement has set for its own period (a quarter's 1A): none where 1A shows
+    // nothing.
+    std::optional<double> own;
+    // The stored amounts it holds for 1H, its own period's left out on a quarter.
+    Held held;
+};
+
 class Sequence {
 public:
     Sequence(unsigned seed, const fs::path& home) : random_(seed), home_(home) {
         fs::create_directories(Setup().parent_path());
+        fs::create_directories(home_ / "Data");
         fs::copy_file(kCase / "home" / "Setup" / kSetupName, Setup());
         setup_ = ParsedSetup(Setup());
     }
 
     void Step(int number) {
         SCOPED_TRACE("after the steps:\n" + history_);
-        const std::string step = std::to_string(number) + ": " + Do(Pick(9));
+        const std::string step = std::to_string(number) + ": " + Do(Pick(10));
         SCOPED_TRACE(step);
         history_ += step + "\n";
         Check();
@@ -126,24 +214,10 @@ public:
 
 private:
     fs::path Setup() const { return home_ / "Setup" / kSetupName; }
-
-    static Amounts ParsedSetup(const fs::path& file) {
-        Amounts amounts;
-        for (auto line : Split(Contents(file), '\n')) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.starts_with("P0\t")) continue;
-            const auto fields = Split(line, '\t');
-            EXPECT_EQ(amounts.count(Serial(fields[1])), 0u) << "twice: " << line;
-            amounts[Serial(fields[1])] = Number(fields[2]);
-        }
-        return amounts;
-    }
+    fs::path LastSaved() const { return home_ / "Setup" / "Default.bas"; }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     int Amount() { return 1000 + 50 * Pick(100); }
-
-    bool Annual() const { return data_ && data_->Style() == enS30_P; }
-    long OwnDate() const { return Serial(data_->Company()->Month()); }
 
     std::string Do(int action) {
         switch (action) {
@@ -162,64 +236,88 @@ private:
                 return Import();
             case 7:
                 return ChangeLinks();
-            default:
+            case 8:
                 return Save();
+            default:
+                return Edit();
         }
     }
 
+    // The amounts of a setup as a statement takes them: a quarter's own period left out.
+    Held Taken(const Lines& lines) const {
+        Held held = Distinct(lines);
+        if (!statement_.annual) held.erase(statement_.date);
+        return held;
+    }
+
     std::string Read(bool annual, bool ownLinks) {
-        const std::string date = annual ? kYearEnd : kQuarters[Pick(kQuarters.size())];
+        const std::string date = annual ? kYearEnd : kQuarters[static_cast<size_t>(Pick(6))];
+        const int amount = Amount();
         const fs::path file = home_ / "Data" / "export.txt";
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            << exports_.Text(date, Amount(), annual, ownLinks);
+        Write(file, exports_.Text(date, amount, annual, ownLinks));
         data_ = std::make_shared<CData>();
         EXPECT_TRUE(data_->ReadFile(file.string()));
         if (annual) {
             EXPECT_EQ(data_->Style(), enS30_P);
         }
-        // A file with links of its own is read without the setup, and so without its amounts.
-        expected_ = ownLinks ? Amounts() : setup_;
-        return std::string(annual ? "annual" : "quarter") + " " + date +
-               (ownLinks ? " with its links" : "");
+        statement_ = Statement();
+        statement_.annual = annual;
+        statement_.date = Serial(date);
+        statement_.header = amount;
+        statement_.headerPut = !ownLinks;
+        // The read puts the header's amount at G21; a file with links of its own is read without
+        // it and without the setup, and so without its amounts.
+        if (!annual && !ownLinks) statement_.own = amount;
+        if (!ownLinks) statement_.held = Taken(setup_);
+        return std::string(annual ? "annual" : "quarter") + " " + date + " (instalment " +
+               std::to_string(amount) + ")" + (ownLinks ? " with its links" : "");
     }
 
     std::string Typed() {
         if (!data_) return "nothing to type into";
-        if (Annual()) {
+        if (statement_.annual) {
             data_->Values()->Item("G1")->Value(std::to_string(400000 + Pick(1000)));
             return "G1 typed";
         }
         const int amount = Amount();
         data_->Values()->Item("G21")->Value(std::to_string(amount));
-        expected_[OwnDate()] = amount;
+        statement_.own = amount;
         return "G21 typed: " + std::to_string(amount);
     }
 
     std::string BackUp() {
         if (!data_) return "nothing to back up";
-        backup_ = home_ / "Data" / "statement.bak";
+        const fs::path backup = home_ / "Data" / ("statement" + std::to_string(Pick(3)) + ".bak");
         std::error_code ec;
-        fs::remove(backup_, ec);
-        EXPECT_TRUE(data_->WriteFile(backup_.string()));
-        backedUp_ = StoredIn(*data_->Persists());
-        return "backed up";
+        fs::remove(backup, ec);
+        EXPECT_TRUE(data_->WriteFile(backup.string()));
+        backups_[backup] = statement_;
+        return "backed up to " + backup.filename().string();
     }
 
+    // A backup drawn from those written, however long ago.
     std::string Restore() {
-        if (backup_.empty()) return "no backup to restore";
+        if (backups_.empty()) return "no backup to restore";
+        auto backup = backups_.begin();
+        std::advance(backup, Pick(static_cast<int>(backups_.size())));
         data_ = std::make_shared<CData>();
         data_->Clear();
-        EXPECT_TRUE(data_->ReadFile(backup_.string(), true));
-        expected_ = backedUp_;
-        return "restored";
+        EXPECT_TRUE(data_->ReadFile(backup->first.string(), true));
+        statement_ = backup->second;
+        statement_.restored = true;
+        statement_.headerPut = false;
+        return "restored " + backup->first.filename().string();
     }
 
+    // The import clears the values and puts back the header's amount only where the read put
+    // it; the setup's amounts take the place of those the statement held of their dates.
     std::string Import() {
         if (!data_) return "nothing to import into";
         data_->ReadFileSetups(Setup().string(), true);
         data_->Refresh();
-        for (const auto& [date, amount] : setup_) expected_[date] = amount;
+        statement_.own.reset();
+        if (!statement_.annual && statement_.headerPut) statement_.own = statement_.header;
+        for (const auto& [date, amounts] : Taken(setup_)) statement_.held[date] = amounts;
         return "setup imported";
     }
 
@@ -234,71 +332,153 @@ private:
         return "1A linked";
     }
 
-    // As the exit saves (no setup of a restored statement) or Save Setup & Links does.
+    // As the exit saves (no setup of a restored statement) or Save Setup & Links does: the
+    // file's lines stay but for a quarter's own period, where it set an amount; an amount the
+    // statement holds of a date the file lacks is added.
     std::string Save() {
         if (!data_) return "nothing to save";
         const bool chosen = Pick(2) == 0;
         if (!chosen && data_->IsBackup()) return "exit from a restored statement";
-        const std::string before = Contents(Setup());
-        const auto statement = StoredIn(*data_->Persists());
-        EXPECT_TRUE(data_->WriteFileSetups(chosen ? Setup().string() : ""));
-        const std::string after = Contents(Setup());
-        EXPECT_EQ(testsupport::StoredAmountsLost(before, after,
-                                                 [&](const platform::Date& date) {
-                                                     return statement.count(date.Serial()) > 0;
-                                                 }),
-                  std::vector<std::string>{});
-        for (const auto& [date, amount] : statement) setup_[date] = amount;
-        // The last setup saved holds the same amounts.
-        EXPECT_EQ(ParsedSetup(home_ / "Setup" / "Default.bas"), setup_);
+        EXPECT_TRUE(data_->WriteFileSetups(chosen ? Setup().string() : "").AllWritten());
+        Lines saved = setup_;
+        if (!statement_.annual && statement_.own) saved[statement_.date] = {*statement_.own};
+        for (const auto& [date, amounts] : statement_.held)
+            if (!setup_.contains(date)) saved[date].assign(amounts.begin(), amounts.end());
+        setup_ = saved;
+        lastSaved_ = saved;
         return chosen ? "Save Setup & Links" : "saved on leaving";
     }
 
-    void Check() {
-        EXPECT_EQ(ParsedSetup(Setup()), setup_);
-        if (!data_) return;
-        // The statement holds every amount it read; the amount of its own date is its 1A.
-        auto stored = StoredIn(*data_->Persists());
-        auto expected = expected_;
-        if (!Annual() && stored.count(OwnDate()) > 0) {
-            EXPECT_EQ(stored[OwnDate()], Number(data_->Values()->Item("1A")->Value()));
-            stored.erase(OwnDate());
-            expected.erase(OwnDate());
+    // The setup edited by hand: an amount changed, a second amount under a date, an exact copy
+    // of a line, a line taken out, or one added.
+    std::string Edit() {
+        std::vector<std::pair<long, double>> lines;
+        for (const auto& [date, list] : setup_)
+            for (const double amount : list) lines.emplace_back(date, amount);
+        const int kind = lines.empty() ? 4 : Pick(5);
+        const double amount = Amount();
+        std::string done;
+        if (kind == 4) {
+            const long date = Serial(kQuarters[static_cast<size_t>(Pick(6))]);
+            setup_[date].push_back(amount);
+            done = DateText(date) + " " + AmountText(amount) + " added";
+        } else {
+            const auto [date, old] =
+                lines[static_cast<size_t>(Pick(static_cast<int>(lines.size())))];
+            auto& list = setup_[date];
+            done = DateText(date) + " " + AmountText(old);
+            if (kind == 0) {
+                *std::ranges::find(list, old) = amount;
+                done += " changed to " + AmountText(amount);
+            } else if (kind == 1) {
+                list.push_back(amount);
+                done += " and another amount " + AmountText(amount);
+            } else if (kind == 2) {
+                list.push_back(old);
+                done += " copied";
+            } else {
+                list.erase(std::ranges::find(list, old));
+                done += " taken out";
+            }
         }
-        EXPECT_EQ(stored, expected);
-        if (!Annual()) return;
+        std::string text;
+        for (const auto& line : LinesOf(Contents(Setup())))
+            if (!line.empty() && !line.starts_with("P0\t")) text += line + "\r\n";
+        for (auto date = setup_.begin(); date != setup_.end();) {
+            std::ranges::sort(date->second);
+            for (const double each : date->second)
+                text += "P0\t" + DateText(date->first) + "\t" + AmountText(each) + "\t\r\n";
+            date = date->second.empty() ? setup_.erase(date) : std::next(date);
+        }
+        Write(Setup(), text);
+        return "setup edited: " + done;
+    }
+
+    void Check() {
+        EXPECT_EQ(ParsedSetup(Setup()), setup_)
+            << "the setup holds" << Described(ParsedSetup(Setup())) << "; the model"
+            << Described(setup_);
+        if (lastSaved_) {
+            EXPECT_EQ(ParsedSetup(LastSaved()), *lastSaved_)
+                << "Default.bas holds" << Described(ParsedSetup(LastSaved())) << "; the model"
+                << Described(*lastSaved_);
+        } else {
+            EXPECT_FALSE(fs::exists(LastSaved()));
+        }
+        // The annual return read with the setup adds up the year's amounts of the model.
+        {
+            const fs::path file = home_ / "Data" / "annual.txt";
+            Write(file, exports_.Text(kYearEnd, 1000, true, false));
+            auto annual = std::make_shared<CData>();
+            EXPECT_TRUE(annual->ReadFile(file.string()));
+            EXPECT_EQ(Number(annual->Values()->Item("1H")->Value()), YearSum(Distinct(setup_)))
+                << "1H of the annual return read now";
+        }
+        if (!data_) return;
+        // The statement holds the amounts the model says it read; a quarter's own period holds
+        // the amount it set.
+        Held held = HeldIn(*data_->Persists());
+        if (!statement_.annual) {
+            if (statement_.own) {
+                EXPECT_EQ(held[statement_.date], std::set<double>{*statement_.own});
+                EXPECT_EQ(Number(data_->Values()->Item("1A")->Value()), *statement_.own);
+            }
+            held.erase(statement_.date);
+        }
+        EXPECT_EQ(held, statement_.held);
+        if (!statement_.annual) return;
         // Worked out again, 1H is the sum of the amounts of the year up to the return's date.
         auto& g1 = *data_->Values()->Item("G1");
         g1.Value(std::to_string(static_cast<long>(Number(g1.Value())) + 1));
-        double sum = 0;
-        for (const auto& [date, amount] : expected_)
-            if (Serial(kYearEnd) - date >= 0 && Serial(kYearEnd) - date <= kDaysInSum)
-                sum += amount;
-        EXPECT_EQ(Number(data_->Values()->Item("1H")->Value()), sum);
+        EXPECT_EQ(Number(data_->Values()->Item("1H")->Value()), YearSum(statement_.held))
+            << "1H of the annual return on screen";
     }
 
     std::mt19937 random_;
     fs::path home_;
     Exports exports_;
     std::shared_ptr<CData> data_;
-    // What the business's setup holds, and the statement, and the last backup.
-    Amounts setup_;
-    Amounts expected_;
-    fs::path backup_;
-    Amounts backedUp_;
+    Statement statement_;
+    // What the business's setup holds, and the last setup saved (none before the first save).
+    Lines setup_;
+    std::optional<Lines> lastSaved_;
+    // Each backup written, with the statement it holds.
+    std::map<fs::path, Statement> backups_;
     std::string history_;
 };
 
-class StoredAmountSequencesTest : public testsupport::UiTest {};
+// The seeds that found a fault, played whatever seeds the run draws. Seeds 1 to 12 each found
+// an older amount of another period put back or an amount of one date dropped.
+const unsigned kFoundFaults[] = {
+    // A quarter read with a setup holding two amounts of its own date, then its instalment
+    // typed: the statement kept one of the setup's amounts beside its own.
+    59,
+};
+
+// The first seeds, the seeds that found a fault, and as many more as asked for.
+std::vector<unsigned> Seeds() {
+    std::vector<unsigned> seeds;
+    const unsigned count = 12 + static_cast<unsigned>(FromEnvironment("QUORVAN_SEQUENCES", 0));
+    for (unsigned seed = 1; seed <= count; ++seed) seeds.push_back(seed);
+    for (const unsigned seed : kFoundFaults)
+        if (seed > count) seeds.push_back(seed);
+    return seeds;
+}
+
+class StoredAmountSequences : public testsupport::UiTest,
+                              public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(StoredAmountSequences, EachStoredAmountIsTheOneLastSet) {
+    testsupport::TempFolder home;
+    testsupport::ScopedProgramFolder programFolder(home.path());
+    Sequence sequence(GetParam(), home.path());
+    const int steps = FromEnvironment("QUORVAN_SEQUENCE_STEPS", 30);
+    for (int step = 1; step <= steps && !HasFailure(); ++step) sequence.Step(step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StoredAmountSequences, ::testing::ValuesIn(Seeds()),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return std::to_string(info.param);
+                         });
 
 }  // namespace
-
-TEST_F(StoredAmountSequencesTest, NoStoredAmountIsLostAndTheAnnualReturnAddsThemUp) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        testsupport::TempFolder home;
-        testsupport::ScopedProgramFolder programFolder(home.path());
-        Sequence sequence(seed, home.path());
-        for (int step = 1; step <= 30 && !HasFailure(); ++step) sequence.Step(step);
-    }
-}

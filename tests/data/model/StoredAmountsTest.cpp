@@ -2,6 +2,7 @@
 // that writes the setup, backs the statement up or adds them up at 1H keeps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,7 +28,8 @@ namespace fs = std::filesystem;
 const fs::path kOption3 = testsupport::FixturePath("e2e/bas-d-gst-option3");
 const fs::path kAnnual = testsupport::FixturePath("e2e/annual-p-gst-instalments");
 // The option 3 export with the four links of its business's setup: read without the setup.
-const fs::path kLinkedExport = testsupport::FixturePath("model/stored-amounts/linked-export.txt");
+const fs::path kStoredAmounts = testsupport::FixturePath("model/stored-amounts");
+const fs::path kLinkedExport = kStoredAmounts / "linked-export.txt";
 
 std::string Contents(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -51,6 +53,18 @@ std::vector<std::string> LinesCoded(const std::string& text, const std::string& 
         if (line.starts_with(code + "\t")) lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> lines) {
+    std::ranges::sort(lines);
+    return lines;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 class StoredAmountsTest : public testsupport::UiTest {
@@ -195,4 +209,109 @@ TEST_F(StoredAmountsTest, AnImportSetsNoHeaderAmountTheReadDidNotSet) {
     EXPECT_EQ(Cell(*data, "1A"), "0");
     EXPECT_EQ(Cell(*data, "9"), "0");
     EXPECT_TRUE(missing());
+}
+
+// Each stored amount has one owner. A backup carries the amounts of every period, but restored
+// and saved it puts back only its own period's: an amount changed in the setup since the backup
+// (typed at its period, or edited in the file) stays.
+TEST_F(StoredAmountsTest, ARestoredBackupPutsBackNoOlderAmountOfAnotherPeriod) {
+    const fs::path setup = PutSetup(kOption3);
+    const fs::path september = kOption3 / "input.txt";
+    Read(september)->WriteFileSetups();
+    const auto december = Read(kStoredAmounts / "december-export.txt");
+    ASSERT_TRUE(december->WriteFile((home_.path() / "BASDec26.bak").string()));
+    december->WriteFileSetups();
+    const auto again = Read(september);
+    again->Values()->Item("G21")->Value("3200");
+    again->WriteFileSetups();
+    Write(setup, Replaced(Contents(setup), "P0\t31/12/2025\t2900\t", "P0\t31/12/2025\t2950\t"));
+
+    auto restored = std::make_shared<CData>();
+    restored->Clear();
+    ASSERT_TRUE(restored->ReadFile((home_.path() / "BASDec26.bak").string(), true));
+    restored->WriteFileSetups(setup.string());
+
+    const std::vector<std::string> expected = {"P0\t31/12/2025\t2950\t", "P0\t31/03/2026\t2900\t",
+                                               "P0\t30/06/2026\t2900\t", "P0\t30/09/2026\t3200\t",
+                                               "P0\t31/12/2026\t3150\t"};
+    for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+        EXPECT_EQ(Sorted(LinesCoded(Contents(file), "P0")), Sorted(expected)) << file;
+}
+
+// A data file with its own links leaves G21 blank, and an import of the setup sets no amount
+// there: the statement has none for its period, and the setup keeps the one it holds, or gets
+// none where it holds none.
+TEST_F(StoredAmountsTest, AnImportIntoADataFileWithItsOwnLinksStoresNoAmountForItsPeriod) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the setup holds the period's amount" : "the setup holds none");
+        const fs::path setup = PutSetup(kOption3);
+        const std::string line = "P0\t31/12/2026\t3150\t";
+        if (held) Write(setup, Contents(setup) + line + "\r\n");
+        const auto stored = Sorted(LinesCoded(Contents(setup), "P0"));
+        const auto data = Read(kStoredAmounts / "december-linked-export.txt");
+
+        data->ReadFileSetups(setup.string(), true);
+        data->Refresh();
+        data->WriteFileSetups();
+
+        for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+            EXPECT_EQ(Sorted(LinesCoded(Contents(file), "P0")), stored) << file;
+    }
+}
+
+// Several amounts may be stored under one date: the annual return adds each that differs (an
+// exact copy, as an older import wrote, counts once), and the setup saved keeps every line.
+TEST_F(StoredAmountsTest, EveryAmountOfOneDateCountsAndIsKept) {
+    const fs::path setup = PutSetup(kAnnual);
+    // Two amounts under 30/06/2025, in the return's year, and a second under 31/03/2025.
+    const std::string twoOfOneDate =
+        Contents(setup) + Contents(kStoredAmounts / "amounts-of-one-date.txt");
+    for (const std::string& text : {twoOfOneDate, twoOfOneDate + "P0\t30/06/2025\t7\t\r\n"}) {
+        Write(setup, text);
+        const auto stored = Sorted(LinesCoded(text, "P0"));
+        const auto data = Read(kAnnual / "statement.txt");
+        EXPECT_EQ(Cell(*data, "1H"), "14415");
+
+        data->WriteFileSetups();
+
+        for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+            EXPECT_EQ(Sorted(LinesCoded(Contents(file), "P0")), stored) << file;
+        EXPECT_EQ(Cell(*Read(kAnnual / "statement.txt"), "1H"), "14415");
+    }
+}
+
+// A business's setup that is a link to "Default.bas" is the same file under two names: where its
+// stored amounts cannot all be read, neither save writes over it.
+TEST_F(StoredAmountsTest, ADamagedSetupReachedThroughALinkIsNotSavedOver) {
+    const fs::path setup = PutSetup(kOption3);
+    const fs::path lastSaved = SetupFolder() / "Default.bas";
+    const std::string damaged = Contents(setup) + "P0\t30/09/2024\t2700\t";
+    Write(lastSaved, damaged);
+    fs::remove(setup);
+    fs::create_symlink("Default.bas", setup);
+    const auto restored = Restored(*Read(kLinkedExport));
+    ui().boxes.clear();
+
+    restored->WriteFileSetups();
+
+    EXPECT_EQ(Contents(lastSaved), damaged);
+    EXPECT_TRUE(fs::is_symlink(setup));
+    EXPECT_EQ(ui().boxes.size(), 1u);
+}
+
+// Only a backup brings stored amounts: a kept stored amount in a data file is passed by, and
+// the setup saved of it gets no amount from it.
+TEST_F(StoredAmountsTest, ADataFileBringsNoStoredAmount) {
+    const fs::path examples = QUORVAN_EXAMPLES_DIR;
+    fs::create_directories(SetupFolder());
+    fs::copy_file(examples / "Setup" / "53004085260001.bas", SetupFolder() / "53004085260001.bas");
+    const fs::path file = home_.path() / "export.txt";
+    Write(file, Contents(examples / "wattlebrook-joinery.txt") + "K0\tP0\t31/03/2026\t999\t\r\n");
+    const auto data = Read(file);
+    EXPECT_EQ(data->Persists()->Count1H(), 0);
+
+    data->WriteFileSetups();
+
+    EXPECT_EQ(LinesCoded(Contents(SetupFolder() / "53004085260001.bas"), "P0"),
+              std::vector<std::string>{});
 }

@@ -182,6 +182,9 @@ const Given kGiven[] = {
     {kContact, "Ann Lee", "\tMo Ng  ", std::nullopt, "Mo Ng"},
     {kContact, "Ann Lee", "Mo Ng  ", "Mo Ng", "Mo Ng"},
     {kContact, "Ann Lee", "   ", "Ann Lee", "Ann Lee"},
+    // A cell copied from a spreadsheet: the name, then a TAB or a line end at once.
+    {kContact, "Ann Lee", "Bo Smith\t", std::nullopt, "Bo Smith"},
+    {kContact, "Ann Lee", "Bo Smith\n", std::nullopt, "Bo Smith"},
     // Hours and minutes are whole: a point ends the number, no sign, at most two digits,
     // minutes at most 59.
     {kHours, "2", "1.5", "1", "1"},

@@ -8,6 +8,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
 #include "tests/views/sections/FixtureStatement.h"
+#include "tests/views/sections/InstalmentOptionFocus.h"
 #include "tests/views/sections/SectionControls.h"
 
 namespace {
@@ -72,6 +73,31 @@ TEST_F(T93opt1Test, TheAnnualFormRenamesTheFirstRowsAndHidesT9) {
     section.Style(enS30_D);
     EXPECT_EQ(Field(section, 0).Cell(), "T7");
     EXPECT_EQ(section.Selectable("T7"), nullptr);
+}
+
+// Focus entering from either end lands on the first or the last row the page shows: the annual
+// form's T5, and on form B each page's own rows.
+TEST_F(T93opt1Test, FocusEntersAtThePagesFirstAndLastRows) {
+    using viewstest::Move;
+    struct Page {
+        const char* fixture;
+        enumStyle30 style;
+        int styleEx;
+        const char* first;
+        const char* last;
+    };
+    const Page pages[] = {
+        {"ias-n-annual-instalment-amount", enS30_N, 0, "cmdHelp(0)", "cboT4"},
+        {"bas-g-monthly", enS30_G, 0, "cmdHelp(0)", "cboT4"},
+        {"ias-b-instalment-income", enS30_B, 0, "cmdHelp(0)", "txtBasField(0)"},
+        {"ias-b-instalment-income", enS30_B, 1, "cmdHelp(1)", "cboT4"},
+    };
+    for (const Page& p : pages) {
+        EXPECT_TRUE(viewstest::FocusLands<T93opt1>(
+            {p.fixture, p.style, p.styleEx, 1, Move::First, p.first}, "T7"));
+        EXPECT_TRUE(viewstest::FocusLands<T93opt1>(
+            {p.fixture, p.style, p.styleEx, 1, Move::Last, p.last}, "T7"));
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
 #include "tests/views/sections/FixtureStatement.h"
+#include "tests/views/sections/InstalmentOptionFocus.h"
 #include "tests/views/sections/SectionControls.h"
 #include "tests/views/sections/ShownSection.h"
 #include "views/sections/Placement.h"
@@ -226,15 +227,7 @@ TEST_F(T93opt2Test, TheReasonListWritesTheChosenCode) {
 // the link topic and asks the host for the link dialog.
 TEST_F(T93opt2Test, FocusSelectionHelpAndSetup) {
     using viewstest::Move;
-    struct Case {
-        const char* fixture;
-        enumStyle30 style;
-        int styleEx;
-        int option;
-        Move move;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const viewstest::InstalmentFocusCase cases[] = {
         {"ias-j-withholding-instalments-fbt", enS30_J, 0, 2, Move::Select, "cmdSetups(0)"},
         {"ias-j-withholding-instalments-fbt", enS30_J, 0, 1, Move::Select, "txtBasField(0)"},
         {"ias-j-withholding-instalments-fbt", enS30_J, 0, 2, Move::First, "cmdHelp(0)"},
@@ -245,17 +238,7 @@ TEST_F(T93opt2Test, FocusSelectionHelpAndSetup) {
         // T11 is a total, locked: its help button.
         {"ias-n-annual-instalment-amount", enS30_N, 0, 2, Move::Last, "cmdHelp(4)"},
     };
-    for (const Case& c : cases) {
-        viewstest::FixtureStatement statement(c.fixture);
-        statement.data()->Header_Instalments()->InstalmentOption(c.option);
-        T93opt2 section;
-        section.Style(c.style);
-        section.StyleEx(c.styleEx);
-        ShownSection shown(section, statement);
-        viewstest::MoveFocus(section, c.move, "T1");
-        EXPECT_TRUE(ShownSection::HasFocus(Named(section, c.expected)))
-            << c.fixture << " option " << c.option << " " << c.expected;
-    }
+    for (const auto& c : cases) EXPECT_TRUE(viewstest::FocusLands<T93opt2>(c, "T1"));
 
     viewstest::FixtureStatement statement("ias-j-withholding-instalments-fbt");
     T93opt2 section;

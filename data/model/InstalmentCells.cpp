@@ -1,0 +1,11 @@
+#include "data/model/InstalmentCells.h"
+
+#include "data/model/FormTypes.h"
+
+namespace Quorvan93 {
+
+const OptionOneInstalmentCells& OptionOneInstalmentCellsOf(enumStyle30 style) {
+    return PaysPAYGInstalmentAnnually(style) ? kAnnualOptionOneCells : kQuarterlyOptionOneCells;
+}
+
+}  // namespace Quorvan93
