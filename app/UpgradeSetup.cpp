@@ -33,7 +33,7 @@ bool HoldsFiles(const fs::path& folder) {
 // The default value of a class-registration key; empty when the key or value is missing or
 // cannot be read.
 std::string ClassesDefaultValue(const std::string& key) {
-    try {
+    return platform::Guarded(platform::kQuietly, std::string(), [&]() -> std::string {
         Sysmora93::CRegistry registry;
         registry.AutoCreate(false);
         registry.root(Sysmora93::HkeyClassRoot);
@@ -41,9 +41,7 @@ std::string ClassesDefaultValue(const std::string& key) {
         registry.Refresh();
         if (registry.ValueCount() <= 0) return "";
         return registry.GetValue(platform::Variant(std::string()));
-    } catch (...) {
-        return "";
-    }
+    });
 }
 
 // The Setup folder beside the older version's library, when it exists.

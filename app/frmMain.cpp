@@ -21,6 +21,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/FormTypes.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 #include "platform/qt/FocusChain.h"
@@ -251,7 +252,9 @@ void frmMain::AttachView() {
         if (i < pages) TabSheet[i]->Caption(mView->PageName(static_cast<std::int16_t>(i)));
         TabSheet[i]->setVisible(i < pages);
     }
-    const bool journal = mData->Style() != Quorvan93::enS30_Q;
+    // The Transaction command's voucher records the statement's payment: a form that pays
+    // nothing has none.
+    const bool journal = !Quorvan93::PaysNothing(mData->Style());
     Button("cmdJournal")->setEnabled(journal);
     MenuItem("mnuJournal")->setEnabled(journal);
     TabSheet_Click(0);

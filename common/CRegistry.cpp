@@ -1,6 +1,7 @@
 #include "common/CRegistry.h"
 
 #include "platform/Error.h"
+#include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/RegistryStore.h"
 #include "platform/Ui.h"
@@ -111,15 +112,13 @@ void CRegistry::GetKeyInfo() {
 }
 
 bool CRegistry::DeleteValue(const std::string& sValue) {
-    try {
+    return platform::Guarded(platform::kQuietly, false, [&] {
         if (!OpenKey(kAccessRead)) return false;
         const bool deleted = platform::CurrentRegistry().DeleteValue(FullPath(), sValue);
         CloseKey();
         GetKeyInfo();
         return deleted;
-    } catch (const Error&) {
-        return false;
-    }
+    });
 }
 
 std::string CRegistry::GetName(std::int16_t iRequest) const {
@@ -149,11 +148,8 @@ std::string CRegistry::GetValue(const Variant& vRequest) const {
 }
 
 bool CRegistry::DeleteKey(const std::string& KeyName) {
-    try {
-        return DeleteKeyTree(KeyName) == 0;
-    } catch (const Error&) {
-        return false;
-    }
+    return platform::Guarded(platform::kQuietly, false,
+                             [&] { return DeleteKeyTree(KeyName) == 0; });
 }
 
 std::int32_t CRegistry::DeleteKeyTree(const std::string& subKey) {
@@ -172,22 +168,17 @@ std::int32_t CRegistry::DeleteKeyTree(const std::string& subKey) {
 
 bool CRegistry::Create(const std::string& KeyName, const std::optional<Variant>& sKeyName,
                        const std::string& sValue) {
-    try {
+    const bool created = platform::Guarded(platform::kQuietly, false, [&] {
         if (KeyName != keyPath_) keyPath_ += "\\" + KeyName;
         const int disposition = CreateEx();
-        bool created = false;
-        if (disposition == platform::RegistryStore::kCreated ||
-            disposition == platform::RegistryStore::kOpened) {
-            if (sKeyName && !SetValue(*sKeyName, sValue))
-                ShowBox("Could not set value", kLibraryTitle);
-            created = true;
-        }
-        CloseKey();
-        return created;
-    } catch (const Error&) {
-        CloseKey();
-        return false;
-    }
+        if (disposition != platform::RegistryStore::kCreated &&
+            disposition != platform::RegistryStore::kOpened)
+            return false;
+        if (sKeyName && !SetValue(*sKeyName, sValue)) ShowBox("Could not set value", kLibraryTitle);
+        return true;
+    });
+    CloseKey();
+    return created;
 }
 
 void CRegistry::Refresh() { GetKeyInfo(); }
@@ -220,11 +211,8 @@ void CRegistry::key(const std::string& path) {
 
 void CRegistry::root(std::int32_t value) {
     root_ = value;
-    try {
-        OpenKey(kAccessRead);
-    } catch (const Error&) {
-        // Setting the root never fails; the key is opened when it can be.
-    }
+    // Setting the root never fails; the key is opened when it can be.
+    platform::Guarded(platform::kQuietly, [&] { OpenKey(kAccessRead); });
 }
 
 }  // namespace Sysmora93

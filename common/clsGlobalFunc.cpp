@@ -67,12 +67,12 @@ std::string Words(std::int64_t n) {
 }  // namespace
 
 std::string clsGlobalFunc::NumberToString(double Number) {
-    // Rounded once, so that every part of the words comes from the same whole number.
-    try {
-        return Words(platform::ToLong(Number));
-    } catch (const platform::Error&) {
-        return platform::FormatNumber(Number, "###,###,###,##0");
-    }
+    // Rounded once, so that every part of the words comes from the same whole number; a
+    // number beyond a whole number's range is written in figures.
+    std::string words;
+    if (platform::Guarded(platform::kQuietly, [&] { words = Words(platform::ToLong(Number)); }))
+        return words;
+    return platform::FormatNumber(Number, "###,###,###,##0");
 }
 
 std::string clsGlobalFunc::BrowseForFolder(enCSIDL_CONSTANTS, enBIF_FLAGS,
@@ -82,22 +82,19 @@ std::string clsGlobalFunc::BrowseForFolder(enCSIDL_CONSTANTS, enBIF_FLAGS,
 
 Variant clsGlobalFunc::SummArray(const std::vector<Variant>& aArray) {
     Variant sum(static_cast<std::int16_t>(0));
-    try {
+    // What was summed before the element that could not be added stands.
+    platform::Guarded(platform::kQuietly, [&] {
         for (const auto& element : aArray) sum = Variant::Add(sum, element);
-    } catch (const platform::Error&) {
-        // What was summed before the element that could not be added stands.
-    }
+    });
     return sum;
 }
 
 std::int32_t clsGlobalFunc::xClng(const Variant& varValue) {
-    try {
+    return platform::Guarded(platform::kQuietly, std::int32_t{0}, [&]() -> std::int32_t {
         if (varValue.IsNull()) return 0;
         if (varValue.IsText() && !platform::IsNumeric(varValue.ToText())) return 0;
         return platform::ToLong(varValue.ToDouble());
-    } catch (const platform::Error&) {
-        return 0;
-    }
+    });
 }
 
 }  // namespace Sysmora93

@@ -32,12 +32,11 @@ void BASField93::OnTextChanged() {
     KeepLengthLimit();
     if (!mdata || mUpdating || Text() == ownText_) return;
     // Not an error box: a text the rules fail on is put right instead.
-    try {
+    const bool applied = platform::Guarded(platform::kQuietly, [&] {
         ApplyChangeRules();
         ownText_ = Text();
-    } catch (...) {
-        RecoverText();
-    }
+    });
+    if (!applied) RecoverText();
 }
 
 void BASField93::ApplyChangeRules() {

@@ -1,7 +1,9 @@
 #pragma once
 // The system's one error box, and the guard that every member with an error handler uses:
 // the body throws, the guard shows the box with the member's tag ("Class:Member") and the
-// member returns its neutral result.
+// member returns its neutral result. Given kQuietly for a tag, the guard shows nothing: the
+// failure is an answer of the member's own (a value that does not convert, a question answered
+// no, a step that may be skipped, a clean-up while another error is on its way out).
 
 #include <exception>
 #include <string>
@@ -32,11 +34,24 @@ struct SuffixedTag {
     std::string_view name;
 };
 
+// The tag of a guard whose failure is told to no one.
+struct Quietly {};
+inline constexpr Quietly kQuietly{};
+
 inline std::string TagText(const char* tag) { return tag; }
 inline std::string TagText(const SuffixedTag& tag) { return tag.text + std::string(tag.name); }
 inline std::string TagText(const MemberTag& tag) {
     return std::string(tag.owner) + ":" + tag.member;
 }
+
+namespace detail {
+// Shows what the guard caught under `tag`, inside its handler.
+template <class Tag>
+void ShowCaught(const Tag& tag) {
+    ShowErrorBox(ToError(std::current_exception()), TagText(tag));
+}
+inline void ShowCaught(const Quietly&) {}
+}  // namespace detail
 
 // Runs `body`; when it throws, shows the error box with `tag` and answers `fallback`.
 template <class Tag, class Result, class Body>
@@ -44,7 +59,7 @@ Result Guarded(const Tag& tag, Result fallback, Body&& body) {
     try {
         return std::forward<Body>(body)();
     } catch (...) {
-        ShowErrorBox(ToError(std::current_exception()), TagText(tag));
+        detail::ShowCaught(tag);
         return fallback;
     }
 }
@@ -57,7 +72,7 @@ bool Guarded(const Tag& tag, Body&& body) {
         std::forward<Body>(body)();
         return true;
     } catch (...) {
-        ShowErrorBox(ToError(std::current_exception()), TagText(tag));
+        detail::ShowCaught(tag);
         return false;
     }
 }

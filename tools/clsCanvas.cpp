@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Error.h"
+#include "platform/ErrorBox.h"
 #include "platform/Utf8.h"
 #include "tools/clsParser.h"
 
@@ -31,10 +32,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 // Runs each step of a member that never fails: a failing step is skipped and the next runs.
 template <class Step>
 void Skipping(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
+    platform::Guarded(platform::kQuietly, std::forward<Step>(step));
 }
 
 }  // namespace
@@ -119,12 +117,8 @@ void clsCanvas::EndDoc() {
 }
 
 bool clsCanvas::TestPrint() {
-    try {
-        PrintText(2, 2, "", AlignLeft, AlignTop, 0);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return platform::Guarded(platform::kQuietly,
+                             [&] { PrintText(2, 2, "", AlignLeft, AlignTop, 0); });
 }
 
 std::shared_ptr<PagePicture> clsCanvas::Picture(std::int32_t Index) const {

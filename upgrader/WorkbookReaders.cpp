@@ -10,6 +10,7 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
 #include "platform/Error.h"
+#include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 #include "platform/Utf8.h"
@@ -25,15 +26,6 @@ using Quorvan93::CData;
 
 // The characters that follow the rate in an entry ("GST (10.000%)" keeps "10.0").
 constexpr std::size_t kRateTail = 4;
-
-// The readers' own error trap: a failure ends what they were reading, and nothing is shown.
-template <class Body>
-void Quietly(Body&& body) {
-    try {
-        body();
-    } catch (...) {
-    }
-}
 
 // What a list makes, by its cell: the G lists GST codes, the W lists withholding codes and
 // payroll categories, T1 accounts; the lists of 1C, 1D and 1E nothing.
@@ -145,9 +137,10 @@ void ProcessEntry(CData& data, const std::string& cell, const std::string& text)
 
 }  // namespace
 
+// A failure ends what the list or link reader was reading, and nothing is shown.
 void ReadCodeList(const std::string& cell, const std::string& listName, const Worksheet& sheet,
                   CData& data) {
-    Quietly([&] {
+    platform::Guarded(platform::kQuietly, [&] {
         const auto range = sheet.GetRange(listName);
         int empties = 0;
         for (std::int32_t i = 1; i <= range.Count(); ++i) {
@@ -167,7 +160,7 @@ void ReadCodeList(const std::string& cell, const std::string& listName, const Wo
 
 void ExtractLinkForCell(const std::string& cell, std::int32_t column, std::int32_t row,
                         const Worksheet& sheet, CData& data) {
-    Quietly([&] {
+    platform::Guarded(platform::kQuietly, [&] {
         const std::string text = sheet.Cells(row, column).Text();
         if (!text.empty()) AddAccount(data, cell, text);
     });

@@ -12,6 +12,7 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Error.h"
+#include "platform/ErrorBox.h"
 
 namespace Quorvan93 {
 
@@ -41,13 +42,11 @@ std::string DataCheckedStatement::Value(const std::string& cell) const {
 
 std::string DataCheckedStatement::FormatedValue(const std::string& cell) const {
     const CValue& value = Cell(cell);
-    try {
-        return value.FormatedValue();
-    } catch (const std::exception&) {
-        // A value that cannot be laid out for the screen still shows something: the checks
-        // look at it as it is stored rather than stop.
-        return value.Value();
-    }
+    // A value that cannot be laid out for the screen still shows something: the checks look at
+    // it as it is stored rather than stop.
+    std::string shown;
+    if (platform::Guarded(platform::kQuietly, [&] { shown = value.FormatedValue(); })) return shown;
+    return value.Value();
 }
 
 std::optional<double> DataCheckedStatement::Number(const std::string& cell) const {

@@ -102,8 +102,8 @@ bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
         return s.CalculationMethod == enCMCalculationSheet && !instalmentGST;
     if (kGSTInstalmentCells.Has(cell)) return instalmentGST && !OffersGSTOption1Only(style);
     if (cell == "1H") return style == enS30_P && s.GSTPeriod != enRPYearly;
-    if (cell == "1A") return style != enS30_Q;
-    if (cell == "1B") return style != enS30_Q && !PaysGSTByInstalment(style, s.GSTOption);
+    if (cell == "1A") return !PaysNothing(style);
+    if (cell == "1B") return !PaysNothing(style) && !PaysGSTByInstalment(style, s.GSTOption);
     if (kWithholdingAmountCells.Has(cell)) return true;
     if (kWithholdingTotalCells.Has(cell)) return style != enS30_I;
     if (kInstalmentAmountCells.Has(cell)) return s.InstalmentOption == 2;
@@ -131,7 +131,7 @@ bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
     if (cell == "8B")
         return IsOneOf(style, {enS30_A, enS30_C, enS30_G, enS30_J, enS30_U, enS30_V, enS30_W,
                                enS30_X, enS30_Y, enS30_Z});
-    if (cell == "9") return IsKnownFormType(style) && !IsOneOf(style, {enS30_N, enS30_Q});
+    if (cell == "9") return IsKnownFormType(style) && !PaysNothing(style) && style != enS30_N;
     return true;
 }
 
@@ -195,6 +195,11 @@ bool CarriesSection(enumStyle30 style, const std::string& Section, enumReporting
     }
     // C, G, V and Y carry every section; a value of no form type is kept from none.
     return true;
+}
+
+bool CarriesPAYGInstalment(enumStyle30 style) {
+    // The FBT period decides nothing of the instalment section.
+    return IsKnownFormType(style) && CarriesSection(style, "H4", enRPNever);
 }
 
 bool CarriesFBTInstalment(enumStyle30 style) {

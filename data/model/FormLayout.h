@@ -56,6 +56,9 @@ bool IsInstalmentQuarter(int Month, int LastMonthID);
 // The form type carries the section; a form type P or Z carries FBT only while FBT is reported.
 // Any other section text, and every section without a form type, counts as carried.
 bool CarriesSection(enumStyle30 style, const std::string& Section, enumReportingPeriod fbtPeriod);
+// The form type carries the PAYG instalment section (H4): A, B, C, G, J, N, U, V and Y. No form
+// type carries none.
+bool CarriesPAYGInstalment(enumStyle30 style);
 // The form type carries the FBT instalment (F1 to F4, 6A, 6B): C, G, J, V and Y. P and Z carry
 // the FBT section too, but for wine equalisation tax and luxury car tax (1C to 1F) alone, as
 // the annual GST return has no FBT instalment. No form type carries none.

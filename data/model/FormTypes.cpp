@@ -1,15 +1,15 @@
 #include "data/model/FormTypes.h"
 
-#include <array>
+#include <iterator>
 
 namespace Quorvan93 {
 
 namespace {
 
 constexpr FormTypeRow Row(enumStyle30 style, char letter, enumFormType kind, FormPeriod period,
-                          Option3GST option3, bool asksContact, std::string_view viewProgID,
-                          FormColours colours) {
-    return {style, letter, kind, period, option3, asksContact, viewProgID, colours};
+                          Option3GST option3, bool asksContact, bool pays,
+                          std::string_view viewProgID, FormColours colours) {
+    return {style, letter, kind, period, option3, asksContact, pays, viewProgID, colours};
 }
 
 constexpr auto kInstalment = Option3GST::Instalment;
@@ -20,76 +20,44 @@ constexpr auto kYear = FormPeriod::Year;
 constexpr auto kUnnamed = FormPeriod::Unnamed;
 constexpr bool kContact = true;
 constexpr bool kNoContact = false;
+constexpr bool kPays = true;
+constexpr bool kPaysNothing = false;
 constexpr auto kPurple = FormColours::Purple;
 constexpr auto kRed = FormColours::Red;
 
 // clang-format off
-constexpr std::array<FormTypeRow, kFormTypeCount> kRows = {
-    // type, letter   kind     period    option 3     contact     view                   colours
-    Row(enS30_A, 'A', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93A", kPurple),
-    Row(enS30_B, 'B', enFTIAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93B", kRed),
-    Row(enS30_C, 'C', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93C", kPurple),
-    Row(enS30_D, 'D', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93D", kPurple),
-    Row(enS30_F, 'F', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93F", kPurple),
-    Row(enS30_G, 'G', enFTBAS, kMonth,   kInstalment, kNoContact, "Panora93.BASView93G", kPurple),
-    Row(enS30_I, 'I', enFTIAS, kUnnamed, kInstalment, kContact,   "Panora93.BASView93I", kRed),
-    Row(enS30_J, 'J', enFTIAS, kQuarter, kInstalment, kNoContact, "Panora93.BASView93J", kRed),
-    Row(enS30_N, 'N', enFTIAS, kYear,    kInstalment, kContact,   "Panora93.BASView93N", kRed),
-    Row(enS30_P, 'P', enFTBAS, kYear,    kMethod,     kContact,   "Panora93.BASView93P", kPurple),
-    Row(enS30_Q, 'Q', enFTBAS, kYear,    kInstalment, kContact,   "Panora93.BASView93Q", kPurple),
-    Row(enS30_U, 'U', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93U", kPurple),
-    Row(enS30_V, 'V', enFTBAS, kMonth,   kInstalment, kNoContact, "Panora93.BASView93V", kPurple),
-    Row(enS30_W, 'W', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93W", kPurple),
-    Row(enS30_X, 'X', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93X", kPurple),
-    Row(enS30_Y, 'Y', enFTBAS, kQuarter, kInstalment, kContact,   "Panora93.BASView93Y", kPurple),
-    Row(enS30_Z, 'Z', enFTBAS, kYear,    kMethod,     kContact,   "Panora93.BASView93Z", kPurple),
+constexpr FormTypeRow kRows[] = {
+    // type, letter   kind     period    option 3     contact     pays          view                   colours
+    Row(enS30_A, 'A', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93A", kPurple),
+    Row(enS30_B, 'B', enFTIAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93B", kRed),
+    Row(enS30_C, 'C', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93C", kPurple),
+    Row(enS30_D, 'D', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93D", kPurple),
+    Row(enS30_F, 'F', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93F", kPurple),
+    Row(enS30_G, 'G', enFTBAS, kMonth,   kInstalment, kNoContact, kPays,        "Panora93.BASView93G", kPurple),
+    Row(enS30_I, 'I', enFTIAS, kUnnamed, kInstalment, kContact,   kPays,        "Panora93.BASView93I", kRed),
+    Row(enS30_J, 'J', enFTIAS, kQuarter, kInstalment, kNoContact, kPays,        "Panora93.BASView93J", kRed),
+    Row(enS30_N, 'N', enFTIAS, kYear,    kInstalment, kContact,   kPays,        "Panora93.BASView93N", kRed),
+    Row(enS30_P, 'P', enFTBAS, kYear,    kMethod,     kContact,   kPays,        "Panora93.BASView93P", kPurple),
+    Row(enS30_Q, 'Q', enFTBAS, kYear,    kInstalment, kContact,   kPaysNothing, "Panora93.BASView93Q", kPurple),
+    Row(enS30_U, 'U', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93U", kPurple),
+    Row(enS30_V, 'V', enFTBAS, kMonth,   kInstalment, kNoContact, kPays,        "Panora93.BASView93V", kPurple),
+    Row(enS30_W, 'W', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93W", kPurple),
+    Row(enS30_X, 'X', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93X", kPurple),
+    Row(enS30_Y, 'Y', enFTBAS, kQuarter, kInstalment, kContact,   kPays,        "Panora93.BASView93Y", kPurple),
+    Row(enS30_Z, 'Z', enFTBAS, kYear,    kMethod,     kContact,   kPays,        "Panora93.BASView93Z", kPurple),
 };
 // clang-format on
 
+// A form type has its row: an enumerator added to enumStyle30 stops the build here until then.
+static_assert(std::size(kRows) == kFormTypeCount);
+
 // A row's place is its form type's value, so that the row of a form type is found by index.
 constexpr bool RowsInEnumerationOrder() {
-    for (std::size_t i = 0; i < kRows.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
         if (static_cast<std::size_t>(kRows[i].style) != i) return false;
     return true;
 }
 static_assert(RowsInEnumerationOrder());
-
-// Every enumerator but enS30_NoStyle is a form type. The switch names each, so that a new one
-// stops the build here until it is named; named a form type, it stops it below until its row is
-// in the table.
-constexpr bool IsFormTypeEnumerator(enumStyle30 style) {
-    switch (style) {
-        case enS30_A:
-        case enS30_B:
-        case enS30_C:
-        case enS30_D:
-        case enS30_F:
-        case enS30_G:
-        case enS30_I:
-        case enS30_J:
-        case enS30_N:
-        case enS30_P:
-        case enS30_Q:
-        case enS30_U:
-        case enS30_V:
-        case enS30_W:
-        case enS30_X:
-        case enS30_Y:
-        case enS30_Z:
-            return true;
-        case enS30_NoStyle:
-            break;
-    }
-    return false;
-}
-
-// The rows reach as far as the form types: the value after the last row is none.
-constexpr bool EveryFormTypeHasItsRow() {
-    for (std::size_t i = 0; i <= kRows.size(); ++i)
-        if (IsFormTypeEnumerator(static_cast<enumStyle30>(i)) != (i < kRows.size())) return false;
-    return true;
-}
-static_assert(EveryFormTypeHasItsRow());
 
 }  // namespace
 
@@ -97,7 +65,7 @@ std::span<const FormTypeRow> FormTypeRows() { return kRows; }
 
 const FormTypeRow* FormTypeRowOf(enumStyle30 style) {
     const auto index = static_cast<std::size_t>(style);
-    return style >= 0 && index < kRows.size() ? &kRows[index] : nullptr;
+    return style >= 0 && index < std::size(kRows) ? &kRows[index] : nullptr;
 }
 
 bool IsKnownFormType(enumStyle30 style) { return FormTypeRowOf(style) != nullptr; }
@@ -125,6 +93,11 @@ bool OffersGSTOption1Only(enumStyle30 style) {
 bool AsksForContactPerson(enumStyle30 style) {
     const FormTypeRow* row = FormTypeRowOf(style);
     return row && row->asksContact;
+}
+
+bool PaysNothing(enumStyle30 style) {
+    const FormTypeRow* row = FormTypeRowOf(style);
+    return row && !row->pays;
 }
 
 bool PaysPAYGInstalmentAnnually(enumStyle30 style) {

@@ -1,20 +1,24 @@
 #pragma once
 // The seventeen form types, a row each: every fact the system asks of a form type as such (its
 // letter, BAS or IAS, the period it covers, how GST option 3 makes 1A, whether it asks for a
-// contact person, its view and its colours) is read from its row here. A value of enumStyle30
-// without a row is no form type, alike for every question. What a section shows one form in its own
-// words or places stays in that section's per-form data.
+// contact person, whether it pays or is paid anything, its view and its colours) is read from its
+// row here. A value of enumStyle30 without a row is no form type, alike for every question. What a
+// section shows one form in its own words or places stays in that section's per-form data.
 
 #include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "data/model/EnumeratorCount.h"
 #include "data/model/Enums.h"
 
 namespace Quorvan93 {
 
-// The form types there are: enS30_A to enS30_Z.
-inline constexpr std::size_t kFormTypeCount = 17;
+// The form types there are: enS30_A and every enumerator after it, counted from enumStyle30
+// itself, so that a new enumerator stops the build at every table sized by the count (the rows
+// here, the printed headings and compositions, the setup details' descriptions) until it has
+// its row there.
+inline constexpr std::size_t kFormTypeCount = EnumeratorsFrom<enS30_A>();
 
 // The two colour schemes of the forms; the views map each to its colours.
 enum class FormColours { Purple, Red };
@@ -50,6 +54,9 @@ struct FormTypeRow {
     Option3GST option3;
     // It asks who completed it (the contact person) beside the phone number.
     bool asksContact;
+    // It settles an amount with the tax office, a payment or a refund: all but the annual GST
+    // information report Q, which reports the year's GST figures alone.
+    bool pays;
     // The ProgID of its statement view.
     std::string_view viewProgID;
     FormColours colours;
@@ -73,6 +80,10 @@ bool IsAnnualForm(enumStyle30 style);
 bool OffersGSTOption1Only(enumStyle30 style);
 // The form asks for the contact person (all but G, J and V); no form type does not.
 bool AsksForContactPerson(enumStyle30 style);
+// The form settles no amount with the tax office (Q, the annual GST information report): it has
+// no GST on sales or purchases to pay or claim (1A, 1B), no amount at 9, no payment slip, and no
+// payment to record in the accounts. No form type is none.
+bool PaysNothing(enumStyle30 style);
 // The form's PAYG instalment is the year's (N, the instalment statement of the year): under
 // option 1 it is paid from T5, or from T6 when varied, in place of the quarter's T7 to T9; under
 // option 2 its rate is not varied, so it has no T3 and no reason T4 for it. No form type is none.

@@ -11,6 +11,7 @@
 #include "data/records/CGTaxCodes.h"
 #include "data/records/GSTWorksheet.h"
 #include "data/records/RecordSupport.h"
+#include "platform/ErrorBox.h"
 
 namespace Quorvan93 {
 
@@ -109,7 +110,7 @@ bool CGTaxCode::IsSelectedAsPositive(const std::string& cell) const {
     const bool salesCell = kSalesListingCells.Has(cell);
     const bool purchasesCell = kPurchasesListingCells.Has(cell);
     // The answer is False whenever the statement or the links cannot be asked.
-    try {
+    return platform::Guarded(platform::kQuietly, false, [&] {
         if (IsBase()) {
             if (salesCell)
                 return IsLinkedAtAny(kGSTPurchaseCells, UniversalCode() + "(S)") && C + S < 0;
@@ -122,9 +123,8 @@ bool CGTaxCode::IsSelectedAsPositive(const std::string& cell) const {
             if (salesCell) return T + P >= 0;
             if (purchasesCell) return IsLinkedAtAny(kGSTSalesCells, BaseCode());
         }
-    } catch (...) {
-    }
-    return false;
+        return false;
+    });
 }
 
 }  // namespace Quorvan93

@@ -5,6 +5,7 @@
 // keeps a value that its links no longer give.
 
 #include "data/records/CLinkList.h"
+#include "platform/ErrorBox.h"
 
 namespace Quorvan93 {
 
@@ -17,11 +18,8 @@ public:
     }
     ~LinkRun() {
         if (finished_) return;
-        try {
-            list_.EndRun();
-        } catch (...) {
-            // The error that left the scope is the one the caller hears of.
-        }
+        // The error that left the scope is the one the caller hears of.
+        platform::Guarded(platform::kQuietly, [&] { list_.EndRun(); });
     }
     LinkRun(const LinkRun&) = delete;
     LinkRun& operator=(const LinkRun&) = delete;

@@ -29,11 +29,12 @@ public:
     SharedPool& operator=(const SharedPool&) = delete;
     ~SharedPool() { Retire(); }
 
-    // A new object, default-initialised (Allocator::construct).
+    // A new object, value-initialised: a member without an initialiser of its own starts at
+    // zero, never at what its storage held before.
     std::shared_ptr<T> Make() {
         if (block_ == nullptr || !block_->HasRoom()) {
             Retire();
-            // Not value-initialised: the storage is written by each object made in it.
+            // Not cleared: each object made in the storage clears its own place.
             block_ = new Block;
         }
         return std::allocate_shared<T>(Allocator<T>(block_));
@@ -80,6 +81,8 @@ private:
         alignas(std::max_align_t) std::byte storage_[kBytes];
     };
 
+    // Storage alone: with no construct of its own, std::allocate_shared makes each object in it
+    // value-initialised, as with the standard allocator.
     template <class U>
     class Allocator {
     public:
@@ -94,15 +97,6 @@ private:
             return static_cast<U*>(block_->Take(sizeof(U), alignof(U)));
         }
         void deallocate(U*, std::size_t) { block_->Release(); }
-
-        // An object is default-initialised: the pooled records give every member its value
-        // where it is declared, and the zero fill that value-initialisation puts first, a string
-        // store over the whole object, was a costly step in making each of the thousands of
-        // records a file brings.
-        template <class V>
-        void construct(V* place) {
-            ::new (static_cast<void*>(place)) V;
-        }
 
         template <class Other>
         bool operator==(const Allocator<Other>& other) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,14 @@ TEST_F(ErrorBoxTest, GuardShowsTheBoxAndAnswersTheFallback) {
               testsupport::ErrorBoxText(13, "Type mismatch", "C:Fails"));
     EXPECT_EQ(ui().boxes[1].request.text,
               testsupport::ErrorBoxText(9, "Subscript out of range", "C:Partial"));
+}
+
+TEST_F(ErrorBoxTest, AQuietGuardAnswersTheFallbackAndShowsNothing) {
+    EXPECT_EQ(Guarded(kQuietly, -1, [] { return 3; }), 3);
+    EXPECT_EQ(Guarded(kQuietly, -1, []() -> int { throw Error(kErrTypeMismatch); }), -1);
+    EXPECT_FALSE(Guarded(kQuietly, [] { throw std::bad_alloc(); }));
+    EXPECT_TRUE(Guarded(kQuietly, [] {}));
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(ErrorBoxTest, BusyPointerIsRestoredOnEveryPath) {

@@ -29,12 +29,13 @@ using Quorvan93::CData;
 
 namespace {
 
-// The memo names the statement as the voucher's own rule has it: form Q, the annual GST
-// information report, goes with the IAS forms, though its company form type is BAS (FormTypes.h);
-// a statement without a form type is an IAS too. The two rules differ on purpose.
+// The memo names the statement as the voucher's own rule has it: a form that pays nothing (Q,
+// the annual GST information report) goes with the IAS forms, though its company form type is
+// BAS (FormTypes.h); a statement without a form type is an IAS too. The two rules differ on
+// purpose.
 bool MemoCallsBAS(Quorvan93::enumStyle30 style) {
     return Quorvan93::IsKnownFormType(style) && !Quorvan93::IsIASForm(style) &&
-           style != Quorvan93::enS30_Q;
+           !Quorvan93::PaysNothing(style);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "views/reports/ReportJob.h"
 
+#include "platform/ErrorBox.h"
 #include "platform/Ui.h"
 #include "tools/clsCanvas.h"
 #include "views/reports/ReportColours.h"
@@ -39,10 +40,7 @@ bool RunReportJob(Canvora93::clsCanvas& canvas, const ReportCanvasSetup& setup,
         draw();
     } catch (...) {
         // The caller hears of the first failure; ending the document may fail as well.
-        try {
-            canvas.EndDoc();
-        } catch (...) {
-        }
+        platform::Guarded(platform::kQuietly, [&] { canvas.EndDoc(); });
         throw;
     }
     canvas.EndDoc();

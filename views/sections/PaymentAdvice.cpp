@@ -3,6 +3,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/FormTypes.h"
 
 namespace Panora93 {
 
@@ -19,7 +20,8 @@ std::string PaymentAdviceNumberLabel(const CData& data) {
 }
 
 PaymentAdviceParts PaymentAdviceOf(enumStyle30 style) {
-    constexpr PaymentAdviceParts kWhole{true, true, true};
+    // The slip is what a payment is sent with: a form that pays nothing has none.
+    const bool slip = !PaysNothing(style);
     // Each form beside its twin for fuel tax credits, which carries the same advice.
     switch (style) {
         case enS30_A:
@@ -35,18 +37,17 @@ PaymentAdviceParts PaymentAdviceOf(enumStyle30 style) {
         case enS30_P:
         case enS30_Z:
         case enS30_J:
-            return kWhole;
+            return {true, slip, slip};
         case enS30_B:
         case enS30_I:
-            return {false, true, true};
-        case enS30_N:
-            return {false, true, false};
         case enS30_Q:
-            return {false, false, false};
+            return {false, slip, slip};
+        case enS30_N:
+            return {false, slip, false};
         case enS30_NoStyle:
             break;
     }
-    return kWhole;
+    return {true, true, true};
 }
 
 std::string PaymentAdviceAmount(const CData& data) {

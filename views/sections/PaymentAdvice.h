@@ -26,8 +26,8 @@ std::string PaymentAdviceNumberLabel(const Quorvan93::CData& data);
 struct PaymentAdviceParts {
     // The return address box shows the document identification number: not on B, I, N and Q.
     bool documentNumber;
-    // The slip below the tear-off line, on screen: on every form but the information report Q,
-    // with which nothing is paid.
+    // The slip below the tear-off line, on screen: on every form but one that pays nothing
+    // (Quorvan93::PaysNothing: the information report Q).
     bool slipOnScreen;
     // The same slip on paper, where the annual instalment form N has none either: it is not
     // paid with this advice.

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
-#include <exception>
 
+#include "platform/ErrorBox.h"
 #include "views/contracts/IAttachable.h"
 #include "views/contracts/IFocusable.h"
 #include "views/contracts/IViewer.h"
@@ -91,11 +91,8 @@ void ForEachAttachable(const std::vector<QWidget*>& controls,
     for (QWidget* child : controls) {
         auto* attachable = dynamic_cast<IAttachable*>(child);
         if (!attachable) continue;
-        try {
-            call(*attachable);
-        } catch (const std::exception&) {
-            // One section that cannot take the statement leaves the others theirs.
-        }
+        // One section that cannot take the statement leaves the others theirs.
+        platform::Guarded(platform::kQuietly, [&] { call(*attachable); });
     }
 }
 

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <exception>
 
 #include "controls/BASField93.h"
 #include "platform/Error.h"
+#include "platform/ErrorBox.h"
 #include "views/sections/modViews.h"
 #include "views/statements/StatementView.h"
 
@@ -50,11 +50,8 @@ bool StatementView::FinishTyping() {
 
 void StatementView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    try {
-        FirstControl();
-    } catch (const std::exception&) {
-        // A page with nothing to focus leaves the focus on the view.
-    }
+    // A page with nothing to focus leaves the focus on the view.
+    platform::Guarded(platform::kQuietly, [&] { FirstControl(); });
 }
 
 void StatementView::WatchFocus() {
@@ -72,11 +69,8 @@ bool StatementView::eventFilter(QObject* watched, QEvent* event) {
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
     focusInside_ = true;
     entering_ = reason;
-    try {
-        RouteEnterFocus(*this, reason);
-    } catch (const std::exception&) {
-        // The focus stays where Tab put it.
-    }
+    // When it cannot be routed, the focus stays where Tab put it.
+    platform::Guarded(platform::kQuietly, [&] { RouteEnterFocus(*this, reason); });
     entering_ = Qt::OtherFocusReason;
     return QApplication::focusWidget() != watched;
 }

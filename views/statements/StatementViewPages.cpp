@@ -2,12 +2,12 @@
 // section of a page shows a cell.
 
 #include <cmath>
-#include <exception>
 
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
 #include "platform/Error.h"
+#include "platform/ErrorBox.h"
 #include "views/sections/Placement.h"
 #include "views/sections/Section.h"
 #include "views/statements/StatementView.h"
@@ -105,11 +105,8 @@ void StatementView::ViewPage(std::int16_t Index) {
     for (const PageDesign& page : sheet_.pages)
         if (QWidget* container = Built(page.container)) container->setVisible(&page == shown);
     mPageIndex = static_cast<std::int16_t>(internal);
-    try {
-        FirstControl();
-    } catch (const std::exception&) {
-        // Left where it is.
-    }
+    // Left where it is when it cannot.
+    platform::Guarded(platform::kQuietly, [&] { FirstControl(); });
 }
 
 std::int16_t StatementView::ActivePage() const {

@@ -212,6 +212,18 @@ TEST(FormLayout, TheFormsThatCarryTheFBTInstalment) {
     EXPECT_FALSE(FormLayout::CarriesFBTInstalment(enS30_NoStyle));
 }
 
+// The PAYG instalment section stands on the forms that carry H4, whatever the FBT period.
+TEST(FormLayout, TheFormsThatCarryThePAYGInstalment) {
+    for (const FormTypeRow& row : FormTypeRows()) {
+        const bool carries = FormLayout::CarriesPAYGInstalment(row.style);
+        EXPECT_EQ(carries, std::string_view("ABCGJNUVY").find(row.letter) != std::string_view::npos)
+            << row.letter;
+        for (const auto fbt : {enRPNever, enRPQuarterly, enRPYearly})
+            EXPECT_EQ(carries, FormLayout::CarriesSection(row.style, "H4", fbt)) << row.letter;
+    }
+    EXPECT_FALSE(FormLayout::CarriesPAYGInstalment(enS30_NoStyle));
+}
+
 // Whether a statement reports a GST instalment is asked of its settings; on every form that
 // the settings give and that carries GST, the form's row answers the same.
 TEST(FormLayout, TheSettingsAndTheFormAgreeOnTheGSTInstalment) {

@@ -15,6 +15,7 @@ struct ExpectedRow {
     FormPeriod period;
     Option3GST option3;
     bool asksContact;
+    bool pays;
     FormColours colours;
 };
 
@@ -31,23 +32,23 @@ constexpr auto kRed = FormColours::Red;
 
 // clang-format off
 constexpr ExpectedRow kExpected[] = {
-    {enS30_A, 'A', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_B, 'B', kIAS, kQuarter, kInstalment, true,  kRed},
-    {enS30_C, 'C', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_D, 'D', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_F, 'F', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_G, 'G', kBAS, kMonth,   kInstalment, false, kPurple},
-    {enS30_I, 'I', kIAS, kUnnamed, kInstalment, true,  kRed},
-    {enS30_J, 'J', kIAS, kQuarter, kInstalment, false, kRed},
-    {enS30_N, 'N', kIAS, kYear,    kInstalment, true,  kRed},
-    {enS30_P, 'P', kBAS, kYear,    kMethod,     true,  kPurple},
-    {enS30_Q, 'Q', kBAS, kYear,    kInstalment, true,  kPurple},
-    {enS30_U, 'U', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_V, 'V', kBAS, kMonth,   kInstalment, false, kPurple},
-    {enS30_W, 'W', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_X, 'X', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_Y, 'Y', kBAS, kQuarter, kInstalment, true,  kPurple},
-    {enS30_Z, 'Z', kBAS, kYear,    kMethod,     true,  kPurple},
+    {enS30_A, 'A', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_B, 'B', kIAS, kQuarter, kInstalment, true,  true,  kRed},
+    {enS30_C, 'C', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_D, 'D', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_F, 'F', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_G, 'G', kBAS, kMonth,   kInstalment, false, true,  kPurple},
+    {enS30_I, 'I', kIAS, kUnnamed, kInstalment, true,  true,  kRed},
+    {enS30_J, 'J', kIAS, kQuarter, kInstalment, false, true,  kRed},
+    {enS30_N, 'N', kIAS, kYear,    kInstalment, true,  true,  kRed},
+    {enS30_P, 'P', kBAS, kYear,    kMethod,     true,  true,  kPurple},
+    {enS30_Q, 'Q', kBAS, kYear,    kInstalment, true,  false, kPurple},
+    {enS30_U, 'U', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_V, 'V', kBAS, kMonth,   kInstalment, false, true,  kPurple},
+    {enS30_W, 'W', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_X, 'X', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_Y, 'Y', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
+    {enS30_Z, 'Z', kBAS, kYear,    kMethod,     true,  true,  kPurple},
 };
 // clang-format on
 
@@ -65,6 +66,7 @@ TEST(FormTypesTest, EachFormTypeHasItsRow) {
         EXPECT_EQ(row->period, expected.period);
         EXPECT_EQ(row->option3, expected.option3);
         EXPECT_EQ(row->asksContact, expected.asksContact);
+        EXPECT_EQ(row->pays, expected.pays);
         EXPECT_EQ(row->viewProgID, std::string("Panora93.BASView93") + expected.letter);
         EXPECT_EQ(row->colours, expected.colours);
         EXPECT_TRUE(IsKnownFormType(expected.style));
@@ -73,6 +75,7 @@ TEST(FormTypesTest, EachFormTypeHasItsRow) {
         EXPECT_EQ(IsAnnualForm(expected.style), expected.period == kYear);
         EXPECT_EQ(OffersGSTOption1Only(expected.style), expected.period == kMonth);
         EXPECT_EQ(AsksForContactPerson(expected.style), expected.asksContact);
+        EXPECT_EQ(PaysNothing(expected.style), !expected.pays);
         // The instalment statement of the year alone pays its PAYG instalment from T5 and T6.
         EXPECT_EQ(PaysPAYGInstalmentAnnually(expected.style), expected.style == enS30_N);
     }
@@ -89,6 +92,7 @@ TEST(FormTypesTest, AValueWithoutARowIsNoFormType) {
         EXPECT_FALSE(OffersGSTOption1Only(style));
         EXPECT_FALSE(AsksForContactPerson(style));
         EXPECT_FALSE(PaysPAYGInstalmentAnnually(style));
+        EXPECT_FALSE(PaysNothing(style));
         EXPECT_EQ(FormLetter(style), "");
     }
 }

@@ -19,6 +19,13 @@ struct Counted {
     Counted& operator=(const Counted&) = delete;
 };
 
+// A pooled type with members that have no initialiser of their own.
+struct Bare {
+    int number;
+    double amount;
+    const void* pointer;
+};
+
 class SharedPoolTest : public ::testing::Test {
 protected:
     void SetUp() override { Counted::alive = 0; }
@@ -68,6 +75,27 @@ TEST_F(SharedPoolTest, APoolLetGoBeforeAnyObjectOrWithAllOfThemGoneGivesItsBlock
     SharedPool<Counted, 2> pool;
     for (int i = 0; i < 5; ++i) pool.Make();
     EXPECT_EQ(Counted::alive, 0);
+}
+
+// A block's storage comes from the heap as it was left: the block of a pool just gone, whose
+// objects were written, in a release build, and the sanitizers' fill pattern in the debug build.
+TEST_F(SharedPoolTest, AMemberWithoutAnInitialiserStartsAtZeroWhateverItsStorageHeldBefore) {
+    constexpr int kPerBlock = 8;
+    {
+        SharedPool<Bare, kPerBlock> pool;
+        std::vector<std::shared_ptr<Bare>> written;
+        for (int i = 0; i < kPerBlock; ++i) {
+            written.push_back(pool.Make());
+            *written.back() = {-1, 2.5, &written};
+        }
+    }
+    SharedPool<Bare, kPerBlock> pool;
+    for (int i = 0; i < kPerBlock; ++i) {
+        const std::shared_ptr<Bare> made = pool.Make();
+        EXPECT_EQ(made->number, 0) << i;
+        EXPECT_EQ(made->amount, 0.0) << i;
+        EXPECT_EQ(made->pointer, nullptr) << i;
+    }
 }
 
 }  // namespace
