@@ -46,7 +46,7 @@ constexpr const char* kTabDesignCaptions[] = {"<sheet1>", "<sheet2>", "<sheet3>"
 struct ButtonDesign {
     platform::ControlRow row;
     // The picture from the program-wide holder; none for the plain Exit button.
-    const QPixmap& (*picture)();
+    const QPixmap& (*picture)() = nullptr;
 };
 constexpr ButtonDesign kButtons[] = {
     {{"cmdHelpOverview", MainDesign::kHelp, "Help"}, &HelpPicture},

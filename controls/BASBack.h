@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::uint32_t backColor_;
+    std::uint32_t backColor_ = 0;
     bool hasBorder_ = false;
 };
 

@@ -82,7 +82,7 @@ private:
     struct Key {
         std::string_view Section;
         std::string_view code;
-        const void* record;
+        const void* record = nullptr;
     };
     // A first row (0: empty) and the low half of its key's hash.
     struct Slot {

@@ -13,7 +13,7 @@ namespace Quorvan {
 enum class NoticeControlKind { Label, CheckBox, Button, Image };
 
 struct NoticeControl {
-    NoticeControlKind kind;
+    NoticeControlKind kind{};
     platform::ControlRow row;
 };
 

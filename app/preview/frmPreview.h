@@ -112,14 +112,14 @@ private:
     std::optional<std::string> mPreviousPrinter;
     int helpTopic_ = 0;
 
-    Widgora93::BASBack* fraContainer_;
-    QScrollBar* hScroll_;
-    QScrollBar* vScroll_;
-    Widgora93::BASBack* fraPreview_;
+    Widgora93::BASBack* fraContainer_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    Widgora93::BASBack* fraPreview_ = nullptr;
     std::vector<PreviewPage*> pages_;
-    QToolButton* cmdHelpOverview_;
-    QToolButton* cmdPrint_;
-    QPushButton* cmdClose_;
+    QToolButton* cmdHelpOverview_ = nullptr;
+    QToolButton* cmdPrint_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
 };
 
 }  // namespace Quorvan

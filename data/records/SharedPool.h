@@ -29,19 +29,23 @@ public:
     SharedPool& operator=(const SharedPool&) = delete;
     ~SharedPool() { Retire(); }
 
-    // A new object, value-initialised: a member without an initialiser of its own starts at
-    // zero, never at what its storage held before.
+    // A new object, default-initialised (Allocator::construct): every member of a pooled type
+    // has an initialiser where it is declared, which `make test` holds (clang-tidy's
+    // cppcoreguidelines-pro-type-member-init refuses a member without one), so none starts at
+    // what its storage held before.
     std::shared_ptr<T> Make() {
         if (block_ == nullptr || !block_->HasRoom()) {
             Retire();
-            // Not cleared: each object made in the storage clears its own place.
+            // Not cleared: each object made in the storage gives its own place its values.
             block_ = new Block;
         }
         return std::allocate_shared<T>(Allocator<T>(block_));
     }
 
 private:
-    // Storage for kPerBlock objects with their counts, handed out in turn and never reused.
+    // Storage for kPerBlock objects with their counts, handed out in turn and never reused. Its
+    // storage is raw, written by each object made in it.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
     class Block {
     public:
         Block() = default;
@@ -80,9 +84,8 @@ private:
         std::size_t slot_ = 0;
         alignas(std::max_align_t) std::byte storage_[kBytes];
     };
+    // NOLINTEND(cppcoreguidelines-pro-type-member-init)
 
-    // Storage alone: with no construct of its own, std::allocate_shared makes each object in it
-    // value-initialised, as with the standard allocator.
     template <class U>
     class Allocator {
     public:
@@ -97,6 +100,14 @@ private:
             return static_cast<U*>(block_->Take(sizeof(U), alignof(U)));
         }
         void deallocate(U*, std::size_t) { block_->Release(); }
+
+        // An object is default-initialised: value-initialisation would put a zero fill of the
+        // whole object first, a costly step in making each of the thousands of records a file
+        // brings, where every member is given its value by its own initialiser anyway.
+        template <class V>
+        void construct(V* place) {
+            ::new (static_cast<void*>(place)) V;
+        }
 
         template <class Other>
         bool operator==(const Allocator<Other>& other) const {

@@ -32,7 +32,7 @@ enum class PrintedSection {
 };
 
 struct PlacedSection {
-    PrintedSection section;
+    PrintedSection section{};
     float left = 0;
     float top = 0;
     // The instalment options: 0 in one piece, 1 the continuation on form B's back page.

@@ -55,9 +55,9 @@ const char* UnitOf(const std::string& cell) {
 }
 
 struct Notes {
-    float boxHeight;
-    const char* first;
-    const char* second;
+    float boxHeight = 0;
+    const char* first = "";
+    const char* second = "";
 };
 
 // How a form type prints the section: on its front page; in the annual form's own layout; or,
@@ -67,7 +67,7 @@ enum class Arrangement { Front, AnnualForm, SplitToBackPage };
 // The section of one form type: its arrangement and the notes of each option. Form B's back
 // page has notes of its own.
 struct InstalmentForm {
-    Arrangement arrangement;
+    Arrangement arrangement{};
     Notes option1;
     Notes option2;
     Notes option1Back{0, "", ""};

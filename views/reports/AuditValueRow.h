@@ -23,7 +23,7 @@ struct AuditRowItem {
         ReasonRight,  // the text of the stored reason code, ending at x
         ReasonLeft,   // the same, from x
     };
-    Kind kind;
+    Kind kind{};
     float x = 0;
     float from = 0;
     AuditAmount amount = AuditAmount::Reported;

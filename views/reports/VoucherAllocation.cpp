@@ -37,9 +37,9 @@ namespace {
 enum class Side { Payable, Credit };
 
 struct LabelAdjustment {
-    const char* cell;
-    const char* text;
-    Side side;
+    const char* cell = nullptr;
+    const char* text = nullptr;
+    Side side{};
     // The cells whose values are the label's share of the net amount (W2 to W4 make 4, which
     // some forms leave out).
     Quorvan93::CellSet netCells;

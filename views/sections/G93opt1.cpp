@@ -60,13 +60,13 @@ constexpr ColourUse kColours[] = {
 // A form type's layout. The accounting method is shown by the annual forms only, in place of
 // the option's check box or, on Q, of the G1 row.
 struct Layout {
-    bool optionBox;  // the border and the check box
-    bool instruction;
-    bool g1Row;
-    bool accountingMethod;
+    bool optionBox = false;  // the border and the check box
+    bool instruction = false;
+    bool g1Row = false;
+    bool accountingMethod = false;
     TwipRect methodBox;  // left and top of the box and of its label
     TwipRect methodLabel;
-    const char* instructionText;  // none: the text stays
+    const char* instructionText = nullptr;  // none: the text stays
 };
 
 // clang-format off

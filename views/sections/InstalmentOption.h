@@ -73,20 +73,20 @@ public:
     // An instruction's text and place on one form type.
     struct Instruction {
         // None: the label keeps its text and place.
-        const char* text;
-        int left;
-        int top;
+        const char* text = nullptr;
+        int left = 0;
+        int top = 0;
         bool moves = true;
     };
 
     // What a form type shows around the rows.
     struct Frame {
-        const char* check;  // none: the caption stays
-        bool checkShown;
+        const char* check = nullptr;  // none: the caption stays
+        bool checkShown = false;
         Instruction first;
         Instruction second;
-        bool titleShown;
-        bool bordered;
+        bool titleShown = false;
+        bool bordered = false;
     };
 
     // A row top for a row the form type has not.

@@ -189,7 +189,7 @@ protected:
 private:
     struct Built {
         ControlDesign item;
-        QWidget* widget;
+        QWidget* widget = nullptr;
     };
 
     QWidget* Create(const ControlDesign& item);

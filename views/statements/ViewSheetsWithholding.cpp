@@ -23,7 +23,7 @@ constexpr std::int32_t kBackSheetBack = 0x00D0E4FF;
 
 // The form type of one view, and where its summary and payment sections stand.
 struct Twin {
-    enumStyle30 style;
+    enumStyle30 style{};
     platform::TwipRect summary;
     platform::TwipRect payment;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,11 +20,13 @@ struct Counted {
     Counted& operator=(const Counted&) = delete;
 };
 
-// A pooled type with members that have no initialiser of their own.
-struct Bare {
-    int number;
-    double amount;
-    const void* pointer;
+// A pooled type as the records are: every member has its initialiser (clang-tidy holds the
+// program's own types to it).
+struct Initialised {
+    int number = 7;
+    double amount = 0;
+    const void* pointer = nullptr;
+    std::string text = "new";
 };
 
 class SharedPoolTest : public ::testing::Test {
@@ -79,22 +82,23 @@ TEST_F(SharedPoolTest, APoolLetGoBeforeAnyObjectOrWithAllOfThemGoneGivesItsBlock
 
 // A block's storage comes from the heap as it was left: the block of a pool just gone, whose
 // objects were written, in a release build, and the sanitizers' fill pattern in the debug build.
-TEST_F(SharedPoolTest, AMemberWithoutAnInitialiserStartsAtZeroWhateverItsStorageHeldBefore) {
+TEST_F(SharedPoolTest, AnObjectStartsAtItsMembersInitialisersWhateverItsStorageHeldBefore) {
     constexpr int kPerBlock = 8;
     {
-        SharedPool<Bare, kPerBlock> pool;
-        std::vector<std::shared_ptr<Bare>> written;
+        SharedPool<Initialised, kPerBlock> pool;
+        std::vector<std::shared_ptr<Initialised>> written;
         for (int i = 0; i < kPerBlock; ++i) {
             written.push_back(pool.Make());
-            *written.back() = {-1, 2.5, &written};
+            *written.back() = {-1, 2.5, &written, "written before"};
         }
     }
-    SharedPool<Bare, kPerBlock> pool;
+    SharedPool<Initialised, kPerBlock> pool;
     for (int i = 0; i < kPerBlock; ++i) {
-        const std::shared_ptr<Bare> made = pool.Make();
-        EXPECT_EQ(made->number, 0) << i;
+        const std::shared_ptr<Initialised> made = pool.Make();
+        EXPECT_EQ(made->number, 7) << i;
         EXPECT_EQ(made->amount, 0.0) << i;
         EXPECT_EQ(made->pointer, nullptr) << i;
+        EXPECT_EQ(made->text, "new") << i;
     }
 }
 
