@@ -140,6 +140,15 @@ bool StoresOwnAmount(const StatementFigures& statement) {
     return statement.GSTOption() == 3 && statement.Style() != enS30_P;
 }
 
+// The statement's stored amount of its own period: 1A under its date.
+std::shared_ptr<CPersist1H> OwnAmount(const StatementFigures& statement,
+                                      const platform::Date& date) {
+    auto amount = std::make_shared<CPersist1H>();
+    amount->StatementDate(date);
+    amount->Value(statement.Value("1A"));
+    return amount;
+}
+
 }  // namespace
 
 void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate) {
@@ -150,10 +159,7 @@ void Update1H(RecalcStatement& statement, CPersists& persists, const std::string
         const platform::Date date = ReadDate(statementDate);
         for (auto at = persists.Find1H(date); at != -1; at = persists.Find1H(date))
             persists.Remove1H(at);
-        auto entry = std::make_shared<CPersist1H>();
-        entry->StatementDate(date);
-        entry->Value(statement.Value("1A"));
-        persists.Add1H(entry);
+        persists.Add1H(OwnAmount(statement, date));
     } else {
         statement.StoreValue("1H", platform::DoubleToPlainText(persists.Sum1H(statementDate)));
     }
@@ -164,13 +170,7 @@ std::optional<OwnPeriod> OwnStoredPeriod(const StatementFigures& statement,
     if (!StoresOwnAmount(statement)) return std::nullopt;
     const auto date = platform::ParseDate(statementDate);
     if (!date) return std::nullopt;
-    OwnPeriod own{*date, nullptr};
-    if (statement.IsFilledIn("1A")) {
-        own.amount = std::make_shared<CPersist1H>();
-        own.amount->StatementDate(*date);
-        own.amount->Value(statement.Value("1A"));
-    }
-    return own;
+    return OwnPeriod{*date, statement.IsFilledIn("1A") ? OwnAmount(statement, *date) : nullptr};
 }
 
 }  // namespace Recalculation
