@@ -1,6 +1,7 @@
 // The recalculation of the cells that depend on a changed cell, and the stored 1H amounts.
 #include "data/model/CDataCalculation.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -141,53 +142,89 @@ bool StoresOwnAmount(const StatementFigures& statement) {
 }
 
 // The statement's stored amount of its own period: 1A under its date.
-std::shared_ptr<CPersist1H> OwnAmount(const StatementFigures& statement,
-                                      const platform::Date& date) {
+std::shared_ptr<CPersist1H> AmountOfOwnPeriod(const StatementFigures& statement,
+                                              const platform::Date& date) {
     auto amount = std::make_shared<CPersist1H>();
     amount->StatementDate(date);
     amount->Value(statement.Value("1A"));
     return amount;
 }
 
+// The sum in whole dollars, the cents cut off as the statement cuts them everywhere, so that 1H
+// shows the figure a backup of it restores.
+double WholeDollars(double amount) {
+    const double dollars = std::trunc(amount);
+    return dollars == 0 ? 0.0 : dollars;
+}
+
 }  // namespace
 
-void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate) {
+void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate,
+              OwnAmount own) {
     if (statement.GSTOption() != 3) return;
     if (StoresOwnAmount(statement)) {
-        // The statement's amount is its period's one amount: every other stored under its date
-        // (a setup may hold several) gives way to it, as the setup written of it has it.
-        const platform::Date date = ReadDate(statementDate);
-        for (auto at = persists.Find1H(date); at != -1; at = persists.Find1H(date))
-            persists.Remove1H(at);
-        persists.Add1H(OwnAmount(statement, date));
+        if (own == OwnAmount::Set)
+            persists.PutInPlaceOfItsDate(*AmountOfOwnPeriod(statement, ReadDate(statementDate)));
     } else {
-        statement.StoreValue("1H", platform::DoubleToPlainText(persists.Sum1H(statementDate)));
+        statement.StoreValue(
+            "1H", platform::DoubleToPlainText(WholeDollars(persists.Sum1H(statementDate))));
     }
 }
 
-std::optional<OwnPeriod> OwnStoredPeriod(const StatementFigures& statement,
-                                         const std::string& statementDate) {
+std::optional<platform::Date> OwnStoredDate(const StatementFigures& statement,
+                                            const std::string& statementDate) {
     if (!StoresOwnAmount(statement)) return std::nullopt;
-    const auto date = platform::ParseDate(statementDate);
+    return platform::ParseDate(statementDate);
+}
+
+OwnAmount OwnAmountOf(const StatementFigures& statement, const CPersists& persists,
+                      const std::string& statementDate) {
+    const auto date = OwnStoredDate(statement, statementDate);
+    return date && persists.Find1H(*date) != -1 ? OwnAmount::Set : OwnAmount::NotSet;
+}
+
+std::optional<OwnPeriod> OwnStoredPeriod(const StatementFigures& statement,
+                                         const std::string& statementDate, OwnAmount own) {
+    const auto date = OwnStoredDate(statement, statementDate);
     if (!date) return std::nullopt;
-    return OwnPeriod{*date, statement.IsFilledIn("1A") ? OwnAmount(statement, *date) : nullptr};
+    return OwnPeriod{*date, own == OwnAmount::Set ? AmountOfOwnPeriod(statement, *date) : nullptr};
+}
+
+void SetOwnAmount(const StatementFigures& statement, CPersists& persists,
+                  const std::string& statementDate) {
+    if (const auto own = OwnStoredPeriod(statement, statementDate, OwnAmount::Set))
+        persists.PutInPlaceOfItsDate(*own->amount);
+}
+
+void ForgetOwnAmount(const StatementFigures& statement, CPersists& persists,
+                     const std::string& statementDate) {
+    if (const auto date = OwnStoredDate(statement, statementDate)) persists.RemoveDate(*date);
 }
 
 }  // namespace Recalculation
 
 void CData::OnValueUpdate(std::string& cell) {
     CDataStatement statement(*this);
+    // A change of an instalment amount, by the user or by the read putting the header's, sets
+    // the statement's own stored amount: its 1A as it stands, which the recalculation that
+    // follows stores again once 1A is worked out (a cleared G21 sets 0).
+    if (kGSTInstalmentCells.Has(cell))
+        Recalculation::SetOwnAmount(statement, *m_Persists, m_Company->Month());
     Recalculation::OnValueUpdate(statement, cell);
 }
 
 void CData::Update1H() {
     CDataStatement statement(*this);
-    Recalculation::Update1H(statement, *m_Persists, m_Company->Month());
+    const std::string& date = m_Company->Month();
+    Recalculation::Update1H(statement, *m_Persists, date,
+                            Recalculation::OwnAmountOf(statement, *m_Persists, date));
 }
 
 std::optional<OwnPeriod> CData::OwnStoredPeriod() {
     const CDataStatement statement(*this);
-    return Recalculation::OwnStoredPeriod(statement, m_Company->Month());
+    const std::string& date = m_Company->Month();
+    return Recalculation::OwnStoredPeriod(statement, date,
+                                          Recalculation::OwnAmountOf(statement, *m_Persists, date));
 }
 
 }  // namespace Quorvan93

@@ -278,16 +278,24 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     // The last setup saved is kept whatever became of the first write. Both files go to the
     // same folder, so where both fail alike (a folder that is write-protected, a full disk)
     // the user is told once.
-    // Both get the same setup, with the stored amounts kept of the file it replaces first.
+    // Both get the same setup, with the stored amounts kept of the file it replaces first. A
+    // file the save did not write gives nothing: "Default.bas" then keeps its own amounts.
     const auto keptAmounts = StoredAmountLines::Of(first);
     const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts);
-    const auto lastSaved = WriteUnlessRefused(DefaultSetupFile(folder), false, keptAmounts);
+    const auto lastSavedFile = DefaultSetupFile(folder);
+    const auto lastSavedAmounts = business.write.result == SetupFileResult::Written
+                                      ? keptAmounts
+                                      : StoredAmountLines::Of(lastSavedFile);
+    const auto lastSaved = WriteUnlessRefused(lastSavedFile, false, lastSavedAmounts);
     // A file left because its stored amounts could not all be read is told of once, though
     // the user chose "Default.bas" itself.
     const auto notReplaced = [](const SetupFileAttempt& attempt) {
         return attempt.write.result == SetupFileResult::Failed && !attempt.failure;
     };
-    if (notReplaced(business) || notReplaced(lastSaved)) keptAmounts.ShowNotReplaced();
+    if (notReplaced(business))
+        keptAmounts.ShowNotReplaced();
+    else if (notReplaced(lastSaved))
+        lastSavedAmounts.ShowNotReplaced();
     const auto& firstFailure = business.failure;
     const auto& defaultFailure = lastSaved.failure;
     if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");

@@ -1,8 +1,10 @@
 #include "data/model/CPersists.h"
 
-#include <algorithm>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
@@ -21,6 +23,10 @@ constexpr long kDaysInSum = 366;
 // The amount of an entry as a number; one that is not a number counts as nothing.
 double AmountOf(const CPersist1H& entry) {
     return platform::TryTextToDouble(entry.Value()).value_or(0.0);
+}
+
+std::optional<long> SerialOf(const std::shared_ptr<CPersist1H>& entry) {
+    return entry->StatementDate().Serial();
 }
 
 }  // namespace
@@ -125,20 +131,37 @@ void CPersists::Load(const std::string& strBuffer) {
     });
 }
 
-void CPersists::TakeDatesOf(const CPersists& read) {
-    std::unordered_set<long> taken;
+void CPersists::PutInPlaceOfItsDate(const CPersist1H& amount) {
+    auto entry = std::make_shared<CPersist1H>();
+    entry->Copy(amount);
+    items_ = InPlaceOfTheirDates(items_, {entry}, SerialOf);
+    Reindex();
+}
+
+void CPersists::RemoveDate(const platform::Date& date) {
+    for (auto at = Find1H(date); at != -1; at = Find1H(date)) Remove1H(at);
+}
+
+void CPersists::TakeDatesOf(const CPersists& read, const std::optional<platform::Date>& except) {
+    // By date, the amounts taken of it: an exact copy of one is passed by.
+    std::unordered_map<long, std::unordered_set<std::string>> taken;
+    std::vector<std::shared_ptr<CPersist1H>> amounts;
     for (const auto& entry : read.items_) {
         const auto& date = entry->StatementDate();
-        if (taken.insert(date.Serial()).second) {
-            for (auto at = Find1H(date); at != -1; at = Find1H(date)) Remove1H(at);
-        }
-        const auto same = positionsByDate_.find(date.Serial());
-        const bool copy = same != positionsByDate_.end() &&
-                          std::ranges::any_of(same->second, [&](std::int32_t position) {
-                              return Item1H(position)->Value() == entry->Value();
-                          });
-        if (!copy) Add1H(entry);
+        if (except && date == *except) continue;
+        if (!taken[date.Serial()].insert(entry->Value()).second) continue;
+        auto copy = std::make_shared<CPersist1H>();
+        copy->Copy(*entry);
+        amounts.push_back(std::move(copy));
     }
+    items_ = InPlaceOfTheirDates(items_, amounts, SerialOf);
+    Reindex();
+}
+
+void CPersists::Reindex() {
+    positionsByDate_.clear();
+    for (std::int32_t at = 1; at <= Count1H(); ++at)
+        positionsByDate_[items_[static_cast<size_t>(at - 1)]->StatementDate().Serial()].insert(at);
 }
 
 void CPersists::Output(platform::LineWriter& file) const {

@@ -55,6 +55,16 @@ std::string BusinessSetupName(const std::string& abn, const std::string& branch)
     return name + ".bas";
 }
 
+bool IsAnotherBusinessSetup(const std::filesystem::path& file, const std::string& abn,
+                            const std::string& branch) {
+    const std::string name = file.filename().string();
+    if (name == BusinessSetupFile({}, abn, branch).filename().string()) return false;
+    if (name == kDefaultSetup || name == kNoAbnSetup) return true;
+    const std::string stem = file.stem().string();
+    return file.extension() == ".bas" && !stem.empty() &&
+           std::ranges::all_of(stem, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,
                                         const std::string& branch) {
     return folder / (HasNoBusinessNumber(abn, branch) ? std::string(kNoAbnSetup)
@@ -70,7 +80,8 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
                                            enumProduct product,
                                            const std::filesystem::path& folder) {
     if (!strFileName.empty() && IsThere(strFileName))
-        return SetupChoice{strFileName, bolReadPersist};
+        return SetupChoice{strFileName,
+                           bolReadPersist && !IsAnotherBusinessSetup(strFileName, abn, branch)};
     const auto defaultSetup = DefaultSetupFile(folder);
 
     if (HasNoBusinessNumber(abn, branch)) {

@@ -26,6 +26,14 @@ std::string BusinessSetupName(const std::string& abn, const std::string& branch)
 std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,
                                         const std::string& branch);
 
+// Whether the file is, by its name, the setup of a business other than this one: one named as
+// this program names a business's setup (its ABN and branch, or "NoAbn.bas") for another
+// business, or "Default.bas", the last saved, of whichever business. A stored amount belongs to
+// the business whose setup holds it: another business's setup brings its links and settings,
+// never its amounts. A setup of any other name is the one the user chose for this business.
+bool IsAnotherBusinessSetup(const std::filesystem::path& file, const std::string& abn,
+                            const std::string& branch);
+
 // "Default.bas": the last setup saved, whatever the business.
 std::filesystem::path DefaultSetupFile(const std::filesystem::path& folder);
 
@@ -35,8 +43,9 @@ struct SetupChoice {
     bool readPersist = true;
 };
 
-// The file to merge: the one asked for when it exists, else the business's own, or the one
-// the user accepts; none when there is nothing to merge. Tells the user when the data file
+// The file to merge: the one asked for when it exists (its stored amounts read only where it is
+// not another business's setup), else the business's own, or the one the user accepts; none
+// when there is nothing to merge. Tells the user when the data file
 // has no ABN and asks before a business takes the last saved setup.
 std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool bolReadPersist,
                                            const std::string& abn, const std::string& branch,

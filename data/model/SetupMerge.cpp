@@ -7,7 +7,10 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/cells/CellGroups.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CDataCalculation.h"
+#include "data/model/CDataStatement.h"
 #include "data/model/CPersists.h"
 #include "data/model/FileChecks.h"
 #include "data/model/Internal.h"
@@ -234,6 +237,9 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
 
 void SetupMerge::ReadFile(platform::LineReader& file) {
     data_.Values()->Clear();
+    const CDataStatement statement(data_);
+    const std::string& date = data_.Company()->Month();
+    Recalculation::ForgetOwnAmount(statement, *data_.Persists(), date);
     data_.Links()->Clear();
     Internal::KeptSetup(data_).Forget();
     codes_.ReserveLike(data_);
@@ -252,8 +258,10 @@ void SetupMerge::ReadFile(platform::LineReader& file) {
     boxes.EndLines();
     boxes.ShowSummary();
     // The file's amounts take the place of those the statement holds of their dates, so that
-    // importing a setup again does not count its amounts twice.
-    Internal::TakeDatesOf(*data_.Persists(), amountsRead_);
+    // importing a setup again does not count its amounts twice; the statement's own period is
+    // its own to set.
+    Internal::TakeDatesOf(*data_.Persists(), amountsRead_,
+                          Recalculation::OwnStoredDate(statement, date));
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their

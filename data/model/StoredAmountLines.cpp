@@ -1,6 +1,9 @@
 #include "data/model/StoredAmountLines.h"
 
+#include <optional>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "data/model/CPersists.h"
 #include "data/model/FileChecks.h"
@@ -50,17 +53,20 @@ void StoredAmountLines::ShowNotReplaced() const {
 
 void StoredAmountLines::Write(const CPersists& held, const std::optional<OwnPeriod>& own,
                               platform::LineWriter& file) const {
-    const CPersist1H* ownAmount = own ? own->amount.get() : nullptr;
-    std::unordered_set<long> fileDates;
     Canvora93::clsParser fields;
-    for (const auto& line : lines_) {
+    // A line whose date cannot be read is the file's own all the same, and stays.
+    auto dateOf = [&](const std::string& line) -> std::optional<long> {
         SplitFields(line, fields);
-        // A line whose date cannot be read is the file's own all the same, and stays.
         const auto date = platform::ParseDate(fields.FieldView(2));
-        if (date) fileDates.insert(date->Serial());
-        if (!(date && ownAmount && *date == own->date)) file.WriteLine(line);
-    }
-    if (ownAmount) Internal::Output(*ownAmount, file);
+        return date ? std::optional<long>(date->Serial()) : std::nullopt;
+    };
+    std::vector<std::string> ownLine;
+    if (own && own->amount) ownLine.push_back(Internal::Line(*own->amount));
+    std::unordered_set<long> fileDates;
+    for (const auto& line : lines_)
+        if (const auto date = dateOf(line)) fileDates.insert(*date);
+    for (const auto& line : CPersists::InPlaceOfTheirDates(lines_, ownLine, dateOf))
+        file.WriteLine(line);
     // The statement's own period is never one of the others, whether it set an amount or not.
     for (std::int32_t i = 1; i <= held.Count1H(); ++i) {
         const auto& date = held.Item1H(i)->StatementDate();

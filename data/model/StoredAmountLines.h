@@ -38,9 +38,9 @@ public:
     // Tells the user that the file read is not written over, and why, naming it.
     void ShowNotReplaced() const;
 
-    // The stored amounts of the setup written: the file's lines, the amount of the statement's
-    // own period (`own`, where it has one) in place of every line of its date where it has set
-    // one, and each amount the statement holds (`held`) of a date the file holds none of.
+    // The stored amounts of the setup written: the file's lines in their order, the amount of
+    // the statement's own period (`own`, where it has set one) in place of every line of its
+    // date, and each amount the statement holds (`held`) of a date the file holds none of.
     void Write(const CPersists& held, const std::optional<OwnPeriod>& own,
                platform::LineWriter& file) const;
 

@@ -43,6 +43,8 @@ public:
 
     CPersists persists;
     std::string statementDate = "30/09/2013";
+    // Whether the statement has set its own stored amount: a test enters 1A as a user would.
+    OwnAmount ownAmount = OwnAmount::Set;
 
     // "Updated X", "Update1H" and "LogError", in the order they happened.
     std::vector<std::string> trace;
@@ -113,7 +115,7 @@ public:
     void RaiseUpdated(const std::string& cell) override { trace.push_back("Updated " + cell); }
     void Update1H() override {
         trace.push_back("Update1H");
-        Recalculation::Update1H(*this, persists, statementDate);
+        Recalculation::Update1H(*this, persists, statementDate, ownAmount);
     }
     void LogError() override { trace.push_back("LogError"); }
 

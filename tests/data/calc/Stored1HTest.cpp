@@ -1,6 +1,10 @@
 // The GST instalments that quarterly statements record and the annual return adds up at 1H.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/Date.h"
 #include "tests/data/calc/FakeStatement.h"
 #include "tests/support/UiTest.h"
@@ -40,7 +44,7 @@ TEST_F(Stored1HTest, AStatementPayingGSTByInstalmentsRecordsIts1AUnderItsDate) {
         s.style = style;
         s.gstOption = 3;
         s.values["1A"] = "1,250";
-        Recalculation::Update1H(s, s.persists, "30/09/2013");
+        Recalculation::Update1H(s, s.persists, "30/09/2013", OwnAmount::Set);
         ASSERT_EQ(s.persists.Count1H(), 1) << style;
         EXPECT_EQ(s.persists.Item1H(1)->StatementDate(), (platform::Date{2013, 9, 30}));
         EXPECT_EQ(s.persists.Item1H(1)->Value(), "1,250");
@@ -58,7 +62,7 @@ TEST_F(Stored1HTest, WithoutGSTInstalmentsNothingIsRecordedOrReported) {
             s.persists.Add1H(Entry({2013, 6, 30}, "1,000"));
             s.values["1A"] = "1,250";
             s.values["1H"] = "9";
-            Recalculation::Update1H(s, s.persists, "30/06/2013");
+            Recalculation::Update1H(s, s.persists, "30/06/2013", OwnAmount::Set);
             EXPECT_EQ(s.persists.Count1H(), 1) << style << " " << option;
             EXPECT_EQ(s.values["1H"], "9") << style << " " << option;
             EXPECT_TRUE(s.trace.empty());
@@ -100,6 +104,47 @@ TEST_F(Stored1HTest, TheAnnualReturnAddsTheInstalmentsOfTheYearUpToItsDate) {
     s.persists.Add1H(Entry({2013, 6, 30}, "1,250"));  // the statement date
     s.persists.Add1H(Entry({2012, 6, 28}, "4,000"));  // 367 days before
     s.persists.Add1H(Entry({2013, 7, 1}, "8,000"));   // after it
-    Recalculation::Update1H(s, s.persists, "30/06/2013");
+    Recalculation::Update1H(s, s.persists, "30/06/2013", OwnAmount::Set);
     EXPECT_EQ(s.values["1H"], "4750");
+}
+
+// Where the statement has set its own amount, its 1A takes the place of every amount stored
+// under its date (a cleared G21 leaves 1A at 0, which is stored), where the first of them stood;
+// where it has set none, the list stays as it is.
+TEST_F(Stored1HTest, The1AReplacesEveryAmountOfItsDateOnlyWhereTheStatementSetIt) {
+    const struct Case {
+        OwnAmount own;
+        std::vector<std::pair<platform::Date, std::string>> expected;
+    } cases[] = {
+        {OwnAmount::Set, {{{2013, 9, 30}, "0"}, {{2013, 6, 30}, "2"}}},
+        {OwnAmount::NotSet, {{{2013, 9, 30}, "1"}, {{2013, 6, 30}, "2"}, {{2013, 9, 30}, "3"}}},
+    };
+    for (const Case& c : cases) {
+        FakeStatement s;
+        s.gstOption = 3;
+        s.values["1A"] = "0";
+        s.persists.Add1H(Entry({2013, 9, 30}, "1"));
+        s.persists.Add1H(Entry({2013, 6, 30}, "2"));
+        s.persists.Add1H(Entry({2013, 9, 30}, "3"));
+        Recalculation::Update1H(s, s.persists, "30/09/2013", c.own);
+        std::vector<std::pair<platform::Date, std::string>> held;
+        for (int i = 1; i <= s.persists.Count1H(); ++i)
+            held.emplace_back(s.persists.Item1H(i)->StatementDate(), s.persists.Item1H(i)->Value());
+        EXPECT_EQ(held, c.expected) << (c.own == OwnAmount::Set ? "set" : "not set");
+    }
+}
+
+// 1H is the year's sum in whole dollars, the cents cut off as the statement cuts them
+// everywhere: the figure a backup of it restores.
+TEST_F(Stored1HTest, TheAnnualReturnSets1HInWholeDollars) {
+    for (const auto& [amount, expected] :
+         {std::pair{"12.5", "1012"}, {"-1012.75", "-12"}, {"-1000.5", "0"}}) {
+        FakeStatement s;
+        s.style = enS30_P;
+        s.gstOption = 3;
+        s.persists.Add1H(Entry({2013, 3, 31}, "1000"));
+        s.persists.Add1H(Entry({2013, 6, 30}, amount));
+        Recalculation::Update1H(s, s.persists, "30/06/2013", OwnAmount::NotSet);
+        EXPECT_EQ(s.values["1H"], expected) << amount;
+    }
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/model/Internal.h"
 #include "platform/Date.h"
+#include "platform/Regional.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
 
@@ -123,4 +126,53 @@ TEST_F(CPersistsTest, HoldsMoreEntriesThanA16BitCount) {
     EXPECT_EQ(list.Count1H(), 40000);
     EXPECT_NE(list.Item1H(40000), nullptr);
     EXPECT_EQ(list.Sum1H("30/06/2026"), 40000);
+}
+
+namespace {
+
+// The list's entries as "date amount", in order.
+std::vector<std::string> Entries(const CPersists& list) {
+    std::vector<std::string> entries;
+    for (std::int32_t i = 1; i <= list.Count1H(); ++i)
+        entries.push_back(platform::FormatShortDate(list.Item1H(i)->StatementDate()) + " " +
+                          list.Item1H(i)->Value());
+    return entries;
+}
+
+}  // namespace
+
+// The amounts read take the place of every amount of each of their dates, where the first of
+// them stood, an exact copy taken once; a date read for the first time follows at the end; the
+// period left out neither loses nor gains an amount.
+TEST_F(CPersistsTest, AmountsTakenReplaceEveryAmountOfTheirDatesWhereTheFirstStood) {
+    CPersists list;
+    for (const auto& [date, value] : {std::pair{"31/03/2026", "1"},
+                                      {"30/06/2026", "2"},
+                                      {"31/03/2026", "3"},
+                                      {"30/09/2026", "4"},
+                                      {"31/03/2026", "5"},
+                                      {"30/09/2026", "6"}})
+        list.Add1H(Entry(date, value));
+    CPersists read;
+    for (const auto& [date, value] : {std::pair{"31/12/2026", "9"},
+                                      {"31/03/2026", "7"},
+                                      {"31/03/2026", "7"},
+                                      {"30/09/2026", "0"},
+                                      {"31/03/2026", "8"}})
+        read.Add1H(Entry(date, value));
+
+    Internal::TakeDatesOf(list, read, platform::Date{2026, 9, 30});
+
+    EXPECT_EQ(Entries(list),
+              (std::vector<std::string>{"31/03/2026 7", "31/03/2026 8", "30/06/2026 2",
+                                        "30/09/2026 4", "30/09/2026 6", "31/12/2026 9"}));
+    // Found by date where they now stand.
+    EXPECT_EQ(list.Find1H("31/03/2026"), 1);
+    EXPECT_EQ(list.Find1H("30/09/2026"), 4);
+    EXPECT_EQ(list.Find1H("31/12/2026"), 6);
+    list.PutInPlaceOfItsDate(*Entry("30/09/2026", "10"));
+    EXPECT_EQ(Entries(list),
+              (std::vector<std::string>{"31/03/2026 7", "31/03/2026 8", "30/06/2026 2",
+                                        "30/09/2026 10", "31/12/2026 9"}));
+    EXPECT_EQ(list.Find1H("31/12/2026"), 5);
 }

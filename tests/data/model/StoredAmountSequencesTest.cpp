@@ -1,19 +1,27 @@
 // One GST option 3 business taken through generated sequences of what a user does over several
 // periods: reads of its quarterly exports and its annual return (with its setup, or bringing
-// their own links), instalments typed, backups and restores of older backups, imports of its
-// setup, link changes, saves, and its setup edited by hand between steps (an amount changed, a
-// second amount under one date, an exact copy of a line, a line taken out or added).
+// their own links), instalments typed, typed as 0 or cleared, backups and restores of older
+// backups, imports of its setup and of another business's, link changes, saves, saves refused
+// (another user's link, a file whose amounts cannot all be read), and its setup edited by hand
+// between steps (an amount changed, a second amount under one date, an exact copy of a line, a
+// line taken out or added, the lines in another order).
 //
 // A model says what each stored 1H amount (P0 line) must be: for each date, the amounts the user
-// last set, typed or accepted at that period (saved from a statement showing it at 1A), or
-// written into the setup by an earlier step. After each step every P0 line of the business's
+// last set, typed or accepted at that period (saved from a statement showing it at 1A; a cleared
+// G21 sets 0), or written into the setup by an earlier step. Each amount is the business's whose
+// setup holds it: another business's never reaches this one's setup or statement, and neither
+// does the file of a save that was refused. After each step every P0 line of the business's
 // setup and of "Default.bas" holds the model's amount, the statement holds the amounts the model
 // says it read, and the annual return adds up at 1H what the model holds for its year.
 //
-// The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases;
+// The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases; the
+// steps added since those seeds were kept come from a stream of their own, so that each seed
+// still draws the steps that found its fault;
 // QUORVAN_SEQUENCES adds that many more seeds and QUORVAN_SEQUENCE_STEPS sets the steps of each
 // (see README).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +41,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/model/SetupWrites.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
@@ -48,6 +57,9 @@ namespace fs = std::filesystem;
 
 const fs::path kCase = testsupport::FixturePath("e2e/bas-d-gst-option3");
 constexpr const char* kSetupName = "28322761077.bas";
+// Another business's setup, in the same folder.
+const fs::path kOtherCase = testsupport::FixturePath("e2e/bas-u-fuel-option3");
+constexpr const char* kOtherSetupName = "21533645048001.bas";
 // The quarters: the first lies outside the annual return's year, the last after it.
 const std::vector<std::string> kQuarters = {"31/03/2025", "30/09/2025", "31/12/2025",
                                             "31/03/2026", "30/06/2026", "30/09/2026"};
@@ -197,7 +209,7 @@ struct Statement {
 
 class Sequence {
 public:
-    Sequence(unsigned seed, const fs::path& home) : random_(seed), home_(home) {
+    Sequence(unsigned seed, const fs::path& home) : random_(seed), added_(seed), home_(home) {
         fs::create_directories(Setup().parent_path());
         fs::create_directories(home_ / "Data");
         fs::copy_file(kCase / "home" / "Setup" / kSetupName, Setup());
@@ -206,7 +218,9 @@ public:
 
     void Step(int number) {
         SCOPED_TRACE("after the steps:\n" + history_);
-        const std::string step = std::to_string(number) + ": " + Do(Pick(10));
+        std::string step = std::to_string(number) + ": " + Do(Pick(10));
+        // One step in four is followed by one of the steps added later.
+        if (PickAdded(4) == 0) step += "; " + DoAdded(PickAdded(3));
         SCOPED_TRACE(step);
         history_ += step + "\n";
         Check();
@@ -217,6 +231,7 @@ private:
     fs::path LastSaved() const { return home_ / "Setup" / "Default.bas"; }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    int PickAdded(int count) { return std::uniform_int_distribution<int>(0, count - 1)(added_); }
     int Amount() { return 1000 + 50 * Pick(100); }
 
     std::string Do(int action) {
@@ -240,6 +255,17 @@ private:
                 return Save();
             default:
                 return Edit();
+        }
+    }
+
+    std::string DoAdded(int action) {
+        switch (action) {
+            case 0:
+                return ImportOther();
+            case 1:
+                return RefusedSave();
+            default:
+                return Reordered();
         }
     }
 
@@ -280,9 +306,19 @@ private:
             return "G1 typed";
         }
         const int amount = Amount();
-        data_->Values()->Item("G21")->Value(std::to_string(amount));
-        statement_.own = amount;
-        return "G21 typed: " + std::to_string(amount);
+        auto& g21 = *data_->Values()->Item("G21");
+        // As the field stores it: a 0 typed shows, a cleared box does not; both set 0.
+        const int kind = PickAdded(4);
+        if (kind >= 2) {
+            g21.AllowZero(true);
+            g21.Value(std::to_string(amount));
+            statement_.own = amount;
+            return "G21 typed: " + std::to_string(amount);
+        }
+        g21.AllowZero(kind == 0);
+        g21.Value(kind == 0 ? "0" : "");
+        statement_.own = 0;
+        return kind == 0 ? "G21 typed: 0" : "G21 cleared";
     }
 
     std::string BackUp() {
@@ -340,13 +376,74 @@ private:
         const bool chosen = Pick(2) == 0;
         if (!chosen && data_->IsBackup()) return "exit from a restored statement";
         EXPECT_TRUE(data_->WriteFileSetups(chosen ? Setup().string() : "").AllWritten());
-        Lines saved = setup_;
+        setup_ = SavedOver(setup_);
+        lastSaved_ = setup_;
+        return chosen ? "Save Setup & Links" : "saved on leaving";
+    }
+
+    // What a save writes over a file holding `lines`.
+    Lines SavedOver(const Lines& lines) const {
+        Lines saved = lines;
         if (!statement_.annual && statement_.own) saved[statement_.date] = {*statement_.own};
         for (const auto& [date, amounts] : statement_.held)
-            if (!setup_.contains(date)) saved[date].assign(amounts.begin(), amounts.end());
-        setup_ = saved;
-        lastSaved_ = saved;
-        return chosen ? "Save Setup & Links" : "saved on leaving";
+            if (!lines.contains(date)) saved[date].assign(amounts.begin(), amounts.end());
+        return saved;
+    }
+
+    // Another business's setup, holding amounts of this one's dates and of its own, imported:
+    // its links come, none of its amounts; the import clears G21 and puts back the header's
+    // amount where the read put it.
+    std::string ImportOther() {
+        if (!data_) return "nothing to import another business's setup into";
+        const fs::path other = home_ / "Setup" / kOtherSetupName;
+        Write(other, Contents(kOtherCase / "home" / "Setup" / kOtherSetupName) + "P0\t" +
+                         kQuarters[static_cast<size_t>(PickAdded(6))] + "\t77777\t\r\nP0\t" +
+                         "31/01/2027\t4700\t\r\n");
+        data_->ReadFileSetups(other.string(), true);
+        data_->Refresh();
+        statement_.own.reset();
+        if (!statement_.annual && statement_.headerPut) statement_.own = statement_.header;
+        return "another business's setup imported";
+    }
+
+    // Save Setup & Links to a file that is not written: another user's link in a shared folder
+    // (not followed), or a file whose last line lacks its end; both lead to another business's
+    // amounts. "Default.bas" is written over its own lines, and the business's setup stays.
+    std::string RefusedSave() {
+        if (!data_) return "nothing to save";
+        const fs::path shared = home_ / "shared";
+        fs::create_directories(shared);
+        fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+        const fs::path others = home_ / "others.bas";
+        Write(others, "H0\tKEVA QUORVAN V5.0.0\tKEVA\tKeva 2026\tN\r\nP0\t31/12/2025\t99999\t\r\n");
+        const fs::path link = shared / "laid.bas";
+        std::error_code ec;
+        fs::remove(link, ec);
+        fs::create_symlink(others, link);
+        const bool laid = PickAdded(2) == 0 &&
+                          ::lchown(link.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) == 0;
+        const fs::path target = laid ? link : home_ / "damaged.bas";
+        if (!laid) Write(target, Contents(others) + "P0\t30/06/2024\t1\t");
+        const auto writes = data_->WriteFileSetups(target.string());
+        EXPECT_EQ(writes.files.at(0).result, SetupFileResult::Failed);
+        EXPECT_EQ(writes.files.at(1).result, SetupFileResult::Written);
+        lastSaved_ = SavedOver(lastSaved_.value_or(Lines()));
+        return laid ? "saved to another user's link" : "saved to a file cut short";
+    }
+
+    // The setup's lines in another order: the last date first.
+    std::string Reordered() {
+        std::string text;
+        std::vector<std::string> amounts;
+        for (const auto& line : LinesOf(Contents(Setup()))) {
+            if (line.starts_with("P0\t"))
+                amounts.insert(amounts.begin(), line);
+            else if (!line.empty())
+                text += line + "\r\n";
+        }
+        for (const auto& line : amounts) text += line + "\r\n";
+        Write(Setup(), text);
+        return "setup's amounts in another order";
     }
 
     // The setup edited by hand: an amount changed, a second amount under a date, an exact copy
@@ -422,6 +519,8 @@ private:
             if (statement_.own) {
                 EXPECT_EQ(held[statement_.date], std::set<double>{*statement_.own});
                 EXPECT_EQ(Number(data_->Values()->Item("1A")->Value()), *statement_.own);
+            } else {
+                EXPECT_FALSE(held.contains(statement_.date)) << "an amount of its own period";
             }
             held.erase(statement_.date);
         }
@@ -435,6 +534,8 @@ private:
     }
 
     std::mt19937 random_;
+    // The stream of the steps added after the seeds below were kept.
+    std::mt19937 added_;
     fs::path home_;
     Exports exports_;
     std::shared_ptr<CData> data_;
@@ -450,9 +551,13 @@ private:
 // The seeds that found a fault, played whatever seeds the run draws. Seeds 1 to 12 each found
 // an older amount of another period put back or an amount of one date dropped.
 const unsigned kFoundFaults[] = {
+    // A setup that lost a line by a hand edit, then saved: the last amount the statement held
+    // of a date the setup lacked was not written back (so at 76 too).
+    47,
     // A quarter read with a setup holding two amounts of its own date, then its instalment
     // typed: the statement kept one of the setup's amounts beside its own.
     59,
+    76,
 };
 
 // The first seeds, the seeds that found a fault, and as many more as asked for.

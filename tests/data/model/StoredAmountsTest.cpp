@@ -1,6 +1,8 @@
 // The stored 1H amounts (P0 lines) of a GST option 3 business live only in its setup: every path
 // that writes the setup, backs the statement up or adds them up at 1H keeps them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "platform/Date.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -314,4 +317,149 @@ TEST_F(StoredAmountsTest, ADataFileBringsNoStoredAmount) {
 
     EXPECT_EQ(LinesCoded(Contents(SetupFolder() / "53004085260001.bas"), "P0"),
               std::vector<std::string>{});
+}
+
+// A G21 cleared, or 0 typed there as the field stores it, sets the period's amount to 0: the
+// setup and "Default.bas" hold 0 for it, not the amount saved before.
+TEST_F(StoredAmountsTest, AClearedG21StoresNoughtForItsPeriod) {
+    const struct Case {
+        const char* name;
+        const char* typed;
+        bool zeroShown;
+    } cases[] = {{"cleared", "", false}, {"0 typed", "0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path setup = PutSetup(kOption3);
+        Read(kOption3 / "input.txt")->WriteFileSetups();
+        ASSERT_EQ(LinesCoded(Contents(setup), "P0").back(), "P0\t30/09/2026\t3150\t");
+        const auto data = Read(kOption3 / "input.txt");
+        auto& g21 = *data->Values()->Item("G21");
+        g21.AllowZero(c.zeroShown);
+        g21.Value(c.typed);
+        ASSERT_EQ(Cell(*data, "1A"), "0");
+
+        data->WriteFileSetups();
+
+        const std::vector<std::string> expected = {"P0\t31/12/2025\t2900\t",
+                                                   "P0\t31/03/2026\t2900\t",
+                                                   "P0\t30/06/2026\t2900\t", "P0\t30/09/2026\t0\t"};
+        for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+            EXPECT_EQ(LinesCoded(Contents(file), "P0"), expected) << file;
+        // Backed up and restored, the statement still sets 0 for its period.
+        Write(setup, Replaced(Contents(setup), "P0\t30/09/2026\t0\t", "P0\t30/09/2026\t3150\t"));
+        Restored(*data)->WriteFileSetups(setup.string());
+        EXPECT_EQ(LinesCoded(Contents(setup), "P0"), expected);
+    }
+}
+
+// A stored amount belongs to the business whose setup holds it: an import of another business's
+// setup brings no amount into this one's statement, its setup or "Default.bas".
+TEST_F(StoredAmountsTest, AnImportOfAnotherBusinesssSetupBringsNoStoredAmount) {
+    const fs::path setup = PutSetup(kOption3);
+    const auto stored = LinesCoded(Contents(setup), "P0");
+    const fs::path other = SetupFolder() / "21533645048001.bas";
+    Write(other, Contents(testsupport::FixturePath("e2e/bas-u-fuel-option3") / "home" / "Setup" /
+                          "21533645048001.bas") +
+                     "P0\t31/01/2027\t4700\t\r\nP0\t31/03/2026\t4600\t\r\n");
+    const auto data = Read(kStoredAmounts / "december-export.txt");
+    const int held = data->Persists()->Count1H();
+
+    data->ReadFileSetups(other.string(), true);
+    data->Refresh();
+    EXPECT_EQ(data->Persists()->Count1H(), held);
+    data->WriteFileSetups();
+
+    std::vector<std::string> expected = stored;
+    expected.push_back("P0\t31/12/2026\t3150\t");
+    for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+        EXPECT_EQ(LinesCoded(Contents(file), "P0"), expected) << file;
+}
+
+// A save whose setup is not written (another user's link in a shared folder, which is not
+// followed; a file whose stored amounts cannot all be read) gives "Default.bas" none of that
+// file's amounts: it takes its own and the statement's, as a save that succeeded would.
+TEST_F(StoredAmountsTest, ASetupNotWrittenGivesTheLastSavedSetupNothing) {
+    PutSetup(kOption3);
+    const fs::path lastSaved = SetupFolder() / "Default.bas";
+    const fs::path shared = home_.path() / "shared";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const fs::path othersFile = home_.path() / "others.bas";
+    const std::string othersText = Replaced(Contents(SetupFolder() / "28322761077.bas"),
+                                            "P0\t31/12/2025\t2900\t", "P0\t31/12/2025\t99999\t");
+    Write(othersFile, othersText);
+    const fs::path laid = shared / "laid.bas";
+    fs::create_symlink(othersFile, laid);
+    const bool othersLink = ::lchown(laid.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) == 0;
+    const fs::path damaged = home_.path() / "damaged.bas";
+    Write(damaged, othersText + "P0\t30/06/2024\t1\t");
+    std::vector<fs::path> targets = {damaged};
+    if (othersLink) targets.push_back(laid);
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.string());
+        Write(lastSaved, "H0\tKEVA QUORVAN V5.0.0\tKEVA\tKeva 2026\tN\r\nP0\t30/06/2025\t5\t\r\n");
+        const auto data = Read(kOption3 / "input.txt");
+
+        const auto writes = data->WriteFileSetups(target.string());
+
+        ASSERT_EQ(writes.files.size(), 2u);
+        EXPECT_EQ(writes.files[0].result, SetupFileResult::Failed);
+        EXPECT_EQ(writes.files[1].result, SetupFileResult::Written);
+        EXPECT_EQ(Contents(othersFile), othersText);
+        EXPECT_EQ(Sorted(LinesCoded(Contents(lastSaved), "P0")),
+                  Sorted({"P0\t30/06/2025\t5\t", "P0\t31/12/2025\t2900\t", "P0\t31/03/2026\t2900\t",
+                          "P0\t30/06/2026\t2900\t", "P0\t30/09/2026\t3150\t"}));
+    }
+}
+
+// An amount the statement holds of a date its setup lacks (a line taken out by hand) is written
+// back by the save, the last one it holds as well as any other.
+TEST_F(StoredAmountsTest, ASaveAddsBackTheAmountOfADateTheSetupLacks) {
+    const fs::path setup = PutSetup(kAnnual);
+    const std::string whole = Contents(setup);
+    const auto stored = LinesCoded(whole, "P0");
+    const auto data = Read(kAnnual / "statement.txt");
+    for (const auto& line : stored) {
+        SCOPED_TRACE(line);
+        Write(setup, Replaced(whole, line + "\r\n", ""));
+
+        data->WriteFileSetups();
+
+        EXPECT_EQ(Sorted(LinesCoded(Contents(setup), "P0")), Sorted(stored));
+    }
+}
+
+// A stored amount with cents shows one figure at 1H, the cents cut off, before and after a
+// backup.
+TEST_F(StoredAmountsTest, AStoredAmountWithCentsShowsOneFigureAt1H) {
+    const fs::path setup = PutSetup(kAnnual);
+    Write(setup, Contents(setup) + "P0\t31/12/2025\t12.5\t\r\n");
+    const auto data = Read(kAnnual / "statement.txt");
+    EXPECT_EQ(data->Values()->Item("1H")->FormatedValue(), "14,412");
+    const auto restored = Restored(*data);
+    EXPECT_EQ(restored->Values()->Item("1H")->FormatedValue(), "14,412");
+    restored->Values()->Item("G1")->Value("446001");
+    EXPECT_EQ(restored->Values()->Item("1H")->FormatedValue(), "14,412");
+}
+
+// A restored backup that holds two amounts of its own period (as an older version wrote one)
+// stores the amount typed in place of both.
+TEST_F(StoredAmountsTest, TheAmountTypedReplacesEveryAmountOfItsPeriod) {
+    PutSetup(kOption3);
+    const fs::path backup = home_.path() / "two.bak";
+    ASSERT_TRUE(Read(kOption3 / "input.txt")->WriteFile(backup.string()));
+    Write(backup, Replaced(Contents(backup), "K0\tP0\t30/09/2026\t3150\t\r\n",
+                           "K0\tP0\t30/09/2026\t3150\t\r\nK0\tP0\t30/09/2026\t10\t\r\n"));
+    auto restored = std::make_shared<CData>();
+    restored->Clear();
+    ASSERT_TRUE(restored->ReadFile(backup.string(), true));
+
+    restored->Values()->Item("G21")->Value("3300");
+
+    const auto& persists = *restored->Persists();
+    std::vector<std::string> own;
+    for (int i = 1; i <= persists.Count1H(); ++i)
+        if (persists.Item1H(i)->StatementDate() == platform::Date{2026, 9, 30})
+            own.push_back(persists.Item1H(i)->Value());
+    EXPECT_EQ(own, std::vector<std::string>{"3,300"});
 }
