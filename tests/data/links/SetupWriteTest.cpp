@@ -121,7 +121,11 @@ TEST_F(SetupWriteTest, AWriteToAFullDiskSaysTheDiskIsFull) {
         std::fclose(filler);
         const bool wrote = data->WriteFile(backup.string());
         const bool saysFull = ui().Texts() == std::vector<std::string>{testsupport::ErrorBoxText(
-                                                  61, "Disk full", "CData:WriteFile")};
+                                                  61,
+                                                  "Disk full: the file " + backup.string() +
+                                                      " cannot be written (No space left on "
+                                                      "device).",
+                                                  "CData:WriteFile")};
         const bool intact = Contents(backup) == "the earlier backup\r\n";
         if (!wrote && saysFull && intact) return 0;
         for (const auto& text : ui().Texts()) std::fprintf(stderr, "box: %s\n", text.c_str());
@@ -248,12 +252,15 @@ TEST_F(SetupWriteTest, AFailedWriteLeavesThePreviousFileAndSaysSo) {
     EXPECT_EQ(Contents(backup), "the earlier backup\r\n");
     EXPECT_EQ(Contents(setup), "the earlier setup\r\n");
     EXPECT_FALSE(std::filesystem::exists(SetupFolder() / "Default.bas"));
-    const auto box = [](const char* tag) {
-        return testsupport::ErrorBoxText(57, "Device I/O error", tag);
+    const auto failed = [](const std::filesystem::path& file) {
+        return "Device I/O error: the file " + file.string() +
+               " cannot be written (File too large).";
     };
     // The two setups failed alike: the user is told once.
     EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{box("CData:WriteFile"), box("CData:WriteFileSetup")}));
+              (std::vector<std::string>{
+                  testsupport::ErrorBoxText(57, failed(backup), "CData:WriteFile"),
+                  testsupport::ErrorBoxText(57, failed(setup), "CData:WriteFileSetup")}));
     // No temporary file is left beside them.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home()), {}), 3);
 }
