@@ -158,7 +158,7 @@ private:
     bool held_ = false;
 };
 
-// Both setups go to the write-protected folder and fail alike: the user is told once, of the
+// Both setups go to the write-protected folder and fail alike: the user is told once, of each
 // file and its folder.
 TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     LinkSome(*data);
@@ -172,11 +172,13 @@ TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     EXPECT_FALSE(wrote);
     // Named: the file, and its folder as the cause.
     const auto folder = std::filesystem::path(SetupFolder()).lexically_normal();
+    const auto refused = [&](const char* name) {
+        return "The file " + (SetupFolder() / name).string() + " cannot be written: its folder " +
+               folder.string() + " may not be written to.";
+    };
     EXPECT_EQ(ui().Texts(),
-              std::vector<std::string>{"Could not write to write-protected file.\r\n\r\nThe file " +
-                                       (SetupFolder() / "NoAbn.bas").string() +
-                                       " cannot be written: its folder " + folder.string() +
-                                       " may not be written to."});
+              std::vector<std::string>{"Could not write to write-protected file.\r\n\r\n" +
+                                       refused("NoAbn.bas") + "\r\n\r\n" + refused("Default.bas")});
 }
 
 TEST_F(SetupWriteTest, ASetupGoesToTheBusinessFileAndToTheLastSaved) {
@@ -256,11 +258,13 @@ TEST_F(SetupWriteTest, AFailedWriteLeavesThePreviousFileAndSaysSo) {
         return "Device I/O error: the file " + file.string() +
                " cannot be written (File too large).";
     };
-    // The two setups failed alike: the user is told once.
+    // The two setups failed alike: the user is told once, of each file.
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
                   testsupport::ErrorBoxText(57, failed(backup), "CData:WriteFile"),
-                  testsupport::ErrorBoxText(57, failed(setup), "CData:WriteFileSetup")}));
+                  testsupport::ErrorBoxText(
+                      57, failed(setup) + "\r\n\r\n" + failed(SetupFolder() / "Default.bas"),
+                      "CData:WriteFileSetup")}));
     // No temporary file is left beside them.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home()), {}), 3);
 }
