@@ -48,32 +48,56 @@ Error NotWritten(long number, const std::filesystem::path& path,
                  const std::string& causeOfLink) {
     const std::string text = "the file " + path.string() + " cannot be written: ";
     if (written == path) return Naming(number, text + cause + ".");
-    return Naming(number,
-                  text + "it is a symbolic link to " + written.string() + ", " + causeOfLink + ".");
+    return Naming(number, text + "it " + WhereItLeads(path, written) + ", " + causeOfLink + ".");
 }
 
-// A name whose folder is missing, or no folder: which one, and why.
+// Any other failure, named by the system's reason where there is one.
+Error NotWrittenFor(long number, const std::filesystem::path& path, int error) {
+    const std::string text = "the file " + path.string() + " cannot be written";
+    if (error == 0) return Naming(number, text + ".");
+    return Naming(number, text + " (" + std::strerror(error) + ").");
+}
+
+// A name whose folder is missing, or no folder: which one, and why. A folder of the name as it
+// is given (a link that leads nowhere among them) is told first, then one on the way its links
+// lead to.
 Error FolderNotFound(const std::filesystem::path& path, int error) {
+    if (const std::string given = FolderInTheWay(path); !given.empty())
+        return NotWritten(kErrPathNotFound, path, path, given, given);
     const auto written = FollowLinks(path);
     const std::string inTheWay = FolderInTheWay(written);
-    if (inTheWay.empty())
-        return Naming(kErrPathNotFound, "the file " + path.string() + " cannot be written (" +
-                                            std::strerror(error) + ").");
+    if (inTheWay.empty()) return NotWrittenFor(kErrPathNotFound, path, error);
     return NotWritten(kErrPathNotFound, path, written, inTheWay, "and " + inTheWay);
 }
 
 // What stands at the name is no file (a device, a named pipe, a socket) and is not replaced.
+// What stands there by the time this is told may be a file again; the failure is named all the
+// same.
 Error NoFileToReplace(const std::filesystem::path& path, long otherwise) {
     const auto written = FollowLinks(path);
     struct stat found {};
     if (written.empty() || ::lstat(written.c_str(), &found) != 0 || S_ISREG(found.st_mode))
-        return Error(otherwise);
+        return NotWrittenFor(otherwise, path, EEXIST);
     const std::string what = FileTypeName(found.st_mode & S_IFMT) + ", not a file";
     return NotWritten(kErrPathFileAccess, path, written, "it is " + what, "which is " + what);
 }
 
+// Whether `file` is another user's, in a folder with the sticky bit that is not this user's
+// either: only its owner (or the folder's) may take its name, so nothing is put in its place.
+bool IsOthersInStickyFolder(const std::filesystem::path& file,
+                            const std::filesystem::path& folder) {
+    struct stat fileStatus {};
+    struct stat folderStatus {};
+    if (::lstat(file.c_str(), &fileStatus) != 0 || ::stat(folder.c_str(), &folderStatus) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return (folderStatus.st_mode & S_ISVTX) != 0 && fileStatus.st_uid != user &&
+           folderStatus.st_uid != user;
+}
+
 // A file is written beside itself and put in place by a rename, so what refuses it is the
-// folder of the file it stands for (through a link, the folder the link leads to), not the file.
+// folder of the file it stands for (through a link, the folder the link leads to), not the file,
+// unless the file is another user's in a shared folder.
 Error FolderNotWritable(const std::filesystem::path& path) {
     const auto followed = FollowLinks(path);
     const auto written = followed.empty() ? path : followed;
@@ -81,10 +105,16 @@ Error FolderNotWritable(const std::filesystem::path& path) {
     const auto canonical = std::filesystem::weakly_canonical(written, ec);
     const std::string folder = (ec ? written : canonical).parent_path().string();
     const std::string text = "The file " + path.string() + " cannot be written: ";
+    if (IsOthersInStickyFolder(written, folder)) {
+        const std::string why = "another user's file in the shared folder " + folder +
+                                ", where only its owner may replace it.";
+        if (written == path) return Error(kErrPermissionDenied, text + "it is " + why);
+        return Error(kErrPermissionDenied, text + "it " + WhereItLeads(path, written) + ", " + why);
+    }
     if (written == path)
         return Error(kErrPermissionDenied,
                      text + "its folder " + folder + " may not be written to.");
-    return Error(kErrPermissionDenied, text + "it is a symbolic link to " + written.string() +
+    return Error(kErrPermissionDenied, text + "it " + WhereItLeads(path, written) +
                                            ", whose folder " + folder + " may not be written to.");
 }
 
@@ -154,13 +184,13 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
             return LinkNotFollowed(path, link);
         return FolderNotWritable(path);
     }
-    if (IsDiskFull(error)) return Error(kErrDiskFull);
+    if (IsDiskFull(error)) return NotWrittenFor(kErrDiskFull, path, error);
     if (error == ELOOP) return LinkLoop(path);
     if (error == EISDIR) return FolderInPlace(path);
     if (error == ENOENT || error == ENOTDIR) return FolderNotFound(path, error);
     if (error == ENAMETOOLONG) return NameTooLong(path);
     if (error == EEXIST) return NoFileToReplace(path, otherwise);
-    return Error(otherwise);
+    return NotWrittenFor(otherwise, path, error);
 }
 
 }  // namespace platform

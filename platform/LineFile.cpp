@@ -30,13 +30,16 @@ bool IsReplaceable(const std::filesystem::path& file) {
 }
 
 // The permission bits the written file gets: the old file's, or, for a new file, those any
-// file of this user gets. Where it can, the new file keeps the old one's owner and group too,
-// so that the bits mean for them what they meant before.
+// file of this user gets. Only the entry the rename replaces tells what the old file was, never
+// what a link there leads to: a link laid at the name since the write began (in a shared folder,
+// by another user) leads to a file that is none of this one's. Where it can, the new file keeps
+// the old one's group, so that the bits mean for it what they meant before; its owner is always
+// the user who writes it, even where a privileged user could give it to another.
 bool TakeOverAttributes(int fd, const std::filesystem::path& target) {
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        // Only a privileged user may give a file away; where that fails the bits alone stay.
-        [[maybe_unused]] const int kept = ::fchown(fd, old.st_uid, old.st_gid);
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // A group the user is not in is not given; the bits alone stay then.
+        [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         return ::fchmod(fd, old.st_mode & 0777) == 0;
     }
     const mode_t mask = ::umask(0);

@@ -2,10 +2,12 @@
 // Text files read and written a line at a time, in Windows-1252 with CR LF line ends (the
 // reader is in LineReader.h). A writer writes into a temporary file beside its target and puts
 // it in place only when the whole file is written, so a failure never leaves a half-written file
-// behind. The new file keeps the old one's permission bits, and a target that is a symbolic link
-// has the file it points to replaced, the link staying as it was, unless it is another user's
-// link in a shared folder, which is not followed (LinkFollowing.h). Only a regular file is
-// replaced: a device, a named pipe or a socket is left as it is, and the write fails.
+// behind. The new file keeps the old one's permission bits and group, never another user as its
+// owner, and a target that is a symbolic link
+// has the file it points to replaced, the link staying as it was (so has a target whose folder
+// is reached through a link), unless the way goes through another user's link in a shared folder,
+// which is not followed (LinkFollowing.h). Only a regular file is replaced: a device, a named pipe
+// or a socket is left as it is, and the write fails.
 //
 // What is written reads back as it was written. A file whose text the code page can carry is
 // written in it, byte for byte as ever; one that holds a character the code page lacks (a name

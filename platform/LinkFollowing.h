@@ -6,12 +6,14 @@
 // In a folder with the sticky bit that other users may write to (the temporary folder), anyone
 // may lay a link at a name this user is about to write, leading to a file of this user's; such a
 // link is followed only where this user or the folder's owner made it, as the system itself
-// follows links there. Where the folder is written by its group rather than by everybody, the
-// same holds, since a member of the group may lay such a link as well.
+// follows links there, be the link the file's own name or a folder on its way. Where the folder is
+// written by its group rather than by everybody, the same holds, since a member of the group may
+// lay such a link as well.
 
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -20,14 +22,19 @@ namespace platform {
 // to it, unless the user or the folder's owner made the link.
 bool IsLinkFollowed(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode);
 
-// The file a name stands for: a symbolic link is followed, through further links (a relative
-// one from its own folder), to the name at its end, which need not exist yet. Empty, with errno
-// ELOOP for a chain of links that does not end, or EACCES where a link on the way is one that is
-// not followed (UnfollowedLink names it).
-std::filesystem::path FollowLinks(std::filesystem::path path);
+// The file a name stands for: every symbolic link on its way, a folder's as well as the name's
+// own, is followed (a relative one from its own folder) as the system follows it, to the name at
+// the end, which need not exist yet; the name as it is where it goes through no link. Empty,
+// with errno ELOOP where it goes through more links than the system follows (a loop), or EACCES
+// where a link on the way is one that is not followed (UnfollowedLink names it).
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
 // The first link on the way from `path` to its file that is not followed: another user's link in
 // a shared folder with the sticky bit. Empty where every one is followed.
 std::filesystem::path UnfollowedLink(const std::filesystem::path& path);
+
+// How a name that leads to `end` is told, after "it": "is a symbolic link to <end>" where the
+// name itself is a link, "leads through a symbolic link to <end>" where a folder on its way is.
+std::string WhereItLeads(const std::filesystem::path& path, const std::filesystem::path& end);
 
 }  // namespace platform

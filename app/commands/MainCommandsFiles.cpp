@@ -56,9 +56,10 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-// The question names the file that will be replaced: through a symbolic link, the file the link
-// leads to. A link that is not followed (another user's in a shared folder) or that leads round
-// in a loop is not asked about: the write refuses it in one box that names it and why.
+// The question names the file that will be replaced: through a symbolic link (the name's own or
+// a folder's on its way), the file the link leads to. A link that is not followed (another
+// user's in a shared folder) or that leads round in a loop is not asked about: the write refuses
+// it in one box that names it and why.
 bool ConfirmReplace(const std::string& path) {
     const std::filesystem::path replaced = platform::FollowLinks(path);
     if (replaced.empty()) return true;
@@ -66,7 +67,7 @@ bool ConfirmReplace(const std::string& path) {
     const std::string throughLink =
         replaced == path
             ? std::string()
-            : " It is a symbolic link to " + replaced.string() + ", which will be replaced.";
+            : " It " + platform::WhereItLeads(path, replaced) + ", which will be replaced.";
     return platform::AskYesNo("A file called [" + name + "] already exists." + throughLink +
                               " Are you sure you want to replace the existing file with this one?");
 }

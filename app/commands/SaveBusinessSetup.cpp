@@ -36,9 +36,8 @@ Quorvan93::SetupWrites SaveBusinessSetup(Quorvan93::CData& data, const std::stri
 std::string SavedSetupText(const Quorvan93::SetupWrites& writes, bool restoredFromBackup) {
     if (restoredFromBackup && writes.files.empty()) return kRestoredNotSaved;
     if (writes.AllWritten()) return std::string(kSetupSaved) + "\r\n\r\n";
-    // A save that wrote nothing and left nothing alone has been told in its boxes.
-    if (!writes.Has(SetupFileResult::Written) && !writes.Has(SetupFileResult::LeftAsRefused))
-        return "";
+    // Nothing taken: an error told before any file was.
+    if (writes.files.empty()) return "";
     std::string notSaved;
     std::string written;
     for (const auto& [file, result, refusal] : writes.files) {

@@ -22,10 +22,10 @@ Quorvan93::SetupWrites SaveBusinessSetup(Quorvan93::CData& data,
                                          const std::string& chosenFile = "");
 
 // What the save did, to open the exit's question: each file not saved named (one left alone
-// with why it was refused at reading; one that failed, whose box has said why), and where the
-// setup went; empty when the save wrote nothing and left nothing alone (failures the user has
-// been told of). For a statement restored from a backup, of which no setup is saved on its
-// own, where the links changed in it are kept.
+// with why it was refused at reading; one that failed, whose box has said why, even where
+// none was saved), and where the setup went; empty when no file was taken. For a statement
+// restored from a backup, of which no setup is saved on its own, where the links changed in it
+// are kept.
 std::string SavedSetupText(const Quorvan93::SetupWrites& writes, bool restoredFromBackup);
 
 }  // namespace Quorvan

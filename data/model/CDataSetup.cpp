@@ -90,6 +90,20 @@ void ReportWriteFailure(const platform::Error& failure, const char* tag) {
                           (named ? "\r\n\r\n" + failure.Description() : std::string()));
 }
 
+// Each file not written is named. Two files of one save mostly go to the same folder, so where
+// both fail alike (a folder that is write-protected, a full disk) the user is told once, of both.
+void ReportWriteFailures(const std::optional<platform::Error>& first,
+                         const std::optional<platform::Error>& second, const char* tag) {
+    if (first && second && first->Number() == second->Number()) {
+        ReportWriteFailure(platform::Error(first->Number(), first->Description() + "\r\n\r\n" +
+                                                                second->Description()),
+                           tag);
+        return;
+    }
+    if (first) ReportWriteFailure(*first, tag);
+    if (second) ReportWriteFailure(*second, tag);
+}
+
 void CreateFolders(const std::filesystem::path& path) {
     if (!path.has_parent_path()) return;
     std::error_code ec;
@@ -275,9 +289,7 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     const std::filesystem::path first =
         strFileName.empty() ? BusinessSetupFile(folder, m_Company->ABN(), m_Company->ABNBranch())
                             : std::filesystem::path(strFileName);
-    // The last setup saved is kept whatever became of the first write. Both files go to the
-    // same folder, so where both fail alike (a folder that is write-protected, a full disk)
-    // the user is told once.
+    // The last setup saved is kept whatever became of the first write.
     // Both get the same setup, with the stored amounts kept of the file it replaces first. A
     // file the save did not write gives nothing: "Default.bas" then keeps its own amounts.
     const auto keptAmounts = StoredAmountLines::Of(first);
@@ -296,11 +308,7 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
         keptAmounts.ShowNotReplaced();
     else if (notReplaced(lastSaved))
         lastSavedAmounts.ShowNotReplaced();
-    const auto& firstFailure = business.failure;
-    const auto& defaultFailure = lastSaved.failure;
-    if (firstFailure) ReportWriteFailure(*firstFailure, "CData:WriteFileSetup");
-    if (defaultFailure && !(firstFailure && firstFailure->Number() == defaultFailure->Number()))
-        ReportWriteFailure(*defaultFailure, "CData:WriteFileSetup");
+    ReportWriteFailures(business.failure, lastSaved.failure, "CData:WriteFileSetup");
     return {{business.write, lastSaved.write}};
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <fstream>
 #include <sstream>
@@ -452,7 +453,8 @@ TEST(LinkFollowing, ALinkInASharedFolderIsFollowedOnlyWhereTheUserOrTheFoldersOw
 // The writer keeps that rule: the user's own link in a shared folder is followed, and the file
 // it leads to replaced; another user's link (made where this user may give a link away) is not,
 // the write is refused naming it, also where it is reached through a link of the user's own,
-// and the file it leads to stays as it was.
+// and the file it leads to stays as it was. The rule holds for every link on the way, as the
+// system's does: a link standing as a folder of the name as well as the name itself.
 TEST(LineFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     testsupport::TempFolder folder;
     const auto victim = folder.path() / "victim.txt";
@@ -466,6 +468,11 @@ TEST(LineFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     ASSERT_TRUE(WriteOneLine(own, "new"));
     EXPECT_EQ(ReadBytes(victim), "new\r\n");
     EXPECT_TRUE(fs::is_symlink(own));
+    const auto ownFolder = shared / "own-folder";
+    fs::create_symlink(folder.path(), ownFolder);
+    EXPECT_EQ(FollowLinks(ownFolder / "victim.txt"), victim);
+    ASSERT_TRUE(WriteOneLine(ownFolder / "victim.txt", "newer"));
+    EXPECT_EQ(ReadBytes(victim), "newer\r\n");
 
     std::ofstream(victim, std::ios::binary) << "mine";
     const auto laid = shared / "x.bak";
@@ -474,6 +481,11 @@ TEST(LineFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
         GTEST_SKIP() << "no link of another user's can be made here";
     const auto mine = folder.path() / "mine.bak";
     fs::create_symlink(laid, mine);
+    const auto laidFolder = shared / "maldir";
+    fs::create_symlink(folder.path(), laidFolder);
+    ASSERT_EQ(::lchown(laidFolder.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)), 0);
+    const auto mineToLaidFolder = folder.path() / "mine-folder";
+    fs::create_symlink(laidFolder, mineToLaidFolder);
     const std::string why = "another user's symbolic link in the shared folder " + shared.string() +
                             ", which is not followed: there any user may lay a link that leads "
                             "to a file of yours.";
@@ -484,6 +496,12 @@ TEST(LineFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
         {laid, "The file " + laid.string() + " cannot be written: it is " + why},
         {mine, "The file " + mine.string() + " cannot be written: it leads through " +
                    laid.string() + ", " + why},
+        {laidFolder / "victim.txt", "The file " + (laidFolder / "victim.txt").string() +
+                                        " cannot be written: it leads through " +
+                                        laidFolder.string() + ", " + why},
+        {mineToLaidFolder / "victim.txt", "The file " + (mineToLaidFolder / "victim.txt").string() +
+                                              " cannot be written: it leads through " +
+                                              laidFolder.string() + ", " + why},
     };
     for (const Case& c : cases) {
         LineWriter writer;
@@ -628,4 +646,140 @@ TEST(LineFile, AWriteThroughALinkThatCannotGoOnNamesWhereItLeads) {
                   c.description);
     }
     EXPECT_EQ(ReadBytes(readOnly / "there.bak"), "old");
+}
+
+// The system follows a chain of as many as 40 links, and so does the writer: only a longer one
+// is told as a loop. The system's own open of each chain is the rule here.
+TEST(LineFile, AChainOfAsManyLinksAsTheSystemFollowsIsWrittenThrough) {
+    testsupport::TempFolder folder;
+    const auto file = folder.path() / "end.bak";
+    std::ofstream(file) << "old";
+    const auto link = [&](int n) { return folder.path() / ("link-" + std::to_string(n)); };
+    fs::create_symlink("end.bak", link(1));
+    for (int n = 2; n <= 41; ++n) fs::create_symlink(link(n - 1).filename(), link(n));
+    for (const int links : {40, 41}) {
+        SCOPED_TRACE(links);
+        const bool systemFollows = std::ifstream(link(links)).is_open();
+        EXPECT_EQ(systemFollows, links == 40);
+        LineWriter writer;
+        if (!systemFollows) {
+            EXPECT_FALSE(writer.Open(link(links)));
+            EXPECT_EQ(writer.ErrorNumber(), ELOOP);
+            continue;
+        }
+        ASSERT_TRUE(writer.Open(link(links)));
+        writer.WriteLine("through");
+        ASSERT_TRUE(writer.Commit());
+        EXPECT_EQ(ReadBytes(file), "through\r\n");
+        EXPECT_TRUE(fs::is_symlink(link(links)));
+    }
+}
+
+// The written file takes owner and bits only from the entry it replaces, never through a link
+// laid at the name while it was being written (in a shared folder, by another user), and never
+// another user as its owner, though the user (root) could give it one.
+TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo) {
+    testsupport::TempFolder folder;
+    const uid_t other = ::geteuid() + 1000;
+    const auto theirs = folder.path() / "theirs.txt";
+    std::ofstream(theirs) << "theirs";
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    if (::chown(theirs.c_str(), other, other) != 0)
+        GTEST_SKIP() << "no file of another user's can be made here";
+    const auto shared = folder.path() / "tmp";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> lay;
+        mode_t bits;
+    } cases[] = {
+        {"a link to another user's file, laid after the write began",
+         [&](const fs::path& name) {
+             fs::create_symlink(theirs, name);
+             ASSERT_EQ(::lchown(name.c_str(), other, other), 0);
+         },
+         0644},
+        {"another user's file",
+         [&](const fs::path& name) {
+             std::ofstream(name) << "old";
+             ASSERT_EQ(::chmod(name.c_str(), 0640), 0);
+             ASSERT_EQ(::chown(name.c_str(), other, other), 0);
+         },
+         0640},
+    };
+    const mode_t mask = ::umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto name = shared / (std::string(c.what).substr(0, 7) + ".bak");
+        LineWriter writer;
+        ASSERT_TRUE(writer.Open(name));
+        c.lay(name);
+        writer.WriteLine("new");
+        ASSERT_TRUE(writer.Commit());
+        struct stat written {};
+        ASSERT_EQ(::lstat(name.c_str(), &written), 0);
+        EXPECT_TRUE(S_ISREG(written.st_mode));
+        EXPECT_EQ(written.st_uid, ::geteuid());
+        EXPECT_EQ(written.st_mode & 07777, c.bits);
+        EXPECT_EQ(ReadBytes(name), "new\r\n");
+    }
+    ::umask(mask);
+    struct stat kept {};
+    ASSERT_EQ(::stat(theirs.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_uid, other);
+    EXPECT_EQ(kept.st_mode & 07777, 0666U);
+    EXPECT_EQ(ReadBytes(theirs), "theirs");
+}
+
+// Another user's file in a shared folder with the sticky bit cannot be replaced by this user:
+// that is what the failure says, not that the folder may not be written to, which it may.
+TEST(LineFile, AnotherUsersFileInASharedFolderIsToldAsSuch) {
+    testsupport::TempFolder folder;
+    const uid_t other = ::geteuid() + 1000;
+    const auto shared = folder.path() / "tmp";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const auto theirs = shared / "theirs.bak";
+    std::ofstream(theirs) << "theirs";
+    if (::chown(theirs.c_str(), other, other) != 0 || ::chown(shared.c_str(), other, other) != 0)
+        GTEST_SKIP() << "no file of another user's can be made here";
+    const auto link = folder.path() / "to-theirs.bak";
+    fs::create_symlink(theirs, link);
+    const std::string why = "another user's file in the shared folder " + shared.string() +
+                            ", where only its owner may replace it.";
+    const struct Case {
+        fs::path name;
+        std::string description;
+    } cases[] = {
+        {theirs, "The file " + theirs.string() + " cannot be written: it is " + why},
+        {link, "The file " + link.string() + " cannot be written: it is a symbolic link to " +
+                   theirs.string() + ", " + why},
+    };
+    testsupport::WithoutAccessOverride asAUser(true);
+    for (const Case& c : cases) {
+        LineWriter writer;
+        ASSERT_TRUE(writer.Open(c.name)) << c.name;
+        writer.WriteLine("new");
+        EXPECT_FALSE(writer.Commit()) << c.name;
+        EXPECT_EQ(CannotWrite(c.name, writer.ErrorNumber(), kErrDeviceIO).Description(),
+                  c.description);
+    }
+    EXPECT_EQ(ReadBytes(theirs), "theirs");
+}
+
+// Whatever the system's reason, a write that failed names its file: also one the causes above do
+// not cover, and one told after what stood at the name changed (no file to replace when the
+// write began, a file again when it is told).
+TEST(LineFile, EveryWriteFailureNamesItsFile) {
+    testsupport::TempFolder folder;
+    const auto file = folder.path() / "Setup" / "Default.bas";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "a file";
+    for (const int error : {0, EIO, EXDEV, EBUSY, EFBIG, EMLINK, ENOSPC, EDQUOT, EEXIST}) {
+        const std::string description = CannotWrite(file, error, kErrPathNotFound).Description();
+        EXPECT_NE(description.find("the file " + file.string() + " cannot be written"),
+                  std::string::npos)
+            << error << ": " << description;
+    }
 }

@@ -278,6 +278,51 @@ TEST_F(CommandsTest, ABackupThroughAnotherUsersLinkInASharedFolderIsRefusedInOne
     EXPECT_EQ(FileText(victim), backup);
 }
 
+// A link standing as a folder of the name in a shared folder is held to the same rule: the
+// user's own is followed, and the question names the file that will be replaced; another user's
+// (leading to a folder of the user's) is refused in one box naming it, with no question first,
+// and the file there stays as it was.
+TEST_F(CommandsTest, ABackupThroughAnotherUsersFolderLinkInASharedFolderIsRefusedInOneBox) {
+    host.data = Statement(ModelFixture("quarterly-bas.txt"));
+    const auto docs = Home() / "docs";
+    std::filesystem::create_directories(docs);
+    const auto victim = WriteFixture("docs/victim.bak", "mine");
+    const auto shared = Home() / "shared";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+
+    const auto own = shared / "own-docs";
+    std::filesystem::create_symlink(docs, own);
+    ui().Script({MsgAnswer::Yes});
+    host.dialogs.Answer((own / "victim.bak").string());
+    EXPECT_TRUE(commands.BackupData());
+    EXPECT_THAT(ui().Texts(),
+                ElementsAre("A file called [victim.bak] already exists. It leads through a "
+                            "symbolic link to " +
+                            victim.string() +
+                            ", which will be replaced. Are you sure you want to replace the "
+                            "existing file with this one?"));
+    EXPECT_NE(FileText(victim), "mine");
+
+    const auto laid = shared / "maldir";
+    std::filesystem::create_symlink(docs, laid);
+    if (::lchown(laid.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "no link of another user's can be made here";
+    const std::string backup = FileText(victim);
+    ui().boxes.clear();
+    host.dialogs.Answer((laid / "victim.bak").string());
+    EXPECT_FALSE(commands.BackupData());
+    EXPECT_THAT(
+        ui().Texts(),
+        ElementsAre("Could not write to write-protected file.\r\n\r\nThe file " +
+                    (laid / "victim.bak").string() + " cannot be written: it leads through " +
+                    laid.string() + ", another user's symbolic link in the shared folder " +
+                    shared.string() +
+                    ", which is not followed: there any user may lay a link that leads "
+                    "to a file of yours."));
+    EXPECT_EQ(FileText(victim), backup);
+}
+
 // Only a file is replaced: a name leading to a device is asked about as any name in use, then
 // refused in one box naming it and what it is, and the device is left as it was; a name leading
 // into a missing folder is named with the folder.

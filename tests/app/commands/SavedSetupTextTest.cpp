@@ -43,8 +43,10 @@ TEST(SavedSetupTextTest, SaysSavedOnlyOfTheFilesWritten) {
         {Writes(kWritten, kFailed),
          "The setup file Default.bas has not been saved.\r\n"
          "Setup and link information has been saved in 53004085260001.bas.\r\n\r\n"},
-        // Nothing saved and nothing left alone: the boxes have said it all.
-        {Writes(kFailed, kFailed), ""},
+        // Nothing saved: each file is named, though the boxes have said why.
+        {Writes(kFailed, kFailed),
+         "The setup file 53004085260001.bas has not been saved.\r\n"
+         "The setup file Default.bas has not been saved.\r\n\r\n"},
         // A setup refused because it could not be read says why.
         {SetupWrites{{{"/home/Setup/53004085260001.bas", kRefused, "may not be read"},
                       {"/home/Setup/Default.bas", kWritten}}},

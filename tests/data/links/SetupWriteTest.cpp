@@ -121,7 +121,11 @@ TEST_F(SetupWriteTest, AWriteToAFullDiskSaysTheDiskIsFull) {
         std::fclose(filler);
         const bool wrote = data->WriteFile(backup.string());
         const bool saysFull = ui().Texts() == std::vector<std::string>{testsupport::ErrorBoxText(
-                                                  61, "Disk full", "CData:WriteFile")};
+                                                  61,
+                                                  "Disk full: the file " + backup.string() +
+                                                      " cannot be written (No space left on "
+                                                      "device).",
+                                                  "CData:WriteFile")};
         const bool intact = Contents(backup) == "the earlier backup\r\n";
         if (!wrote && saysFull && intact) return 0;
         for (const auto& text : ui().Texts()) std::fprintf(stderr, "box: %s\n", text.c_str());
@@ -154,7 +158,7 @@ private:
     bool held_ = false;
 };
 
-// Both setups go to the write-protected folder and fail alike: the user is told once, of the
+// Both setups go to the write-protected folder and fail alike: the user is told once, of each
 // file and its folder.
 TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     LinkSome(*data);
@@ -168,11 +172,13 @@ TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     EXPECT_FALSE(wrote);
     // Named: the file, and its folder as the cause.
     const auto folder = std::filesystem::path(SetupFolder()).lexically_normal();
+    const auto refused = [&](const char* name) {
+        return "The file " + (SetupFolder() / name).string() + " cannot be written: its folder " +
+               folder.string() + " may not be written to.";
+    };
     EXPECT_EQ(ui().Texts(),
-              std::vector<std::string>{"Could not write to write-protected file.\r\n\r\nThe file " +
-                                       (SetupFolder() / "NoAbn.bas").string() +
-                                       " cannot be written: its folder " + folder.string() +
-                                       " may not be written to."});
+              std::vector<std::string>{"Could not write to write-protected file.\r\n\r\n" +
+                                       refused("NoAbn.bas") + "\r\n\r\n" + refused("Default.bas")});
 }
 
 TEST_F(SetupWriteTest, ASetupGoesToTheBusinessFileAndToTheLastSaved) {
@@ -248,12 +254,17 @@ TEST_F(SetupWriteTest, AFailedWriteLeavesThePreviousFileAndSaysSo) {
     EXPECT_EQ(Contents(backup), "the earlier backup\r\n");
     EXPECT_EQ(Contents(setup), "the earlier setup\r\n");
     EXPECT_FALSE(std::filesystem::exists(SetupFolder() / "Default.bas"));
-    const auto box = [](const char* tag) {
-        return testsupport::ErrorBoxText(57, "Device I/O error", tag);
+    const auto failed = [](const std::filesystem::path& file) {
+        return "Device I/O error: the file " + file.string() +
+               " cannot be written (File too large).";
     };
-    // The two setups failed alike: the user is told once.
+    // The two setups failed alike: the user is told once, of each file.
     EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{box("CData:WriteFile"), box("CData:WriteFileSetup")}));
+              (std::vector<std::string>{
+                  testsupport::ErrorBoxText(57, failed(backup), "CData:WriteFile"),
+                  testsupport::ErrorBoxText(
+                      57, failed(setup) + "\r\n\r\n" + failed(SetupFolder() / "Default.bas"),
+                      "CData:WriteFileSetup")}));
     // No temporary file is left beside them.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home()), {}), 3);
 }
