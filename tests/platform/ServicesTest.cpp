@@ -118,20 +118,17 @@ TEST_F(ErrorBoxTest, AQuietGuardLetsThroughWhatIsNoError) {
     const auto logicError = [] { throw std::logic_error("a row missing"); };
     const auto outOfRange = [] { throw std::out_of_range("past the end"); };
     const auto noMemory = [] { throw std::bad_alloc(); };
+    // The form with a result, around the same bodies.
+    const auto withResult = [](const auto& body) {
+        return Guarded(kQuietly, 0, [&] {
+            body();
+            return 1;
+        });
+    };
     EXPECT_THROW(Guarded(kQuietly, logicError), std::logic_error);
-    EXPECT_THROW(Guarded(kQuietly, 0,
-                         [&]() -> int {
-                             logicError();
-                             return 1;
-                         }),
-                 std::logic_error);
+    EXPECT_THROW(withResult(logicError), std::logic_error);
     EXPECT_THROW(Guarded(kQuietly, outOfRange), std::out_of_range);
-    EXPECT_THROW(Guarded(kQuietly, 0,
-                         [&]() -> int {
-                             noMemory();
-                             return 1;
-                         }),
-                 std::bad_alloc);
+    EXPECT_THROW(withResult(noMemory), std::bad_alloc);
     EXPECT_TRUE(ui().boxes.empty());
 }
 
