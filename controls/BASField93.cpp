@@ -19,6 +19,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
+#include "platform/Assert.h"
 #include "platform/Currency.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
@@ -249,9 +250,11 @@ std::shared_ptr<Quorvan93::CValue> BASField93::CellValue() const {
     return mdata ? mdata->Values()->Item(Cell()) : nullptr;
 }
 
+// The view's design gives an attached field a cell of every statement: a field without its
+// cell is a fault of the program, not of the statement.
 Quorvan93::CValue& BASField93::RequiredCellValue() const {
     const auto value = CellValue();
-    if (!value) throw platform::Error(platform::kErrObjectNotSet);
+    QUORVAN_ASSERT(value != nullptr, platform::kErrObjectNotSet);
     return *value;
 }
 

@@ -3,11 +3,15 @@
 // the body throws, the guard shows the box with the member's tag ("Class:Member") and the
 // member returns its neutral result. Given kQuietly for a tag, the guard shows nothing: the
 // failure is an answer of the member's own (a value that does not convert, a question answered
-// no, a step that may be skipped, a clean-up while another error is on its way out).
+// no, a step that may be skipped, a clean-up while another error is on its way out). Such an
+// answer is a platform::Error, and a quiet guard catches nothing else: any other exception is a
+// programmer's error (platform/Assert.h), which goes on to the member's caller rather than
+// becoming a quiet answer that no test would see.
 
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Error.h"
@@ -53,12 +57,17 @@ void ShowCaught(const Tag& tag) {
 inline void ShowCaught(const Quietly&) {}
 }  // namespace detail
 
-// Runs `body`; when it throws, shows the error box with `tag` and answers `fallback`.
+// Runs `body`; when it throws, shows the error box with `tag` and answers `fallback`. A quiet
+// guard lets through whatever is not a platform::Error.
 template <class Tag, class Result, class Body>
 Result Guarded(const Tag& tag, Result fallback, Body&& body) {
     try {
         return std::forward<Body>(body)();
+    } catch (const Error&) {
+        detail::ShowCaught(tag);
+        return fallback;
     } catch (...) {
+        if constexpr (std::is_same_v<Tag, Quietly>) throw;
         detail::ShowCaught(tag);
         return fallback;
     }
@@ -68,13 +77,10 @@ Result Guarded(const Tag& tag, Result fallback, Body&& body) {
 // variable (what was done before the failure is kept). Answers whether the body completed.
 template <class Tag, class Body>
 bool Guarded(const Tag& tag, Body&& body) {
-    try {
+    return Guarded(tag, false, [&] {
         std::forward<Body>(body)();
         return true;
-    } catch (...) {
-        detail::ShowCaught(tag);
-        return false;
-    }
+    });
 }
 
 }  // namespace platform

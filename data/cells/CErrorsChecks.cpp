@@ -1,12 +1,15 @@
 // The statement checks and the whole-statement run.
+#include <algorithm>
 #include <optional>
-#include <stdexcept>
+#include <span>
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CheckedStatement.h"
 #include "data/cells/ErrorMessages.h"
 #include "data/cells/TaxNumbers.h"
 #include "data/model/FormTypes.h"
+#include "platform/Assert.h"
+#include "platform/Error.h"
 #include "platform/Regional.h"
 #include "platform/Utf8.h"
 
@@ -46,9 +49,10 @@ CheckedStatement::CellLinks CErrors::LinksOf(const CheckedCell& cell) const {
 }
 
 const Finding& CErrors::RowOf(RowCheck check) {
-    for (const Finding& row : FindingRows())
-        if (row.rowCheck == check) return row;
-    throw std::logic_error("a check without a row in the findings table");
+    const std::span<const Finding> rows = FindingRows();
+    const auto row = std::ranges::find(rows, check, &Finding::rowCheck);
+    QUORVAN_ASSERT(row != rows.end(), platform::kErrInvalidCall);
+    return *row;
 }
 
 void CErrors::Run(const Finding& row, CheckedCell* changed) {

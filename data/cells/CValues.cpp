@@ -2,6 +2,7 @@
 
 #include "data/cells/CValue.h"
 #include "data/model/Internal.h"
+#include "platform/Assert.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
@@ -49,9 +50,10 @@ void CValues::Clear() {
 
 void CValues::Copy(const CValues& Source) {
     platform::BusyPointer busy;
+    // Every statement has every cell.
     for (const auto& cell : cells_) {
         const auto source = Source.Item(cell->cell());
-        if (!source) throw platform::Error(platform::kErrObjectNotSet);
+        QUORVAN_ASSERT(source != nullptr, platform::kErrObjectNotSet);
         cell->Copy(*source);
     }
 }

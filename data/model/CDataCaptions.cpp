@@ -10,6 +10,7 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "platform/Assert.h"
 #include "platform/ErrorBox.h"
 #include "platform/Ui.h"
 
@@ -78,9 +79,10 @@ std::string CData::GetPeriodString(const std::string& Section, bool bolDecorate)
 
 std::string CData::GetCaption(const std::string& cell, bool bolCRLF, bool bolWorksheet) const {
     return platform::Guarded("CData:GetCaption", std::string(), [&] {
+        // The captions read the cells of their own tables, each a cell of every statement.
         auto valueOf = [this](const std::string& name) {
             auto value = m_Values->Item(name);
-            if (!value) throw platform::Error(platform::kErrObjectRequired);
+            QUORVAN_ASSERT(value != nullptr, platform::kErrObjectRequired);
             return value->Value();
         };
         std::string caption = CellCaption(cell, m_Style, bolWorksheet, valueOf);

@@ -10,19 +10,22 @@
 #include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "platform/Assert.h"
 #include "platform/Error.h"
 
 namespace Quorvan93 {
 
+// The calculation names its cells and lists from its own formulas, each a cell (a linkable one
+// for a list) of every statement: one that is not there is a fault of the program.
 CValue& CDataStatement::Cell(const std::string& cell) const {
     CValue* value = data_.Values()->Find(cell);
-    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    QUORVAN_ASSERT(value != nullptr, platform::kErrObjectRequired);
     return *value;
 }
 
 CLinkList& CDataStatement::List(const std::string& cell) const {
     auto list = data_.Links()->Item(cell);
-    if (!list) throw platform::Error(platform::kErrObjectRequired);
+    QUORVAN_ASSERT(list != nullptr, platform::kErrObjectRequired);
     return *list;
 }
 

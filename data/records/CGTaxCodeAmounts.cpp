@@ -10,6 +10,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/GSTWorksheet.h"
 #include "data/records/RecordSupport.h"
+#include "platform/Assert.h"
 #include "platform/ErrorBox.h"
 
 namespace Quorvan93 {
@@ -45,9 +46,12 @@ double CGTaxCode::ByKind(double base, double purchases, double sales) const {
     return IsSales() ? sales : 0;
 }
 
+// Asked only at the cells of the listing's and the amounts' own groups, each a linkable cell of
+// every statement: a cell without its list is a fault of the program. A record outside a list,
+// whose statement cannot be asked, is an error of its own (Statement).
 bool CGTaxCode::IsLinkedAt(const std::string& cell, const std::string& universalCode) const {
     const auto list = Statement().Links()->Item(cell);
-    if (!list) throw platform::Error(platform::kErrObjectRequired);
+    QUORVAN_ASSERT(list != nullptr, platform::kErrObjectRequired);
     return list->Exists(universalCode, "D0");
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/model/CCompany.h"
 #include "data/model/CHeaderDocument.h"
+#include "platform/Assert.h"
 #include "platform/Regional.h"
 #include "tests/controls/FieldWindow.h"
 
@@ -202,4 +203,19 @@ TEST_F(FieldWindow, HelpKeyIsLeftToTheWindow) {
     Enter(field);
     QTest::keyClick(&Box(field), Qt::Key_F1);
     EXPECT_EQ(help.count, 1);
+}
+
+// A field's cell comes from its view's design, and every statement has every cell: a field
+// without its cell is a fault of the program, which stops the run where it shows rather than
+// becoming an error box.
+TEST_F(FieldWindow, AFieldWithoutItsCellStopsTheRun) {
+    if (!platform::AssertionsStop()) GTEST_SKIP() << "a release build shows the error box";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto& field = Field("Z9");
+            Enter(field);
+            Leave();
+        },
+        "Assertion failed: value != nullptr");
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,28 @@ TEST_F(ErrorBoxTest, GuardShowsTheBoxAndAnswersTheFallback) {
 TEST_F(ErrorBoxTest, AQuietGuardAnswersTheFallbackAndShowsNothing) {
     EXPECT_EQ(Guarded(kQuietly, -1, [] { return 3; }), 3);
     EXPECT_EQ(Guarded(kQuietly, -1, []() -> int { throw Error(kErrTypeMismatch); }), -1);
-    EXPECT_FALSE(Guarded(kQuietly, [] { throw std::bad_alloc(); }));
+    EXPECT_FALSE(Guarded(kQuietly, [] { throw Error(kErrOutOfMemory); }));
     EXPECT_TRUE(Guarded(kQuietly, [] {}));
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+// A quiet guard answers for a platform::Error alone: anything else is a programmer's error (or
+// no memory), which goes on to the caller, in either form of the guard, with no box.
+TEST_F(ErrorBoxTest, AQuietGuardLetsThroughWhatIsNoError) {
+    const auto logicError = [] { throw std::logic_error("a row missing"); };
+    const auto outOfRange = [] { throw std::out_of_range("past the end"); };
+    const auto noMemory = [] { throw std::bad_alloc(); };
+    // The form with a result, around the same bodies.
+    const auto withResult = [](const auto& body) {
+        return Guarded(kQuietly, 0, [&] {
+            body();
+            return 1;
+        });
+    };
+    EXPECT_THROW(Guarded(kQuietly, logicError), std::logic_error);
+    EXPECT_THROW(withResult(logicError), std::logic_error);
+    EXPECT_THROW(Guarded(kQuietly, outOfRange), std::out_of_range);
+    EXPECT_THROW(withResult(noMemory), std::bad_alloc);
     EXPECT_TRUE(ui().boxes.empty());
 }
 

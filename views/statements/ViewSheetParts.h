@@ -5,12 +5,13 @@
 // the letter label and the white strip beside the payment advice. A sheet file says
 // `using namespace sheetparts;` and has them all.
 
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/model/FormTypes.h"
+#include "platform/Assert.h"
+#include "platform/Error.h"
 #include "views/sections/modStyles.h"
 #include "views/statements/ViewSheet.h"
 
@@ -32,7 +33,7 @@ const ViewSheet& MadeOnce(Make make) {
 // The colours of the form type's scheme (modStyles.h); a sheet is always a form type's.
 inline const StyleColors& SchemeColours(enumStyle30 style) {
     const StyleColors* scheme = SchemeOf(style);
-    if (!scheme) throw std::logic_error("a view sheet without a form type");
+    QUORVAN_ASSERT(scheme != nullptr, platform::kErrInvalidCall);
     return *scheme;
 }
 

@@ -4,8 +4,10 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "data/model/CDataStatement.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/Internal.h"
+#include "platform/Assert.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -104,4 +106,15 @@ TEST_F(CDataCalculationTest, TheVariedRateClearedGivesWayToTheCommissionersRateD
         for (const char* cell : {"T11", "5A", "8A", "9"})
             EXPECT_EQ(ValueOf(cell), c.payable) << cell << " with T3 \"" << c.t3 << "\"";
     }
+}
+
+// The calculation names its cells and lists from its own formulas: one the statement does not
+// have is a fault of the program, which stops the run where it is asked rather than becoming an
+// error box.
+TEST_F(CDataCalculationTest, ACellOrListTheCalculationLacksStopsTheRun) {
+    if (!platform::AssertionsStop()) GTEST_SKIP() << "a release build throws the error";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const CDataStatement statement(*data);
+    EXPECT_DEATH(statement.Value("Z9"), "Assertion failed: value != nullptr");
+    EXPECT_DEATH(statement.LinkCount("G9"), "Assertion failed: list != nullptr");
 }

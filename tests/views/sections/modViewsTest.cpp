@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <stdexcept>
 
 #include "controls/Tag.h"
+#include "platform/Error.h"
 #include "tests/views/sections/FixtureStatement.h"
 #include "views/contracts/IAttachable.h"
 #include "views/contracts/IFocusable.h"
@@ -168,7 +168,7 @@ public:
     AttachLog(QWidget* parent, std::vector<std::string>& log, std::string name, bool fails)
         : QWidget(parent), log_(log), name_(std::move(name)), fails_(fails) {}
     void AttachData(const std::shared_ptr<Quorvan93::CData>&) override {
-        if (fails_) throw std::runtime_error("cannot");
+        if (fails_) throw platform::Error(platform::kErrInvalidCall);
         log_.push_back(name_);
     }
     void DetachData() override {}
