@@ -16,7 +16,6 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/DigitGroups.h"
-#include "data/model/PhoneNumbers.h"
 #include "platform/Regional.h"
 #include "views/contracts/IView.h"
 #include "views/sections/BoxRules.h"
@@ -100,9 +99,39 @@ std::string FigureOf(const SheetBox& box, std::string_view text) {
     return number ? std::to_string(*number) : read->value;
 }
 
-// The number the statement keeps of a phone box's text, in the form its box edits it in.
-std::string EditedNumber(std::string_view text) {
-    return Quorvan93::EditedPhoneNumber(Quorvan93::StoredPhoneNumber(text));
+// The layouts of a phone number's digits, by how many there are (ten beginning with an area
+// code 02, 03, 07 or 08 have their own): each # is the next digit.
+struct PhoneLayout {
+    std::size_t digits;
+    bool areaCode;
+    std::string_view layout;
+};
+constexpr PhoneLayout kPhoneLayouts[] = {{10, true, "(##) #### ####"},
+                                         {10, false, "#### ### ###"},
+                                         {8, false, "#### ####"},
+                                         {6, false, "### ###"}};
+
+// The number a phone box's text stands for: its digits laid out, once a 61 before more than ten
+// of them is dropped; where no layout fits them, the text itself without its brackets and its
+// blanks (the box edits such a number without its blanks).
+std::string PhoneNumberOf(std::string_view text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits.size() > 10 && digits.starts_with("61")) digits.erase(0, 2);
+    const bool areaCode = digits.size() == 10 && digits[0] == '0' &&
+                          std::string_view("2378").find(digits[1]) != std::string_view::npos;
+    for (const PhoneLayout& form : kPhoneLayouts) {
+        if (form.digits != digits.size() || form.areaCode != areaCode) continue;
+        std::string laidOut(form.layout);
+        auto next = digits.begin();
+        for (char& c : laidOut)
+            if (c == '#') c = *next++;
+        return laidOut;
+    }
+    std::string kept(text);
+    std::erase_if(kept, [](char c) { return c == '(' || c == ')' || c == ' '; });
+    return kept;
 }
 
 }  // namespace
@@ -159,7 +188,7 @@ bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view sto
             return Quorvan93::GroupDigits(std::string(shown)) ==
                    Quorvan93::GroupDigits(std::string(stored));
         case BoxKind::Phone:
-            return EditedNumber(shown) == EditedNumber(stored);
+            return PhoneNumberOf(shown) == PhoneNumberOf(stored);
         case BoxKind::Hours:
         case BoxKind::Minutes:
             return Panora93::TimeOf(shown) == Panora93::TimeOf(stored);

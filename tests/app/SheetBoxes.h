@@ -3,9 +3,9 @@
 // expect of each: the control the user clicks, the text it shows, what the statement holds for
 // it, and what its kind's rule makes of a pasted text. The rules are the program's own
 // (controls/AmountText.h, controls/RateText.h, views/sections/BoxRules.h, and the statement's
-// own forms of the document ID and the phone number, data/model/DigitGroups.h and
-// data/model/PhoneNumbers.h): this model says where a text goes and which of the statement's
-// texts a box must agree with, not how a text is read or kept.
+// own form of the document ID, data/model/DigitGroups.h): this model says where a text goes and
+// which of the statement's texts a box must agree with, not how a text is read or kept. The
+// number a phone box stands for is the model's own, from the layouts a phone number is kept in.
 
 #include <optional>
 #include <string>
@@ -40,8 +40,9 @@ std::string ShownIn(const QWidget& control);
 // The text the statement gives the box once it is left.
 std::string StoredFor(const Quorvan93::CData& data, const SheetBox& box);
 // Whether a text shown in the box stands for the statement's: the same figure, the same
-// number as the statement keeps it (a phone number of more than ten digits without its leading
-// 61), or the same name without the blanks around the one shown.
+// phone number (its digits laid out, once a 61 before more than ten of them is dropped, or where
+// no layout fits them the same text, brackets and blanks apart), or the same name without the
+// blanks around the one shown.
 bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view stored);
 // Whether the box being edited holds a figure back until it is finished, as one that asks
 // whether the other of G7 and G18 may go to 0 is held.

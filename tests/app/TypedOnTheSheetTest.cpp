@@ -1,9 +1,9 @@
 // Typing on the real main window over the example business: an amount typed with cents counts
 // its whole dollars only, a minus typed stays, a rate typed with a leading point is a fraction
 // of a percent, a rate pasted with more digits than a number holds is 100, and the contact phone
-// number on the front sheet takes and loses digits as typed. The keys go offscreen as Qt key events
-// with the texts an X11 keyboard gives them, and on an X11 server as the server's own key events
-// (xdotool), the phone box clicked as a user clicks it.
+// number on the front sheet takes and loses digits as typed and keeps a pasted plus. The keys go
+// offscreen as Qt key events with the texts an X11 keyboard gives them, and on an X11 server as
+// the server's own key events (xdotool), the phone box clicked as a user clicks it.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -76,7 +76,8 @@ protected:
     }
 
     // Clicked, the box shows the number's digits; each way of editing them is stored at once,
-    // and the box shows the stored number once left.
+    // and the box shows the stored number once left. An international number pasted over them
+    // keeps its plus: the 61 dropped leaves nine digits, which no layout fits.
     void PhoneTakesAndLosesDigits() {
         struct Way {
             const char* name;
@@ -93,7 +94,9 @@ protected:
              {"ctrl+a", "0", "2", "5", "5", "5", "0", "9", "8", "1", "0"},
              "0255509810",
              "(02) 5550 9810"},
+            {"Ctrl+A, pasted", {"ctrl+a", "ctrl+v"}, "+61 2 5550 1234", "+61 2 5550 1234"},
         };
+        QApplication::clipboard()->setText("+61 2 5550 1234");
         for (const Way& way : ways) {
             SCOPED_TRACE(way.name);
             window->Data()->Company()->PhoneNumber("03 9555 0187");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/cells/TaxNumbers.h"
 #include "data/model/PhoneNumbers.h"
 #include "platform/Regional.h"
 
@@ -56,7 +57,11 @@ std::optional<std::string> DocumentIDText(std::string_view text, std::string_vie
 
 std::optional<std::string> PhoneText(std::string_view text, std::string_view /*held*/) {
     const auto entry = Entry(text, platform::kPastedBlanks);
-    if (!entry || !OnlyOf(*entry, " ()+-")) return std::nullopt;
+    if (!entry) return std::nullopt;
+    // A number written as one, its blanks apart ("+61 2 5550 1234"), is given to the statement
+    // as written, which keeps its plus where no layout fits its digits.
+    if (platform::IsNumeric(Quorvan93::RemoveBlanks(*entry))) return entry;
+    if (!OnlyOf(*entry, " ()+-")) return std::nullopt;
     std::string digits = Quorvan93::DigitsOf(*entry);
     // Signs alone are no number.
     if (digits.empty() && !entry->empty()) return std::nullopt;

@@ -20,8 +20,9 @@ using BoxRule = std::optional<std::string> (*)(std::string_view text, std::strin
 // (a longer number stored earlier may be shortened).
 std::optional<std::string> DocumentIDText(std::string_view text, std::string_view held);
 
-// The phone number: its digits, written with the signs a phone number is written with (blanks,
-// brackets, plus and hyphen), which the statement lays out again.
+// The phone number: a text that is a number once its blanks are taken out ("+61 2 5550 1234")
+// as written; any other written with the signs a phone number is written with (brackets and
+// hyphens, blanks and a plus between them), its digits. The statement lays either out again.
 std::optional<std::string> PhoneText(std::string_view text, std::string_view held);
 
 // The contact person: the text as written, without the blanks, TABs and line ends around it

@@ -131,6 +131,7 @@ protected:
     void CtrlAThenTypingReplacesTheText();
     void TabbingThroughTheBoxesChangesNothingStored();
     void AStoredTextTheRuleWouldNotTakeIsEditedWhole();
+    void ANumberKeptAsGivenIsEditedAsKept();
     void APasteThatGivesBackTheTextStoresNothing();
 
     viewstest::FixtureStatement statement_;
@@ -165,9 +166,12 @@ const Given kGiven[] = {
     {kDocumentID, "555", "123456789012", "12 345 678 901", "555"},
     {kDocumentID, "555", "DOC\t42", std::nullopt, "555"},
     {kDocumentID, "555", "\r\n45 678 912\r\n", std::nullopt, "45 678 912"},
-    // The phone number is its digits, written as a phone number is written.
+    // A phone number pasted as a number is taken as written: the statement lays it out where
+    // its digits fit a layout and keeps it, plus and all, where they do not (the 61 dropped
+    // leaves nine). Written with brackets or hyphens, and typed, it is its digits.
     {kPhone, "(03) 9555 0187", "(02) 9876 5432", "(02) 9876 5432", "(02) 9876 5432"},
-    {kPhone, "(03) 9555 0187", "+61 2 9876 5432", "61298765432", "61298765432"},
+    {kPhone, "(03) 9555 0187", "+61 2 9876 5432", "61298765432", "+61 2 9876 5432"},
+    {kPhone, "(03) 9555 0187", "+61 02 9876 5432", "(02) 9876 5432", "(02) 9876 5432"},
     {kPhone, "(03) 9555 0187", "0412-345-678", "0412 345 678", "0412 345 678"},
     {kPhone, "(03) 9555 0187", "N/A", "(03) 9555 0187", "(03) 9555 0187"},
     {kPhone, "(03) 9555 0187", "0412 345 678\r\n", std::nullopt, "0412 345 678"},
@@ -316,6 +320,25 @@ void HeaderBoxes::AStoredTextTheRuleWouldNotTakeIsEditedWhole() {
     }
 }
 
+// A phone number the statement keeps as it was given is edited as it is kept, its blanks taken
+// out, never as its digits, which stand for another number or for none.
+void HeaderBoxes::ANumberKeptAsGivenIsEditedAsKept() {
+    const struct {
+        const char* stored;
+        const char* entered;
+    } cases[] = {{"N/A", "N/A"}, {"+61 2 5550 1234", "+61255501234"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QLineEdit& box = Holding(kPhone, c.stored);
+        ASSERT_EQ(kPhone.stored(data()), c.stored);
+        Click(box);
+        ASSERT_TRUE(Reaches([&] { return box.hasFocus(); }));
+        EXPECT_EQ(box.text().toStdString(), c.entered);
+        LeaveWithTab(box);
+        EXPECT_EQ(kPhone.stored(data()), c.stored);
+    }
+}
+
 // The document ID pasted as it is stored, its blanks between groups and all, gives back the
 // digits the box shows while it is edited: the statement is given nothing, and hears of no new
 // document ID.
@@ -346,6 +369,7 @@ TEST_F(HeaderBoxes, TabbingThroughTheBoxesChangesNothingStored) {
 TEST_F(HeaderBoxes, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
     AStoredTextTheRuleWouldNotTakeIsEditedWhole();
 }
+TEST_F(HeaderBoxes, ANumberKeptAsGivenIsEditedAsKept) { ANumberKeptAsGivenIsEditedAsKept(); }
 TEST_F(HeaderBoxes, APasteThatGivesBackTheTextStoresNothing) {
     APasteThatGivesBackTheTextStoresNothing();
 }
@@ -385,6 +409,7 @@ TEST_F(HeaderBoxesOnX11, TabbingThroughTheBoxesChangesNothingStored) {
 TEST_F(HeaderBoxesOnX11, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
     AStoredTextTheRuleWouldNotTakeIsEditedWhole();
 }
+TEST_F(HeaderBoxesOnX11, ANumberKeptAsGivenIsEditedAsKept) { ANumberKeptAsGivenIsEditedAsKept(); }
 TEST_F(HeaderBoxesOnX11, APasteThatGivesBackTheTextStoresNothing) {
     APasteThatGivesBackTheTextStoresNothing();
 }
