@@ -36,32 +36,38 @@ namespace {
 // payables, so that every label enters the table as it enters the amount paid or refunded.
 enum class Side { Payable, Credit };
 
+// What a label's line holds: for an adjustment, the whole dollars by which the statement's
+// figure differs from what the accounts carry of it; for a value, what no account carries.
+enum class Source { Adjustment, Value };
+
 struct LabelAdjustment {
     const char* cell = nullptr;
     const char* text = nullptr;
     Side side{};
+    Source source{};
     // The cells whose values are the label's share of the net amount (W2 to W4 make 4, which
     // some forms leave out).
     Quorvan93::CellSet netCells;
 };
 
 const LabelAdjustment kLabelAdjustments[] = {
-    {"1A", "Adj - 1A - GST payable", Side::Payable, {"1A"}},
-    {"1B", "Adj - 1B - GST paid", Side::Credit, {"1B"}},
-    {"1C", "Adj - 1C - Wine equalisation tax payable", Side::Payable, {"1C"}},
-    {"1D", "Adj - 1D - Wine equalisation tax refund", Side::Credit, {"1D"}},
-    {"1E", "Adj - 1E - Luxury car tax payable", Side::Payable, {"1E"}},
-    {"1F", "Adj - 1F - Luxury car tax refundable", Side::Credit, {"1F"}},
-    {"1H", "Adj - 1H - GST Instalments", Side::Credit, {"1H"}},
-    {"4", "Adj - 4 - PAYG Withholding", Side::Payable, Quorvan93::kWithheldAmountCells},
-    {"5A", "Adj - 5A - PAYG Instalment", Side::Payable, {"5A"}},
-    {"5B", "Adj - 5B - PAYG Instalment Credit", Side::Credit, {"5B"}},
-    {"6A", "Adj - 6A - FBT Instalment", Side::Payable, {"6A"}},
-    {"6B", "Adj - 6B - FBT Instalment Credit", Side::Credit, {"6B"}},
-    {"7", "Adj - 7", Side::Payable, {"7"}},
-    {"7A", "Adj - 7A", Side::Payable, {"7A"}},
-    {"7C", "Adj - 7C - Fuel tax credit over claim", Side::Payable, {"7C"}},
-    {"7Z", "Adj - 7D - Fuel tax credit", Side::Credit, {"7D"}},
+    {"1A", "Adj - 1A - GST payable", Side::Payable, Source::Adjustment, {"1A"}},
+    {"1B", "Adj - 1B - GST paid", Side::Credit, Source::Adjustment, {"1B"}},
+    {"1C", "Adj - 1C - Wine equalisation tax payable", Side::Payable, Source::Adjustment, {"1C"}},
+    {"1D", "Adj - 1D - Wine equalisation tax refund", Side::Credit, Source::Adjustment, {"1D"}},
+    {"1E", "Adj - 1E - Luxury car tax payable", Side::Payable, Source::Adjustment, {"1E"}},
+    {"1F", "Adj - 1F - Luxury car tax refundable", Side::Credit, Source::Value, {"1F"}},
+    {"1H", "Adj - 1H - GST Instalments", Side::Credit, Source::Value, {"1H"}},
+    {"4", "Adj - 4 - PAYG Withholding", Side::Payable, Source::Adjustment,
+     Quorvan93::kWithheldAmountCells},
+    {"5A", "Adj - 5A - PAYG Instalment", Side::Payable, Source::Value, {"5A"}},
+    {"5B", "Adj - 5B - PAYG Instalment Credit", Side::Credit, Source::Value, {"5B"}},
+    {"6A", "Adj - 6A - FBT Instalment", Side::Payable, Source::Value, {"6A"}},
+    {"6B", "Adj - 6B - FBT Instalment Credit", Side::Credit, Source::Value, {"6B"}},
+    {"7", "Adj - 7", Side::Payable, Source::Value, {"7"}},
+    {"7A", "Adj - 7A", Side::Payable, Source::Value, {"7A"}},
+    {"7C", "Adj - 7C - Fuel tax credit over claim", Side::Payable, Source::Value, {"7C"}},
+    {"7Z", "Adj - 7D - Fuel tax credit", Side::Credit, Source::Value, {"7D"}},
 };
 
 // The label under which an amount that links at a cell carry to an account is allocated.
@@ -184,10 +190,12 @@ void RRecordTransation80::PrintLabelAdjustments() {
             if (data.IsUsedCell(cell)) share += NumberOf(*data.Values()->Item(cell));
         share *= payment * (label.side == Side::Credit ? -1 : 1);
         const auto carried = labelCarried_.find(label.cell);
-        // The statement's figures are whole dollars; the cents the accounts carry beyond them
-        // are left to the rounding line.
+        const double uncarried = share - (carried == labelCarried_.end() ? 0 : carried->second);
+        // The statement's figures are whole dollars, cut toward zero from what the accounts
+        // carry. A value keeps only the whole dollars that no account carries and leaves the
+        // cents to the rounding line, so a value the accounts carry draws no line.
         const double amount =
-            std::round(share - (carried == labelCarried_.end() ? 0 : carried->second));
+            label.source == Source::Adjustment ? std::round(uncarried) : std::trunc(uncarried);
         allocatedTotal_ += amount;
         if (amount != 0) PrintAllocationLine("", label.text, FormatReportAmount(amount));
     }

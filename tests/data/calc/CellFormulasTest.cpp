@@ -139,16 +139,18 @@ TEST_F(CellFormulasTest, T11AppliesTheInstalmentRateToTheIncome) {
 
 TEST_F(CellFormulasTest, FiveAIsTheInstalmentOfTheOptionAndNeverNegative) {
     struct Case {
-        int option;
-        enumStyle30 style;
-        const char* varied;  // T9, or T6 on form N
-        const char* fiveA;
+        int option = 0;
+        enumStyle30 style{};
+        const char* varied = nullptr;  // T9, or T6 on form N
+        const char* fiveA = nullptr;
+        bool zeroShown = false;  // the varied instalment's 0 was typed
     } cases[] = {
-        {1, enS30_A, "0", "6,000"},  // T9 not filled in: T7
+        {1, enS30_A, "0", "6,000"},    // T9 not filled in: T7
+        {1, enS30_A, "0", "0", true},  // T9 filled in with 0 pays nothing
         {1, enS30_A, "4,000", "4,000"}, {1, enS30_A, "-50", "0"},
         {1, enS30_N, "0", "1,500"},  // T6 not filled in: T5
-        {1, enS30_N, "900", "900"},     {2, enS30_A, "4,000", "250"},
-        {3, enS30_A, "4,000", "0"},
+        {1, enS30_N, "0", "0", true},   {1, enS30_N, "900", "900"},
+        {2, enS30_A, "4,000", "250"},   {3, enS30_A, "4,000", "0"},
     };
     for (const auto& c : cases) {
         FakeStatement s;
@@ -156,9 +158,12 @@ TEST_F(CellFormulasTest, FiveAIsTheInstalmentOfTheOptionAndNeverNegative) {
         s.style = c.style;
         s.values["T5"] = "1,500";
         s.values["T7"] = "6,000";
-        s.values[c.style == enS30_N ? "T6" : "T9"] = c.varied;
+        const char* varied = c.style == enS30_N ? "T6" : "T9";
+        s.values[varied] = c.varied;
+        if (c.zeroShown) s.zeroShown.insert(varied);
         s.values["T11"] = "250";
-        EXPECT_EQ(Stored(s, "5A"), c.fiveA) << c.option << " " << c.style << " " << c.varied;
+        EXPECT_EQ(Stored(s, "5A"), c.fiveA)
+            << c.option << " " << c.style << " " << c.varied << " " << c.zeroShown;
     }
 }
 

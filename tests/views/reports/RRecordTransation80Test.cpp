@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
@@ -40,11 +42,13 @@ protected:
         ASSERT_TRUE(voucher.Printout(data, data.Style(), contraAccount, false));
         EXPECT_EQ(FirstOutput().job, Canvora93::RecordingCanvasOutput::Job::Ended);
     }
-    // The bakery with T1 linked (so 5A carries 3,030 that no link of its own carries) and the
-    // cell links given.
-    std::shared_ptr<Quorvan93::CData> Statement(
-        const std::vector<std::pair<std::string, std::string>>& links) {
-        auto lines = VoucherLines();
+    struct Link {
+        std::string cell, code, section = "D0";
+    };
+    // The bakery, with the lines given, T1 linked (so 5A carries 3,030 that no link of its own
+    // carries) and the cell links given.
+    std::shared_ptr<Quorvan93::CData> Statement(const std::vector<Link>& links,
+                                                std::vector<std::string> lines = VoucherLines()) {
         lines.push_back(
             "D0\tBIG\tBig purchase\tGOODS & SERVICES TAX\t2-1310\t2-1330\t10\t0\t110000\t0\t"
             "10000");
@@ -53,8 +57,8 @@ protected:
             "987654321\t0");
         auto data = Read(lines);
         data->Links()->Item("T1")->Add("T1", "4-1000", "D3");
-        for (const auto& [cell, code] : links)
-            data->Links()->Item(cell)->Add(cell, code, code == "PAYG Tax" ? "D2" : "D0");
+        for (const auto& [cell, code, section] : links)
+            data->Links()->Item(cell)->Add(cell, code, section);
         return data;
     }
     // 1A 5,000 and 5A 3,030: $8,030.00 to pay.
@@ -165,8 +169,48 @@ TEST_F(VoucherTest, TheAllocationAddsUpToTheAmountThroughTheRoundingLine) {
                                 "-$3,030.00", "Total Allocated", "$6,970.00", "Tax :", "$0.00"}));
 }
 
+// Fuel tax credits of $573.50, which 7D cuts to 573: the cheque account that 7Z links carries
+// them all, so the fuel tax credit label draws no line and the 50 cents are the rounding line's.
+TEST_F(VoucherTest, FuelTaxCreditsTheAccountsCarryLeaveOnlyTheirCentsToRounding) {
+    // The recording printer's characters are wide enough to cut the rounding line's name.
+    const std::string rounding = "Rounding, various Adjustments and \xE2\x80\xA6";
+    auto lines = WithHeaders(VoucherLines(),
+                             {"H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tTrue"});
+    std::vector<Link> fuelLinks{{"7Z", "1-1100", "D3"}};
+    for (const char* fuel : {"6-5200\tFuel - trucks\t100", "6-5201\tFuel - vans\t107.35",
+                             "6-5202\tFuel - forklifts\t114.7", "6-5203\tFuel - mowers\t122.05",
+                             "6-5204\tFuel - generators\t129.4"}) {
+        lines.push_back("D6\t" + std::string(fuel));
+        fuelLinks.push_back({"7D", std::string(fuel, 6), "D6"});
+    }
+    struct Case {
+        Link gst;  // G1 makes a payment, G10 a refund
+        std::vector<std::string> allocation;
+    } cases[] = {
+        {{"G1", "GST10"},
+         {"1-1100", "Cheque account", "-$573.50", "2-1310", "GST collected", "$5,000.00",
+          "Adj - 5A - PAYG Instalment", "$3,030.00", rounding, "$0.50", "Total Allocated",
+          "$7,457.00", "Tax :", "$0.00"}},
+        {{"G10", "BIG10"},
+         {"1-1100", "Cheque account", "$573.50", "Adj - 1B - GST paid", "$10,000.00",
+          "Adj - 5A - PAYG Instalment", "-$3,030.00", rounding, "-$0.50", "Total Allocated",
+          "$7,543.00", "Tax :", "$0.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gst.cell);
+        auto links = fuelLinks;
+        links.push_back(c.gst);
+        const auto data = Statement(links, lines);
+        ASSERT_TRUE(data->IsUsedCell("7Z"));
+        ASSERT_EQ(data->Values()->Item("7D")->Value(), "573");
+        PrintableHeightCm(28.7);
+        Print(*data);
+        EXPECT_EQ(Allocation(), c.allocation);
+    }
+}
+
 TEST_F(VoucherTest, TheContraAccountGathersTheTaxWithheldAccountsIntoOneClearingLine) {
-    const auto data = Statement({{"G1", "GST10"}, {"W2", "PAYG Tax"}});
+    const auto data = Statement({{"G1", "GST10"}, {"W2", "PAYG Tax", "D2"}});
     Print(*data, true);
     const auto withContra = Allocation();
     EXPECT_EQ(std::count(withContra.begin(), withContra.end(), "2-1420"), 0);
