@@ -185,25 +185,44 @@ void BASField93::Entry() {
             MaxLength(kHeaderNumberEntryLength);
             return;
         case FieldKind::Rate:
-            KeepLengthLimit();
-            txtbasfield->selectAll();
+            ShowEntered();
             platform::CurrentUi().Yield();
             return;
-        case FieldKind::Amount: {
-            KeepLengthLimit();
+        case FieldKind::Amount:
             KeepShownZero();
-            if (Text().isEmpty()) return;
-            // The plain whole number: a shown 1,234 is edited as 1234.
-            const QString plain = ToQ(platform::Trim(platform::FormatNumber(
-                platform::Currency::FromText(Text().toStdString()).ToDouble(), "0")));
-            MaxLength(std::max(static_cast<int>(plain.size()), PlainMaxLength()));
-            SetText(plain);
-            txtbasfield->selectAll();
+            ShowEntered();
             return;
-        }
         default:
             return;
     }
+}
+
+void BASField93::ShowEntered() {
+    KeepLengthLimit();
+    if (Kind() == FieldKind::Amount && !Text().isEmpty()) {
+        const QString plain = EnteredFigure(Text());
+        MaxLength(std::max(static_cast<int>(plain.size()), PlainMaxLength()));
+        SetText(plain);
+    }
+    txtbasfield->selectAll();
+}
+
+// The plain whole number: a shown 1,234 is edited as 1234.
+QString BASField93::EnteredFigure(const QString& shown) const {
+    if (Kind() != FieldKind::Amount || shown.isEmpty()) return shown;
+    return ToQ(platform::Trim(
+        platform::FormatNumber(platform::Currency::FromText(shown.toStdString()).ToDouble(), "0")));
+}
+
+void BASField93::ShowCellEntered() {
+    if (!mdata || (Kind() != FieldKind::Amount && Kind() != FieldKind::Rate) || !CellValue())
+        return;
+    const QString shown = ToQ(RequiredCellValue().FormatedValue());
+    if (EnteredFigure(shown) == Text()) return;
+    platform::ScopedFlag updating(mUpdating);
+    ShowFormatedValue();
+    KeepShownZero();
+    ShowEntered();
 }
 
 void BASField93::Exit() {

@@ -93,6 +93,15 @@ private:
     QWidget* ActiveControl() const;
     void Entry();
     void Exit();
+    // The text shown turned into the one entering the field shows, selected whole.
+    void ShowEntered();
+    QString EnteredFigure(const QString& shown) const;
+    // The field with the caret shows what its cell holds, as entering it shows it: the cell was
+    // changed by the answer to another field's question, while the user could type nothing
+    // here, and the announcement of the change passed the field by as one being edited.
+    void ShowCellEntered();
+    // The field of the statement that has the caret in this field's window, if not this one.
+    BASField93* OtherFieldEdited() const;
 
     // Key rules: whether the key goes on to the box, and the character that does (0: none).
     bool KeyDown(int key);

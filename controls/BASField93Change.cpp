@@ -151,6 +151,8 @@ bool BASField93::FinishFigure() {
             KeepShownZero();
         else
             cell.AllowZero(heldZero_);
+        // Yes changed the other of G7 and G18 and the totals, where the user may have clicked.
+        if (BASField93* edited = OtherFieldEdited(); stored && edited) edited->ShowCellEntered();
         if (ActiveControl()) {
             if (!stored) ShowStoredValue();
             return stored;
@@ -165,6 +167,12 @@ bool BASField93::FinishFigure() {
                                [box = txtbasfield] { box->setFocus(Qt::OtherFocusReason); });
         return stored;
     });
+}
+
+BASField93* BASField93::OtherFieldEdited() const {
+    QWidget* focus = window()->focusWidget();
+    auto* field = focus ? qobject_cast<BASField93*>(focus->parentWidget()) : nullptr;
+    return field && field != this && field->txtbasfield == focus ? field : nullptr;
 }
 
 void BASField93::KeepShownZero() {

@@ -129,6 +129,8 @@ struct SequenceCase {
     const char* unmended = "";
     // Found on an X11 server, where the keys and clicks are the server's.
     bool onX11 = false;
+    // The steps the seed takes to find it, where it takes more than a run plays.
+    int steps = 0;
 };
 
 // Named by its form type and seed in the test's name and in ctest's list.
@@ -245,6 +247,7 @@ protected:
         ASSERT_TRUE(window->ShowsData());
         asked_.boxes.clear();
         boxes_ = form.boxes;
+        for (SheetBox& box : boxes_) box.digits = AmountDigitsOf(*data);
         // A page's controls are made when it is first shown.
         for (const SheetBox& box : boxes_) {
             window->SelectCell(SelectedBy(box));
@@ -268,7 +271,7 @@ protected:
     virtual void FrontAgain() { window->activateWindow(); }
 
     void Play() {
-        const int steps = StepsPerSequence();
+        const int steps = std::max(StepsPerSequence(), GetParam().steps);
         for (int i = 0; i < steps && window->isVisible(); ++i) {
             const Step step = Next();
             played_ << "\n  " << i << ": " << Describe(step);
@@ -548,20 +551,25 @@ private:
     }
 
     void CheckAfter(const Step& step, const Seen& before) {
+        const bool answered =
+            std::any_of(asked_.boxes.begin(), asked_.boxes.end(),
+                        [](const auto& shown) { return AsksAboutG7OrG18(shown.request.text); });
         CheckBoxesShown(step);
         if (!window->isVisible()) {
             if (!backedUp_.empty()) CheckBackup();
             return;
         }
         const Seen after = See();
+        FollowTyping(step, before, after, answered);
         const auto& data = *window->Data();
         for (std::size_t box = 0; box < boxes_.size(); ++box) {
             const SheetBox& sheetBox = boxes_[box];
             const std::string stored = StoredFor(data, sheetBox);
-            const bool agrees = after.edited == box
-                                    ? StandsFor(sheetBox, after.shown[box], stored) ||
-                                          HoldsBack(data, sheetBox, after.shown[box])
-                                    : ShowsWhenLeft(sheetBox, after.shown[box], stored);
+            const bool agrees =
+                after.edited == box
+                    ? StandsFor(sheetBox, after.shown[box], stored) ||
+                          HoldsBack(data, sheetBox, after.shown[box], typedInto_ == box)
+                    : ShowsWhenLeft(sheetBox, after.shown[box], stored);
             EXPECT_TRUE(agrees) << sheetBox.cell << " shows " << Quoted(after.shown[box])
                                 << (after.edited == box ? " while edited" : "")
                                 << ", the statement holds " << Quoted(stored);
@@ -571,6 +579,20 @@ private:
             CheckEntered(boxes_[step.box]);
         if (!backedUp_.empty()) CheckBackup();
         if (!printedPages_.empty()) CheckPrinted();
+    }
+
+    // The box whose figure keys or a paste changed since it was entered, until the figure is
+    // finished: the box left, or a question of G7 or G18 answered.
+    void FollowTyping(const Step& step, const Seen& before, const Seen& after, bool answered) {
+        const bool stayed =
+            before.edited && after.edited == before.edited && after.focus == before.focus;
+        if (answered || !stayed) {
+            typedInto_.reset();
+            return;
+        }
+        const bool typed = step.act == Act::Key || step.act == Act::Paste;
+        if (typed && after.shown[*after.edited] != before.shown[*after.edited])
+            typedInto_ = after.edited;
     }
 
     // A key or paste reaches the box being edited alone, and what it leaves there is what the
@@ -586,7 +608,7 @@ private:
         }
         const std::string& was = before.shown[edited];
         const std::string& now = after.shown[edited];
-        if (now == was) {
+        if (now == was && !EmptiesRate(step, box)) {
             EXPECT_EQ(Changes(before.figures, after.figures), "")
                 << Describe(step) << " left " << box.cell << " showing " << Quoted(was)
                 << " and changed the statement";
@@ -600,10 +622,12 @@ private:
                                            : AfterPaste(box, step.text, was, failure).value_or(was);
             EXPECT_EQ(failure, "") << "the rule of " << box.cell << " fails on the paste";
             const std::string stored = StoredFor(*window->Data(), box);
-            EXPECT_TRUE(StandsFor(box, now, pasted))
+            // The box shows the rule's text itself (a name with the blanks typed after it).
+            EXPECT_TRUE(now == pasted || StandsFor(box, now, pasted))
                 << Describe(step) << " over " << Quoted(was) << " in " << box.cell << " shows "
                 << Quoted(now) << ", the rule makes " << Quoted(pasted);
-            EXPECT_TRUE(StandsFor(box, pasted, stored) || HoldsBack(*window->Data(), box, now))
+            EXPECT_TRUE(StandsFor(box, pasted, stored) ||
+                        HoldsBack(*window->Data(), box, now, typedInto_ == edited))
                 << Describe(step) << " over " << Quoted(was) << " in " << box.cell
                 << ": the statement holds " << Quoted(stored) << ", the rule makes "
                 << Quoted(pasted);
@@ -612,6 +636,18 @@ private:
                 << Describe(step) << " made " << Quoted(now) << " of " << Quoted(was) << " in "
                 << box.cell << ", which its rule does not take as it stands";
         }
+    }
+
+    // A rate emptied by Backspace or Delete is no rate: the box shows 0, the emptied rate's own
+    // text, selected whole so that the next digit replaces it, and the statement holds no rate
+    // there (its 0 not shown), the figures computed from it following. Where the box held a
+    // rate of 0 typed, its text is the same as before while the statement changed.
+    bool EmptiesRate(const Step& step, const SheetBox& box) const {
+        if (box.kind != BoxKind::Rate || (step.key != "BackSpace" && step.key != "Delete"))
+            return false;
+        const auto* edit = qobject_cast<const QLineEdit*>(Control(*Edited()));
+        return edit && edit->text() == "0" && edit->selectedText() == "0" &&
+               StoredFor(*window->Data(), box).empty();
     }
 
     // A box entered whose text its rule refuses holds it selected whole, so that the first key
@@ -726,6 +762,7 @@ private:
     static constexpr double kSameLineCm = 0.05;
 
     std::vector<SheetBox> boxes_;
+    std::optional<std::size_t> typedInto_;
     std::mt19937 random_;
     std::ostringstream played_;
     int backups_ = 0;
@@ -749,11 +786,10 @@ const SequenceCase kFoundFaults[] = {
     // and the totals after it changed.
     {0, 17},
     {0, 31},
-    // Backspace in T3 holding a typed rate of 0 (J): the box shows the 0 a cleared rate shows,
-    // and the rate of 0 is gone.
-    {1, 51,
-     "Backspace in a rate of 0 leaves 0 in the box as the cleared rate's own text, while the "
-     "cell's 0 stops counting"},
+    // Backspace in T3 holding a typed rate of 0 (J), and in T2 (A): the box shows the 0 an
+    // emptied rate shows, and the rate of 0 is gone, which the check took for a key changing
+    // the statement while the text stayed.
+    {1, 51},
     // Blanks around a pasted contact person were stored (A, P).
     {0, 58},
     {2, 18},
@@ -769,6 +805,22 @@ const SequenceCase kFoundFaults[] = {
     {1, 129},
     {1, 139},
     {2, 139},
+    // Found in long runs, none a fault of the program, each played as far as its fault. A
+    // minus typed before a nought in W1 (J): the statement holds -0, which the check took for
+    // another figure than 0.
+    {1, 186, "", false, 20},
+    {1, 324, "", false, 53},
+    // A tenth digit typed into F1 or W1 of a statement lodged by internet (J), which takes ten:
+    // the check held every statement to nine.
+    {1, 188, "", false, 51},
+    {1, 234, "", false, 119},
+    {1, 241, "", false, 17},
+    // Blanks pasted over a contact person typed with a blank after it (P): the box keeps the
+    // blank, which the check dropped from what the box shows but not from what the rule makes.
+    {2, 361, "", false, 10},
+    // Backspace and Delete in T2 holding a pasted rate of 0 (A), as IasJ_51.
+    {0, 284, "", false, 112},
+    {0, 316, "", false, 112},
     // On the X server, none a fault of the program (each step works by hand): a box clicked
     // was not entered (A, J, P), the phone box holding N/A was entered with only the caret (P),
     // a paste changed nothing (A, J). The test closed the print preview or the error list from

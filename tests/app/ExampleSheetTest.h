@@ -67,7 +67,7 @@ protected:
         // window hidden and shown again to be placed before it is mapped may be hidden while
         // the window manager is still mapping it, and then never reach the screen.)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window.get(), kWindowWaitMs));
-        this->window->move(0, 0);
+        this->window->move(kPlace);
         this->window->resize(kSize);
         ASSERT_TRUE(QTest::qWaitFor([this] { return IsPlaced(*this->window->windowHandle()); },
                                     kWindowWaitMs))
@@ -79,12 +79,16 @@ protected:
     void Press(const Keys& keys) override { ASSERT_TRUE(SendKeysOnX11(keys)); }
 
 private:
+    static constexpr QPoint kPlace{0, 0};
     static constexpr QSize kSize{1300, 950};
 
-    // The server reports the window at its size and wholly on the screen (Qt learns a
-    // top-level window's geometry from the server, not from its own request).
+    // The server reports the window at its place and size and wholly on the screen (Qt learns
+    // a top-level window's geometry from the server, not from its own request). A window at its
+    // size where the window manager first put it is not yet placed: moved after a click's
+    // pointer, it would take the click away from under it (a button near its foot, the first
+    // step of a sequence, found the screen below the window).
     static bool IsPlaced(const QWindow& window) {
-        return window.geometry().size() == kSize &&
+        return window.framePosition() == kPlace && window.geometry().size() == kSize &&
                window.screen()->geometry().contains(window.frameGeometry());
     }
 };

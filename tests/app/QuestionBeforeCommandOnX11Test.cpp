@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -110,6 +111,28 @@ protected:
         return {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"};
     }
     bool Typed() const { return xdotool_.state() == QProcess::NotRunning; }
+
+    // Rolls the mouse wheel over the sheet until the middle of the control is in sight, where
+    // a click lands on it, as a user scrolls to it without leaving the field being edited.
+    bool RollIntoSight(const QWidget& control) {
+        const QScrollBar& bar = *window->VerticalBar();
+        const auto middle = [&] { return control.mapTo(window.get(), control.rect().center()); };
+        const auto inSight = [&] {
+            const QWidget* at = window->childAt(middle());
+            return at == &control || control.isAncestorOf(at);
+        };
+        for (int roll = 0; roll < kMostRolls && !inSight(); ++roll) {
+            const int was = bar.value();
+            const bool below = middle().y() > bar.parentWidget()->height() / 2;
+            if (!ClickOnX11(*bar.parentWidget(), below ? kWheelDown : kWheelUp) ||
+                !Reaches([&] { return bar.value() != was; }))
+                return false;
+        }
+        return inSight();
+    }
+    static constexpr int kMostRolls = 40;
+    static constexpr int kWheelUp = 4;
+    static constexpr int kWheelDown = 5;
 
     // The exit's way, its questions in the program's own boxes, each answered Yes once the
     // keys are sent: the G18 question first, the backup offered after, and the backup written
@@ -223,6 +246,44 @@ TEST_F(QuestionBeforeCommandOnX11, KeysAndAClickAfterLeavingReachNoOtherBox) {
     EXPECT_EQ(Value("G18"), "0");
     EXPECT_EQ(Value("G1"), g1);
     EXPECT_EQ(Value("G10"), g10);
+}
+
+// Yes answered as the field is left by a click on another box: every box shows what the
+// statement holds once it is answered, the one clicked, which has the caret while the statement
+// changes, as entering it shows it, the figure without its digit groups. The box clicked is the
+// partner set to 0, either way round, or the locked total G8, computed again.
+TEST_F(QuestionBeforeCommandOnX11, AfterYesEveryBoxShowsWhatTheStatementHolds) {
+    struct Case {
+        const char* typedInto;
+        const char* partner;
+        const char* clicked;
+    };
+    const Case cases[] = {{"G18", "G7", "G7"}, {"G18", "G7", "G8"}, {"G7", "G18", "G18"}};
+    auto& cells = *window->Data()->Values();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.typedInto) + ", a click on " + test.clicked);
+        cells.Item(test.typedInto)->AllowZero(false);
+        cells.Item(test.typedInto)->Value("0");
+        cells.Item(test.partner)->AllowZero(true);
+        cells.Item(test.partner)->Value("100");
+        window->SelectCell(test.clicked);
+        window->SelectCell(test.typedInto);
+        ASSERT_TRUE(Reaches([&] { return Edits(test.typedInto); }));
+        const QWidget& clicked = *Field(test.clicked)->findChild<QLineEdit*>();
+        ui().Script({MsgAnswer::Yes});
+        const std::size_t asked = ui().boxes.size();
+        TypeThen({"8", "8"}, {});
+        ASSERT_TRUE(RollIntoSight(clicked));
+        ASSERT_TRUE(ClickOnX11(clicked));
+        ASSERT_TRUE(Reaches([&] { return ui().boxes.size() > asked && Edits(test.clicked); }));
+        EXPECT_EQ(Value(test.typedInto), "88");
+        EXPECT_EQ(Value(test.partner), "0");
+        for (const char* cell : {test.typedInto, test.partner, "G8"}) {
+            QString held = QString::fromStdString(cells.Item(cell)->FormatedValue());
+            if (cell == std::string(test.clicked)) held.remove(',');
+            EXPECT_EQ(Shown(cell), held.toStdString()) << cell;
+        }
+    }
 }
 
 // The Check button's click, answered in the program's own box: the box takes the click it is

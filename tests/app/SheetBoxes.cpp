@@ -16,6 +16,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/DigitGroups.h"
+#include "data/model/Enums.h"
 #include "platform/Regional.h"
 #include "views/contracts/IView.h"
 #include "views/sections/BoxRules.h"
@@ -26,8 +27,6 @@ namespace {
 
 // More dollar digits than any amount the fixtures hold, for reading a figure's value back.
 constexpr int kAnyDigits = 15;
-// The digits an amount's box takes (999,999,999).
-constexpr int kAmountDigits = 9;
 
 const char* ControlName(BoxKind kind) {
     switch (kind) {
@@ -96,7 +95,8 @@ std::string FigureOf(const SheetBox& box, std::string_view text) {
     }
     if (!read) return std::string(text);
     const auto number = platform::TryTextToDouble(read->value.empty() ? "0" : read->value);
-    return number ? std::to_string(*number) : read->value;
+    // A minus typed before a nought makes no other figure: -0 counts, shows and prints as 0.
+    return number ? std::to_string(*number == 0 ? 0.0 : *number) : read->value;
 }
 
 // The layouts of a phone number's digits, by how many there are (ten beginning with an area
@@ -135,6 +135,10 @@ std::string PhoneNumberOf(std::string_view text) {
 }
 
 }  // namespace
+
+int AmountDigitsOf(const Quorvan93::CData& data) {
+    return data.Company()->LodgementType() == Quorvan93::enLInternet ? 10 : 9;
+}
 
 QWidget* ControlOf(Panora93::IView& view, const SheetBox& box) {
     QWidget& sheet = *view.Object();
@@ -200,8 +204,9 @@ bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view sto
     return shown == stored;
 }
 
-bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown) {
-    if (box.kind != BoxKind::Amount) return false;
+bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown,
+               bool typed) {
+    if (!typed || box.kind != BoxKind::Amount) return false;
     const auto read = ReadFigure(box, shown, kAnyDigits);
     return read && data.Values()->Item(box.cell)->AsksToStore(read->value);
 }
@@ -218,7 +223,7 @@ std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text
     if (box.kind == BoxKind::Reason) return std::nullopt;
     if (const auto rule = RuleOf(box.kind)) return rule(taken, held);
     try {
-        const auto read = ReadFigure(box, taken, kAmountDigits);
+        const auto read = ReadFigure(box, taken, box.digits);
         if (read) return read->shown;
     } catch (const std::exception& error) {
         failure = error.what();
@@ -240,7 +245,7 @@ bool TakesAsItStands(const SheetBox& box, std::string_view text, std::string_vie
     if (box.kind == BoxKind::Reason) return true;
     if (const auto rule = RuleOf(box.kind)) return rule(text, held) == text;
     try {
-        const auto read = ReadFigure(box, text, kAmountDigits);
+        const auto read = ReadFigure(box, text, box.digits);
         return read && read->shown == text;
     } catch (const std::exception&) {
         return false;

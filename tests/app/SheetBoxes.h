@@ -29,7 +29,13 @@ struct SheetBox {
     // The statement cell of a figure or a reason list; the name the view selects a header or
     // footer box by ("DIN", "PHONE", "CONTACT", "MINS"), and "HRS" for the hours.
     std::string cell;
+    // The dollar digits an amount's box takes (see AmountDigitsOf).
+    int digits = 9;
 };
+
+// The dollar digits of the largest amount a statement takes: ten where it is lodged by internet
+// (9,999,999,999), nine by post (999,999,999).
+int AmountDigitsOf(const Quorvan93::CData& data);
 
 // The control the user clicks and types into, the one shown where the view has several;
 // nullptr when the view has none.
@@ -45,8 +51,12 @@ std::string StoredFor(const Quorvan93::CData& data, const SheetBox& box);
 // blanks around the one shown.
 bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view stored);
 // Whether the box being edited holds a figure back until it is finished, as one that asks
-// whether the other of G7 and G18 may go to 0 is held.
-bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown);
+// whether the other of G7 and G18 may go to 0 is held. Only a figure `typed` is held: keys or a
+// paste changed the box's text since it was entered, and no question of G7 or G18 has been
+// answered since; once one is, every box shows what the statement holds, the one with the
+// caret included.
+bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown,
+               bool typed);
 // Whether a box left shows the statement's text: that text itself, or nothing for a time of 0.
 bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view stored);
 
