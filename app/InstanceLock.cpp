@@ -1,7 +1,7 @@
 #include "app/InstanceLock.h"
 
 #include <QFile>
-#include <cstdlib>
+#include <utility>
 
 #include "platform/PrivateFolder.h"
 
@@ -24,10 +24,8 @@ struct InstanceLock::Place {
     // program's in the user's home. Never a shared folder (another user could take the name
     // first) nor the working folder.
     static Place OfUser() {
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-            runtime && std::filesystem::path(runtime).is_absolute() &&
-            platform::IsUsersOwnFolder(runtime))
-            return {runtime, false};
+        if (auto runtime = platform::UsersRuntimeFolder(); !runtime.empty())
+            return {std::move(runtime), false};
         const auto home = platform::HomeFolder();
         if (home.empty()) return {};
         return {home / ".cache" / "Quorvan", true};

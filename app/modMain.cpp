@@ -1,6 +1,5 @@
 #include "app/modMain.h"
 
-#include <QProcess>
 #include <filesystem>
 
 #include "app/CommandLine.h"
@@ -12,6 +11,7 @@
 #include "platform/FileOpening.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
+#include "platform/qt/DetachedProgram.h"
 
 namespace Quorvan {
 
@@ -32,8 +32,7 @@ bool AskToFind(const std::string& path) {
 void StartDiagnostics() {
     const fs::path program = platform::ProgramFolder() / kDiagnosticsProgram;
     std::error_code ec;
-    if (fs::is_regular_file(program, ec))
-        QProcess::startDetached(QString::fromStdString(program.string()), {});
+    if (fs::is_regular_file(program, ec)) platform::StartDetachedProgram(program);
 }
 
 }  // namespace

@@ -71,4 +71,11 @@ std::filesystem::path HomeFolder() {
     return {};
 }
 
+std::filesystem::path UsersRuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && std::filesystem::path(runtime).is_absolute() && IsUsersOwnFolder(runtime))
+        return runtime;
+    return {};
+}
+
 }  // namespace platform

@@ -28,4 +28,8 @@ bool IsUsersOwnFolder(const std::filesystem::path& folder);
 // user list gives; empty where neither does, never the working folder.
 std::filesystem::path HomeFolder();
 
+// The session's runtime folder: XDG_RUNTIME_DIR where it names an absolute path that is the
+// user's own folder (IsUsersOwnFolder); empty otherwise.
+std::filesystem::path UsersRuntimeFolder();
+
 }  // namespace platform

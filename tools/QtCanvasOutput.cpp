@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 #include "platform/PrinterService.h"
+#include "platform/qt/DocumentsFolder.h"
 #include "tools/QtPagePicture.h"
 
 namespace Canvora93 {
@@ -15,12 +15,11 @@ namespace {
 // "Quorvan 2024-03-05 09-05-07.pdf" in the documents folder (else the home folder), numbered
 // when that name is taken.
 std::filesystem::path NewPdfFile() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QDir folder(QString::fromStdString(platform::DocumentsFolder().string()));
     const QString stem = "Quorvan " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
     QString name = stem + ".pdf";
-    for (int n = 2; QDir(folder).exists(name); ++n) name = stem + QString(" (%1).pdf").arg(n);
-    return QDir(folder).filePath(name).toStdString();
+    for (int n = 2; folder.exists(name); ++n) name = stem + QString(" (%1).pdf").arg(n);
+    return folder.filePath(name).toStdString();
 }
 
 class QtOutputFactory : public CanvasOutputFactory {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/model/EnumeratorCount.h"
+
 namespace Quorvan93 {
 
 // A cell whose name starts with a digit is Box and its name ("1A" is Box1A, "9" is Box9).
@@ -26,7 +28,9 @@ enum class CellId : std::uint8_t {
 };
 // clang-format on
 
-inline constexpr std::size_t kCellCount = 65;
+// Counted from the ids themselves, as the form types are, so that a new cell needs no number
+// kept by hand and stops the build at the names until it has its own.
+inline constexpr std::size_t kCellCount = EnumeratorsFrom<CellId::G1>();
 
 inline std::size_t IndexOf(CellId id) { return static_cast<std::size_t>(id); }
 
@@ -37,6 +41,8 @@ inline constexpr std::array<std::string_view, kCellCount> kCellNames = {
     "W3",  "W4",  "W5",  "T1",  "T2",  "T3",  "T4",  "T5",  "T6",  "T7",  "T8",  "T9",  "T11",
     "F1",  "F2",  "F3",  "F4",  "1A",  "1B",  "1C",  "1D",  "1E",  "1F",  "1H",  "2A",  "2B",
     "4",   "5A",  "5B",  "6A",  "6B",  "7",   "7A",  "7C",  "7D",  "7Z",  "8A",  "8B",  "9"};
+// A name left out would leave the last id without one.
+static_assert(!kCellNames.back().empty(), "a name for each cell id");
 
 namespace cellids {
 

@@ -22,19 +22,31 @@ constexpr std::string_view kOneFindingPerField =
 
 // A finding on one cell that its companions decide: a change of the cell or of a companion
 // runs its check again.
-consteval Finding OnCell(ERROR_TYPE type, FindingMessage message, RowCheck check,
-                         std::string_view cell,
-                         std::initializer_list<std::string_view> companions) {
+consteval Finding OnCell(ERROR_TYPE type, FindingMessage message, RowCheck check, CellId cell,
+                         CellList companions) {
     Finding row;
     row.type = type;
     row.messages = {message};
     row.rowCheck = check;
-    row.cells = {cell};
+    row.cells = CellSet::Of(cell);
     row.companions = companions;
     row.triggers = row.cells.Set().With(row.companions.Set());
     row.leadsTo = LeadsTo::OwnCell();
     return row;
 }
+consteval Finding OnCell(ERROR_TYPE type, FindingMessage message, RowCheck check,
+                         std::string_view cell, CellList companions) {
+    return OnCell(type, message, check, static_cast<CellId>(cellgroups::IndexOfName(cell)),
+                  companions);
+}
+
+// What a PAYG instalment's variation fills in, which the reason code T4 must then explain: the
+// new varied rate of option 2, and option 1's amounts after the tax office's on the annual and
+// the quarterly forms alike.
+constexpr CellSet kInstalmentVariationCells = CellSet{"T3"}
+                                                  .With(kAnnualInstalmentCells)
+                                                  .With(kQuarterlyInstalmentCells)
+                                                  .Without(kGivenInstalmentCells);
 
 }  // namespace
 
@@ -118,7 +130,7 @@ std::span<const Finding> FindingRows() {
          .rowCheck = &E::CheckFuelTaxCreditsOf,
          .cells = {"7D"},
          .leadsTo = own},
-        OnCell(ET_REASON, kReasonMissing, &E::CheckReasonOf, "T4", {"T3", "T6", "T8", "T9"}),
+        OnCell(ET_REASON, kReasonMissing, &E::CheckReasonOf, "T4", kInstalmentVariationCells),
         OnCell(ET_REASON, kReasonMissing, &E::CheckReasonOf, "F4", {"F2", "F3"}),
         OnCell(ET_REASON, kReasonMissing, &E::CheckReasonOf, "G24", {"G22", "G23"}),
         {.type = ET_T_RATES,
@@ -190,7 +202,7 @@ std::span<const Finding> FindingRows() {
         OnCell(ET_MISSING, {1038, "The new varied rate is missing."}, &E::CheckMissingOf, "T3",
                {"T4"}),
         OnCell(ET_MISSING, {1039, "The varied instalment amount is missing."}, &E::CheckMissingOf,
-               "T6", {"T4"}),
+               kAnnualOptionOneCells.Varied(), {"T4"}),
         {.type = ET_DOC_ID,
          .messages =
              {{1010, "The Document Identification Number is invalid."},

@@ -4,9 +4,14 @@
 #include <optional>
 #include <unordered_map>
 
+#include "data/cells/CellGroups.h"
+
 namespace Quorvan93 {
 
 namespace {
+
+// The annual form's option 1 amounts, with the reason code of their variation, give 5A's flag.
+constexpr CellSet kAnnualInstalmentTo5A = CellSet{"T4"}.With(kAnnualInstalmentCells);
 
 struct ShowZeroRow {
     std::vector<std::string> cells;
@@ -28,7 +33,7 @@ const std::vector<ShowZeroRow>& Rows() {
         {{"G20"}, {"1B", {"G20"}}},
         {{"W2", "W3", "W4"}, {"W5", {"W2", "W3", "W4"}}},
         {{"W5"}, {"4", {"W5"}}},
-        {{"T5", "T6"}, {"5A", {"T4", "T5", "T6"}}},
+        {kAnnualInstalmentCells.Names(), {"5A", kAnnualInstalmentTo5A.Names()}},
         {{"T7", "T8", "T9"}, {"5A", {"T7", "T8", "T9"}}},
         {{"T11"}, {"5A", {"T11"}}},
         {{"F1", "F2", "F3"}, {"6A", {"F1", "F2", "F3"}}},

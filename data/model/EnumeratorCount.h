@@ -6,8 +6,10 @@
 // value has one, and as a cast ("(Quorvan93::enumStyle30)17") where it has none.
 
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace Quorvan93 {
 
@@ -46,6 +48,39 @@ constexpr std::size_t EnumeratorsFrom() {
         return 1 + EnumeratorsFrom<static_cast<Enumeration>(static_cast<Underlying>(kFirst) + 1)>();
     else
         return 0;
+}
+
+namespace enumeratorcount {
+
+// The enumeration's value at `value`, or its type's last value where `value` lies beyond it.
+template <typename Enumeration>
+constexpr Enumeration ValueOrLast(long long value) {
+    using Underlying = std::underlying_type_t<Enumeration>;
+    constexpr auto kLast = static_cast<long long>(std::numeric_limits<Underlying>::max());
+    return static_cast<Enumeration>(static_cast<Underlying>(value < kLast ? value : kLast));
+}
+
+}  // namespace enumeratorcount
+
+// No enumerator of kFirst's enumeration lies within kReach values past the run that
+// EnumeratorsFrom counts (as far as its type reaches): an enumerator set apart from the others by
+// a gap would be left out of the count, and so out of every table sized by it.
+template <auto kFirst, std::size_t kReach = 256>
+constexpr bool NoEnumeratorPastTheRun() {
+    using Enumeration = decltype(kFirst);
+    using Underlying = std::underlying_type_t<Enumeration>;
+    constexpr auto kPastTheRun =
+        static_cast<long long>(kFirst) + static_cast<long long>(EnumeratorsFrom<kFirst>()) + 1;
+    if constexpr (kPastTheRun > static_cast<long long>(std::numeric_limits<Underlying>::max())) {
+        return true;
+    } else {
+        return []<std::size_t... kOffsets>(std::index_sequence<kOffsets...>) {
+            return (!enumeratorcount::IsNamed<enumeratorcount::ValueOrLast<Enumeration>(
+                        kPastTheRun + static_cast<long long>(kOffsets))>() &&
+                    ...);
+        }
+        (std::make_index_sequence<kReach>{});
+    }
 }
 
 }  // namespace Quorvan93

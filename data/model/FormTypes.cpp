@@ -48,16 +48,9 @@ constexpr FormTypeRow kRows[] = {
 };
 // clang-format on
 
-// A form type has its row: an enumerator added to enumStyle30 stops the build here until then.
-static_assert(std::size(kRows) == kFormTypeCount);
-
-// A row's place is its form type's value, so that the row of a form type is found by index.
-constexpr bool RowsInEnumerationOrder() {
-    for (std::size_t i = 0; i < std::size(kRows); ++i)
-        if (static_cast<std::size_t>(kRows[i].style) != i) return false;
-    return true;
-}
-static_assert(RowsInEnumerationOrder());
+// A form type has its row, at the place of its value: an enumerator added to enumStyle30 stops
+// the build here until then.
+static_assert(KeyedByFormType(kRows), "a row for each form type, in the order of enumStyle30");
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // section shows one form in its own words or places stays in that section's per-form data.
 
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -15,10 +16,30 @@
 namespace Quorvan93 {
 
 // The form types there are: enS30_A and every enumerator after it, counted from enumStyle30
-// itself, so that a new enumerator stops the build at every table sized by the count (the rows
+// itself, so that a new enumerator stops the build at every table keyed by form type (the rows
 // here, the printed headings and compositions, the setup details' descriptions) until it has
-// its row there.
+// its row there. An enumerator past a gap in the values would be counted by none of them.
 inline constexpr std::size_t kFormTypeCount = EnumeratorsFrom<enS30_A>();
+static_assert(NoEnumeratorPastTheRun<enS30_A>(),
+              "the form types' values run from enS30_A without a gap");
+
+// A table of per-form data written with each row's form type as its key: a row left out, one
+// too many or one in another's place stops the build where the table asserts it, and the row
+// of a form type is then found by its value.
+template <typename Table>
+constexpr bool KeyedByFormType(const Table& rows) {
+    if (std::size(rows) != kFormTypeCount) return false;
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        if (static_cast<std::size_t>(rows[i].style) != i) return false;
+    return true;
+}
+
+// One row of a per-form table: its form type and what the table keeps for it.
+template <typename T>
+struct FormTypeEntry {
+    enumStyle30 style = enS30_NoStyle;
+    T value{};
+};
 
 // The two colour schemes of the forms; the views map each to its colours.
 enum class FormColours { Purple, Red };
@@ -69,6 +90,11 @@ const FormTypeRow* FormTypeRowOf(enumStyle30 style);
 
 // The form type has a row.
 bool IsKnownFormType(enumStyle30 style);
+// What a table KeyedByFormType keeps for a form type; none for a value without a row.
+template <typename T, std::size_t kRows>
+const T* EntryOf(const FormTypeEntry<T> (&rows)[kRows], enumStyle30 style) {
+    return IsKnownFormType(style) ? &rows[static_cast<std::size_t>(style)].value : nullptr;
+}
 // Its letter, as its view and its printed form show it; empty for no form type.
 std::string_view FormLetter(enumStyle30 style);
 // An instalment activity statement (B, I, J, N); no form type is none.

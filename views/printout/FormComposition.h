@@ -4,8 +4,10 @@
 // form-type letter and the front heading; the GST worksheet page, where a form type has one,
 // follows the form pages.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <initializer_list>
 
 #include "data/model/Enums.h"
 
@@ -39,15 +41,37 @@ struct PlacedSection {
     std::int32_t part = 0;
 };
 
+// Up to kCapacity items, written out in a table the compiler builds, so that it can check the
+// table's keys; one more than kCapacity does not compile.
+template <typename T, std::size_t kCapacity>
+class FixedList {
+public:
+    constexpr FixedList() = default;
+    constexpr FixedList(std::initializer_list<T> items) {
+        for (const T& item : items) items_.at(count_++) = item;
+    }
+    constexpr const T* begin() const { return items_.data(); }
+    constexpr const T* end() const { return items_.data() + count_; }
+    constexpr std::size_t size() const { return count_; }
+    constexpr const T& operator[](std::size_t index) const { return items_[index]; }
+
+private:
+    std::array<T, kCapacity> items_{};
+    std::size_t count_ = 0;
+};
+
+// The sections of one page, at most eight.
+using PageSections = FixedList<PlacedSection, 8>;
+
 struct FormPage {
     float background = 0;  // height of the background box in cm
-    std::vector<PlacedSection> sections;
+    PageSections sections;
 };
 
 enum class WorksheetRule { Never, UnlessOption3, Always };
 
 struct FormComposition {
-    std::vector<FormPage> pages;
+    FixedList<FormPage, 2> pages;
     WorksheetRule worksheet = WorksheetRule::Never;
     // Where the worksheet page is drawn.
     float worksheetLeft = 1;

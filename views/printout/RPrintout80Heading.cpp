@@ -3,7 +3,6 @@
 // labelled details on the right.
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "data/model/CCompany.h"
@@ -22,17 +21,17 @@ namespace {
 
 constexpr std::uint32_t kPanelWhite = 0x00FFFFFF;
 
-const char* const kBAS = "Business Activity\r\nStatement";
-const char* const kIAS = "Instalment Activity\r\nStatement";
+constexpr const char* kBAS = "Business Activity\r\nStatement";
+constexpr const char* kIAS = "Instalment Activity\r\nStatement";
 
-const char* const kInstructions =
+constexpr const char* kInstructions =
     "When completing this form, please\r\n"
     "- use a BLACK pen only (to help with processing)\r\n"
     "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
     "- show whole dollars only (do not show cents\r\n"
     "- do not use symbols such as +, -, /, $";
 // The annual instalment form asks for crosses in its option boxes.
-const char* const kInstructionsN =
+constexpr const char* kInstructionsN =
     "When completing this form, please\r\n"
     "- use a BLACK pen only\r\n"
     "- leave boxes blank if not applicable (do not use N/A, NIL)\r\n"
@@ -59,38 +58,39 @@ struct HeadingTexts {
     const char* instructions = kInstructions;
 };
 
-const HeadingTexts kQuarterlyGST{"Quarterly BAS\r\n(GST, PAYG withholding and PAYG instalment)",
-                                 kBAS, kAllRows};
-const HeadingTexts kWineAndFBT{
+constexpr HeadingTexts kQuarterlyGST{"Quarterly BAS\r\n(GST, PAYG withholding and PAYG instalment)",
+                                     kBAS, kAllRows};
+constexpr HeadingTexts kWineAndFBT{
     "Quarterly BAS\r\n(GST, WET, LCT, PAYG withholding and PAYG instalment\r\nand FBT instalment)",
     kBAS, kAllRows};
-const HeadingTexts kGSTOnly{"Quarterly BAS\r\n(GST)", kBAS, kAllRows};
-const HeadingTexts kGSTWithholding{"Quarterly BAS\r\n(GST and PAYG withholding)", kBAS, kAllRows};
-const HeadingTexts kMonthly{
+constexpr HeadingTexts kGSTOnly{"Quarterly BAS\r\n(GST)", kBAS, kAllRows};
+constexpr HeadingTexts kGSTWithholding{"Quarterly BAS\r\n(GST and PAYG withholding)", kBAS,
+                                       kAllRows};
+constexpr HeadingTexts kMonthly{
     "Monthly BAS 3\r\n(GST,WET,LCT,FBT,PAYG withholding and PAYG instalment)", kBAS, kAllRows};
-const HeadingTexts kAnnualReturn{"", "Annual GST return", kPhoneOnly};
+constexpr HeadingTexts kAnnualReturn{"", "Annual GST return", kPhoneOnly};
 
-// In the order of enumStyle30, one for each form type's row.
-const HeadingTexts kHeadings[] = {
-    kQuarterlyGST,                                                                      // A
-    {"PAYG instalments only", kIAS, kNoMethod},                                         // B
-    kWineAndFBT,                                                                        // C
-    kGSTOnly,                                                                           // D
-    kGSTWithholding,                                                                    // F
-    kMonthly,                                                                           // G
-    {"PAYG Withholding", kIAS, kNoMethod},                                              // I
-    {"Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)", kIAS, kNoMethod},  // J
-    {"", "Annual Instalment\r\nActivity Statement", kNoMethod, kInstructionsN},         // N
-    kAnnualReturn,                                                                      // P
-    {"", "Annual GST\r\ninformation report", kPhoneOnly},                               // Q
-    kQuarterlyGST,                                                                      // U
-    kMonthly,                                                                           // V
-    kGSTOnly,                                                                           // W
-    kGSTWithholding,                                                                    // X
-    kWineAndFBT,                                                                        // Y
-    kAnnualReturn,                                                                      // Z
+constexpr FormTypeEntry<HeadingTexts> kHeadings[] = {
+    {enS30_A, kQuarterlyGST},
+    {enS30_B, {"PAYG instalments only", kIAS, kNoMethod}},
+    {enS30_C, kWineAndFBT},
+    {enS30_D, kGSTOnly},
+    {enS30_F, kGSTWithholding},
+    {enS30_G, kMonthly},
+    {enS30_I, {"PAYG Withholding", kIAS, kNoMethod}},
+    {enS30_J, {"Quarterly IAS\r\n(FBT, PAYG withholding and PAYG instalment)", kIAS, kNoMethod}},
+    {enS30_N, {"", "Annual Instalment\r\nActivity Statement", kNoMethod, kInstructionsN}},
+    {enS30_P, kAnnualReturn},
+    {enS30_Q, {"", "Annual GST\r\ninformation report", kPhoneOnly}},
+    {enS30_U, kQuarterlyGST},
+    {enS30_V, kMonthly},
+    {enS30_W, kGSTOnly},
+    {enS30_X, kGSTWithholding},
+    {enS30_Y, kWineAndFBT},
+    {enS30_Z, kAnnualReturn},
 };
-static_assert(std::size(kHeadings) == kFormTypeCount);
+static_assert(KeyedByFormType(kHeadings),
+              "a heading for each form type, in the order of enumStyle30");
 
 struct DetailRow {
     const char* label;
@@ -99,9 +99,7 @@ struct DetailRow {
 };
 
 // The texts and rows of one form type (none has no form).
-const HeadingTexts* HeadingOf(enumStyle30 style) {
-    return IsKnownFormType(style) ? &kHeadings[style] : nullptr;
-}
+const HeadingTexts* HeadingOf(enumStyle30 style) { return EntryOf(kHeadings, style); }
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 // bar with the option's short title.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
 #include "tools/clsCanvas.h"
@@ -20,7 +22,7 @@ using namespace Canvora93;
 using namespace Quorvan93;
 
 struct InstalmentField {
-    const char* cell;
+    std::string cell;
     float y;
 };
 
@@ -137,7 +139,9 @@ InstalmentOptionLayout Option1Layout(const InstalmentForm& form, std::int32_t pa
     InstalmentOptionLayout layout{notes.boxHeight, {}, {}};
     switch (LayoutFor(form, part)) {
         case Layout::AnnualForm:
-            layout.fields = {{"T5", 0.8f}, {"T6", 2.6f}, {"T4", 4.2f}};
+            layout.fields = {{CellName(kAnnualOptionOneCells.Given()), 0.8f},
+                             {CellName(kAnnualOptionOneCells.Varied()), 2.6f},
+                             {"T4", 4.2f}};
             layout.texts = {{0.1f, 1.6f, notes.first}, {8.75f, 3.4f, notes.second, AlignRight}};
             break;
         case Layout::BackPage:

@@ -7,6 +7,7 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/FormLayout.h"
 #include "platform/Regional.h"
 #include "views/reports/ReportFormats.h"
 #include "views/reports/SettingLines.h"
@@ -43,35 +44,50 @@ bool AnyUsed(const CData& data, CellSet cells) {
     return false;
 }
 
-std::string OtherTaxesTitle(enumStyle30 style) {
+// The taxes of the section beside the FBT instalment that the form carries: wine equalisation
+// and luxury car tax, fuel tax credits, or both.
+std::vector<std::string> TaxesBesideFBT(enumStyle30 style) {
     switch (style) {
         case enS30_C:
         case enS30_G:
-            return "WET, LCT and FBT";
-        case enS30_J:
-            return "FBT Instalments";
         case enS30_P:
-            return "WET and LCT";
+            return {"WET", "LCT"};
+        case enS30_V:
+        case enS30_Y:
+        case enS30_Z:
+            return {"WET", "LCT", "FTC"};
         case enS30_U:
         case enS30_W:
         case enS30_X:
-            return "FTC";
-        case enS30_V:
-        case enS30_Y:
-            return "WET, LCT, FTC and FBT";
-        case enS30_Z:
-            return "WET, LCT and FTC";
+            return {"FTC"};
         case enS30_A:
         case enS30_B:
         case enS30_D:
         case enS30_F:
         case enS30_I:
+        case enS30_J:
         case enS30_N:
         case enS30_Q:
         case enS30_NoStyle:
             break;
     }
-    return "";
+    return {};
+}
+
+// The section's taxes by name, the FBT instalment last where the form carries it ("FBT
+// Instalments" where it is the only one).
+std::string OtherTaxesTitle(enumStyle30 style) {
+    std::vector<std::string> taxes = TaxesBesideFBT(style);
+    if (FormLayout::CarriesFBTInstalment(style)) {
+        if (taxes.empty()) return "FBT Instalments";
+        taxes.emplace_back("FBT");
+    }
+    std::string title;
+    for (std::size_t i = 0; i < taxes.size(); ++i) {
+        if (i > 0) title += i + 1 == taxes.size() ? " and " : ", ";
+        title += taxes[i];
+    }
+    return title;
 }
 
 std::vector<std::string> GSTLines(const CData& data) {

@@ -1,7 +1,5 @@
 #include "views/reports/SetupDetailLines.h"
 
-#include <iterator>
-
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
@@ -21,37 +19,36 @@ namespace {
 
 std::string YesNo(bool value) { return value ? "Yes" : "No"; }
 
-const char* const kFormTypeDescriptions[] = {
-    "A (Quarterly BAS - GST, PAYG withholdings and PAYG instalment)",
-    "B (PAYG instalments only)",
-    "C (Quarterly BAS - GST, WET, LCT, PAYG withholding, PAYG instalment and FBT instalment)",
-    "D (Quarterly BAS - GST)",
-    "F (Quarterly BAS - GST and PAYG withholding)",
-    "G (Monthly BAS - GST, WET, LCT, FBT, PAYG withholding and PAYG instalment)",
-    "I (PAYG Withholding)",
-    "J (Quarterly IAS - FBT, PAYG withholding and PAYG instalment)",
-    "N (Annual Instalment Activity Statement",
-    "P (Annual GST Return)",
-    "Q (Annual GST information report)",
-    "U (Quarterly BAS - GST, FTC, PAYG withholdings and PAYG instalment)",
-    "V (Monthly BAS - GST, WET, LCT, FTC, FBT, PAYG withholding and PAYG instalment)",
-    "W (Quarterly BAS - GST and FTC)",
-    "X (Quarterly BAS - GST, FTC and PAYG withholding)",
-    // One caption, too long for one line.
-    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
-    ("Y (Quarterly BAS - GST, WET, LCT, FTC, PAYG withholding, PAYG instalment and FBT "
-     "instalment)"),
-    "Z (Annual GST Return and FTC)",
+constexpr FormTypeEntry<const char*> kFormTypeDescriptions[] = {
+    {enS30_A, "A (Quarterly BAS - GST, PAYG withholdings and PAYG instalment)"},
+    {enS30_B, "B (PAYG instalments only)"},
+    {enS30_C,
+     "C (Quarterly BAS - GST, WET, LCT, PAYG withholding, PAYG instalment and FBT instalment)"},
+    {enS30_D, "D (Quarterly BAS - GST)"},
+    {enS30_F, "F (Quarterly BAS - GST and PAYG withholding)"},
+    {enS30_G, "G (Monthly BAS - GST, WET, LCT, FBT, PAYG withholding and PAYG instalment)"},
+    {enS30_I, "I (PAYG Withholding)"},
+    {enS30_J, "J (Quarterly IAS - FBT, PAYG withholding and PAYG instalment)"},
+    {enS30_N, "N (Annual Instalment Activity Statement"},
+    {enS30_P, "P (Annual GST Return)"},
+    {enS30_Q, "Q (Annual GST information report)"},
+    {enS30_U, "U (Quarterly BAS - GST, FTC, PAYG withholdings and PAYG instalment)"},
+    {enS30_V, "V (Monthly BAS - GST, WET, LCT, FTC, FBT, PAYG withholding and PAYG instalment)"},
+    {enS30_W, "W (Quarterly BAS - GST and FTC)"},
+    {enS30_X, "X (Quarterly BAS - GST, FTC and PAYG withholding)"},
+    {enS30_Y,
+     "Y (Quarterly BAS - GST, WET, LCT, FTC, PAYG withholding, PAYG instalment and FBT "
+     "instalment)"},
+    {enS30_Z, "Z (Annual GST Return and FTC)"},
 };
-
-// One for each form type's row, in the order of enumStyle30.
-static_assert(std::size(kFormTypeDescriptions) == kFormTypeCount);
+static_assert(KeyedByFormType(kFormTypeDescriptions),
+              "a description for each form type, in the order of enumStyle30");
 
 }  // namespace
 
 std::string FormTypeDescription(enumStyle30 style) {
-    if (!IsKnownFormType(style)) return "";
-    return kFormTypeDescriptions[style];
+    const char* const* description = EntryOf(kFormTypeDescriptions, style);
+    return description ? *description : "";
 }
 
 std::vector<std::string> GSTSetupLines(const CData& data) {

@@ -5,7 +5,7 @@
 
 #include "controls/BASField93.h"
 #include "controls/Tag.h"
-#include "data/model/FormTypes.h"
+#include "data/cells/Captions.h"
 #include "data/model/InstalmentCells.h"
 
 namespace Panora93 {
@@ -98,7 +98,8 @@ T93opt1::T93opt1(QWidget* parent)
                        1) {}
 
 // The first two rows take the first two of the form's option 1 amounts: the tax office's
-// amount, then the varied instalment on the annual form or the estimated tax on the others.
+// amount, then the varied instalment on the annual form or the estimated tax on the others,
+// the second under its own caption.
 void T93opt1::NameFirstRows(enumStyle30 style) {
     const CellId* cells = OptionOneInstalmentCellsOf(style).amounts.begin();
     const std::string names[] = {CellName(cells[0]), CellName(cells[1])};
@@ -112,9 +113,7 @@ void T93opt1::NameFirstRows(enumStyle30 style) {
         Widgora93::Tag(field, names[index]);
         field.Cell(names[index]);
     }
-    SetCaption(*Array("lblBasField").at(1), PaysPAYGInstalmentAnnually(style)
-                                                ? "Varied instalment amount"
-                                                : "Estimated tax for the year");
+    SetCaption(*Array("lblBasField").at(1), CellCaption(names[1], style, false, {}));
 }
 
 void T93opt1::LayOut(enumStyle30 style) {

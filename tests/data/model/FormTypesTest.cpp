@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 using namespace Quorvan93;
 
@@ -79,6 +82,28 @@ TEST(FormTypesTest, EachFormTypeHasItsRow) {
         // The instalment statement of the year alone pays its PAYG instalment from T5 and T6.
         EXPECT_EQ(PaysPAYGInstalmentAnnually(expected.style), expected.style == enS30_N);
     }
+}
+
+// The rule every per-form table asserts: one row for each form type, each at the place of its
+// value. Checked by the compiler: the test is that this file compiles.
+template <std::size_t kRows, typename Change>
+constexpr bool KeyedAfter(Change change) {
+    std::array<ExpectedRow, kRows> rows{};
+    std::copy_n(std::begin(kExpected), std::min(kRows, std::size(kExpected)), rows.begin());
+    change(rows);
+    return KeyedByFormType(rows);
+}
+
+TEST(FormTypesTest, AKeyedTableHasEachFormTypeAtItsPlace) {
+    constexpr auto kUnchanged = [](auto&) {};
+    static_assert(KeyedByFormType(kExpected));
+    static_assert(KeyedAfter<std::size(kExpected)>(kUnchanged));
+    // Two rows swapped, a row left out at the end, a row too many.
+    static_assert(
+        !KeyedAfter<std::size(kExpected)>([](auto& rows) { std::swap(rows[3], rows[4]); }));
+    static_assert(!KeyedAfter<std::size(kExpected) - 1>(kUnchanged));
+    static_assert(!KeyedAfter<std::size(kExpected) + 1>(
+        [](auto& rows) { rows.back().style = static_cast<enumStyle30>(rows.size() - 1); }));
 }
 
 // No form type, and a value beyond Z, have no row and are none of the kinds.

@@ -2,23 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+#include <string>
+
+#include "data/model/FormTypes.h"
+#include "views/contracts/IView.h"
+#include "views/contracts/IView_.h"
+#include "views/statements/ViewFactory.h"
+
 namespace {
 
 using Panora93::CViews;
 using namespace Quorvan93;
 
+// Every form type there is gets a view, named after its letter, that shows that form type: a
+// row whose view the factory lacks leaves the main window without one.
 TEST(CViewsTest, EachFormTypeHasItsView) {
-    const struct {
-        enumStyle30 style;
-        const char* progId;
-    } cases[] = {
-        {enS30_A, "Panora93.BASView93A"}, {enS30_B, "Panora93.BASView93B"},
-        {enS30_G, "Panora93.BASView93G"}, {enS30_I, "Panora93.BASView93I"},
-        {enS30_N, "Panora93.BASView93N"}, {enS30_P, "Panora93.BASView93P"},
-        {enS30_Q, "Panora93.BASView93Q"}, {enS30_U, "Panora93.BASView93U"},
-        {enS30_Z, "Panora93.BASView93Z"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CViews::StyleToProgID(c.style), c.progId);
+    ASSERT_FALSE(FormTypeRows().empty());
+    for (const FormTypeRow& row : FormTypeRows()) {
+        SCOPED_TRACE(std::string(1, row.letter));
+        const std::string progId = CViews::StyleToProgID(row.style);
+        EXPECT_EQ(progId, std::string("Panora93.BASView93") + row.letter);
+        QWidget host;
+        Panora93::IView* view = Panora93::CreateView(progId, &host);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(dynamic_cast<Panora93::IView_&>(*view).Style(), row.style);
+    }
 }
 
 // Another form type's view would show the statement in a layout that is not its own.
