@@ -215,9 +215,9 @@ QString BASField93::EnteredFigure(const QString& shown) const {
 }
 
 void BASField93::ShowCellEntered() {
-    if (!mdata || (Kind() != FieldKind::Amount && Kind() != FieldKind::Rate) || !CellValue())
-        return;
-    const QString shown = ToQ(RequiredCellValue().FormatedValue());
+    const auto value = CellValue();
+    if (!value || (Kind() != FieldKind::Amount && Kind() != FieldKind::Rate)) return;
+    const QString shown = ToQ(value->FormatedValue());
     if (EnteredFigure(shown) == Text()) return;
     platform::ScopedFlag updating(mUpdating);
     ShowFormatedValue();

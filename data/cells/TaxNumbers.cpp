@@ -1,18 +1,14 @@
 #include "data/cells/TaxNumbers.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
+#include "data/model/DigitGroups.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93 {
 
 namespace {
-
-bool IsAllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The number's digits, each times its weight, added up. The caller has made sure that the
 // number is digits only and as long as the weights.

@@ -9,9 +9,7 @@ std::string GroupDigits(const std::string& text) {
     std::erase(compact, ' ');
     // Only digits are grouped. Any other text is kept as it is: read as a number it could lose
     // digits or change its sign, and the windows let only digits through anyway.
-    const bool digits =
-        std::all_of(compact.begin(), compact.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits) return compact;
+    if (!IsAllDigits(compact)) return compact;
     std::string grouped;
     for (size_t fromRight = 1; fromRight <= compact.size(); ++fromRight) {
         grouped.insert(grouped.begin(), compact[compact.size() - fromRight]);
@@ -19,6 +17,10 @@ std::string GroupDigits(const std::string& text) {
             grouped.insert(grouped.begin(), ' ');
     }
     return grouped;
+}
+
+bool IsAllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace Quorvan93
