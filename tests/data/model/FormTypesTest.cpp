@@ -98,9 +98,14 @@ TEST(FormTypesTest, AKeyedTableHasEachFormTypeAtItsPlace) {
     constexpr auto kUnchanged = [](auto&) {};
     static_assert(KeyedByFormType(kExpected));
     static_assert(KeyedAfter<std::size(kExpected)>(kUnchanged));
-    // Two rows swapped, a row left out at the end, a row too many.
+    // Two rows swapped, the first or the last row another form type's, a row left out at the
+    // end, a row too many.
     static_assert(
         !KeyedAfter<std::size(kExpected)>([](auto& rows) { std::swap(rows[3], rows[4]); }));
+    static_assert(
+        !KeyedAfter<std::size(kExpected)>([](auto& rows) { rows.front().style = rows[1].style; }));
+    static_assert(!KeyedAfter<std::size(kExpected)>(
+        [](auto& rows) { rows.back().style = rows[rows.size() - 2].style; }));
     static_assert(!KeyedAfter<std::size(kExpected) - 1>(kUnchanged));
     static_assert(!KeyedAfter<std::size(kExpected) + 1>(
         [](auto& rows) { rows.back().style = static_cast<enumStyle30>(rows.size() - 1); }));
