@@ -19,90 +19,12 @@
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
 #include "platform/Date.h"
-#include "tests/support/ScopedProgramFolder.h"
+#include "tests/data/model/StoredAmountsTest.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
 
-namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kOption3 = testsupport::FixturePath("e2e/bas-d-gst-option3");
-const fs::path kAnnual = testsupport::FixturePath("e2e/annual-p-gst-instalments");
-// The option 3 export with the four links of its business's setup: read without the setup.
-const fs::path kStoredAmounts = testsupport::FixturePath("model/stored-amounts");
-const fs::path kLinkedExport = kStoredAmounts / "linked-export.txt";
-
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// The lines of a text that begin with the code, without their line ends.
-std::vector<std::string> LinesCoded(const std::string& text, const std::string& code) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with(code + "\t")) lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> Sorted(std::vector<std::string> lines) {
-    std::ranges::sort(lines);
-    return lines;
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-class StoredAmountsTest : public testsupport::UiTest {
-protected:
-    fs::path SetupFolder() const { return home_.path() / "Setup"; }
-    // The business's setup, copied from the case's home folder.
-    fs::path PutSetup(const fs::path& caseFolder) {
-        fs::create_directories(SetupFolder());
-        const fs::path name = fs::directory_iterator(caseFolder / "home" / "Setup")->path();
-        fs::copy_file(name, SetupFolder() / name.filename(), fs::copy_options::overwrite_existing);
-        return SetupFolder() / name.filename();
-    }
-    static std::shared_ptr<CData> Read(const fs::path& file) {
-        auto data = std::make_shared<CData>();
-        EXPECT_TRUE(data->ReadFile(file.string())) << file;
-        return data;
-    }
-    // Backed up and restored as File > Restore Data restores it.
-    std::shared_ptr<CData> Restored(CData& data, const std::string& name = "statement.bak") {
-        const fs::path backup = home_.path() / name;
-        EXPECT_TRUE(data.WriteFile(backup.string()));
-        auto restored = std::make_shared<CData>();
-        restored->Clear();
-        EXPECT_TRUE(restored->ReadFile(backup.string(), true));
-        return restored;
-    }
-    static std::string Cell(const CData& data, const std::string& cell) {
-        return data.Values()->Item(cell)->Value();
-    }
-
-    testsupport::TempFolder home_;
-    testsupport::ScopedProgramFolder programFolder_{home_.path()};
-};
-
-}  // namespace
+using namespace storedtest;
 
 // A backup carries the statement's stored amounts: the restored annual return adds up at 1H,
 // after a recalculation, what the statement backed up did (and a backup written again of it
@@ -122,12 +44,12 @@ TEST_F(StoredAmountsTest, ARestoredAnnualReturnAddsUpThe1HOfTheStatementBackedUp
     EXPECT_EQ(Cell(*again, "1H"), "14400");
 
     // As a backup written before the amounts were carried in it.
-    const fs::path older = home_.path() / "older.bak";
+    const fs::path older = Home() / "older.bak";
     std::string lines;
-    std::istringstream in(Contents(home_.path() / "statement.bak"));
+    std::istringstream in(Contents(Home() / "statement.bak"));
     for (std::string line; std::getline(in, line);)
         if (!line.starts_with("K0\tP0\t")) lines += line + "\n";
-    ASSERT_NE(lines.size(), Contents(home_.path() / "statement.bak").size());
+    ASSERT_NE(lines.size(), Contents(Home() / "statement.bak").size());
     Write(older, lines);
     auto fromOlder = std::make_shared<CData>();
     fromOlder->Clear();
@@ -222,7 +144,7 @@ TEST_F(StoredAmountsTest, ARestoredBackupPutsBackNoOlderAmountOfAnotherPeriod) {
     const fs::path september = kOption3 / "input.txt";
     Read(september)->WriteFileSetups();
     const auto december = Read(kStoredAmounts / "december-export.txt");
-    ASSERT_TRUE(december->WriteFile((home_.path() / "BASDec26.bak").string()));
+    ASSERT_TRUE(december->WriteFile((Home() / "BASDec26.bak").string()));
     december->WriteFileSetups();
     const auto again = Read(september);
     again->Values()->Item("G21")->Value("3200");
@@ -231,7 +153,7 @@ TEST_F(StoredAmountsTest, ARestoredBackupPutsBackNoOlderAmountOfAnotherPeriod) {
 
     auto restored = std::make_shared<CData>();
     restored->Clear();
-    ASSERT_TRUE(restored->ReadFile((home_.path() / "BASDec26.bak").string(), true));
+    ASSERT_TRUE(restored->ReadFile((Home() / "BASDec26.bak").string(), true));
     restored->WriteFileSetups(setup.string());
 
     const std::vector<std::string> expected = {"P0\t31/12/2025\t2950\t", "P0\t31/03/2026\t2900\t",
@@ -308,7 +230,7 @@ TEST_F(StoredAmountsTest, ADataFileBringsNoStoredAmount) {
     const fs::path examples = QUORVAN_EXAMPLES_DIR;
     fs::create_directories(SetupFolder());
     fs::copy_file(examples / "Setup" / "53004085260001.bas", SetupFolder() / "53004085260001.bas");
-    const fs::path file = home_.path() / "export.txt";
+    const fs::path file = Home() / "export.txt";
     Write(file, Contents(examples / "wattlebrook-joinery.txt") + "K0\tP0\t31/03/2026\t999\t\r\n");
     const auto data = Read(file);
     EXPECT_EQ(data->Persists()->Count1H(), 0);
@@ -381,17 +303,17 @@ TEST_F(StoredAmountsTest, AnImportOfAnotherBusinesssSetupBringsNoStoredAmount) {
 TEST_F(StoredAmountsTest, ASetupNotWrittenGivesTheLastSavedSetupNothing) {
     PutSetup(kOption3);
     const fs::path lastSaved = SetupFolder() / "Default.bas";
-    const fs::path shared = home_.path() / "shared";
+    const fs::path shared = Home() / "shared";
     fs::create_directories(shared);
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-    const fs::path othersFile = home_.path() / "others.bas";
+    const fs::path othersFile = Home() / "others.bas";
     const std::string othersText = Replaced(Contents(SetupFolder() / "28322761077.bas"),
                                             "P0\t31/12/2025\t2900\t", "P0\t31/12/2025\t99999\t");
     Write(othersFile, othersText);
     const fs::path laid = shared / "laid.bas";
     fs::create_symlink(othersFile, laid);
     const bool othersLink = ::lchown(laid.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) == 0;
-    const fs::path damaged = home_.path() / "damaged.bas";
+    const fs::path damaged = Home() / "damaged.bas";
     Write(damaged, othersText + "P0\t30/06/2024\t1\t");
     std::vector<fs::path> targets = {damaged};
     if (othersLink) targets.push_back(laid);
@@ -446,7 +368,7 @@ TEST_F(StoredAmountsTest, AStoredAmountWithCentsShowsOneFigureAt1H) {
 // stores the amount typed in place of both.
 TEST_F(StoredAmountsTest, TheAmountTypedReplacesEveryAmountOfItsPeriod) {
     PutSetup(kOption3);
-    const fs::path backup = home_.path() / "two.bak";
+    const fs::path backup = Home() / "two.bak";
     ASSERT_TRUE(Read(kOption3 / "input.txt")->WriteFile(backup.string()));
     Write(backup, Replaced(Contents(backup), "K0\tP0\t30/09/2026\t3150\t\r\n",
                            "K0\tP0\t30/09/2026\t3150\t\r\nK0\tP0\t30/09/2026\t10\t\r\n"));
