@@ -274,27 +274,35 @@ TEST_F(StoredAmountsTest, AClearedG21StoresNoughtForItsPeriod) {
     }
 }
 
-// A stored amount belongs to the business whose setup holds it: an import of another business's
-// setup brings no amount into this one's statement, its setup or "Default.bas".
+// A stored amount belongs to the business whose setup holds it: an import of a setup named as
+// another business's (by its ABN and branch, or "NoAbn.bas" of one without an ABN) or as the last
+// saved, "Default.bas" of whichever business (in the setup folder or copied elsewhere), brings no
+// amount into this one's statement, its setup or "Default.bas".
 TEST_F(StoredAmountsTest, AnImportOfAnotherBusinesssSetupBringsNoStoredAmount) {
     const fs::path setup = PutSetup(kOption3);
     const auto stored = LinesCoded(Contents(setup), "P0");
-    const fs::path other = SetupFolder() / "21533645048001.bas";
-    Write(other, Contents(testsupport::FixturePath("e2e/bas-u-fuel-option3") / "home" / "Setup" /
-                          "21533645048001.bas") +
-                     "P0\t31/01/2027\t4700\t\r\nP0\t31/03/2026\t4600\t\r\n");
-    const auto data = Read(kStoredAmounts / "december-export.txt");
-    const int held = data->Persists()->Count1H();
+    const std::string othersSetup = Contents(testsupport::FixturePath("e2e/bas-u-fuel-option3") /
+                                             "home" / "Setup" / "21533645048001.bas") +
+                                    "P0\t31/01/2027\t4700\t\r\nP0\t31/03/2026\t4600\t\r\n";
+    for (const fs::path& other :
+         {SetupFolder() / "21533645048001.bas", SetupFolder() / "NoAbn.bas",
+          SetupFolder() / "Default.bas", Home() / "copied" / "Default.bas"}) {
+        SCOPED_TRACE(other.string());
+        fs::create_directories(other.parent_path());
+        Write(other, othersSetup);
+        const auto data = Read(kStoredAmounts / "december-export.txt");
+        const int held = data->Persists()->Count1H();
 
-    data->ReadFileSetups(other.string(), true);
-    data->Refresh();
-    EXPECT_EQ(data->Persists()->Count1H(), held);
-    data->WriteFileSetups();
+        data->ReadFileSetups(other.string(), true);
+        data->Refresh();
+        EXPECT_EQ(data->Persists()->Count1H(), held);
+        data->WriteFileSetups();
 
-    std::vector<std::string> expected = stored;
-    expected.push_back("P0\t31/12/2026\t3150\t");
-    for (const auto& file : {setup, SetupFolder() / "Default.bas"})
-        EXPECT_EQ(LinesCoded(Contents(file), "P0"), expected) << file;
+        std::vector<std::string> expected = stored;
+        expected.push_back("P0\t31/12/2026\t3150\t");
+        for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+            EXPECT_EQ(LinesCoded(Contents(file), "P0"), expected) << file;
+    }
 }
 
 // A save whose setup is not written (another user's link in a shared folder, which is not
