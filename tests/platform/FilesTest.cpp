@@ -675,10 +675,10 @@ TEST(LineFile, AChainOfAsManyLinksAsTheSystemFollowsIsWrittenThrough) {
     }
 }
 
-// The written file takes owner and bits only from the entry it replaces, never through a link
-// laid at the name while it was being written (in a shared folder, by another user), and never
-// another user as its owner, though the user (root) could give it one.
-TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo) {
+// The written file takes owner, group and bits only from the entry it replaces: another user's
+// file stays theirs where the user (root) may give it back, and a link laid at the name while it
+// was being written (in a shared folder, by another user) gives nothing of what it leads to.
+TEST(LineFile, TheWrittenFileTakesTheOwnerOfTheFileItReplacesNotOfWhatALinkLeadsTo) {
     testsupport::TempFolder folder;
     const uid_t other = ::geteuid() + 1000;
     const auto theirs = folder.path() / "theirs.txt";
@@ -692,6 +692,7 @@ TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo)
     const struct Case {
         const char* what;
         std::function<void(const fs::path&)> lay;
+        uid_t owner;
         mode_t bits;
     } cases[] = {
         {"a link to another user's file, laid after the write began",
@@ -699,14 +700,14 @@ TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo)
              fs::create_symlink(theirs, name);
              ASSERT_EQ(::lchown(name.c_str(), other, other), 0);
          },
-         0644},
+         ::geteuid(), 0644},
         {"another user's file",
          [&](const fs::path& name) {
              std::ofstream(name) << "old";
              ASSERT_EQ(::chmod(name.c_str(), 0640), 0);
              ASSERT_EQ(::chown(name.c_str(), other, other), 0);
          },
-         0640},
+         other, 0640},
     };
     const mode_t mask = ::umask(022);
     for (const Case& c : cases) {
@@ -720,7 +721,8 @@ TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo)
         struct stat written {};
         ASSERT_EQ(::lstat(name.c_str(), &written), 0);
         EXPECT_TRUE(S_ISREG(written.st_mode));
-        EXPECT_EQ(written.st_uid, ::geteuid());
+        EXPECT_EQ(written.st_uid, c.owner);
+        EXPECT_EQ(written.st_gid, c.owner == other ? other : ::getegid());
         EXPECT_EQ(written.st_mode & 07777, c.bits);
         EXPECT_EQ(ReadBytes(name), "new\r\n");
     }
