@@ -52,8 +52,12 @@ void OpenForWriting(platform::LineWriter& file, const std::filesystem::path& pat
     if (!file.Open(path)) WriteFailed(file.ErrorNumber(), platform::kErrPathNotFound, path);
 }
 
-void FinishWriting(platform::LineWriter& file, const std::filesystem::path& path) {
-    if (file.Commit()) return;
+// The file is made read-only, where `access` says so, before it takes the old one's place: a
+// file system that refuses it (a share, a removable disk) has the file written all the same, and
+// nothing can fail once it stands there.
+void FinishWriting(platform::LineWriter& file, const std::filesystem::path& path,
+                   platform::LineWriter::Access access) {
+    if (file.Commit(access)) return;
     // A record whose line would be too long to be read again (one that a data file brought
     // near the limit, with the fields the full record adds) keeps the whole file from being
     // written, rather than leaving a file that cannot be read.
@@ -109,13 +113,6 @@ void CreateFolders(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) WriteFailed(ec.value(), platform::kErrPathNotFound, path);
-}
-
-void MakeReadOnly(const std::filesystem::path& path) {
-    using std::filesystem::perms;
-    std::filesystem::permissions(path,
-                                 perms::owner_write | perms::group_write | perms::others_write,
-                                 std::filesystem::perm_options::remove);
 }
 
 // A setup that is there but cannot be read (it may not be read, it is a folder or a named pipe,
@@ -210,9 +207,10 @@ bool CData::WriteFile(const std::string& strFileName) {
         keptSetup_.WriteToBackup(file);
         Internal::OutputToBackup(*m_Persists, file);
         Internal::Output(*m_Values, file);
-        FinishWriting(file, path);
         // A backup written over an earlier one is kept from being changed by hand.
-        if (existed) MakeReadOnly(path);
+        FinishWriting(file, path,
+                      existed ? platform::LineWriter::Access::ReadOnly
+                              : platform::LineWriter::Access::AsBefore);
     });
     if (failure) ReportWriteFailure(*failure, "CData:WriteFile");
     return !failure;
@@ -248,8 +246,7 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
     keptAmounts.Write(*m_Persists, OwnStoredPeriod(), file);
-    FinishWriting(file, path);
-    MakeReadOnly(path);
+    FinishWriting(file, path, platform::LineWriter::Access::ReadOnly);
     platform::CurrentUi().Yield();
 }
 

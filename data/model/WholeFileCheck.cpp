@@ -177,7 +177,7 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
         return FileReading::Refused;
     }
     if (!form.ReportsAnySection()) {
-        ShowNoActivePeriod();
+        ShowNoActivePeriod(fileName);
         return FileReading::Refused;
     }
     if (BackupOnly && !documentHeader) {

@@ -175,7 +175,9 @@ TEST_F(DamagedFilesTest, ARefusedFileLeavesTheStatementAsItWas) {
         {Damaged("bad-date.txt"), false,
          "The file " + Damaged("bad-date.txt") +
              " has no statement date that can be read, and has not been read."},
-        {model("no-active-period.txt"), false, "The BAS file has no active reporting period."},
+        {model("no-active-period.txt"), false,
+         "The BAS file has no active reporting period.\r\n\r\nThe file " +
+             model("no-active-period.txt") + " has not been read."},
         {model("backup-without-h5.bak"), true,
          "The file " + model("backup-without-h5.bak") +
              " is not a proper Brenmoor Quorvan data file."},
