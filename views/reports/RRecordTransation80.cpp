@@ -9,6 +9,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/FormTypes.h"
+#include "platform/Currency.h"
 #include "platform/Regional.h"
 #include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
@@ -101,7 +102,7 @@ std::string RRecordTransation80::AmountInWords() const {
     const double amount = PaymentAmount();
     const std::string words = Sysmora93::clsGlobalFunc::NumberToString(amount) + kCentsText;
     if (canvas_->TextWidth(words) <= kWordsWidth * canvas_->WidthProp()) return words;
-    return Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(amount)) + kCentsText;
+    return platform::CutToWholeDollarText(amount) + kCentsText;
 }
 
 void RRecordTransation80::PrintVoucher() {
