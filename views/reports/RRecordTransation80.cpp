@@ -85,8 +85,10 @@ bool RRecordTransation80::IsRefund() const {
     return data_->Values()->Item("9")->Number().value_or(0) < 0;
 }
 
+// In whole dollars, as every figure of the statement, so that the figure, the words and the
+// rounding line name one amount.
 double RRecordTransation80::PaymentAmount() const {
-    return std::fabs(data_->Values()->Item("9")->Number().value_or(0));
+    return platform::CutToWholeDollars(std::fabs(data_->Values()->Item("9")->Number().value_or(0)));
 }
 
 std::string RRecordTransation80::TransactionTitle() const {
