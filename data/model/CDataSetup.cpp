@@ -28,6 +28,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileErrors.h"
 #include "platform/LineFile.h"
@@ -161,22 +162,27 @@ bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
 
 void CData::PutHeaderAmounts() {
     // A cell off the form takes no amount; one on it shows its zero.
-    auto put = [&](const std::string& cell, double amount) -> std::shared_ptr<CValue> {
+    auto put = [&](const std::string& cell, const std::string& text) -> std::shared_ptr<CValue> {
         auto value = m_Values->Item(cell);
         if (!value || !Internal::IsUsed(*value)) return nullptr;
         value->AllowZero(true);
-        value->Value(platform::DoubleToText(amount));
+        value->Value(text);
         return value;
     };
+    // An amount in whole dollars, as the statement holds every figure, so that the box, the
+    // totals made of it and the voucher name one amount; the rate keeps its decimals.
+    auto amount = [](double dollars) {
+        return platform::DoubleToText(platform::CutToWholeDollars(dollars));
+    };
     if (PaysGSTByInstalment(m_Style, m_Header_GST->GSTOption())) {
-        if (auto g21 = put("G21", m_Header_GST->GSTInstalmentAmount())) g21->Refresh();
+        if (auto g21 = put("G21", amount(m_Header_GST->GSTInstalmentAmount()))) g21->Refresh();
     }
-    put("F1", m_Header_FBT->FBTInstalmentAmount());
+    put("F1", amount(m_Header_FBT->FBTInstalmentAmount()));
     if (m_Header_Instalments->InstalmentOption() == 1)
         put(CellName(OptionOneInstalmentCellsOf(m_Style).Given()),
-            m_Header_Instalments->PAYGInstalmentAmount());
+            amount(m_Header_Instalments->PAYGInstalmentAmount()));
     else if (m_Header_Instalments->InstalmentOption() == 2)
-        put("T2", m_Header_Instalments->CommissionersRate());
+        put("T2", platform::DoubleToText(m_Header_Instalments->CommissionersRate()));
 }
 
 bool CData::WriteFile(const std::string& strFileName) {
