@@ -55,9 +55,8 @@ const std::vector<Dependency>& DependencyTable() {
         {{"1B"}, {"2B"}},
         {{"1C", "1E"}, {"2A"}},
         {{"1D", "1F", "1H"}, {"2B"}},
-        {{"2A"}, {"8A"}},
-        {{"4", "5A", "6A", "7", "7A", "7C"}, {"8A"}},
-        {{"5B", "6B", "7D"}, {"8B"}},
+        {kTermsOf8A, {"8A"}},
+        {kTermsOf8B.Without({"2B"}), {"8B"}},
         {{"8A", "8B"}, {"9"}},
     };
     return table;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/model/DigitGroups.h"
+#include "platform/Digits.h"
 #include "platform/Error.h"
 #include "platform/FileOpening.h"
 #include "platform/ProgramFolder.h"
@@ -62,7 +62,7 @@ bool IsAnotherBusinessSetup(const std::filesystem::path& file, const std::string
     if (name == BusinessSetupFile({}, abn, branch).filename().string()) return false;
     if (name == kDefaultSetup || name == kNoAbnSetup) return true;
     const std::string stem = file.stem().string();
-    return file.extension() == ".bas" && !stem.empty() && IsAllDigits(stem);
+    return file.extension() == ".bas" && !stem.empty() && platform::IsAllDigits(stem);
 }
 
 std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,

@@ -111,6 +111,33 @@ TEST_F(StoredAmountsTest, ASetupWhoseStoredAmountsCannotAllBeReadIsNotSavedOver)
     }
 }
 
+// "Default.bas" takes the stored amounts of the business's setup where a save writes that, so a
+// cut-short one is replaced: none of its own amounts would be kept anyway. Where the business's
+// setup is not written (its own amounts cannot all be read either), "Default.bas" keeps its
+// own, and a cut-short one stays as it was.
+TEST_F(StoredAmountsTest, ACutShortLastSavedSetupIsReplacedOnlyBesideTheBusinesssSetup) {
+    const fs::path setup = PutSetup(kOption3);
+    const fs::path lastSaved = SetupFolder() / "Default.bas";
+    const std::string cutShort = Contents(setup) + "P0\t30/09/2024\t2700\t";
+    const auto data = Read(kOption3 / "input.txt");
+
+    Write(lastSaved, cutShort);
+    auto writes = data->WriteFileSetups();
+    ASSERT_EQ(writes.files.size(), 2u);
+    EXPECT_EQ(writes.files[1].result, SetupFileResult::Written);
+    EXPECT_EQ(LinesCoded(Contents(lastSaved), "P0"), LinesCoded(Contents(setup), "P0"));
+    EXPECT_TRUE(ui().boxes.empty());
+
+    Write(lastSaved, cutShort);
+    const std::string damagedSetup = Contents(setup) + "P0\t31/12/2024\t2750\t";
+    Write(setup, damagedSetup);
+    writes = data->WriteFileSetups();
+    EXPECT_EQ(writes.files[0].result, SetupFileResult::Failed);
+    EXPECT_EQ(writes.files[1].result, SetupFileResult::Failed);
+    EXPECT_EQ(Contents(setup), damagedSetup);
+    EXPECT_EQ(Contents(lastSaved), cutShort);
+}
+
 // A data file with its own links is read without the amounts of its headers (G21 stays blank):
 // an import of the business's setup puts none of them into their cells either.
 TEST_F(StoredAmountsTest, AnImportSetsNoHeaderAmountTheReadDidNotSet) {
