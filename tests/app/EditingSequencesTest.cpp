@@ -821,6 +821,9 @@ const SequenceCase kFoundFaults[] = {
     // Backspace and Delete in T2 holding a pasted rate of 0 (A), as IasJ_51.
     {0, 284, "", false, 112},
     {0, 316, "", false, 112},
+    // Three blanks pasted over T3 holding a typed rate of 0 (J): the box kept its 0 while the
+    // statement lost the rate, a fault of the program.
+    {1, 456},
     // On the X server, none a fault of the program (each step works by hand): a box clicked
     // was not entered (A, J, P), the phone box holding N/A was entered with only the caret (P),
     // a paste changed nothing (A, J). The test closed the print preview or the error list from
@@ -867,9 +870,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequences,
 class EditingSequencesOnX11 : public OnX11Keys<EditingSequences> {
 protected:
     void Press(const Keys& keys) override {
-        const int released = arrived_.released + KeyCount(keys);
-        OnX11Keys::Press(keys);
-        ASSERT_TRUE(arrived_.Reach(released)) << "keys never reached the program";
+        ASSERT_TRUE(arrived_.Send(keys)) << "keys never reached the program";
     }
     void Click(QWidget& control) override {
         const int released = arrived_.released + 1;
@@ -882,13 +883,6 @@ protected:
     void FrontAgain() override {}
 
 private:
-    // Every key of a chord ("ctrl+a") is pressed and released.
-    static int KeyCount(const Keys& keys) {
-        int count = 0;
-        for (const QString& key : keys) count += static_cast<int>(key.count('+')) + 1;
-        return count;
-    }
-
     ArrivedInput arrived_;
 };
 
