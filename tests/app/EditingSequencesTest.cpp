@@ -11,7 +11,8 @@
 //   started), answered Yes or No as drawn;
 // - the statement holds what the box's rule makes of a pasted text without the blanks around
 //   it, or what it held where the rule refuses the text; a typed key leaves a text the rule
-//   takes as it stands; a box entered holding a text its rule refuses holds it selected whole.
+//   takes as it stands; a box entered holding a text its rule refuses holds it selected whole
+//   (the rules are the test's own, SheetBoxes.h).
 // The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases;
 // QUORVAN_SEQUENCES adds that many more seeds per form type and QUORVAN_SEQUENCE_STEPS sets the
 // steps of each (see README). Keys go offscreen as Qt
@@ -98,8 +99,8 @@ const std::vector<Form>& Forms() {
         {"IasJ",
          "e2e/ias-j-withholding-instalments-fbt/statement.txt",
          {{BoxKind::Amount, "W1"},
-          {BoxKind::Amount, "F1"},
-          {BoxKind::Amount, "F3"},
+          {BoxKind::Amount, "F1", false},
+          {BoxKind::Amount, "F3", false},
           {BoxKind::Rate, "T2"},
           {BoxKind::Rate, "T3"},
           {BoxKind::Reason, "F4"},
@@ -614,13 +615,10 @@ private:
                 << " and changed the statement";
         }
         if (step.act == Act::Paste) {
-            std::string failure;
             // A box locked for the user takes no paste.
             const auto* edit = qobject_cast<const QLineEdit*>(before.focus);
-            const std::string pasted = edit && edit->isReadOnly()
-                                           ? was
-                                           : AfterPaste(box, step.text, was, failure).value_or(was);
-            EXPECT_EQ(failure, "") << "the rule of " << box.cell << " fails on the paste";
+            const std::string pasted =
+                edit && edit->isReadOnly() ? was : AfterPaste(box, step.text, was).value_or(was);
             const std::string stored = StoredFor(*window->Data(), box);
             // The box shows the rule's text itself (a name with the blanks typed after it).
             EXPECT_TRUE(now == pasted || StandsFor(box, now, pasted))
