@@ -1,12 +1,13 @@
 #include "controls/AmountText.h"
 
-#include "platform/Regional.h"
+#include "controls/RuledTyping.h"
 
 namespace Widgora93 {
 
 std::optional<FigureText> ReadAmountText(std::string_view text, int maxDigits, Minus minus) {
-    const std::string trimmed = platform::Trim(text, platform::kPastedBlanks);
-    std::string_view rest = trimmed;
+    const auto entered = EnteredText(text);
+    if (!entered) return std::nullopt;
+    std::string_view rest = *entered;
     if (rest.starts_with(',')) rest.remove_prefix(1);
     const auto parts = SplitFigure(rest, GroupSigns::Taken);
     if (!parts || (parts->negative && minus == Minus::Refused)) return std::nullopt;

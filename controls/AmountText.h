@@ -5,7 +5,7 @@
 // where the cell takes one, for the statement's checks to find; and a text with more dollar
 // digits than the field holds, or with anything but digits, group signs, one point and a
 // leading minus the cell takes, is refused whole. Blanks and line ends around the text count
-// for nothing.
+// for nothing, and a text of them alone is no text (`EnteredText`).
 
 #include <optional>
 #include <string_view>

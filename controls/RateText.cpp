@@ -1,14 +1,18 @@
 #include "controls/RateText.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/FieldLimits.h"
+#include "controls/RuledTyping.h"
 #include "platform/Regional.h"
 
 namespace Widgora93 {
 
 std::optional<FigureText> ReadRateText(std::string_view text) {
-    std::string rate = platform::Trim(text, platform::kPastedBlanks);
+    auto entered = EnteredText(text);
+    if (!entered) return std::nullopt;
+    std::string rate = std::move(*entered);
     std::replace(rate.begin(), rate.end(), ',', '.');
     const auto parts = SplitFigure(rate, GroupSigns::Refused);
     if (!parts || parts->negative || parts->fraction.size() > kRateDecimals) return std::nullopt;

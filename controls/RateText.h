@@ -6,7 +6,8 @@
 // 4.5, never 45, and "1,000" has three decimals and is refused. A point with no digit before
 // it starts the fraction: ".75" is three quarters of a percent. A rate over 100 becomes 100,
 // however many digits it has.
-// Blanks and line ends around the text count for nothing; any other text is refused whole.
+// Blanks and line ends around the text count for nothing, and a text of them alone is no text
+// (`EnteredText`); any other text is refused whole.
 
 #include <optional>
 #include <string_view>

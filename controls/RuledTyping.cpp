@@ -3,7 +3,15 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "platform/Regional.h"
+
 namespace Widgora93 {
+
+std::optional<std::string> EnteredText(std::string_view text) {
+    std::string trimmed = platform::Trim(text, platform::kPastedBlanks);
+    if (trimmed.empty() && !text.empty()) return std::nullopt;
+    return trimmed;
+}
 
 bool TakesKey(const QLineEdit& box, QChar character, const ReadText& read, KeyTaken taken) {
     const QString text = box.text();

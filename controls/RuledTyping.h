@@ -8,10 +8,18 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class QLineEdit;
 
 namespace Widgora93 {
+
+// The text a box's rule reads of what the user typed or pasted: without the blanks, TABs and
+// line ends around it (a copied spreadsheet cell ends with a line end, a copied row's cell with
+// a TAB). A text of them alone is no text (what an empty cell copies): nullopt, and the box
+// keeps what it held. An empty text, the box emptied, stays empty.
+std::optional<std::string> EnteredText(std::string_view text);
 
 // What a box's rule makes of a whole text, or nothing when it refuses the text.
 using ReadText = std::function<std::optional<QString>(const QString& text)>;

@@ -2,7 +2,8 @@
 // statement is typed into (amounts, rates, the document ID, the phone number, the contact
 // person, the hours and minutes taken, a reason list) on three form types: keys, pastes,
 // pauses, clicks, page turns and the commands that act on the statement (Check, Print, Backup,
-// Save Setup & Exit, the window's close). After each step:
+// Save Setup & Exit, the window's close, the exit mostly cancelled at its offer of a backup so
+// that the sequence goes on). After each step:
 // - a box that is not being edited shows what the statement holds, and the one being edited
 //   stands for it; what a backup restores and the printout shows is what the boxes show;
 // - a key or paste that leaves the box's text as it was changes no figure of the statement;
@@ -11,12 +12,15 @@
 //   started), answered Yes or No as drawn;
 // - the statement holds what the box's rule makes of a pasted text without the blanks around
 //   it, or what it held where the rule refuses the text; a typed key leaves a text the rule
-//   takes as it stands; a box entered holding a text its rule refuses holds it selected whole.
+//   takes as it stands; a box entered holding a text its rule refuses holds it selected whole
+//   (the rules are the test's own, SheetBoxes.h);
+// - an exit ends the program where the backup it offers is written or declined, and leaves it
+//   open where the offer or the backup's file is cancelled.
 // The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases;
 // QUORVAN_SEQUENCES adds that many more seeds per form type and QUORVAN_SEQUENCE_STEPS sets the
-// steps of each (see README). Keys go offscreen as Qt
-// key events with the texts an X11 keyboard gives them, and on an X11 server as the server's
-// own events, the clipboard the server's.
+// steps of each (see README); a run closes with a line of how many steps its sequences played.
+// Keys go offscreen as Qt key events with the texts an X11 keyboard gives them, and on an X11
+// server as the server's own events, the clipboard the server's.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -98,8 +103,8 @@ const std::vector<Form>& Forms() {
         {"IasJ",
          "e2e/ias-j-withholding-instalments-fbt/statement.txt",
          {{BoxKind::Amount, "W1"},
-          {BoxKind::Amount, "F1"},
-          {BoxKind::Amount, "F3"},
+          {BoxKind::Amount, "F1", false},
+          {BoxKind::Amount, "F3", false},
           {BoxKind::Rate, "T2"},
           {BoxKind::Rate, "T3"},
           {BoxKind::Reason, "F4"},
@@ -129,7 +134,7 @@ struct SequenceCase {
     const char* unmended = "";
     // Found on an X11 server, where the keys and clicks are the server's.
     bool onX11 = false;
-    // The steps the seed takes to find it, where it takes more than a run plays.
+    // The steps the seed plays, as far as the fault it found; 0 for the steps of the run.
     int steps = 0;
 };
 
@@ -142,7 +147,9 @@ int FromEnvironment(const char* name, int otherwise) {
 }
 
 // The steps of a sequence, and how many seeds beyond the fixed ones each form type plays.
-int StepsPerSequence() { return FromEnvironment("QUORVAN_SEQUENCE_STEPS", 60); }
+// Forty steps a sequence keep the fixed seeds within the time `make test` gives them, now that
+// an exit seldom ends a sequence early.
+int StepsPerSequence() { return FromEnvironment("QUORVAN_SEQUENCE_STEPS", 40); }
 int MoreSeeds() { return FromEnvironment("QUORVAN_SEQUENCES", 0); }
 
 // More digits than a double holds.
@@ -182,6 +189,11 @@ const int kPauses[] = {0, 30, 30, 300, 900};
 
 enum class Act { Key, Paste, Pause, Click, Page, Check, Print, Backup, Exit, Close };
 
+// How the exit's offer of a backup is answered: mostly Cancel, which keeps the program open
+// and the sequence going, as does Yes with the backup's file dialog cancelled; Yes with a file
+// chosen, or No, and the program ends.
+enum class Leaving { Cancel, BackupCancelled, Backup, NoBackup };
+
 struct Step {
     Act act = Act::Pause;
     QString key;
@@ -191,6 +203,17 @@ struct Step {
     // A command from its button, clicked (the focus goes to the button first), or from the
     // menu, whose shortcut leaves the focus where it is.
     bool clicked = false;
+    Leaving leaving = Leaving::Cancel;
+};
+
+// How many steps the sequences of a run played, for the run's closing line.
+struct PlayedSteps {
+    int sequences = 0;
+    long asked = 0;
+    long played = 0;
+    // Sequences that played every step asked, and those the program's end stopped.
+    int whole = 0;
+    int ended = 0;
 };
 
 std::string Quoted(const std::string& text) {
@@ -209,25 +232,34 @@ std::string Quoted(const std::string& text) {
 }
 
 bool AsksAboutG7OrG18(const std::string& text) { return text.starts_with("Entering a value at G"); }
+bool OffersBackup(const std::string& text) {
+    return text.find("Do you wish to backup") != std::string::npos;
+}
 
 // The recording user interface, which answers No to the offer of the error list before a
-// printout, so that Print goes on to the printout, and whether G7 or G18 may go to 0 as the
-// sequence draws it.
+// printout, so that Print goes on to the printout, whether G7 or G18 may go to 0 as the
+// sequence draws it, and the offer of a backup at the exit as the step says.
 class AnsweringUi : public testsupport::RecordingUi {
 public:
     MsgAnswer ShowMessage(const platform::MessageRequest& request) override {
         if (request.text.find("view the Error List") != std::string::npos) Script({MsgAnswer::No});
+        if (OffersBackup(request.text)) Script({atExit});
         if (AsksAboutG7OrG18(request.text)) {
             const MsgAnswer answer = drawAnswer();
-
             declined = declined || answer == MsgAnswer::No;
+            answers +=
+                answer == MsgAnswer::No ? ", asked of G7 or G18: No" : ", asked of G7 or G18: Yes";
             Script({answer});
         }
         return RecordingUi::ShowMessage(request);
     }
     std::function<MsgAnswer()> drawAnswer;
+    MsgAnswer atExit = MsgAnswer::Cancel;
     // A question of G7 or G18 was answered No since the last step began.
     bool declined = false;
+    // The answers to the questions of G7 or G18 since the last step began, for the steps
+    // played.
+    std::string answers;
 };
 
 class EditingSequences : public MainWindowWiringTest,
@@ -257,13 +289,17 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         random_.seed(GetParam().seed);
+        std::seed_seq leavings{GetParam().seed, 1U};
+        leavings_.seed(leavings);
         asked_.drawAnswer = [this] { return Draw(2) == 0 ? MsgAnswer::Yes : MsgAnswer::No; };
     }
 
     virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
     virtual void Paste() { Press({"ctrl+a", "ctrl+v"}); }
-    virtual void Click(QWidget& control) {
+    // Answers whether the click reached the control.
+    virtual bool Click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+        return true;
     }
     // Escape pressed in another window, which it closes.
     virtual void PressEscape() { Press({"Escape"}); }
@@ -271,19 +307,38 @@ protected:
     virtual void FrontAgain() { window->activateWindow(); }
 
     void Play() {
-        const int steps = std::max(StepsPerSequence(), GetParam().steps);
-        for (int i = 0; i < steps && window->isVisible(); ++i) {
+        const int steps = GetParam().steps > 0 ? GetParam().steps : StepsPerSequence();
+        ++run_.sequences;
+        run_.asked += steps;
+        for (int i = 0; i < steps; ++i) {
+            if (!window->isVisible()) {
+                ++run_.ended;
+                return;
+            }
             const Step step = Next();
             played_ << "\n  " << i << ": " << Describe(step);
+            ++run_.played;
             const Seen before = See();
             asked_.declined = false;
             Do(step);
+            played_ << std::exchange(asked_.answers, "");
             CheckAfter(step, before);
             if (HasFailure()) {
                 ADD_FAILURE() << "seed " << GetParam().seed << " played:" << played_.str();
                 return;
             }
         }
+        ++run_.whole;
+    }
+
+    // The run's closing line: how many steps its sequences played of those asked.
+    static void TearDownTestSuite() {
+        if (run_.sequences == 0) return;
+        std::cout << "[ played   ] " << run_.sequences << " sequences played " << run_.played
+                  << " steps of " << run_.asked << " asked: " << run_.whole << " every step, "
+                  << run_.ended << " ended by the exit, "
+                  << run_.sequences - run_.whole - run_.ended << " stopped by a failure\n";
+        run_ = {};
     }
 
 private:
@@ -369,8 +424,25 @@ private:
                                     Act::Backup, Act::Backup, Act::Exit,  Act::Close};
             step.act = commands[Draw(std::size(commands))];
             step.clicked = Draw(2) == 0;
+            if (step.act == Act::Exit || step.act == Act::Close) step.leaving = DrawLeaving();
         }
         return step;
+    }
+
+    // One exit in eight ends the program. Drawn apart, so that the other steps of a seed are
+    // those it drew when every exit ended it.
+    Leaving DrawLeaving() {
+        switch (leavings_() % 16) {
+            case 0:
+                return Leaving::Backup;
+            case 1:
+                return Leaving::NoBackup;
+            case 2:
+            case 3:
+                return Leaving::BackupCancelled;
+            default:
+                return Leaving::Cancel;
+        }
     }
 
     std::string Describe(const Step& step) const {
@@ -393,9 +465,23 @@ private:
             case Act::Backup:
                 return "Backup Data";
             case Act::Exit:
-                return "Save Setup & Exit";
+                return "Save Setup & Exit" + LeavingText(step.leaving);
             case Act::Close:
-                return "close the window";
+                return "close the window" + LeavingText(step.leaving);
+        }
+        return "";
+    }
+
+    static std::string LeavingText(Leaving leaving) {
+        switch (leaving) {
+            case Leaving::Cancel:
+                return ", backup offered: Cancel";
+            case Leaving::BackupCancelled:
+                return ", backup offered: Yes, its file not chosen";
+            case Leaving::Backup:
+                return ", backup offered: Yes";
+            case Leaving::NoBackup:
+                return ", backup offered: No";
         }
         return "";
     }
@@ -419,8 +505,7 @@ private:
                 TurnTo(step.number);
                 break;
             case Act::Check:
-                Command(step.clicked ? "cmdCheck" : "mnuCheck");
-                if (asked_.declined) break;
+                if (!Command(step.clicked ? "cmdCheck" : "mnuCheck") || asked_.declined) break;
                 ASSERT_TRUE(QTest::qWaitFor([&] { return wiring.Errors()->isVisible(); }, 5000));
                 BackFrom(*wiring.Errors());
                 break;
@@ -432,7 +517,7 @@ private:
                 break;
             case Act::Exit:
             case Act::Close:
-                Leave(step.act);
+                Leave(step);
                 break;
         }
         QCoreApplication::processEvents();
@@ -454,8 +539,13 @@ private:
                 window->childAt(control.mapTo(window.get(), control.rect().center()));
             return at == &control || control.isAncestorOf(at);
         };
-        if (!inSight()) window->SelectCell(SelectedBy(boxes_[box]));
-        Click(*Control(box));
+        if (!inSight()) {
+            window->SelectCell(SelectedBy(boxes_[box]));
+            // No to the question the page turn raised leaves the page as it was, with the user
+            // in the figure declined: the box is out of sight, and no user clicks it.
+            if (asked_.declined) return;
+        }
+        if (!Click(*Control(box))) return;
         // A box that takes the focus has it before the next step; a list not in force does not.
         if (!Control(box)->isEnabled()) return;
         EXPECT_TRUE(QTest::qWaitFor([&] { return Edited() == box; }, 5000))
@@ -491,16 +581,15 @@ private:
             << "the clipboard does not hold " << Quoted(text.toStdString());
     }
 
-    void Command(const char* name) {
-        if (name[0] == 'c')
-            Click(*window->Button(name));
-        else
-            window->MenuItem(name)->trigger();
+    // Whether the command was given: a click may not reach its button.
+    bool Command(const char* name) {
+        if (name[0] == 'c') return Click(*window->Button(name));
+        window->MenuItem(name)->trigger();
+        return true;
     }
 
     void Print(bool clicked) {
-        Command(clicked ? "cmdPrint" : "mnuBASForm");
-        if (asked_.declined) return;
+        if (!Command(clicked ? "cmdPrint" : "mnuBASForm") || asked_.declined) return;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return (wiring.Preview() && wiring.Preview()->isVisible()) ||
@@ -521,16 +610,17 @@ private:
         BackFrom(*wiring.Preview());
     }
 
-    // The file the backup's dialog answers; none left from a backup a No stopped. The boxes
-    // are seen as the file is chosen: the command has finished the figure typed, as the
-    // question of G7 or G18 was answered, and the window may be gone by the step's end.
-    std::filesystem::path NextBackup() {
+    // The file the backup's dialog answers, or none where the dialog is cancelled; none left
+    // from a backup a No stopped. The boxes are seen as the file is chosen: the command has
+    // finished the figure typed, as the question of G7 or G18 was answered, and the window
+    // may be gone by the step's end.
+    std::filesystem::path NextBackup(bool chosen = true) {
         const auto file = Scratch() / ("backup-" + std::to_string(++backups_) + ".bak");
         dialogs->answers.clear();
         backedUpFrom_.reset();
-        dialogs->answers.push_back([this, file] {
+        dialogs->answers.push_back([this, file, chosen] {
             backedUpFrom_ = See();
-            return file.string();
+            return chosen ? file.string() : std::string();
         });
         return file;
     }
@@ -541,13 +631,25 @@ private:
         if (!asked_.declined) backedUp_ = file;
     }
 
-    void Leave(Act act) {
-        const auto file = NextBackup();
-        if (act == Act::Exit)
+    // The program ends where the backup offered is written or declined, and stays open where
+    // the offer or the backup's file dialog is cancelled, or a question of G7 or G18 is
+    // answered No.
+    void Leave(const Step& step) {
+        const auto file = NextBackup(step.leaving == Leaving::Backup);
+        asked_.atExit = step.leaving == Leaving::Cancel     ? MsgAnswer::Cancel
+                        : step.leaving == Leaving::NoBackup ? MsgAnswer::No
+                                                            : MsgAnswer::Yes;
+        if (step.act == Act::Exit)
             window->MenuItem("mnuExit")->trigger();
         else
             window->close();
-        if (!asked_.declined) backedUp_ = file;
+        if (asked_.declined) {
+            EXPECT_TRUE(window->isVisible()) << "the program ended after No";
+            return;
+        }
+        const bool ends = step.leaving == Leaving::Backup || step.leaving == Leaving::NoBackup;
+        EXPECT_EQ(window->isVisible(), !ends) << Describe(step);
+        if (step.leaving == Leaving::Backup) backedUp_ = file;
     }
 
     void CheckAfter(const Step& step, const Seen& before) {
@@ -614,13 +716,10 @@ private:
                 << " and changed the statement";
         }
         if (step.act == Act::Paste) {
-            std::string failure;
             // A box locked for the user takes no paste.
             const auto* edit = qobject_cast<const QLineEdit*>(before.focus);
-            const std::string pasted = edit && edit->isReadOnly()
-                                           ? was
-                                           : AfterPaste(box, step.text, was, failure).value_or(was);
-            EXPECT_EQ(failure, "") << "the rule of " << box.cell << " fails on the paste";
+            const std::string pasted =
+                edit && edit->isReadOnly() ? was : AfterPaste(box, step.text, was).value_or(was);
             const std::string stored = StoredFor(*window->Data(), box);
             // The box shows the rule's text itself (a name with the blanks typed after it).
             EXPECT_TRUE(now == pasted || StandsFor(box, now, pasted))
@@ -688,8 +787,8 @@ private:
             const std::string& text = shown.request.text;
             const bool errorList =
                 step.act == Act::Print && text.find("view the Error List") != std::string::npos;
-            const bool backup = (step.act == Act::Exit || step.act == Act::Close) &&
-                                text.find("Do you wish to backup") != std::string::npos;
+            const bool backup =
+                (step.act == Act::Exit || step.act == Act::Close) && OffersBackup(text);
             // Asked when the figure is finished, never while it is typed.
             const bool finished = AsksAboutG7OrG18(text) && Finishes(step);
             EXPECT_TRUE(errorList || backup || finished)
@@ -764,11 +863,13 @@ private:
     std::vector<SheetBox> boxes_;
     std::optional<std::size_t> typedInto_;
     std::mt19937 random_;
+    std::mt19937 leavings_;
     std::ostringstream played_;
     int backups_ = 0;
     std::filesystem::path backedUp_;
     std::optional<Seen> backedUpFrom_;
     std::vector<std::vector<Canvora93::CanvasRecord>> printedPages_;
+    static inline PlayedSteps run_;
     platform::ScopedService<platform::Ui> ui_{std::make_unique<AnsweringUi>()};
     AnsweringUi& asked_ = static_cast<AnsweringUi&>(*ui_);
     platform::ScopedService<Canvora93::CanvasOutputFactory> output_{
@@ -821,6 +922,9 @@ const SequenceCase kFoundFaults[] = {
     // Backspace and Delete in T2 holding a pasted rate of 0 (A), as IasJ_51.
     {0, 284, "", false, 112},
     {0, 316, "", false, 112},
+    // Three blanks pasted over T3 holding a typed rate of 0 (J): the box kept its 0 while the
+    // statement lost the rate, a fault of the program.
+    {1, 456, "", false, 19},
     // On the X server, none a fault of the program (each step works by hand): a box clicked
     // was not entered (A, J, P), the phone box holding N/A was entered with only the caret (P),
     // a paste changed nothing (A, J). The test closed the print preview or the error list from
@@ -836,6 +940,15 @@ const SequenceCase kFoundFaults[] = {
     {2, 2, "", true},
     {2, 4, "", true},
     {2, 6, "", true},
+    // On the X server, faults of these checks: a box on another page clicked after No to the
+    // question the page turn raised (A), which leaves the page as it was and the box out of
+    // sight; a click while the F4 list was open (J), which only closes the list, or on the list
+    // is a click in it, and reaches no other control.
+    {0, 36, "", true, 4},
+    {0, 56, "", true, 6},
+    {1, 17, "", true, 48},
+    {1, 25, "", true, 19},
+    {1, 31, "", true, 42},
 };
 
 // The first seeds of each form type and the seeds that found a fault, offscreen or on X11.
@@ -867,14 +980,25 @@ INSTANTIATE_TEST_SUITE_P(Seeds, EditingSequences,
 class EditingSequencesOnX11 : public OnX11Keys<EditingSequences> {
 protected:
     void Press(const Keys& keys) override {
-        const int released = arrived_.released + KeyCount(keys);
-        OnX11Keys::Press(keys);
-        ASSERT_TRUE(arrived_.Reach(released)) << "keys never reached the program";
+        ASSERT_TRUE(arrived_.Send(keys)) << "keys never reached the program";
     }
-    void Click(QWidget& control) override {
+    // A click while a list is open is the window system's: on the list it is a click in the
+    // list, which chooses the item under it (or nothing, where it comes as soon after the list
+    // opened as a double click would), and anywhere else it only closes the list. Either way
+    // the control under the pointer is not clicked.
+    bool Click(QWidget& control) override {
+        const QWidget* list = QApplication::activePopupWidget();
+        const bool onList =
+            list && list->geometry().contains(control.mapToGlobal(control.rect().center()));
         const int released = arrived_.released + 1;
-        ASSERT_TRUE(ClickOnX11(control));
-        ASSERT_TRUE(arrived_.Reach(released)) << "the click never reached the program";
+        EXPECT_TRUE(ClickOnX11(control));
+        EXPECT_TRUE(arrived_.Reach(released)) << "the click never reached the program";
+        if (!list) return true;
+        if (!onList) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+                << "a click outside the open list left it open";
+        }
+        return false;
     }
     // Its release goes wherever the focus is by then, maybe to no window of the program's:
     // the window closing shows the key arrived.
@@ -882,13 +1006,6 @@ protected:
     void FrontAgain() override {}
 
 private:
-    // Every key of a chord ("ctrl+a") is pressed and released.
-    static int KeyCount(const Keys& keys) {
-        int count = 0;
-        for (const QString& key : keys) count += static_cast<int>(key.count('+')) + 1;
-        return count;
-    }
-
     ArrivedInput arrived_;
 };
 

@@ -4,29 +4,29 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
-#include <exception>
 
-#include "controls/AmountText.h"
 #include "controls/BASField93.h"
-#include "controls/FieldKind.h"
-#include "controls/RateText.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
-#include "data/model/DigitGroups.h"
 #include "data/model/Enums.h"
 #include "platform/Regional.h"
 #include "views/contracts/IView.h"
-#include "views/sections/BoxRules.h"
 
 namespace apptest {
 
 namespace {
 
-// More dollar digits than any amount the fixtures hold, for reading a figure's value back.
+// More dollar digits than any amount the fixtures hold, for reading a stored figure.
 constexpr int kAnyDigits = 15;
+constexpr std::size_t kDocumentIDDigits = 11;
+constexpr std::size_t kTimeDigits = 2;
+constexpr int kMostMinutes = 59;
+// A rate is two decimals at most and 100 at most, as hundredths.
+constexpr std::size_t kRateDecimals = 2;
+constexpr long kMostRateHundredths = 10000;
 
 const char* ControlName(BoxKind kind) {
     switch (kind) {
@@ -56,47 +56,195 @@ Control* ShownOne(const QList<Control*>& controls) {
     return found;
 }
 
-Widgora93::Minus MinusOf(const SheetBox& box) {
-    return Widgora93::TakesMinus(box.cell) ? Widgora93::Minus::Taken : Widgora93::Minus::Refused;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string DigitsIn(std::string_view text) {
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), IsDigit);
+    return digits;
 }
 
-std::optional<Widgora93::FigureText> ReadFigure(const SheetBox& box, std::string_view text,
-                                                int digits) {
-    return box.kind == BoxKind::Rate ? Widgora93::ReadRateText(text)
-                                     : Widgora93::ReadAmountText(text, digits, MinusOf(box));
+// What a box is given of a text: the text without the blanks, TABs and line ends around it;
+// nothing for a text of them alone, which is no text (an empty text empties the box).
+std::optional<std::string> Given(std::string_view text) {
+    constexpr std::string_view kAround = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kAround);
+    if (first == std::string_view::npos)
+        return text.empty() ? std::optional<std::string>("") : std::nullopt;
+    return std::string(text.substr(first, text.find_last_not_of(kAround) - first + 1));
 }
 
-Panora93::BoxRule RuleOf(BoxKind kind) {
-    switch (kind) {
-        case BoxKind::DocumentID:
-            return Panora93::DocumentIDText;
-        case BoxKind::Phone:
-            return Panora93::PhoneText;
-        case BoxKind::Contact:
-            return Panora93::ContactText;
-        case BoxKind::Hours:
-            return Panora93::HoursText;
-        case BoxKind::Minutes:
-            return Panora93::MinutesText;
+// A figure written as one: a leading minus, the whole part (digits, with group commas after
+// its first digit where `groups`), and behind one point the fraction's digits.
+struct Written {
+    bool negative = false;
+    std::string whole;
+    bool point = false;
+    std::string fraction;
+};
+
+std::optional<Written> WrittenFigure(std::string_view text, bool groups) {
+    Written figure;
+    figure.negative = text.starts_with('-');
+    if (figure.negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    figure.whole = std::string(text.substr(0, point));
+    figure.point = point != std::string_view::npos;
+    if (figure.point) figure.fraction = std::string(text.substr(point + 1));
+    for (std::size_t i = 0; i < figure.whole.size(); ++i) {
+        const char c = figure.whole[i];
+        const bool group = groups && c == ',' && i > 0 && IsDigit(figure.whole.front());
+        if (!IsDigit(c) && !group) return std::nullopt;
+    }
+    if (!std::all_of(figure.fraction.begin(), figure.fraction.end(), IsDigit)) return std::nullopt;
+    return figure;
+}
+
+std::string WithoutLeadingZeros(const std::string& digits) {
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+// An amount: whole dollars, a point ending them (the digits behind it dropped, the point kept
+// so that digits typed behind it stay dropped), a leading comma (what deleting the first digit
+// of 1,234 leaves) dropped, a minus only where the box takes one, and no more dollar digits
+// than the box holds, leading zeros not counted.
+std::optional<std::string> AmountMade(std::string_view text, bool takesMinus, int digits) {
+    auto given = Given(text);
+    if (!given) return std::nullopt;
+    if (given->starts_with(',')) given->erase(0, 1);
+    const auto figure = WrittenFigure(*given, true);
+    if (!figure || (figure->negative && !takesMinus)) return std::nullopt;
+    if (static_cast<int>(WithoutLeadingZeros(DigitsIn(figure->whole)).size()) > digits)
+        return std::nullopt;
+    return (figure->negative ? "-" : "") + figure->whole + (figure->point ? "." : "");
+}
+
+// A rate: a percentage of digits and one decimal sign, a point or a comma shown as a point,
+// with two decimals at most and no sign; over 100, however many digits, it is 100.
+std::optional<std::string> RateMade(std::string_view text) {
+    auto given = Given(text);
+    if (!given) return std::nullopt;
+    std::replace(given->begin(), given->end(), ',', '.');
+    const auto figure = WrittenFigure(*given, false);
+    if (!figure || figure->negative || figure->fraction.size() > kRateDecimals) return std::nullopt;
+    const std::string whole = WithoutLeadingZeros(figure->whole);
+    std::string hundredths =
+        figure->fraction + std::string(kRateDecimals - figure->fraction.size(), '0');
+    const bool over = whole.size() > 3 || std::stol("0" + whole + hundredths) > kMostRateHundredths;
+    return over ? "100" : *given;
+}
+
+// The document ID: digits, with blanks between groups, at most eleven (or as many as a longer
+// number it held); the box holds the digits.
+std::optional<std::string> DocumentIDMade(std::string_view text, std::string_view held) {
+    const auto given = Given(text);
+    if (!given) return std::nullopt;
+    if (!std::all_of(given->begin(), given->end(), [](char c) { return IsDigit(c) || c == ' '; }))
+        return std::nullopt;
+    std::string digits = DigitsIn(*given);
+    if (digits.size() > std::max(kDocumentIDDigits, DigitsIn(held).size())) return std::nullopt;
+    return digits;
+}
+
+// Whether the text is a number written as one: a plus, a minus or both in that order, digits
+// with group commas after the first, and a point with the decimals behind it. (A number takes
+// more, a dollar sign, brackets or an exponent, which no step of the sequences writes.)
+bool IsNumberText(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    const auto figure = WrittenFigure(text, true);
+    return figure && !DigitsIn(figure->whole + figure->fraction).empty();
+}
+
+// The phone number: one that is a number once its blanks are out is kept as written; one
+// written with brackets, hyphens, a plus and blanks gives its digits; any other is refused.
+std::optional<std::string> PhoneMade(std::string_view text) {
+    const auto given = Given(text);
+    if (!given) return std::nullopt;
+    std::string unblanked = *given;
+    std::erase(unblanked, ' ');
+    if (IsNumberText(unblanked)) return given;
+    constexpr std::string_view kSigns = " ()+-";
+    if (!std::all_of(given->begin(), given->end(),
+                     [&](char c) { return IsDigit(c) || kSigns.find(c) != kSigns.npos; }))
+        return std::nullopt;
+    std::string digits = DigitsIn(*given);
+    // Signs alone are no number.
+    if (digits.empty() && !given->empty()) return std::nullopt;
+    return digits;
+}
+
+// The contact person: the name as written, blanks alone after it kept while it is typed (the
+// one before the next word), and no TAB, line end or other control sign inside it.
+std::optional<std::string> ContactMade(std::string_view text) {
+    const auto given = Given(text);
+    if (!given) return std::nullopt;
+    std::string name = *given;
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    const std::string_view after = last == std::string_view::npos ? "" : text.substr(last + 1);
+    if (after.find_first_not_of(' ') == std::string_view::npos) name += after;
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return std::nullopt;
+    return name;
+}
+
+// The number of a time's whole digits; 0 for none.
+int TimeNumber(std::string_view text) {
+    const std::string whole = DigitsIn(text.substr(0, text.find('.')));
+    return whole.empty() ? 0 : std::stoi(whole);
+}
+
+// Hours or minutes: whole, at most two digits; a point ends the number, kept with the digits
+// behind it dropped; minutes above 59 are 59.
+std::optional<std::string> TimeMade(std::string_view text, bool minutes) {
+    const auto given = Given(text);
+    if (!given) return std::nullopt;
+    const std::size_t point = given->find('.');
+    const std::string whole = given->substr(0, point);
+    const std::string after = point == std::string::npos ? "" : given->substr(point + 1);
+    const auto allDigits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), IsDigit);
+    };
+    if (!allDigits(whole) || !allDigits(after) || whole.size() > kTimeDigits) return std::nullopt;
+    if (minutes && TimeNumber(whole) > kMostMinutes) return std::to_string(kMostMinutes);
+    return point == std::string::npos ? whole : whole + '.';
+}
+
+// What the box shows once the text replaces what it held; nullopt where its rule refuses the
+// text. An amount takes `digits` dollar digits.
+std::optional<std::string> Made(const SheetBox& box, std::string_view text, std::string_view held,
+                                int digits) {
+    switch (box.kind) {
         case BoxKind::Amount:
+            return AmountMade(text, box.takesMinus, digits);
         case BoxKind::Rate:
+            return RateMade(text);
+        case BoxKind::DocumentID:
+            return DocumentIDMade(text, held);
+        case BoxKind::Phone:
+            return PhoneMade(text);
+        case BoxKind::Contact:
+            return ContactMade(text);
+        case BoxKind::Hours:
+            return TimeMade(text, false);
+        case BoxKind::Minutes:
+            return TimeMade(text, true);
         case BoxKind::Reason:
             break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-// A figure's number, an empty box's 0; the text itself where it is no figure.
+// The figure a figure box's text stands for, in one form: its digits without leading zeros,
+// the decimals of a rate without trailing zeros, and no minus before a nought (-0 counts,
+// shows and prints as 0); an empty box's 0. The text itself where it is no figure.
 std::string FigureOf(const SheetBox& box, std::string_view text) {
-    std::optional<Widgora93::FigureText> read;
-    try {
-        read = ReadFigure(box, text, kAnyDigits);
-    } catch (const std::exception&) {
-    }
-    if (!read) return std::string(text);
-    const auto number = platform::TryTextToDouble(read->value.empty() ? "0" : read->value);
-    // A minus typed before a nought makes no other figure: -0 counts, shows and prints as 0.
-    return number ? std::to_string(*number == 0 ? 0.0 : *number) : read->value;
+    const auto figure = WrittenFigure(text, box.kind == BoxKind::Amount);
+    if (!figure) return std::string(text);
+    std::string fraction = box.kind == BoxKind::Rate ? figure->fraction : "";
+    fraction.erase(std::min(fraction.find_last_not_of('0') + 1, fraction.size()));
+    const std::string number = WithoutLeadingZeros(DigitsIn(figure->whole)) + "." + fraction;
+    return (figure->negative && number != "." ? "-" : "") + number;
 }
 
 // The layouts of a phone number's digits, by how many there are (ten beginning with an area
@@ -115,9 +263,7 @@ constexpr PhoneLayout kPhoneLayouts[] = {{10, true, "(##) #### ####"},
 // of them is dropped; where no layout fits them, the text itself without its brackets and its
 // blanks (the box edits such a number without its blanks).
 std::string PhoneNumberOf(std::string_view text) {
-    std::string digits;
-    for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
+    std::string digits = DigitsIn(text);
     if (digits.size() > 10 && digits.starts_with("61")) digits.erase(0, 2);
     const bool areaCode = digits.size() == 10 && digits[0] == '0' &&
                           std::string_view("2378").find(digits[1]) != std::string_view::npos;
@@ -189,26 +335,31 @@ bool StandsFor(const SheetBox& box, std::string_view shown, std::string_view sto
         case BoxKind::Rate:
             return FigureOf(box, shown) == FigureOf(box, stored);
         case BoxKind::DocumentID:
-            return Quorvan93::GroupDigits(std::string(shown)) ==
-                   Quorvan93::GroupDigits(std::string(stored));
+            return DigitsIn(shown) == DigitsIn(stored);
         case BoxKind::Phone:
             return PhoneNumberOf(shown) == PhoneNumberOf(stored);
         case BoxKind::Hours:
         case BoxKind::Minutes:
-            return Panora93::TimeOf(shown) == Panora93::TimeOf(stored);
+            return TimeNumber(shown) == TimeNumber(stored);
         case BoxKind::Contact:
-            return platform::Trim(shown, platform::kPastedBlanks) == stored;
+            return Given(shown).value_or("") == stored;
         case BoxKind::Reason:
             break;
     }
     return shown == stored;
 }
 
+// A figure above 0 typed into G7 or G18 asks whether the other, where it is above 0, may go
+// to 0.
 bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_view shown,
                bool typed) {
-    if (!typed || box.kind != BoxKind::Amount) return false;
-    const auto read = ReadFigure(box, shown, kAnyDigits);
-    return read && data.Values()->Item(box.cell)->AsksToStore(read->value);
+    if (!typed || (box.cell != "G7" && box.cell != "G18")) return false;
+    const auto above0 = [&](std::string_view text) {
+        const auto figure = WrittenFigure(text, true);
+        return figure && !figure->negative && !WithoutLeadingZeros(DigitsIn(figure->whole)).empty();
+    };
+    const std::string other = box.cell == "G7" ? "G18" : "G7";
+    return above0(shown) && above0(data.Values()->Item(other)->Value());
 }
 
 bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view stored) {
@@ -217,39 +368,16 @@ bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view
 }
 
 std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text,
-                                      std::string_view held, std::string& failure) {
-    const std::string trimmed = platform::Trim(text, platform::kPastedBlanks);
-    const std::string_view taken = trimmed.empty() ? text : std::string_view(trimmed);
-    if (box.kind == BoxKind::Reason) return std::nullopt;
-    if (const auto rule = RuleOf(box.kind)) return rule(taken, held);
-    try {
-        const auto read = ReadFigure(box, taken, box.digits);
-        if (read) return read->shown;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    return std::nullopt;
+                                      std::string_view held) {
+    return Made(box, text, held, box.digits);
 }
 
 bool Refuses(const SheetBox& box, std::string_view text) {
-    if (box.kind == BoxKind::Reason) return false;
-    if (const auto rule = RuleOf(box.kind)) return !rule(text, text);
-    try {
-        return !ReadFigure(box, text, kAnyDigits);
-    } catch (const std::exception&) {
-        return true;
-    }
+    return box.kind != BoxKind::Reason && !Made(box, text, text, kAnyDigits);
 }
 
 bool TakesAsItStands(const SheetBox& box, std::string_view text, std::string_view held) {
-    if (box.kind == BoxKind::Reason) return true;
-    if (const auto rule = RuleOf(box.kind)) return rule(text, held) == text;
-    try {
-        const auto read = ReadFigure(box, text, box.digits);
-        return read && read->shown == text;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return box.kind == BoxKind::Reason || Made(box, text, held, box.digits) == text;
 }
 
 }  // namespace apptest

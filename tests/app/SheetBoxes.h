@@ -1,11 +1,9 @@
 #pragma once
 // The boxes of the statement sheet a user types into, each of a kind, and what a test may
 // expect of each: the control the user clicks, the text it shows, what the statement holds for
-// it, and what its kind's rule makes of a pasted text. The rules are the program's own
-// (controls/AmountText.h, controls/RateText.h, views/sections/BoxRules.h, and the statement's
-// own form of the document ID, data/model/DigitGroups.h): this model says where a text goes and
-// which of the statement's texts a box must agree with, not how a text is read or kept. The
-// number a phone box stands for is the model's own, from the layouts a phone number is kept in.
+// it, and what its kind's rule makes of a text given to it. The rules are this model's own,
+// written from what README says each box takes, never the program's reading of a text: the
+// program is judged by them.
 
 #include <optional>
 #include <string>
@@ -29,6 +27,8 @@ struct SheetBox {
     // The statement cell of a figure or a reason list; the name the view selects a header or
     // footer box by ("DIN", "PHONE", "CONTACT", "MINS"), and "HRS" for the hours.
     std::string cell;
+    // Whether an amount takes a leading minus: only where Check flags a negative value.
+    bool takesMinus = true;
     // The dollar digits an amount's box takes (see AmountDigitsOf).
     int digits = 9;
 };
@@ -62,9 +62,9 @@ bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view
 
 // What the box shows once a text is pasted over all it holds (`held`); nullopt when the text
 // is refused and the box keeps what it held. Blanks, TABs and line ends around a text count
-// for nothing. A rule that fails on the text gives `failure` its error.
+// for nothing, and alone they are no text.
 std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text,
-                                      std::string_view held, std::string& failure);
+                                      std::string_view held);
 // Whether the box's rule refuses the text whole (one stored from a file may be such a text).
 bool Refuses(const SheetBox& box, std::string_view text);
 // Whether the box's rule takes the text as it stands, as it takes the text a typed key makes

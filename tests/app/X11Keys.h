@@ -69,6 +69,15 @@ inline bool SendKeysOffscreen(const Keys& keys) {
 // up.
 inline constexpr int kWindowWaitMs = 30000;
 
+inline bool XdotoolInstalled() { return !QStandardPaths::findExecutable("xdotool").isEmpty(); }
+
+// False when xdotool fails.
+inline bool SendKeysOnX11(const Keys& keys) {
+    QStringList arguments{"key", "--clearmodifiers"};
+    for (const QString& key : keys) arguments << key;
+    return QProcess::execute("xdotool", arguments) == 0;
+}
+
 // Counts the key and button releases the server delivers to the program's windows, so that a
 // test waits until the keys and clicks it sent have arrived, not for a time.
 class ArrivedInput : public QObject {
@@ -86,6 +95,14 @@ public:
         return reached;
     }
 
+    // Sends the keys on the X server and waits until each has arrived (every key of a chord,
+    // "ctrl+a", is pressed and released); false when xdotool fails or a key never arrives.
+    bool Send(const Keys& keys) {
+        int count = released;
+        for (const QString& key : keys) count += static_cast<int>(key.count('+')) + 1;
+        return SendKeysOnX11(keys) && Reach(count);
+    }
+
     int released = 0;
 
 protected:
@@ -97,15 +114,6 @@ protected:
         return false;
     }
 };
-
-inline bool XdotoolInstalled() { return !QStandardPaths::findExecutable("xdotool").isEmpty(); }
-
-// False when xdotool fails.
-inline bool SendKeysOnX11(const Keys& keys) {
-    QStringList arguments{"key", "--clearmodifiers"};
-    for (const QString& key : keys) arguments << key;
-    return QProcess::execute("xdotool", arguments) == 0;
-}
 
 // Moves the pointer to the point of the screen and presses `button` there (1 the left button,
 // 4 and 5 the wheel rolled up and down); false when xdotool fails.

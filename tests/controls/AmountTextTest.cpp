@@ -33,11 +33,15 @@ const std::string kNines309(309, '9');
 INSTANTIATE_TEST_SUITE_P(
     Texts, AmountTextRule,
     ::testing::Values(
-        TextCase{"", "", ""}, TextCase{"  ", "", ""}, TextCase{"1234", "1234", "1234"},
-        TextCase{" 1234 ", "1234", "1234"}, TextCase{"1,234", "1,234", "1,234"},
+        TextCase{"", "", ""}, TextCase{"1234", "1234", "1234"}, TextCase{" 1234 ", "1234", "1234"},
+        TextCase{"1,234", "1,234", "1,234"},
         // A cell copied from a spreadsheet ends in a line end.
         TextCase{"4500\r\n", "4500", "4500"}, TextCase{"4500\n", "4500", "4500"},
-        TextCase{"\t4,500.00\r\n", "4,500.", "4,500"}, TextCase{"\r\n", "", ""},
+        TextCase{"\t4,500.00\r\n", "4,500.", "4,500"},
+        // Blanks and line ends alone are no text: what an empty spreadsheet cell copies leaves
+        // the field as it was, never empty.
+        TextCase{"\r\n", nullptr, nullptr}, TextCase{"\n", nullptr, nullptr},
+        TextCase{"  ", nullptr, nullptr}, TextCase{" \t ", nullptr, nullptr},
         TextCase{"45\n00", nullptr, nullptr},
         // What deleting the first digit of 1,234 leaves.
         TextCase{",234", "234", "234"},

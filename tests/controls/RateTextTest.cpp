@@ -52,9 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"100.", "100.", "100"}, RateCase{"100.00", "100.00", "100.00"},
         RateCase{kNines309.c_str(), "100", "100"}, RateCase{kNines308.c_str(), "100", "100"},
         // Blanks and line ends around the rate count for nothing; anything else refuses it.
-        RateCase{" 4.25\r\n", "4.25", "4.25"}, RateCase{"\r\n", "", ""},
+        RateCase{" 4.25\r\n", "4.25", "4.25"}, RateCase{"4.25\n", "4.25", "4.25"},
         RateCase{"4.5%", nullptr, nullptr}, RateCase{"abc", nullptr, nullptr},
         RateCase{"4 5", nullptr, nullptr}, RateCase{"1e2", nullptr, nullptr},
         RateCase{"1..5", nullptr, nullptr}));
+
+// Blanks and line ends alone are no text: what an empty spreadsheet cell copies leaves the field
+// as it was, never without its rate.
+TEST(RateTextRule, RefusesBlanksAlone) {
+    for (const char* text : {"\r\n", "\n", "   ", "\t", " \t\r\n"})
+        EXPECT_FALSE(Widgora93::ReadRateText(text)) << text;
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "controls/RuledTyping.h"
 #include "data/cells/TaxNumbers.h"
 #include "data/model/PhoneNumbers.h"
 #include "platform/Digits.h"
@@ -22,16 +23,8 @@ bool OnlyOf(std::string_view text, std::string_view signs) {
     });
 }
 
-// The text without the blanks around it; none when it holds blanks alone, which a box takes
-// for nothing (a line end pasted alone changes nothing).
-std::optional<std::string> Entry(std::string_view text, std::string_view blanks) {
-    std::string trimmed = platform::Trim(text, blanks);
-    if (trimmed.empty() && !text.empty()) return std::nullopt;
-    return trimmed;
-}
-
 std::optional<std::string> TimeText(std::string_view text, std::optional<int> most) {
-    const auto entry = Entry(text, platform::kPastedBlanks);
+    const auto entry = Widgora93::EnteredText(text);
     if (!entry) return std::nullopt;
     const std::string& trimmed = *entry;
     const std::size_t point = trimmed.find('.');
@@ -49,7 +42,7 @@ std::optional<std::string> TimeText(std::string_view text, std::optional<int> mo
 }  // namespace
 
 std::optional<std::string> DocumentIDText(std::string_view text, std::string_view held) {
-    const auto entry = Entry(text, platform::kPastedBlanks);
+    const auto entry = Widgora93::EnteredText(text);
     if (!entry || !OnlyOf(*entry, " ")) return std::nullopt;
     const std::string digits = Quorvan93::DigitsOf(*entry);
     if (digits.size() > std::max(kDocumentIDDigits, Quorvan93::DigitsOf(held).size()))
@@ -58,7 +51,7 @@ std::optional<std::string> DocumentIDText(std::string_view text, std::string_vie
 }
 
 std::optional<std::string> PhoneText(std::string_view text, std::string_view /*held*/) {
-    const auto entry = Entry(text, platform::kPastedBlanks);
+    const auto entry = Widgora93::EnteredText(text);
     if (!entry) return std::nullopt;
     // A number written as one, its blanks apart ("+61 2 5550 1234"), is given to the statement
     // as written, which keeps its plus where no layout fits its digits.
@@ -71,7 +64,7 @@ std::optional<std::string> PhoneText(std::string_view text, std::string_view /*h
 }
 
 std::optional<std::string> ContactText(std::string_view text, std::string_view /*held*/) {
-    const auto entry = Entry(text, platform::kPastedBlanks);
+    const auto entry = Widgora93::EnteredText(text);
     if (!entry) return std::nullopt;
     std::string name = *entry;
     // Blanks alone after the name stay while it is typed: one comes before the next word.

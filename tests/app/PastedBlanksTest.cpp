@@ -1,0 +1,140 @@
+// Blanks, TABs or line ends alone given to a figure selected whole on the real main window over
+// the example business (pasted, as an empty spreadsheet cell copies, or a blank typed) are no
+// text: the box keeps its figure, typed or from the file, and the statement its value, down to
+// the amount payable; once left, the box shows what the statement holds. The keys go offscreen
+// as Qt key events with the texts an X11 keyboard gives them, and on an X11 server as the
+// server's own key events (xdotool), each waited for until it has arrived.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "platform/Regional.h"
+#include "tests/app/ExampleSheetTest.h"
+
+namespace apptest {
+namespace {
+
+// The example's figures: G10 and G11, the GST credits 1B (a eleventh of what G10 and G11 add),
+// the instalment T11 at the commissioner's rate of 4.5%, and the amount payable 9.
+constexpr int kG10 = 16500;
+constexpr int kG11 = 29480;
+constexpr int k1B = 3710;
+constexpr int kT11 = 3898;
+constexpr int kNine = 16349;
+
+int Number(const std::string& text) { return static_cast<int>(platform::TextToDouble(text)); }
+
+// Each way of giving a box selected whole blanks alone: pasted (nullptr: a blank typed).
+const std::vector<std::pair<const char*, const char*>> kBlanks = {
+    {"a line end pasted", "\n"}, {"CR LF pasted", "\r\n"},   {"three blanks pasted", "   "},
+    {"a TAB pasted", "\t"},      {"a blank typed", nullptr},
+};
+
+class PastedBlanks : public ExampleSheetTest {
+protected:
+    struct Figure {
+        const char* cell;
+        int value;
+    };
+
+    virtual void Click(QWidget& control) {
+        QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+    }
+
+    // The page of the cell turned to, and its box clicked, as a user enters it.
+    void Enter(const std::string& cell) {
+        window->SelectCell(cell);
+        Click(*Field(cell)->findChild<QLineEdit*>());
+        ASSERT_TRUE(Reaches([&] { return Edits(cell); }));
+    }
+
+    // Gives the box being edited every way of blanks alone: each leaves it showing `shown`
+    // and the statement's figures as they were.
+    void GiveBlanks(const std::string& cell, const std::string& shown,
+                    const std::vector<Figure>& figures) {
+        const bool zeroShown = window->Data()->Values()->Item(cell)->AllowZero();
+        for (const auto& [way, pasted] : kBlanks) {
+            SCOPED_TRACE(way);
+            if (pasted) {
+                QApplication::clipboard()->setText(pasted);
+                ASSERT_TRUE(Reaches([&] { return QApplication::clipboard()->text() == pasted; }));
+                Press({"ctrl+a", "ctrl+v"});
+            } else {
+                Press({"ctrl+a", "space"});
+            }
+            EXPECT_EQ(Shown(cell), shown);
+            EXPECT_EQ(window->Data()->Values()->Item(cell)->AllowZero(), zeroShown);
+            for (const Figure& figure : figures)
+                EXPECT_EQ(Number(Value(figure.cell)), figure.value) << figure.cell;
+        }
+        Press({"Tab"});
+        ASSERT_TRUE(Reaches([&] { return !Edits(cell); }));
+        EXPECT_EQ(Shown(cell), window->Data()->Values()->Item(cell)->FormatedValue());
+        for (const Figure& figure : figures)
+            EXPECT_EQ(Number(Value(figure.cell)), figure.value) << figure.cell;
+    }
+
+    // G10 as the file gives it, and G11 typed 1,100 higher, 1B following by a eleventh.
+    void AmountsKeepTheirFigures() {
+        Enter("G10");
+        GiveBlanks("G10", std::to_string(kG10), {{"G10", kG10}, {"1B", k1B}, {"9", kNine}});
+
+        Enter("G11");
+        const int typed = kG11 + 1100;
+        Press({"ctrl+a", "3", "0", "5", "8", "0"});
+        ASSERT_EQ(Number(Value("G11")), typed);
+        GiveBlanks("G11", std::to_string(typed),
+                   {{"G11", typed}, {"1B", k1B + 100}, {"9", kNine - 100}});
+        EXPECT_EQ(Shown("G11"), "30,580");
+    }
+
+    // The commissioner's rate T2 as the file gives it, and a varied rate T3 typed: 4.8, whose
+    // instalment is T1's whole dollars at 4.8% and replaces T2's in the amount payable, and 0,
+    // which pays none.
+    void RatesKeepTheirFigures() {
+        Enter("T2");
+        GiveBlanks("T2", "4.50", {{"T11", kT11}, {"9", kNine}});
+
+        const int t1 = Number(Value("T1"));
+        const int varied = t1 * 48 / 1000;
+        Enter("T3");
+        Press({"ctrl+a", "4", "period", "8"});
+        ASSERT_EQ(Number(Value("T11")), varied);
+        GiveBlanks("T3", "4.8", {{"T11", varied}, {"9", kNine - kT11 + varied}});
+
+        Enter("T3");
+        Press({"ctrl+a", "0"});
+        ASSERT_EQ(Number(Value("T11")), 0);
+        GiveBlanks("T3", "0", {{"T3", 0}, {"T11", 0}, {"5A", 0}, {"9", kNine - kT11}});
+        EXPECT_EQ(Shown("T3"), "0.00");
+    }
+};
+
+TEST_F(PastedBlanks, AmountsKeepTheirFigures) { AmountsKeepTheirFigures(); }
+
+TEST_F(PastedBlanks, RatesKeepTheirFigures) { RatesKeepTheirFigures(); }
+
+// The keys as the X server sends them to the program's window.
+class PastedBlanksOnX11 : public OnX11Keys<PastedBlanks> {
+protected:
+    void Click(QWidget& control) override { ASSERT_TRUE(ClickOnX11(control)); }
+    void Press(const Keys& keys) override {
+        ASSERT_TRUE(arrived_.Send(keys)) << "keys never reached the program";
+    }
+
+private:
+    ArrivedInput arrived_;
+};
+
+TEST_F(PastedBlanksOnX11, AmountsKeepTheirFigures) { AmountsKeepTheirFigures(); }
+
+TEST_F(PastedBlanksOnX11, RatesKeepTheirFigures) { RatesKeepTheirFigures(); }
+
+}  // namespace
+}  // namespace apptest
