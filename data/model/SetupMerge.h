@@ -15,9 +15,9 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
-#include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
 #include "data/model/SetupRecordCodes.h"
+#include "data/model/StoredAmountsRead.h"
 #include "data/records/CWTaxCodes.h"
 
 namespace Canvora93 {
@@ -68,9 +68,10 @@ private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.
     static bool IsWholeSetup(platform::LineReader& file, const std::string& strFileName);
     // Merges the file's lines, from its first.
-    void ReadFile(platform::LineReader& file);
-    void Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
-                  LinkLoadRun& loads);
+    void ReadFile(platform::LineReader& file, const std::string& strFileName);
+    // `number`: the line's number in the file.
+    void Dispatch(std::string_view line, std::int64_t number, std::string& text,
+                  Canvora93::clsParser& parser, LinkLoadRun& loads);
     void CompareSettings();
     void Flag(SettingFlag flag, bool differs);
     void RemoveVanishedLinks();
@@ -91,7 +92,7 @@ private:
     SetupRecordCodes codes_;
     CWTaxCodes withholdingCodes_;
     // The stored 1H amounts of the file, read when the merge is asked to read them.
-    CPersists amountsRead_;
+    StoredAmountsRead amountsRead_;
     FoundInData gstFound_, fbtFound_, withholdingFound_, payrollsFound_, accountsFound_, ftcFound_;
     FoundWhileReading gstRead_, fbtRead_, withholdingRead_, payrollsRead_, accountsRead_, ftcRead_;
 
