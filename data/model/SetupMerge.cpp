@@ -156,8 +156,11 @@ const auto kLeaveUnmarked = [](auto&) {};
 
 }  // namespace
 
-SetupMerge::SetupMerge(CData& data, bool readPersist)
-    : data_(data), readPersist_(readPersist), amountsRead_(data.MAXVALUE()) {
+SetupMerge::SetupMerge(CData& data, bool readPersist, std::optional<AmountsOwner> otherOwner)
+    : data_(data),
+      readPersist_(readPersist),
+      otherOwner_(otherOwner),
+      amountsRead_(data.MAXVALUE()) {
     Internal::SetParent(gst_, &data);
     // Which codes the list keeps depends on the statement's product.
     withholdingCodes_.SetParent(&data);
@@ -260,6 +263,7 @@ void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFile
     boxes.EndLines();
     boxes.ShowSummary();
     amountsRead_.ShowRefused(strFileName);
+    if (amountsLeftOut_ && otherOwner_) ShowAmountsLeftOut(strFileName, *otherOwner_);
     // The file's amounts take the place of those the statement holds of their dates, so that
     // importing a setup again does not count its amounts twice; the statement's own period is
     // its own to set.
@@ -335,7 +339,10 @@ void SetupMerge::Dispatch(std::string_view line, std::int64_t number, std::strin
             Internal::Load(*data_.Values(), text.assign(line));
         }
     } else if (IsCode(code, "P0")) {
-        if (readPersist_) amountsRead_.Read(line, number);
+        if (readPersist_)
+            amountsRead_.Read(line, number);
+        else
+            amountsLeftOut_ = true;
     }
 }
 

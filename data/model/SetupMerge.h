@@ -5,6 +5,7 @@
 // marked new and reported, and the linked cells are computed again.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/CProduct.h"
+#include "data/model/SetupFiles.h"
 #include "data/model/SetupRecordCodes.h"
 #include "data/model/StoredAmountsRead.h"
 #include "data/records/CWTaxCodes.h"
@@ -59,7 +61,10 @@ public:
     // the statement's values and links.
     enum class Outcome { Refused, NoFile, Merged };
 
-    SetupMerge(CData& data, bool readPersist);
+    // `otherOwner`: whose setup the file is, where an import leaves its stored amounts out for
+    // being another business's (SetupFiles.h): the user is told so when it holds any.
+    SetupMerge(CData& data, bool readPersist,
+               std::optional<AmountsOwner> otherOwner = std::nullopt);
 
     // A failure ends the merge where it happens.
     Outcome Run(const std::string& strFileName);
@@ -81,6 +86,7 @@ private:
 
     CData& data_;
     bool readPersist_;
+    std::optional<AmountsOwner> otherOwner_;
 
     // What the setup file says; only compared, never copied into the statement.
     CProduct product_;
@@ -93,6 +99,8 @@ private:
     CWTaxCodes withholdingCodes_;
     // The stored 1H amounts of the file, read when the merge is asked to read them.
     StoredAmountsRead amountsRead_;
+    // The file holds stored amounts that the merge was asked not to read.
+    bool amountsLeftOut_ = false;
     FoundInData gstFound_, fbtFound_, withholdingFound_, payrollsFound_, accountsFound_, ftcFound_;
     FoundWhileReading gstRead_, fbtRead_, withholdingRead_, payrollsRead_, accountsRead_, ftcRead_;
 
