@@ -99,6 +99,9 @@ void frmMain::BuildControls() {
         tab->Caption(kTabDesignCaptions[i]);
         tab->hide();
         connect(tab, &Widgora93::BASTab::Click, this, [this, i] {
+            // The tab made itself active as it was clicked. Until its page shows, the page
+            // shown keeps the active tab: while the command's start asks, and where it stops.
+            MarkTabOfPage(mCurrentPage);
             if (CommandMayStart()) TabSheet_Click(i);
         });
         TabSheet[i] = tab;
@@ -272,14 +275,17 @@ void frmMain::ApplyTabColors() {
 void frmMain::ShowPage(std::int16_t index) {
     if (!mView) return;
     mCurrentPage = index;
-    if (index >= 0 && index < 3) TabSheet[index]->IsActive(true);
+    MarkTabOfPage(index);
     VScroll->setValue(0);
     HScroll->setValue(0);
-    for (int i = 0; i < 3; ++i)
-        if (i != index && index <= 2) TabSheet[i]->IsActive(false);
     mView->ViewPage(index);
     SetScrollRanges();
     if (index >= 0 && index < 3) TabSheet[index]->raise();
+}
+
+// One tab is active, the page's; none for a page without a tab.
+void frmMain::MarkTabOfPage(std::int16_t index) {
+    for (int i = 0; i < 3; ++i) TabSheet[i]->IsActive(i == index);
 }
 
 void frmMain::TabSheet_Click(int index) {

@@ -104,6 +104,7 @@ private:
     void ChainViewBetweenButtons();
     void ApplyTabColors();
     void ShowPage(std::int16_t index);
+    void MarkTabOfPage(std::int16_t index);
     void TabSheet_Click(int index);
     bool ConfirmExit();
     void Form_Unload();

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Digits.h"
+
 namespace Widgora93 {
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
+using platform::IsDigit;
 
 std::optional<FigureParts> SplitFigure(std::string_view text, GroupSigns groupSigns) {
     FigureParts parts;
@@ -29,7 +27,7 @@ std::optional<FigureParts> SplitFigure(std::string_view text, GroupSigns groupSi
             return std::nullopt;
         }
     }
-    if (!std::all_of(parts.fraction.begin(), parts.fraction.end(), IsDigit)) return std::nullopt;
+    if (!platform::IsAllDigits(parts.fraction)) return std::nullopt;
     return parts;
 }
 

@@ -55,4 +55,16 @@ Currency& Currency::operator-=(Currency other) {
 
 Currency Currency::operator*(double factor) const { return FromDouble(ToDouble() * factor); }
 
+double CutToWholeDollars(double amount) {
+    if (!std::isfinite(amount)) return amount;
+    const double dollars = std::trunc(TextToDouble(DoubleToPlainText(amount)));
+    return dollars == 0 ? 0.0 : dollars;
+}
+
+std::string CutToWholeDollarText(double amount) {
+    return FormatNumber(CutToWholeDollars(amount), "###,###,###,###,##0");
+}
+
+double RoundedToWholeDollars(double amount) { return std::nearbyint(amount); }
+
 }  // namespace platform

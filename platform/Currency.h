@@ -46,4 +46,17 @@ private:
     std::int64_t raw_ = 0;
 };
 
+// Whole dollars by the two rules the program uses, each named for how it treats the cents.
+//
+// The statement's rule: the cents cut off toward zero (1122.27 gives 1122, -2.09 gives -2),
+// after the amount is taken to the 15 significant digits its text is written with, so that a
+// sum lying a hair under a whole dollar (229.99999999999997) keeps the dollar it stands for.
+// Every figure the statement holds is cut so; 0 comes back without a sign.
+double CutToWholeDollars(double amount);
+// The same figure as text grouped by thousands, as the statement shows it ("1,122", "-2", "0").
+std::string CutToWholeDollarText(double amount);
+// To the nearest whole dollar, a half to the even one (2.5 gives 2, 3.5 gives 4): the payment
+// or refund question's comparison of two totals.
+double RoundedToWholeDollars(double amount);
+
 }  // namespace platform

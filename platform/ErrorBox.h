@@ -4,9 +4,12 @@
 // member returns its neutral result. Given kQuietly for a tag, the guard shows nothing: the
 // failure is an answer of the member's own (a value that does not convert, a question answered
 // no, a step that may be skipped, a clean-up while another error is on its way out). Such an
-// answer is a platform::Error, and a quiet guard catches nothing else: any other exception is a
-// programmer's error (platform/Assert.h), which goes on to the member's caller rather than
-// becoming a quiet answer that no test would see.
+// answer is a platform::Error, and a quiet guard catches nothing else: any other exception (one
+// the standard library throws, say) goes on to the member's caller rather than becoming a quiet
+// answer that no test would see. A programmer's error (platform/Assert.h) never reaches a guard
+// where the program is tested, since the debug and fuzz builds stop at it; in a release build it
+// is a platform::Error like any other, so a quiet guard takes it for its answer, as it takes the
+// errors the member's own failures throw.
 
 #include <exception>
 #include <string>

@@ -1,5 +1,6 @@
 #include "platform/FileErrors.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,9 +96,19 @@ bool IsOthersInStickyFolder(const std::filesystem::path& file,
            folderStatus.st_uid != user;
 }
 
-// A file is written beside itself and put in place by a rename, so what refuses it is the
-// folder of the file it stands for (through a link, the folder the link leads to), not the file,
-// unless the file is another user's in a shared folder.
+// Whether the file at `file` stands in `folder` and is refused though the folder may be written
+// to: a file the system keeps from being replaced (immutable, or only to be added to).
+bool IsKeptInWritableFolder(const std::filesystem::path& file,
+                            const std::filesystem::path& folder) {
+    struct stat fileStatus {};
+    return ::lstat(file.c_str(), &fileStatus) == 0 &&
+           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// A file is written beside itself and put in place by a rename, so what refuses it is mostly the
+// folder of the file it stands for (through a link, the folder the link leads to): the file
+// itself only where it is another user's in a shared folder, or where the system keeps it from
+// being replaced in a folder that may be written to.
 Error FolderNotWritable(const std::filesystem::path& path) {
     const auto followed = FollowLinks(path);
     const auto written = followed.empty() ? path : followed;
@@ -110,6 +121,11 @@ Error FolderNotWritable(const std::filesystem::path& path) {
                                 ", where only its owner may replace it.";
         if (written == path) return Error(kErrPermissionDenied, text + "it is " + why);
         return Error(kErrPermissionDenied, text + "it " + WhereItLeads(path, written) + ", " + why);
+    }
+    if (IsKeptInWritableFolder(written, folder)) {
+        if (written == path) return Error(kErrPermissionDenied, text + "it may not be replaced.");
+        return Error(kErrPermissionDenied,
+                     text + "it " + WhereItLeads(path, written) + ", which may not be replaced.");
     }
     if (written == path)
         return Error(kErrPermissionDenied,
@@ -153,7 +169,7 @@ Error CannotRead(const std::filesystem::path& path, const FileRefusal& refusal) 
         return Naming(kErrPathFileAccess, path.string() + " " + refusal.Cause() + ".");
     switch (refusal.errorNumber) {
         case ELOOP:
-            return LinkLoop(path);
+            return TooManyLinks(path);
         case ENOENT:
         case ENOTDIR:
             return Naming(kErrFileNotFound, path.string());
@@ -172,10 +188,8 @@ Error CannotRead(const std::filesystem::path& path) {
     return CannotRead(path, refusal);
 }
 
-Error LinkLoop(const std::filesystem::path& path) {
-    return Naming(kErrPathNotFound, path.string() +
-                                        " is a symbolic link that leads round in a loop, never "
-                                        "to a file.");
+Error TooManyLinks(const std::filesystem::path& path) {
+    return Naming(kErrPathNotFound, path.string() + " " + TooManyLinksAt(path).Cause() + ".");
 }
 
 Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) {
@@ -185,7 +199,7 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
         return FolderNotWritable(path);
     }
     if (IsDiskFull(error)) return NotWrittenFor(kErrDiskFull, path, error);
-    if (error == ELOOP) return LinkLoop(path);
+    if (error == ELOOP) return TooManyLinks(path);
     if (error == EISDIR) return FolderInPlace(path);
     if (error == ENOENT || error == ENOTDIR) return FolderNotFound(path, error);
     if (error == ENAMETOOLONG) return NameTooLong(path);

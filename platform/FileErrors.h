@@ -11,20 +11,22 @@ namespace platform {
 
 // A file that cannot be opened for reading, naming it: "File not found" where the name leads
 // nowhere, "Permission denied" where the file is there but may not be read, "Path not found"
-// for a chain of symbolic links without end, "Path/File access error" for what is no file (a
-// folder, a named pipe, a device), saying what it is.
+// for more symbolic links on its way than the system follows (a loop, or a chain too long),
+// "Path/File access error" for what is no file (a folder, a named pipe, a device), saying what
+// it is.
 Error CannotRead(const std::filesystem::path& path, const FileRefusal& refusal);
 // The same, the reason found by opening the file as every reader does.
 Error CannotRead(const std::filesystem::path& path);
 
-// A name that is a chain of symbolic links without end: "Path not found", naming the name and
-// the loop.
-Error LinkLoop(const std::filesystem::path& path);
+// A name that goes through more symbolic links than the system follows: "Path not found", naming
+// the name and whether its links lead round in a loop or on through too many of them, its own or
+// a folder's on its way.
+Error TooManyLinks(const std::filesystem::path& path);
 
 // A write to `path` that failed with the system's error number `error`: access denied (naming
 // the file and its folder, which may not be written to, or the link on its way that is not
-// followed, LinkFollowing.h), a full disk, a chain of links without end, a folder in the way of
-// the file, a folder on the way to it missing or no folder (ENOENT, ENOTDIR: which one, and
+// followed, LinkFollowing.h), a full disk, more links than the system follows, a folder in the way
+// of the file, a folder on the way to it missing or no folder (ENOENT, ENOTDIR: which one, and
 // why), a name longer than the file system takes, no file to replace at its name (EEXIST: a
 // device, a named pipe or a socket, saying which), or any other failure (`otherwise`). Where the
 // name is a symbolic link, the file it leads to is named with the cause.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/LinkFollowing.h"
+
 namespace platform {
 
 namespace {
@@ -17,7 +19,19 @@ FileRefusal RefusalOfFailedOpen(const std::filesystem::path& path, int error) {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return {0, static_cast<unsigned>(status.st_mode & S_IFMT)};
+    if (error == ELOOP) return TooManyLinksAt(path);
     return {error, 0};
+}
+
+// How a name that goes through more symbolic links than the system follows is told.
+std::string TooManyLinksCause(bool linksEnd, bool linksOnTheWay) {
+    const std::string more =
+        "more symbolic links than the system follows (" + std::to_string(kMostLinksFollowed) + ")";
+    if (linksOnTheWay)
+        return linksEnd ? "leads through " + more
+                        : "leads through a symbolic link that leads round in a loop";
+    return linksEnd ? "is a symbolic link that leads through " + more
+                    : "is a symbolic link that leads round in a loop, never to a file";
 }
 
 }  // namespace
@@ -52,10 +66,16 @@ std::string FileRefusal::Cause() const {
         case EPERM:
             return "may not be read";
         case ELOOP:
-            return "is a symbolic link that leads round in a loop, never to a file";
+            return TooManyLinksCause(linksEnd, linksOnTheWay);
         default:
             return std::string("could not be opened (") + std::strerror(errorNumber) + ")";
     }
+}
+
+FileRefusal TooManyLinksAt(const std::filesystem::path& path) {
+    struct stat status {};
+    const bool ownLink = ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+    return {ELOOP, 0, !LinksLeadRound(path), !ownLink};
 }
 
 bool SomethingAt(const std::filesystem::path& path) {

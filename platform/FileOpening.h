@@ -17,12 +17,23 @@ struct FileRefusal {
     // What the name leads to when it is no regular file (S_IFDIR, S_IFIFO, S_IFCHR, ...); 0
     // otherwise.
     unsigned fileType = 0;
+    // Where the name goes through more symbolic links than the system follows (ELOOP): whether
+    // they lead on to an end rather than round in a loop, and whether they are a folder's on its
+    // way rather than the name's own.
+    bool linksEnd = false;
+    bool linksOnTheWay = false;
 
     explicit operator bool() const { return errorNumber != 0 || fileType != 0; }
     // The refusal in words that follow the file's name: "could not be found", "may not be
-    // read", "is a folder, not a file", "is a named pipe, not a file", ...
+    // read", "is a folder, not a file", "is a named pipe, not a file", "is a symbolic link that
+    // leads round in a loop, never to a file", "leads through more symbolic links than the
+    // system follows (40)", ...
     std::string Cause() const;
 };
+
+// The refusal of a name that goes through more symbolic links than the system follows (ELOOP),
+// saying how.
+FileRefusal TooManyLinksAt(const std::filesystem::path& path);
 
 // Opens `path` (symbolic links followed) to read: the descriptor of a regular file, closed on
 // exec and reading as usual; -1 otherwise, with `refusal` saying why. `flags` are added to the

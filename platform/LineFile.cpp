@@ -29,22 +29,31 @@ bool IsReplaceable(const std::filesystem::path& file) {
     return S_ISREG(found.st_mode) || S_ISDIR(found.st_mode);
 }
 
-// The permission bits the written file gets: the old file's, or, for a new file, those any
-// file of this user gets. Only the entry the rename replaces tells what the old file was, never
-// what a link there leads to: a link laid at the name since the write began (in a shared folder,
-// by another user) leads to a file that is none of this one's. Where it can, the new file keeps
-// the old one's group, so that the bits mean for it what they meant before; its owner is always
-// the user who writes it, even where a privileged user could give it to another.
-bool TakeOverAttributes(int fd, const std::filesystem::path& target) {
+// The owner, group and permission bits the written file gets: the old file's, or, for a new
+// file, those any new file of this user gets; without the write bits where it is to be read-only.
+// Only the entry the rename replaces tells what the old file was, never what a link there leads
+// to: a link laid at the name since the write began (in a shared folder, by another user) leads
+// to a file that is none of this one's, and gives nothing. So a user's file stays theirs whoever
+// writes it (root may give it back); a user who may not give it keeps its group where they are
+// in it, so that the bits mean for it what they meant before. All is set before the file is put
+// in place, so nothing can fail once it stands there. A file system that keeps no owners or
+// modes (a share, a removable disk) refuses them: the file is written all the same, with the
+// bits it was made with, the user's alone (mkstemp).
+void TakeOverAttributes(int fd, const std::filesystem::path& target, LineWriter::Access access) {
     struct stat old {};
+    mode_t bits = 0;
     if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        // A group the user is not in is not given; the bits alone stay then.
-        [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        return ::fchmod(fd, old.st_mode & 0777) == 0;
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
+        bits = old.st_mode & 0777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        bits = 0666 & ~mask;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return ::fchmod(fd, 0666 & ~mask) == 0;
+    if (access == LineWriter::Access::ReadOnly) bits &= ~static_cast<mode_t>(0222);
+    [[maybe_unused]] const int set = ::fchmod(fd, bits);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
@@ -167,11 +176,11 @@ void LineWriter::BecomeUtf8() {
 
 void LineWriter::WriteLine(const std::string& text) { Write(text + "\r\n"); }
 
-bool LineWriter::Commit() {
+bool LineWriter::Commit(Access access) {
     if (!file_) return false;
-    if (!failed_ && (std::fflush(file_) != 0 || !TakeOverAttributes(fileno(file_), target_) ||
-                     ::fsync(fileno(file_)) != 0))
-        Fail();
+    if (!failed_ && std::fflush(file_) != 0) Fail();
+    if (!failed_) TakeOverAttributes(fileno(file_), target_, access);
+    if (!failed_ && ::fsync(fileno(file_)) != 0) Fail();
     if (std::fclose(file_) != 0) Fail();
     file_ = nullptr;
     if (!failed_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) Fail();

@@ -2,12 +2,12 @@
 // Text files read and written a line at a time, in Windows-1252 with CR LF line ends (the
 // reader is in LineReader.h). A writer writes into a temporary file beside its target and puts
 // it in place only when the whole file is written, so a failure never leaves a half-written file
-// behind. The new file keeps the old one's permission bits and group, never another user as its
-// owner, and a target that is a symbolic link
-// has the file it points to replaced, the link staying as it was (so has a target whose folder
-// is reached through a link), unless the way goes through another user's link in a shared folder,
-// which is not followed (LinkFollowing.h). Only a regular file is replaced: a device, a named pipe
-// or a socket is left as it is, and the write fails.
+// behind. The new file keeps the old one's owner (where the writer may give it), group and
+// permission bits, and a target that is a symbolic link has the file it points to replaced, the
+// link staying as it was (so has a target whose folder is reached through a link), unless the way
+// goes through another user's link in a shared folder, which is not followed (LinkFollowing.h).
+// Only a regular file is replaced: a device, a named pipe or a socket is left as it is, and the
+// write fails.
 //
 // What is written reads back as it was written. A file whose text the code page can carry is
 // written in it, byte for byte as ever; one that holds a character the code page lacks (a name
@@ -45,9 +45,17 @@ public:
     void WriteLine(const std::string& text);
     // Writes the text without a line end.
     void Write(const std::string& text);
-    // Finishes the file and puts it in place of the target. True only when every write
-    // succeeded and the file is in place; on failure the target is untouched.
-    bool Commit();
+    // What may be done with the file once it is in place.
+    enum class Access {
+        AsBefore,
+        // No one may write to it (the read-only attribute).
+        ReadOnly,
+    };
+    // Finishes the file and puts it in place of the target, with the owner, group and bits of
+    // the file it replaces (less the write bits where `access` says ReadOnly). True only when
+    // every write succeeded and the file is in place; on failure the target is untouched. Where
+    // the file system refuses the owner or the bits, the file is put in place all the same.
+    bool Commit(Access access = Access::AsBefore);
     // Drops what was written; the target is untouched.
     void Discard();
     // The system's error number of the first failure (ENOSPC for a full disk, EFBIG for a line

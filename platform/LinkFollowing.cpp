@@ -49,8 +49,7 @@ std::filesystem::path Joined(std::filesystem::path folder, const Names& names) {
 // the walk has reached is kept as a path whose every link has been followed already: a link is
 // replaced by what it holds, and ".." is left for the system to take from the folder it was
 // reached as, as it does. The end need not exist, nor the folders after the first missing one.
-LinkWalk WalkLinks(const std::filesystem::path& path) {
-    constexpr int kMaxLinks = 40;  // the system's own limit on the links of one name
+LinkWalk WalkLinks(const std::filesystem::path& path, int mostLinks = kMostLinksFollowed) {
     int followed = 0;
     std::filesystem::path reached;
     Names names(path.begin(), path.end());
@@ -73,7 +72,7 @@ LinkWalk WalkLinks(const std::filesystem::path& path) {
             continue;
         }
         if (!IsFollowed(reached, status)) return {{}, next, EACCES};
-        if (++followed > kMaxLinks) return {{}, {}, ELOOP};
+        if (++followed > mostLinks) return {{}, {}, ELOOP};
         std::error_code ec;
         const std::filesystem::path held = std::filesystem::read_symlink(next, ec);
         if (ec) {
@@ -93,6 +92,13 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path) {
     const LinkWalk walk = WalkLinks(path);
     if (walk.error != 0) errno = walk.error;
     return walk.end;
+}
+
+bool LinksLeadRound(const std::filesystem::path& path) {
+    // A chain of links ends however long it is; far past the system's limit, only a loop is
+    // still going.
+    constexpr int kFarPastTheLimit = 100 * kMostLinksFollowed;
+    return WalkLinks(path, kFarPastTheLimit).error == ELOOP;
 }
 
 std::filesystem::path UnfollowedLink(const std::filesystem::path& path) {

@@ -17,6 +17,9 @@
 
 namespace platform {
 
+// The most symbolic links the system follows on the way of one name.
+constexpr int kMostLinksFollowed = 40;
+
 // Whether `user` follows a link that `linkOwner` made in a folder of `folderOwner`'s with mode
 // `folderMode`: not where the folder has the sticky bit and its group or other users may write
 // to it, unless the user or the folder's owner made the link.
@@ -28,6 +31,10 @@ bool IsLinkFollowed(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folde
 // with errno ELOOP where it goes through more links than the system follows (a loop), or EACCES
 // where a link on the way is one that is not followed (UnfollowedLink names it).
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// Whether the symbolic links on the way from `path` lead round in a loop, never to an end, rather
+// than on to one through more links than the system follows.
+bool LinksLeadRound(const std::filesystem::path& path);
 
 // The first link on the way from `path` to its file that is not followed: another user's link in
 // a shared folder with the sticky bit. Empty where every one is followed.

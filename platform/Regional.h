@@ -63,7 +63,6 @@ std::string Trim(std::string_view text, std::string_view blanks);
 // line end, a copied row's cell with a TAB.
 inline constexpr std::string_view kPastedBlanks = " \t\r\n";
 std::string UpperCase(std::string_view text);
-std::string LowerCase(std::string_view text);
 // Letter case is folded for A to Z only, whatever the machine's locale.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // The key under which a name is found whatever its letter case: two names are EqualsNoCase

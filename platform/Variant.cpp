@@ -13,11 +13,6 @@ bool Variant::IsWholeNumber() const {
            std::holds_alternative<std::int32_t>(value_);
 }
 
-bool Variant::IsNumber() const {
-    return IsWholeNumber() || std::holds_alternative<double>(value_) ||
-           std::holds_alternative<Currency>(value_) || std::holds_alternative<bool>(value_);
-}
-
 std::string Variant::TypeName() const {
     static constexpr const char* kNames[] = {"Empty",  "Null",     "Integer", "Long",
                                              "Double", "Currency", "String",  "Boolean"};

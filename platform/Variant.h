@@ -37,7 +37,6 @@ public:
     bool IsText() const { return std::holds_alternative<std::string>(value_); }
     // A 16-bit or 32-bit whole number: what collections take as a position.
     bool IsWholeNumber() const;
-    bool IsNumber() const;  // whole numbers, doubles, amounts and truth values
     // "Empty", "Null", "Integer", "Long", "Double", "Currency", "String", "Boolean".
     std::string TypeName() const;
 

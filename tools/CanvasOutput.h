@@ -43,7 +43,8 @@ public:
     // At least one printer is installed. Without one, printing writes a PDF file of the normal
     // page and the canvas maps nothing.
     virtual bool HasPrinter() const = 0;
-    // The PDF file a print job goes into because no printer is installed; empty otherwise.
+    // The PDF file the print job went into because no printer is installed; empty otherwise,
+    // and before the job starts.
     virtual std::string PrintFile() const { return {}; }
     // The font the printer starts with.
     virtual CanvasFont PrinterFont() const = 0;

@@ -1,10 +1,10 @@
 #include "tools/QtCanvasOutput.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QGuiApplication>
 
+#include "platform/FileErrors.h"
 #include "platform/PrinterService.h"
+#include "platform/SystemClock.h"
 #include "platform/qt/DocumentsFolder.h"
 #include "tools/QtPagePicture.h"
 
@@ -12,14 +12,12 @@ namespace Canvora93 {
 
 namespace {
 
-// "Quorvan 2024-03-05 09-05-07.pdf" in the documents folder (else the home folder), numbered
-// when that name is taken.
-std::filesystem::path NewPdfFile() {
-    const QDir folder(QString::fromStdString(platform::DocumentsFolder().string()));
-    const QString stem = "Quorvan " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
-    QString name = stem + ".pdf";
-    for (int n = 2; folder.exists(name); ++n) name = stem + QString(" (%1).pdf").arg(n);
-    return folder.filePath(name).toStdString();
+// "Quorvan 2024-03-05 09-05-07", the stem of the printout's file name, by the clock.
+std::string PdfFileStem() {
+    const platform::DateTime now = platform::ClockNow();
+    return QString::asprintf("Quorvan %04d-%02d-%02d %02d-%02d-%02d", now.date.year, now.date.month,
+                             now.date.day, now.time.hour, now.time.minute, now.time.second)
+        .toStdString();
 }
 
 class QtOutputFactory : public CanvasOutputFactory {
@@ -39,8 +37,8 @@ QtCanvasOutput::QtCanvasOutput() : target_(printer_, [this]() -> QPainter& { ret
     auto& printers = platform::CurrentPrinters();
     const auto names = printers.PrinterNames();
     if (names.empty()) {
-        printFile_ = NewPdfFile().string();
-        PrintToPdf(printFile_);
+        toNewPdfFile_ = true;
+        PrintToPdf({});
         return;
     }
     const std::string name =
@@ -56,7 +54,8 @@ QtCanvasOutput::QtCanvasOutput(const std::filesystem::path& pdfFile)
 
 void QtCanvasOutput::PrintToPdf(const std::filesystem::path& pdfFile) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(QString::fromStdString(pdfFile.string()));
+    // An empty name would turn the printer back to the native format.
+    if (!pdfFile.empty()) printer_.setOutputFileName(QString::fromStdString(pdfFile.string()));
     // The whole sheet is printable, so the normal page goes on it unscaled.
     printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setFullPage(true);
@@ -86,8 +85,22 @@ double QtCanvasOutput::PrintableHeightMm() const {
     return printer_.pageLayout().paintRect(QPageLayout::Millimeter).height();
 }
 
+// The file is made when the job starts, so that a canvas that only previews makes none, and Qt
+// writes into it by a name that leads to it alone.
+void QtCanvasOutput::StartNewPdfFile() {
+    const std::filesystem::path folder = platform::DocumentsFolder();
+    const std::string stem = PdfFileStem();
+    if (!pdfFile_.Create(folder, stem, ".pdf"))
+        throw platform::CannotWrite(folder / (stem + ".pdf"), pdfFile_.ErrorNumber(),
+                                    PrinterError().Number());
+    printFile_ = pdfFile_.Path().string();
+    printer_.setOutputFileName(QString::fromStdString(pdfFile_.OwnName().string()));
+}
+
 QPainter& QtCanvasOutput::Painter() {
-    if (!painter_.isActive() && !painter_.begin(&printer_)) throw PrinterError();
+    if (painter_.isActive()) return painter_;
+    if (toNewPdfFile_ && !pdfFile_.IsOpen()) StartNewPdfFile();
+    if (!painter_.begin(&printer_)) throw PrinterError();
     return painter_;
 }
 

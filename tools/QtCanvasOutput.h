@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/NewFile.h"
 #include "tools/CanvasOutput.h"
 #include "tools/QtCanvasTarget.h"
 
@@ -16,7 +17,7 @@ namespace Canvora93 {
 class QtCanvasOutput : public CanvasOutput {
 public:
     // The program's default printer; without any printer, a new PDF file in the user's
-    // documents folder.
+    // documents folder, made when the print job starts (platform/NewFile.h).
     QtCanvasOutput();
     // Prints into this PDF file, as when no printer is installed.
     explicit QtCanvasOutput(const std::filesystem::path& pdfFile);
@@ -35,6 +36,7 @@ public:
 
 private:
     void PrintToPdf(const std::filesystem::path& pdfFile);
+    void StartNewPdfFile();
     // The painter of the job, starting the job on first use.
     QPainter& Painter();
 
@@ -44,6 +46,9 @@ private:
     QPainter painter_;
     QtCanvasTarget target_;
     bool hasPrinter_ = false;
+    // Without a printer, the job goes into a new file, the one it made.
+    bool toNewPdfFile_ = false;
+    platform::NewFile pdfFile_;
     std::string printFile_;
 };
 

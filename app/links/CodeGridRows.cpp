@@ -110,8 +110,6 @@ bool IsAccountGroup(CodeGridGroup group) {
     return group == CodeGridGroup::AccountTotal || group == CodeGridGroup::LinkOnly;
 }
 
-bool MergesAccountRows(CodeGridGroup group) { return IsAccountGroup(group); }
-
 void SetupCodeGrid(CodeGridModel& grid, CodeGridGroup group) {
     grid.Clear();
     constexpr Qt::Alignment kColumnAlignments[] = {kLeft, kLeft, kRight, kLeft, kRight};

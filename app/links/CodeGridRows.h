@@ -56,8 +56,6 @@ CodeGridModel::RowTexts AccountRow(const Quorvan93::CAccount& account, CodeGridG
                                    std::int16_t index);
 CodeGridModel::RowTexts AccountRow(const Quorvan93::CFTCCode& account, CodeGridGroup group,
                                    std::int16_t index);
-// Whether an account row of the group shows its name across merged columns.
-bool MergesAccountRows(CodeGridGroup group);
 
 // The texts of a listed record's row, whichever kind of record it is.
 CodeGridModel::RowTexts RecordRowTexts(const CodeGridModel::RecordRow& row, const std::string& cell,

@@ -20,6 +20,7 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
 #include "data/records/LinkedRecordCodes.h"
+#include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
@@ -42,10 +43,6 @@ std::string PresentedCell(const std::string& cell) { return cell == "7Z" ? "7D" 
 void Tell(const char* text) {
     platform::DefaultPointer pointer;
     platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-}
-
-std::string WholeDollars(double amount) {
-    return Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(amount));
 }
 
 }  // namespace
@@ -183,7 +180,7 @@ void LinkEditor::ShowTotal() {
         const auto value = mData->Values()->Item(PresentedCell(cell_));
         total = value ? platform::TryTextToDouble(value->Value()).value_or(0) : 0;
     }
-    totalText_ = WholeDollars(total);
+    totalText_ = platform::CutToWholeDollarText(total);
     events.TotalChanged.Raise();
 }
 
@@ -292,7 +289,8 @@ bool LinkEditor::ConfirmTotal(double total) {
         return false;
     if (total > mData->MAXVALUE()) {
         const bool internet = mData->Company()->LodgementType() == Quorvan93::enLInternet;
-        if (!ask("The ATO does not accept values greater than " + WholeDollars(mData->MAXVALUE()) +
+        if (!ask("The ATO does not accept values greater than " +
+                     platform::CutToWholeDollarText(mData->MAXVALUE()) +
                      " in this field if you are lodging " +
                      (internet ? "electronicaly." : "by post.") + " Update anyway ?",
                  90))

@@ -56,6 +56,13 @@ struct SumRow {
     std::vector<Term> terms;
 };
 
+// Each cell of the group added once.
+std::vector<Term> AddedUp(const CellList& cells) {
+    std::vector<Term> terms;
+    for (const CellId cell : cells) terms.push_back({CellName(cell).c_str(), 1});
+    return terms;
+}
+
 const SumRow* SumRowOf(const std::string& cell) {
     static const std::vector<SumRow> rows = {
         {"G5", true, {{"G2", 1}, {"G3", 1}, {"G4", 1}}},
@@ -68,8 +75,8 @@ const SumRow* SumRowOf(const std::string& cell) {
         {"2A", false, {{"1A", 1}, {"1C", 1}, {"1E", 1}}},
         {"2B", false, {{"1B", 1}, {"1D", 1}, {"1F", 1}}},
         {"4", false, {{"W2", 1}, {"W3", 1}, {"W4", 1}}},
-        {"8A", false, {{"2A", 1}, {"4", 1}, {"5A", 1}, {"6A", 1}, {"7", 1}, {"7A", 1}, {"7C", 1}}},
-        {"8B", false, {{"2B", 1}, {"5B", 1}, {"6B", 1}, {"7D", 1}}},
+        {"8A", false, AddedUp(kTermsOf8A)},
+        {"8B", false, AddedUp(kTermsOf8B)},
         {"9", false, {{"8A", 1}, {"8B", -1}}},
     };
     for (const auto& row : rows)

@@ -167,6 +167,12 @@ inline constexpr CellSet kTotalCells = {"1A",  "1B",  "2A",  "2B",  "4",   "5A",
                                         "8A",  "8B",  "9",   "G5",  "G6",  "G8", "G9",
                                         "G12", "G16", "G17", "G19", "G20", "W5", "T11"};
 
+// The terms of the summary's totals, as the form adds them: 8A the amounts owed to the tax
+// office, 8B those it owes (9 is the one less the other). The formulas, the recalculation, the
+// show-zero totals and the audit amounts all add these.
+inline constexpr CellSet kTermsOf8A = {"2A", "4", "5A", "6A", "7", "7A", "7C"};
+inline constexpr CellSet kTermsOf8B = {"2B", "5B", "6B", "7D"};
+
 // The cells that hold a rate, and those that hold a reason code rather than an amount.
 inline constexpr CellSet kRateCells = {"T2", "T3"};
 inline constexpr CellSet kReasonCodeCells = {"T4", "F4", "G24"};

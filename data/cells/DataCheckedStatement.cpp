@@ -11,14 +11,17 @@
 #include "data/model/Internal.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "platform/Assert.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 
 namespace Quorvan93 {
 
+// The checks name their cells from their own rows, each a cell of every statement: one that is
+// not there is a fault of the program.
 const CValue& DataCheckedStatement::Cell(const std::string& cell) const {
     const CValue* value = data_.Values()->Find(cell);
-    if (!value) throw platform::Error(platform::kErrObjectRequired);
+    QUORVAN_ASSERT(value != nullptr, platform::kErrObjectRequired);
     return *value;
 }
 

@@ -39,9 +39,8 @@ const std::vector<ShowZeroRow>& Rows() {
         {{"F1", "F2", "F3"}, {"6A", {"F1", "F2", "F3"}}},
         {{"1A", "1C", "1E"}, {"2A", {"1A", "1C", "1E"}}},
         {{"1B", "1D", "1F", "1H"}, {"2B", {"1B", "1D", "1F", "1H"}}},
-        {{"2A", "4", "5A", "6A", "7", "7A", "7C"},
-         {"8A", {"2A", "4", "5A", "6A", "7", "7A", "7C"}}},
-        {{"2B", "5B", "6B", "7D"}, {"8B", {"2B", "5B", "6B", "7D"}}},
+        {kTermsOf8A.Names(), {"8A", kTermsOf8A.Names()}},
+        {kTermsOf8B.Names(), {"8B", kTermsOf8B.Names()}},
         {{"8A", "8B"}, {"9", {"8A", "8B"}}},
     };
     return rows;

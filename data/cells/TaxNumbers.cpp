@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "data/model/DigitGroups.h"
+#include "platform/Digits.h"
 #include "tools/clsParser.h"
 
 namespace Quorvan93 {
@@ -28,7 +28,7 @@ std::string RemoveBlanks(const std::string& text) {
 
 bool IsValidABN(std::string_view number) {
     static constexpr std::array<int, 11> kWeights = {10, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
-    if (number.size() != kWeights.size() || !IsAllDigits(number)) return false;
+    if (number.size() != kWeights.size() || !platform::IsAllDigits(number)) return false;
     // One off the first digit: the weight 10 makes that the same as 10 off the sum.
     return (WeightedSum(number, kWeights) - kWeights[0]) % 89 == 0;
 }
@@ -36,14 +36,14 @@ bool IsValidABN(std::string_view number) {
 bool IsValidTFN(std::string_view number) {
     static constexpr std::array<int, 9> kNineDigits = {10, 7, 8, 4, 6, 3, 5, 2, 1};
     static constexpr std::array<int, 8> kEightDigits = {10, 7, 8, 4, 6, 3, 5, 1};
-    if (!IsAllDigits(number)) return false;
+    if (!platform::IsAllDigits(number)) return false;
     if (number.size() == kNineDigits.size()) return WeightedSum(number, kNineDigits) % 11 == 0;
     if (number.size() == kEightDigits.size()) return WeightedSum(number, kEightDigits) % 11 == 0;
     return false;
 }
 
 bool IsValidDocumentID(std::string_view number) {
-    if (number.size() < 9 || number.size() > 11 || !IsAllDigits(number)) return false;
+    if (number.size() < 9 || number.size() > 11 || !platform::IsAllDigits(number)) return false;
     // Leading zeros count for the length but not for the value: 099999999 is too small.
     return std::stoll(std::string(number)) >= 100000000;
 }

@@ -1,7 +1,6 @@
 // The recalculation of the cells that depend on a changed cell, and the stored 1H amounts.
 #include "data/model/CDataCalculation.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "data/model/CDataStatement.h"
 #include "data/model/CPersists.h"
 #include "data/model/CellFormulas.h"
+#include "platform/Currency.h"
 #include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
@@ -55,9 +55,8 @@ const std::vector<Dependency>& DependencyTable() {
         {{"1B"}, {"2B"}},
         {{"1C", "1E"}, {"2A"}},
         {{"1D", "1F", "1H"}, {"2B"}},
-        {{"2A"}, {"8A"}},
-        {{"4", "5A", "6A", "7", "7A", "7C"}, {"8A"}},
-        {{"5B", "6B", "7D"}, {"8B"}},
+        {kTermsOf8A, {"8A"}},
+        {kTermsOf8B.Without({"2B"}), {"8B"}},
         {{"8A", "8B"}, {"9"}},
     };
     return table;
@@ -150,13 +149,6 @@ std::shared_ptr<CPersist1H> AmountOfOwnPeriod(const StatementFigures& statement,
     return amount;
 }
 
-// The sum in whole dollars, the cents cut off as the statement cuts them everywhere, so that 1H
-// shows the figure a backup of it restores.
-double WholeDollars(double amount) {
-    const double dollars = std::trunc(amount);
-    return dollars == 0 ? 0.0 : dollars;
-}
-
 }  // namespace
 
 void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate,
@@ -166,8 +158,9 @@ void Update1H(RecalcStatement& statement, CPersists& persists, const std::string
         if (own == OwnAmount::Set)
             persists.PutInPlaceOfItsDate(*AmountOfOwnPeriod(statement, ReadDate(statementDate)));
     } else {
-        statement.StoreValue(
-            "1H", platform::DoubleToPlainText(WholeDollars(persists.Sum1H(statementDate))));
+        // Cut as the statement cuts every figure, so that 1H shows what a backup of it restores.
+        statement.StoreValue("1H", platform::DoubleToPlainText(
+                                       platform::CutToWholeDollars(persists.Sum1H(statementDate))));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileErrors.h"
 #include "platform/LineFile.h"
@@ -52,8 +53,12 @@ void OpenForWriting(platform::LineWriter& file, const std::filesystem::path& pat
     if (!file.Open(path)) WriteFailed(file.ErrorNumber(), platform::kErrPathNotFound, path);
 }
 
-void FinishWriting(platform::LineWriter& file, const std::filesystem::path& path) {
-    if (file.Commit()) return;
+// The file is made read-only, where `access` says so, before it takes the old one's place: a
+// file system that refuses it (a share, a removable disk) has the file written all the same, and
+// nothing can fail once it stands there.
+void FinishWriting(platform::LineWriter& file, const std::filesystem::path& path,
+                   platform::LineWriter::Access access) {
+    if (file.Commit(access)) return;
     // A record whose line would be too long to be read again (one that a data file brought
     // near the limit, with the fields the full record adds) keeps the whole file from being
     // written, rather than leaving a file that cannot be read.
@@ -111,13 +116,6 @@ void CreateFolders(const std::filesystem::path& path) {
     if (ec) WriteFailed(ec.value(), platform::kErrPathNotFound, path);
 }
 
-void MakeReadOnly(const std::filesystem::path& path) {
-    using std::filesystem::perms;
-    std::filesystem::permissions(path,
-                                 perms::owner_write | perms::group_write | perms::others_write,
-                                 std::filesystem::perm_options::remove);
-}
-
 // A setup that is there but cannot be read (it may not be read, it is a folder or a named pipe,
 // a loop of links) is told as such, not as a missing file, and `refusal` keeps why; a missing
 // one the merge passes over.
@@ -166,22 +164,27 @@ bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
 
 void CData::PutHeaderAmounts() {
     // A cell off the form takes no amount; one on it shows its zero.
-    auto put = [&](const std::string& cell, double amount) -> std::shared_ptr<CValue> {
+    auto put = [&](const std::string& cell, const std::string& text) -> std::shared_ptr<CValue> {
         auto value = m_Values->Item(cell);
         if (!value || !Internal::IsUsed(*value)) return nullptr;
         value->AllowZero(true);
-        value->Value(platform::DoubleToText(amount));
+        value->Value(text);
         return value;
     };
+    // An amount in whole dollars, as the statement holds every figure, so that the box, the
+    // totals made of it and the voucher name one amount; the rate keeps its decimals.
+    auto amount = [](double dollars) {
+        return platform::DoubleToText(platform::CutToWholeDollars(dollars));
+    };
     if (PaysGSTByInstalment(m_Style, m_Header_GST->GSTOption())) {
-        if (auto g21 = put("G21", m_Header_GST->GSTInstalmentAmount())) g21->Refresh();
+        if (auto g21 = put("G21", amount(m_Header_GST->GSTInstalmentAmount()))) g21->Refresh();
     }
-    put("F1", m_Header_FBT->FBTInstalmentAmount());
+    put("F1", amount(m_Header_FBT->FBTInstalmentAmount()));
     if (m_Header_Instalments->InstalmentOption() == 1)
         put(CellName(OptionOneInstalmentCellsOf(m_Style).Given()),
-            m_Header_Instalments->PAYGInstalmentAmount());
+            amount(m_Header_Instalments->PAYGInstalmentAmount()));
     else if (m_Header_Instalments->InstalmentOption() == 2)
-        put("T2", m_Header_Instalments->CommissionersRate());
+        put("T2", platform::DoubleToText(m_Header_Instalments->CommissionersRate()));
 }
 
 bool CData::WriteFile(const std::string& strFileName) {
@@ -212,9 +215,10 @@ bool CData::WriteFile(const std::string& strFileName) {
         keptSetup_.WriteToBackup(file);
         Internal::OutputToBackup(*m_Persists, file);
         Internal::Output(*m_Values, file);
-        FinishWriting(file, path);
         // A backup written over an earlier one is kept from being changed by hand.
-        if (existed) MakeReadOnly(path);
+        FinishWriting(file, path,
+                      existed ? platform::LineWriter::Access::ReadOnly
+                              : platform::LineWriter::Access::AsBefore);
     });
     if (failure) ReportWriteFailure(*failure, "CData:WriteFile");
     return !failure;
@@ -250,8 +254,7 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
     keptAmounts.Write(*m_Persists, OwnStoredPeriod(), file);
-    FinishWriting(file, path);
-    MakeReadOnly(path);
+    FinishWriting(file, path, platform::LineWriter::Access::ReadOnly);
     platform::CurrentUi().Yield();
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/clsGlobalFunc.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/FormTypes.h"
 #include "data/model/InstalmentCells.h"
 #include "platform/Error.h"
@@ -77,23 +78,33 @@ double FBTInstalment(const Statement& s) {
     return amount < 0 ? 0 : amount;
 }
 
-double AmountsOwed(const Statement& s) {
-    return TotalOr(s, "2A", {"1A", "1C", "1E"}) + TotalOr(s, "4", {"W2", "W3", "W4"}) +
-           Sum(s, {"5A", "6A", "7", "7A", "7C"});
+// The terms of 8A or 8B added up, each total among them read where the form carries it.
+double SumOfTerms(const Statement& s, const CellList& terms) {
+    double total = 0;
+    for (const CellId term : terms) {
+        if (term == CellId::Box2A)
+            total += TotalOr(s, "2A", {"1A", "1C", "1E"});
+        else if (term == CellId::Box2B)
+            total += TotalOr(s, "2B", {"1B", "1D", "1F", "1H"});
+        else if (term == CellId::Box4)
+            total += TotalOr(s, "4", {"W2", "W3", "W4"});
+        else
+            total += s.Amount(CellName(term));
+    }
+    return total;
 }
 
-double AmountsCredited(const Statement& s) {
-    return TotalOr(s, "2B", {"1B", "1D", "1F", "1H"}) + Sum(s, {"5B", "6B", "7D"});
-}
+double AmountsOwed(const Statement& s) { return SumOfTerms(s, CellList(kTermsOf8A)); }
 
+double AmountsCredited(const Statement& s) { return SumOfTerms(s, CellList(kTermsOf8B)); }
+
+// A form without 8A or 8B adds their terms at 9, but the fuel tax credit's (7C, 7D): no such
+// form carries them.
 double NetAmount(const Statement& s) {
-    const double owed = s.IsUsedCell("8A") ? s.Amount("8A")
-                                           : TotalOr(s, "4", {"W2", "W3", "W4"}) +
-                                                 Sum(s, {"5A", "6A", "7", "7A"}) +
-                                                 TotalOr(s, "2A", {"1A", "1C", "1E"});
-    const double credits = s.IsUsedCell("8B")
-                               ? s.Amount("8B")
-                               : Sum(s, {"5B", "6B"}) + TotalOr(s, "2B", {"1B", "1D", "1F", "1H"});
+    const double owed =
+        s.IsUsedCell("8A") ? s.Amount("8A") : SumOfTerms(s, CellList(kTermsOf8A.Without({"7C"})));
+    const double credits =
+        s.IsUsedCell("8B") ? s.Amount("8B") : SumOfTerms(s, CellList(kTermsOf8B.Without({"7D"})));
     return owed - credits;
 }
 

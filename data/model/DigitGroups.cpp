@@ -1,6 +1,6 @@
 #include "data/model/DigitGroups.h"
 
-#include <algorithm>
+#include "platform/Digits.h"
 
 namespace Quorvan93 {
 
@@ -9,7 +9,7 @@ std::string GroupDigits(const std::string& text) {
     std::erase(compact, ' ');
     // Only digits are grouped. Any other text is kept as it is: read as a number it could lose
     // digits or change its sign, and the windows let only digits through anyway.
-    if (!IsAllDigits(compact)) return compact;
+    if (!platform::IsAllDigits(compact)) return compact;
     std::string grouped;
     for (size_t fromRight = 1; fromRight <= compact.size(); ++fromRight) {
         grouped.insert(grouped.begin(), compact[compact.size() - fromRight]);
@@ -17,10 +17,6 @@ std::string GroupDigits(const std::string& text) {
             grouped.insert(grouped.begin(), ' ');
     }
     return grouped;
-}
-
-bool IsAllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace Quorvan93

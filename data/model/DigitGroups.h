@@ -4,13 +4,9 @@
 // everything left of the tenth digit from the right is one group).
 
 #include <string>
-#include <string_view>
 
 namespace Quorvan93 {
 
 std::string GroupDigits(const std::string& text);
-
-// Every character of the text is a digit 0 to 9 (an empty text too).
-bool IsAllDigits(std::string_view text);
 
 }  // namespace Quorvan93

@@ -90,9 +90,10 @@ void ShowNoStatementDate(const std::string& fileName) {
                            " has no statement date that can be read, and has not been read.");
 }
 
-void ShowNoActivePeriod() {
+void ShowNoActivePeriod(const std::string& fileName) {
     // The hourglass stays while this one is shown.
-    platform::ShowMessage("The BAS file has no active reporting period.");
+    platform::ShowMessage("The BAS file has no active reporting period.\r\n\r\nThe file " +
+                          fileName + " has not been read.");
 }
 
 }  // namespace Quorvan93

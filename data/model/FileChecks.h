@@ -46,7 +46,8 @@ void ShowNotADataFile(const std::string& fileName);
 void ShowFormatUnrecognised(const std::string& fileName);
 // The message for a file whose statement date does not read as a date, naming the file.
 void ShowNoStatementDate(const std::string& fileName);
-// The message for a file whose statement reports none of its sections in its month.
-void ShowNoActivePeriod();
+// The message for a file whose statement reports none of its sections in its month, naming the
+// file.
+void ShowNoActivePeriod(const std::string& fileName);
 
 }  // namespace Quorvan93

@@ -4,12 +4,11 @@
 #include <iterator>
 
 #include "data/cells/TaxNumbers.h"
+#include "platform/Digits.h"
 
 namespace Quorvan93 {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The phone number laid out by how many digits it has; empty when no layout fits.
 std::string PhoneLayout(const std::string& d) {
@@ -31,7 +30,7 @@ std::string PhoneLayout(const std::string& d) {
 
 std::string DigitsOf(std::string_view text) {
     std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), IsDigit);
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), platform::IsDigit);
     return digits;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/model/DigitGroups.h"
+#include "platform/Digits.h"
 #include "platform/Error.h"
 #include "platform/FileOpening.h"
 #include "platform/ProgramFolder.h"
@@ -70,7 +70,7 @@ AmountsOwner OwnerOfAmounts(const std::filesystem::path& file, const std::string
     if (platform::EqualsNoCase(name, kNoAbnSetup)) return AmountsOwner::AnotherBusiness;
     const std::string stem = file.stem().string();
     return platform::EqualsNoCase(file.extension().string(), ".bas") && !stem.empty() &&
-                   IsAllDigits(stem)
+                   platform::IsAllDigits(stem)
                ? AmountsOwner::AnotherBusiness
                : AmountsOwner::ThisBusiness;
 }

@@ -183,7 +183,7 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
         return FileReading::Refused;
     }
     if (!form.ReportsAnySection(gate.Product())) {
-        ShowNoActivePeriod();
+        ShowNoActivePeriod(fileName);
         return FileReading::Refused;
     }
     if (BackupOnly && !documentHeader) {

@@ -101,7 +101,7 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
         link->cell(cell);
         Internal::SetData(*link, std::move(record));
         Append(std::move(link));
-        if (!inRun_) UpdateAllowZero(cell);
+        UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, true);
     });
 }
@@ -118,7 +118,7 @@ void CLinkList::Remove(const std::string& cell, const std::string& code,
         links_[static_cast<size_t>(i - 1)] = links_.back();
         links_.pop_back();
         LinksChanged();
-        if (!inRun_) UpdateAllowZero(cell);
+        UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, false);
     });
 }
@@ -172,11 +172,6 @@ void CLinkList::ApplyLinkChange(const std::string& cell, const std::string& code
         }
     }
 
-    if (inRun_) {
-        if (std::find(runCells_.begin(), runCells_.end(), cell) == runCells_.end())
-            runCells_.push_back(cell);
-        return;
-    }
     SettleCell(agrees);
 }
 
@@ -195,23 +190,6 @@ void CLinkList::SettleCell(bool agrees, std::optional<double> total) {
             SetValueFromLinks();
     }
     if (isSetup_) Internal::CheckSectionSetup(*data.Errors(), data.GetSectionCell(cell_));
-}
-
-void CLinkList::BeginRun() {
-    inRun_ = true;
-    runCells_.clear();
-}
-
-// The list as the run left it stands for every change the run made, so the cell is set as
-// after one change that the list agrees with.
-void CLinkList::EndRun() {
-    if (!inRun_) return;
-    inRun_ = false;
-    const auto cells = std::move(runCells_);
-    runCells_.clear();
-    if (cells.empty()) return;
-    for (const auto& cell : cells) UpdateAllowZero(cell);
-    SettleCell(true);
 }
 
 void CLinkList::SetValueFromLinks() const {

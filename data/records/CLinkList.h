@@ -65,13 +65,6 @@ public:
     // Announces the list's cell once when it holds links (naming no record), then the fuel tax
     // credit cell.
     void Refresh();
-    // A run of changes to this list (the link dialog's All and None): each change still runs
-    // the rules and is announced, but the list's cell takes its show-zero flag, value and
-    // finding once, when the run ends, instead of recalculating after every link. Held by
-    // LinkRun; runs do not nest.
-    void BeginRun();
-    void EndRun();
-
     // The list's links as they stand, and putting such links back: the very links in their
     // order, with nothing announced and the cell left alone (the link dialog's Cancel, which
     // puts the cells back and has the findings checked itself).
@@ -195,9 +188,6 @@ private:
     bool noEvents_ = false;
     bool isLinkOnly_ = false;
     bool isSetup_ = false;
-    // Inside a run, and the cells whose links the run changed.
-    bool inRun_ = false;
-    std::vector<std::string> runCells_;
     // What TotalAmount keeps of its sum between calls, and where Find finds each link.
     mutable KeptLinksTotal keptTotal_;
     mutable LinkPositions positions_;

@@ -93,5 +93,24 @@ TEST_F(CommandGuard, EveryCommandAsksTheViewFirstAndStopsWhenTheUserStaysInTheFi
     EXPECT_TRUE(wiring.Errors()->isVisible());
 }
 
+// A tab makes itself active as it is clicked: where the command stops, the tab of the page
+// shown is still the one active, and the clicked one is active once its page shows.
+TEST_F(CommandGuard, ATabClickThatStopsLeavesTheTabOfThePageShownActive) {
+    const auto clickTab1 = [this] {
+        QTest::mouseClick(window->Tab(1), Qt::LeftButton, {}, window->Tab(1)->rect().center());
+    };
+    view->commandsGoOn = false;
+    clickTab1();
+    EXPECT_EQ(window->CurrentPage(), 0);
+    EXPECT_TRUE(window->Tab(0)->IsActive());
+    EXPECT_FALSE(window->Tab(1)->IsActive());
+
+    view->commandsGoOn = true;
+    clickTab1();
+    EXPECT_EQ(window->CurrentPage(), 1);
+    EXPECT_FALSE(window->Tab(0)->IsActive());
+    EXPECT_TRUE(window->Tab(1)->IsActive());
+}
+
 }  // namespace
 }  // namespace apptest

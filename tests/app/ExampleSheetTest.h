@@ -52,6 +52,18 @@ protected:
         const auto* field = Field(cell);
         return field && QApplication::focusWidget() == field->findChild<QLineEdit*>();
     }
+    // G18 blank and G7 at 100, the caret in G18: a figure typed there asks, once finished,
+    // whether G7 may go to 0.
+    void EnterBlankG18BesideG7() {
+        auto& cells = *window->Data()->Values();
+        cells.Item("G18")->AllowZero(false);
+        cells.Item("G18")->Value("0");
+        cells.Item("G7")->AllowZero(true);
+        cells.Item("G7")->Value("100");
+        window->SelectCell("G18");
+        ASSERT_TRUE(Reaches([&] { return Edits("G18"); }));
+        ASSERT_EQ(Shown("G18"), "");
+    }
 };
 
 template <typename Fixture>

@@ -26,6 +26,7 @@
 #include "app/preview/frmPreview.h"
 #include "controls/BASTab.h"
 #include "platform/Service.h"
+#include "platform/qt/QtColour.h"
 #include "tests/app/ExampleSheetTest.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/QuestionAnswerer.h"
@@ -82,15 +83,8 @@ protected:
     void SetUp() override {
         OnX11Keys::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // G18 blank, G7 at 100.
-        auto& cells = *window->Data()->Values();
-        cells.Item("G18")->AllowZero(false);
-        cells.Item("G18")->Value("0");
-        cells.Item("G7")->AllowZero(true);
-        cells.Item("G7")->Value("100");
-        window->SelectCell("G18");
-        ASSERT_TRUE(Reaches([&] { return Edits("G18"); }));
-        ASSERT_EQ(Shown("G18"), "");
+        EnterBlankG18BesideG7();
+        if (HasFatalFailure()) return;
         dialogs->Answer(Backup().string());
     }
 
@@ -148,14 +142,15 @@ protected:
     }
 
     // The program's own boxes in place of the script, each answered once the keys are sent (Yes
-    // unless told), after `asked` has looked at the program with the box open.
+    // unless told), after `asked` has looked at the program with the box open; by a click on
+    // the button, or by the key given.
     class ProgramBoxes {
     public:
         explicit ProgramBoxes(QuestionBeforeCommandOnX11& test,
                               QMessageBox::StandardButton answer = QMessageBox::Yes,
-                              std::function<void(QMessageBox& box)> asked = {})
+                              std::function<void(QMessageBox& box)> asked = {}, QString key = {})
             : answerer_(
-                  answer, [&test] { return test.Typed(); }, std::move(asked)) {}
+                  answer, [&test] { return test.Typed(); }, std::move(asked), std::move(key)) {}
         const std::vector<std::string>& Texts() const {
             return static_cast<const testsupport::BoxShowingUi&>(*boxes_).texts;
         }
@@ -165,6 +160,31 @@ protected:
         platform::ScopedService<platform::Ui> boxes_{std::make_unique<testsupport::BoxShowingUi>()};
         testsupport::Answerer answerer_;
     };
+
+    // The index of a visible tab of another page than the one shown.
+    int OtherPagesTab() const {
+        for (int i = 0; i < 3; ++i)
+            if (window->Tab(i)->isVisible() && i != window->CurrentPage()) return i;
+        return -1;
+    }
+    // The visible tabs shown active: on the screen, the tab filled in its active colour beside
+    // its caption, or as the tab paints itself.
+    std::vector<int> TabsShownActive() const {
+        std::vector<int> active;
+        for (int i = 0; i < 3; ++i) {
+            Widgora93::BASTab& tab = *window->Tab(i);
+            if (!tab.isVisible()) continue;
+            const QColor fill =
+                testsupport::OnScreen(tab).pixelColor(tab.width() / 8, tab.height() / 2);
+            if (tab.IsActive() || fill == platform::ToQColor(tab.ActiveColor()))
+                active.push_back(i);
+        }
+        return active;
+    }
+    // The tab of the page shown is the one shown active, the others inactive.
+    bool OneTabShownActive() const {
+        return TabsShownActive() == std::vector<int>{window->CurrentPage()};
+    }
 
     std::filesystem::path Backup() const { return Scratch() / "statement.bak"; }
     // The G18 line of the backup written.
@@ -335,15 +355,15 @@ TEST_F(QuestionBeforeCommandOnX11, NoAtACommandByItsKeyOrTheMenuShowsTheBlankKep
 // While the question is open G18 shows the figure asked about, on the screen as the field draws
 // it, whichever way the question came: the field left by Tab, by a click on another field or on
 // a page's tab, a button clicked, a command's key, the menu. Each time No takes the user back
-// into G18, blank, for the next.
+// into G18, blank, for the next. The page stays, and its tab alone is shown active while asked
+// and after.
 TEST_F(QuestionBeforeCommandOnX11, WhileAskedTheFieldShowsTheFigureAskedAbout) {
     QLineEdit& g18 = *Field("G18")->findChild<QLineEdit*>();
     const QWidget& g17 = *Field("G17")->findChild<QLineEdit*>();
     ASSERT_FALSE(g17.visibleRegion().isEmpty());
-    const Widgora93::BASTab* otherPage = nullptr;
-    for (const auto* tab : window->findChildren<Widgora93::BASTab*>())
-        if (tab->isVisible() && !tab->IsActive()) otherPage = tab;
-    ASSERT_NE(otherPage, nullptr);
+    const int page = window->CurrentPage();
+    ASSERT_NE(OtherPagesTab(), -1);
+    const Widgora93::BASTab* otherPage = window->Tab(OtherPagesTab());
 
     std::string shownWhileAsked;
     ProgramBoxes boxes(*this, QMessageBox::No, [&](QMessageBox& box) {
@@ -357,6 +377,8 @@ TEST_F(QuestionBeforeCommandOnX11, WhileAskedTheFieldShowsTheFigureAskedAbout) {
         shownWhileAsked = g18.text().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return testsupport::ShowsAsDrawn(g18); }, 5000))
             << "the screen shows another G18 than the field draws";
+        EXPECT_TRUE(Reaches([&] { return OneTabShownActive(); }))
+            << "while asked, tabs shown active: " << testing::PrintToString(TabsShownActive());
     });
     // The clicks are placed where the controls are once the user is back in G18, which the
     // sheet scrolls to.
@@ -380,8 +402,36 @@ TEST_F(QuestionBeforeCommandOnX11, WhileAskedTheFieldShowsTheFigureAskedAbout) {
         EXPECT_EQ(shownWhileAsked, "88");
         ASSERT_TRUE(Reaches([&] { return Edits("G18"); }));
         ASSERT_TRUE(Reaches([&] { return Shown("G18").empty(); }));
+        EXPECT_EQ(window->CurrentPage(), page);
+        EXPECT_TRUE(Reaches([&] { return OneTabShownActive(); }))
+            << "tabs shown active: " << testing::PrintToString(TabsShownActive());
     }
     EXPECT_EQ(Value("G7"), "100");
+}
+
+// A click on another page's tab, the question answered No by its key: the page stays and its
+// tab alone is shown active. Yes to the same turns the page, and the tab clicked is the one.
+TEST_F(QuestionBeforeCommandOnX11, AfterATabClickTheTabOfThePageShownAloneIsActive) {
+    const int page = window->CurrentPage();
+    const int other = OtherPagesTab();
+    ASSERT_NE(other, -1);
+    {
+        ProgramBoxes boxes(*this, QMessageBox::No, {}, "n");
+        TypeThen({"8", "8"}, ClickOn(*window->Tab(other)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Answers() == 1; }, 10000));
+        ASSERT_TRUE(Reaches([&] { return Edits("G18") && Shown("G18").empty(); }));
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kG18Question});
+        EXPECT_EQ(window->CurrentPage(), page);
+        EXPECT_TRUE(Reaches([&] { return OneTabShownActive(); }))
+            << "tabs shown active: " << testing::PrintToString(TabsShownActive());
+    }
+    ui().Script({MsgAnswer::Yes});
+    TypeThen({"8", "8"}, ClickOn(*window->Tab(other)));
+    ASSERT_TRUE(Reaches([&] { return window->CurrentPage() == other; }));
+    EXPECT_TRUE(Reaches([&] { return OneTabShownActive(); }))
+        << "tabs shown active: " << testing::PrintToString(TabsShownActive());
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kG18Question});
+    EXPECT_EQ(Value("G18"), "88");
 }
 
 }  // namespace

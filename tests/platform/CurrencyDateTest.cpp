@@ -41,6 +41,37 @@ TEST(Currency, FromDoubleAgreesWithTheDecimalText) {
         EXPECT_EQ(Currency::FromDouble(value).Raw(), byText(value)) << DoubleToText(value);
 }
 
+// The two whole-dollar rules: the statement's cut toward zero, taken from the 15 significant
+// digits its figures are written with, and the nearest dollar with a half to the even one.
+TEST(WholeDollars, CutTowardZeroOrRoundedWithAHalfToTheEvenDollar) {
+    const struct {
+        double amount;
+        double cut;
+        const char* cutText;
+        double rounded;
+    } cases[] = {
+        {1122.27, 1122, "1,122", 1122},
+        {1122.5, 1122, "1,122", 1122},
+        {1123.5, 1123, "1,123", 1124},
+        {8765.67, 8765, "8,765", 8766},
+        {0.99, 0, "0", 1},
+        {-2.09, -2, "-2", -2},
+        {-2.5, -2, "-2", -2},
+        {-3.5, -3, "-3", -4},
+        {-0.75, 0, "0", -1},
+        {229.99999999999997, 230, "230", 230},
+        {-229.99999999999997, -230, "-230", -230},
+        {1234567890.99, 1234567890, "1,234,567,890", 1234567891},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(DoubleToText(c.amount));
+        EXPECT_EQ(CutToWholeDollars(c.amount), c.cut);
+        EXPECT_FALSE(std::signbit(CutToWholeDollars(c.amount)) && c.cut == 0) << "a cut 0 is -0";
+        EXPECT_EQ(CutToWholeDollarText(c.amount), c.cutText);
+        EXPECT_EQ(RoundedToWholeDollars(c.amount), c.rounded);
+    }
+}
+
 TEST(Date, SerialsMonthsAndText) {
     EXPECT_EQ((Date{1899, 12, 30}).Serial(), 0);
     EXPECT_EQ((Date{2026, 12, 14}).Serial(), 46370);

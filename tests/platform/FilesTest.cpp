@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "platform/Cp1252.h"
@@ -22,6 +23,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Utf8.h"
 #include "tests/support/EndsWithin.h"
+#include "tests/support/Immutable.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -675,10 +677,10 @@ TEST(LineFile, AChainOfAsManyLinksAsTheSystemFollowsIsWrittenThrough) {
     }
 }
 
-// The written file takes owner and bits only from the entry it replaces, never through a link
-// laid at the name while it was being written (in a shared folder, by another user), and never
-// another user as its owner, though the user (root) could give it one.
-TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo) {
+// The written file takes owner, group and bits only from the entry it replaces: another user's
+// file stays theirs where the user (root) may give it back, and a link laid at the name while it
+// was being written (in a shared folder, by another user) gives nothing of what it leads to.
+TEST(LineFile, TheWrittenFileTakesTheOwnerOfTheFileItReplacesNotOfWhatALinkLeadsTo) {
     testsupport::TempFolder folder;
     const uid_t other = ::geteuid() + 1000;
     const auto theirs = folder.path() / "theirs.txt";
@@ -692,6 +694,7 @@ TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo)
     const struct Case {
         const char* what;
         std::function<void(const fs::path&)> lay;
+        uid_t owner;
         mode_t bits;
     } cases[] = {
         {"a link to another user's file, laid after the write began",
@@ -699,14 +702,14 @@ TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo)
              fs::create_symlink(theirs, name);
              ASSERT_EQ(::lchown(name.c_str(), other, other), 0);
          },
-         0644},
+         ::geteuid(), 0644},
         {"another user's file",
          [&](const fs::path& name) {
              std::ofstream(name) << "old";
              ASSERT_EQ(::chmod(name.c_str(), 0640), 0);
              ASSERT_EQ(::chown(name.c_str(), other, other), 0);
          },
-         0640},
+         other, 0640},
     };
     const mode_t mask = ::umask(022);
     for (const Case& c : cases) {
@@ -720,7 +723,8 @@ TEST(LineFile, TheWrittenFileTakesNoOtherUsersOwnerNorTheBitsOfWhatALinkLeadsTo)
         struct stat written {};
         ASSERT_EQ(::lstat(name.c_str(), &written), 0);
         EXPECT_TRUE(S_ISREG(written.st_mode));
-        EXPECT_EQ(written.st_uid, ::geteuid());
+        EXPECT_EQ(written.st_uid, c.owner);
+        EXPECT_EQ(written.st_gid, c.owner == other ? other : ::getegid());
         EXPECT_EQ(written.st_mode & 07777, c.bits);
         EXPECT_EQ(ReadBytes(name), "new\r\n");
     }
@@ -768,18 +772,105 @@ TEST(LineFile, AnotherUsersFileInASharedFolderIsToldAsSuch) {
     EXPECT_EQ(ReadBytes(theirs), "theirs");
 }
 
-// Whatever the system's reason, a write that failed names its file: also one the causes above do
-// not cover, and one told after what stood at the name changed (no file to replace when the
-// write began, a file again when it is told).
+// Whatever the system's reason, a write that failed names its file and says why in the system's
+// words, where it has any: also for a cause the others do not cover, and one told after what
+// stood at the name changed (no file to replace when the write began, a file again when it is
+// told).
 TEST(LineFile, EveryWriteFailureNamesItsFile) {
     testsupport::TempFolder folder;
     const auto file = folder.path() / "Setup" / "Default.bas";
     fs::create_directories(file.parent_path());
     std::ofstream(file) << "a file";
-    for (const int error : {0, EIO, EXDEV, EBUSY, EFBIG, EMLINK, ENOSPC, EDQUOT, EEXIST}) {
-        const std::string description = CannotWrite(file, error, kErrPathNotFound).Description();
-        EXPECT_NE(description.find("the file " + file.string() + " cannot be written"),
-                  std::string::npos)
-            << error << ": " << description;
+    const std::string named = "the file " + file.string() + " cannot be written";
+    const struct Case {
+        int error;
+        std::string description;
+    } cases[] = {
+        {0, "Path not found: " + named + "."},
+        {EIO, "Path not found: " + named + " (Input/output error)."},
+        {EXDEV, "Path not found: " + named + " (Invalid cross-device link)."},
+        {EBUSY, "Path not found: " + named + " (Device or resource busy)."},
+        {EFBIG, "Path not found: " + named + " (File too large)."},
+        {EMLINK, "Path not found: " + named + " (Too many links)."},
+        {ENOSPC, "Disk full: " + named + " (No space left on device)."},
+        {EDQUOT, "Disk full: " + named + " (Disk quota exceeded)."},
+        {EEXIST, "Path not found: " + named + " (File exists)."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CannotWrite(file, c.error, kErrPathNotFound).Description(), c.description)
+            << c.error;
+}
+
+// A refusal is told as what it is. A file the system keeps from being replaced (immutable, as
+// root may make it) in a folder that may be written to is refused itself, not its folder. A
+// chain of more links than the system follows that ends at a file is too many links, not a loop;
+// and where the links are those of a folder on the name's way, the name is not called a link.
+TEST(LineFile, ARefusalIsToldAsWhatItIs) {
+    testsupport::TempFolder folder;
+    const auto at = [&](const std::string& name) { return folder.path() / name; };
+    const auto chain = [&](const std::string& name, const fs::path& end) {
+        fs::create_symlink(end, at(name + "-1"));
+        for (int n = 2; n <= kMostLinksFollowed + 1; ++n)
+            fs::create_symlink(name + "-" + std::to_string(n - 1),
+                               at(name + "-" + std::to_string(n)));
+        return at(name + "-" + std::to_string(kMostLinksFollowed + 1));
+    };
+    std::ofstream(at("kept.bak")) << "kept";
+    fs::create_symlink("kept.bak", at("to-kept.bak"));
+    std::ofstream(at("end.bak")) << "end";
+    const auto fileChain = chain("file-link", "end.bak");
+    fs::create_directories(at("Data"));
+    std::ofstream(at("Data") / "x.bak") << "x";
+    const auto folderChain = chain("folder-link", "Data") / "x.bak";
+    fs::create_symlink("loop-b", at("loop-a"));
+    fs::create_symlink("loop-a", at("loop-b"));
+    const std::string pathNotFound = "Path not found: ";
+    const std::string tooMany = "more symbolic links than the system follows (40).";
+    const struct Case {
+        fs::path name;
+        bool written;
+        std::string description;
+        bool ofTheImmutableFile = false;
+    } cases[] = {
+        {at("kept.bak"), true,
+         "The file " + at("kept.bak").string() + " cannot be written: it may not be replaced.",
+         true},
+        {at("to-kept.bak"), true,
+         "The file " + at("to-kept.bak").string() +
+             " cannot be written: it is a symbolic link to " + at("kept.bak").string() +
+             ", which may not be replaced.",
+         true},
+        {fileChain, true,
+         pathNotFound + fileChain.string() + " is a symbolic link that leads through " + tooMany},
+        {fileChain, false,
+         pathNotFound + fileChain.string() + " is a symbolic link that leads through " + tooMany},
+        {folderChain, true, pathNotFound + folderChain.string() + " leads through " + tooMany},
+        {folderChain, false, pathNotFound + folderChain.string() + " leads through " + tooMany},
+        {at("loop-a") / "x.bak", true,
+         pathNotFound + (at("loop-a") / "x.bak").string() +
+             " leads through a symbolic link that leads round in a loop."},
+        {at("loop-a"), false,
+         pathNotFound + at("loop-a").string() +
+             " is a symbolic link that leads round in a loop, never to a file."},
+    };
+    const testsupport::Immutable kept(at("kept.bak"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.ofTheImmutableFile && !kept.Held()) {
+            std::cout << "no file can be made immutable here: " << c.name << " left out\n";
+            continue;
+        }
+        if (!c.written) {
+            EXPECT_EQ(CannotRead(c.name).Description(), c.description);
+            continue;
+        }
+        LineWriter writer;
+        if (writer.Open(c.name)) {
+            writer.WriteLine("new");
+            EXPECT_FALSE(writer.Commit());
+        }
+        EXPECT_EQ(CannotWrite(c.name, writer.ErrorNumber(), kErrDeviceIO).Description(),
+                  c.description);
     }
+    EXPECT_EQ(ReadBytes(at("kept.bak")), "kept");
 }

@@ -111,7 +111,7 @@ constexpr FormPage kOnlyQ{
 
 constexpr WorksheetRule kQuarterly = WorksheetRule::UnlessOption3;
 
-constexpr FormTypeEntry<FormComposition> kForms[] = {
+constexpr FormTypeEntry<FormComposition> kCompositions[] = {
     {enS30_A, {{kFrontAU, kBackAU}, kQuarterly, 1, 1}},
     {enS30_B, {{kFrontB, kBackB}, WorksheetRule::Never}},
     {enS30_C, {{kFrontCY, kBackCY}, kQuarterly}},
@@ -130,13 +130,13 @@ constexpr FormTypeEntry<FormComposition> kForms[] = {
     {enS30_Y, {{kFrontCY, kBackCY}, kQuarterly}},
     {enS30_Z, {{kFrontPZ, kBackPZ}, WorksheetRule::Always}},
 };
-static_assert(KeyedByFormType(kForms),
+static_assert(KeyedByFormType(kCompositions),
               "a composition for each form type, in the order of enumStyle30");
 
 }  // namespace
 
 const FormComposition* CompositionOf(Quorvan93::enumStyle30 style) {
-    return EntryOf(kForms, style);
+    return EntryOf(kCompositions, style);
 }
 
 }  // namespace Panora93

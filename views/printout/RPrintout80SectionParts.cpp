@@ -4,6 +4,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "platform/Assert.h"
 #include "platform/Error.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
@@ -22,14 +23,12 @@ void RPrintout80::PrintCellField(float left, float top, const std::string& cell,
     PrintField(left, top, mStatement->GetCaption(cell, true, false), cell, unit, value, mForeColor);
 }
 
-// A printed form with a cell left out would look complete while it is not; the print job
-// stops instead.
+// The printed sections name their cells from their own tables, each a cell of every statement:
+// one that is not there is a fault of the program. A release build stops the print job with the
+// error rather than print a form that looks complete while it is not.
 const Quorvan93::CValue& RPrintout80::CellOf(const std::string& cell) const {
     const auto found = mStatement->Values()->Item(cell);
-    if (!found)
-        throw platform::Error(platform::kErrObjectNotSet,
-                              "The statement has no cell " + cell + " to print.",
-                              "RPrintout80:CellOf");
+    QUORVAN_ASSERT(found != nullptr, platform::kErrObjectNotSet);
     return *found;
 }
 

@@ -9,6 +9,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/FormTypes.h"
+#include "platform/Currency.h"
 #include "platform/Regional.h"
 #include "platform/SystemClock.h"
 #include "tools/clsCanvas.h"
@@ -84,8 +85,10 @@ bool RRecordTransation80::IsRefund() const {
     return data_->Values()->Item("9")->Number().value_or(0) < 0;
 }
 
+// In whole dollars, as every figure of the statement, so that the figure, the words and the
+// rounding line name one amount.
 double RRecordTransation80::PaymentAmount() const {
-    return std::fabs(data_->Values()->Item("9")->Number().value_or(0));
+    return platform::CutToWholeDollars(std::fabs(data_->Values()->Item("9")->Number().value_or(0)));
 }
 
 std::string RRecordTransation80::TransactionTitle() const {
@@ -101,7 +104,7 @@ std::string RRecordTransation80::AmountInWords() const {
     const double amount = PaymentAmount();
     const std::string words = Sysmora93::clsGlobalFunc::NumberToString(amount) + kCentsText;
     if (canvas_->TextWidth(words) <= kWordsWidth * canvas_->WidthProp()) return words;
-    return Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(amount)) + kCentsText;
+    return platform::CutToWholeDollarText(amount) + kCentsText;
 }
 
 void RRecordTransation80::PrintVoucher() {

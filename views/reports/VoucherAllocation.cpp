@@ -2,7 +2,6 @@
 // per statement label whose adjustment is not 0, the PAYG clearing and rounding lines, and the
 // totals row.
 #include <algorithm>
-#include <cmath>
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
@@ -14,6 +13,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayroll.h"
 #include "data/records/CPayrolls.h"
+#include "platform/Currency.h"
 #include "platform/Regional.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/FittedText.h"
@@ -36,8 +36,10 @@ namespace {
 // payables, so that every label enters the table as it enters the amount paid or refunded.
 enum class Side { Payable, Credit };
 
-// What a label's line holds: for an adjustment, the whole dollars by which the statement's
-// figure differs from what the accounts carry of it; for a value, what no account carries.
+// What a label's line holds: for an adjustment, the manual adjustment of its cell (how far the
+// figure shown lies from the whole dollars of what its links and totals work out to, so that a
+// figure the statement worked out itself draws none, whatever cents its accounts carry); for a
+// value, the whole dollars of it that no account carries.
 enum class Source { Adjustment, Value };
 
 struct LabelAdjustment {
@@ -46,7 +48,7 @@ struct LabelAdjustment {
     Side side{};
     Source source{};
     // The cells whose values are the label's share of the net amount (W2 to W4 make 4, which
-    // some forms leave out).
+    // some forms leave out: there their own manual adjustments are the label's).
     Quorvan93::CellSet netCells;
 };
 
@@ -81,6 +83,17 @@ std::string LabelOf(const std::string& cell) {
 const std::vector<std::string> kTaxWithheldCells{"W2"};
 
 double NumberOf(const Quorvan93::CValue& value) { return value.Number().value_or(0); }
+
+// The label's manual adjustment: its own cell's, or where the form leaves that cell out, the sum
+// of those of the cells it would total.
+double ManualAdjustmentOf(const Quorvan93::CData& data, const LabelAdjustment& label) {
+    const Quorvan93::CValues& values = *data.Values();
+    if (data.IsUsedCell(label.cell)) return values.Item(label.cell)->ManualAdjustment();
+    double adjustment = 0;
+    for (const auto& cell : label.netCells.Names())
+        if (data.IsUsedCell(cell)) adjustment += values.Item(cell)->ManualAdjustment();
+    return adjustment;
+}
 
 }  // namespace
 
@@ -183,19 +196,21 @@ void RRecordTransation80::PrintLabelAdjustments() {
     const double payment = IsRefund() ? -1 : 1;
     for (const auto& label : kLabelAdjustments) {
         if (!EntersNetAmount(label.cell)) continue;
-        // What the label adds to the net amount, less what the account lines carry of it
-        // already: the part whose accounts are not in the data or that was entered by hand.
-        double share = 0;
-        for (const auto& cell : label.netCells.Names())
-            if (data.IsUsedCell(cell)) share += NumberOf(*data.Values()->Item(cell));
-        share *= payment * (label.side == Side::Credit ? -1 : 1);
-        const auto carried = labelCarried_.find(label.cell);
-        const double uncarried = share - (carried == labelCarried_.end() ? 0 : carried->second);
-        // The statement's figures are whole dollars, cut toward zero from what the accounts
-        // carry. A value keeps only the whole dollars that no account carries and leaves the
-        // cents to the rounding line, so a value the accounts carry draws no line.
-        const double amount =
-            label.source == Source::Adjustment ? std::round(uncarried) : std::trunc(uncarried);
+        const double sign = payment * (label.side == Side::Credit ? -1 : 1);
+        double amount = 0;
+        if (label.source == Source::Adjustment) {
+            amount = sign * ManualAdjustmentOf(data, label);
+        } else {
+            // What the label adds to the net amount, less what the account lines carry of it
+            // already. Only its whole dollars: the cents the accounts carry beyond the
+            // statement's figure are the rounding line's, so a value they carry draws no line.
+            double share = 0;
+            for (const auto& cell : label.netCells.Names())
+                if (data.IsUsedCell(cell)) share += NumberOf(*data.Values()->Item(cell));
+            const auto carried = labelCarried_.find(label.cell);
+            amount = platform::CutToWholeDollars(
+                sign * share - (carried == labelCarried_.end() ? 0 : carried->second));
+        }
         allocatedTotal_ += amount;
         if (amount != 0) PrintAllocationLine("", label.text, FormatReportAmount(amount));
     }

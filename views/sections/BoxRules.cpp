@@ -5,6 +5,7 @@
 
 #include "data/cells/TaxNumbers.h"
 #include "data/model/PhoneNumbers.h"
+#include "platform/Digits.h"
 #include "platform/Regional.h"
 
 namespace Panora93 {
@@ -15,11 +16,10 @@ constexpr std::size_t kDocumentIDDigits = 11;
 constexpr std::size_t kTimeDigits = 2;
 constexpr int kMostMinutes = 59;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
 bool OnlyOf(std::string_view text, std::string_view signs) {
-    return std::all_of(text.begin(), text.end(),
-                       [signs](char c) { return IsDigit(c) || signs.find(c) != signs.npos; });
+    return std::all_of(text.begin(), text.end(), [signs](char c) {
+        return platform::IsDigit(c) || signs.find(c) != signs.npos;
+    });
 }
 
 // The text without the blanks around it; none when it holds blanks alone, which a box takes
@@ -39,7 +39,9 @@ std::optional<std::string> TimeText(std::string_view text, std::optional<int> mo
     const std::string_view after = point == std::string::npos
                                        ? std::string_view()
                                        : std::string_view(trimmed).substr(point + 1);
-    if (!AllDigits(whole) || !AllDigits(after) || whole.size() > kTimeDigits) return std::nullopt;
+    if (!platform::IsAllDigits(whole) || !platform::IsAllDigits(after) ||
+        whole.size() > kTimeDigits)
+        return std::nullopt;
     if (most && TimeOf(whole) > *most) return std::to_string(*most);
     return point == std::string::npos ? whole : whole + '.';
 }

@@ -20,9 +20,11 @@ using BoxRule = std::optional<std::string> (*)(std::string_view text, std::strin
 // (a longer number stored earlier may be shortened).
 std::optional<std::string> DocumentIDText(std::string_view text, std::string_view held);
 
-// The phone number: a text that is a number once its blanks are taken out ("+61 2 5550 1234")
-// as written; any other written with the signs a phone number is written with (brackets and
-// hyphens, blanks and a plus between them), its digits. The statement lays either out again.
+// The phone number: a text that reads as an amount once its blanks are taken out, in any way an
+// amount is written (a sign or brackets, a dollar sign, digit groups, an exponent, a hexadecimal
+// &H: "+61 2 5550 1234", "-250", "1e5"), as written; any other written with the signs a phone
+// number is written with (brackets and hyphens, blanks and a plus between them), its digits.
+// The statement lays either out again.
 std::optional<std::string> PhoneText(std::string_view text, std::string_view held);
 
 // The contact person: the text as written, without the blanks, TABs and line ends around it

@@ -171,18 +171,18 @@ Payment93::Payment93(QWidget* parent)
 }
 
 void Payment93::LayOut(enumStyle30 style) {
+    // Form N's payment is its instalment, 5A, whose accounts are linked from here.
+    const bool links5A = PaymentLayoutOf(style) == PaymentLayout::TotalOnly;
     if (const Question* question = QuestionOf(style)) {
         SetCaption(*Control("lblQuestion"), question->question);
         SetCaption(*Control("lblYes"), question->yes);
         SetCaption(*Control("lblNo"), question->no);
         std::tie(mFirstCell, mSecondCell) = *NetAmountCells(style);
-    } else if (style == enS30_N) {
+    } else if (links5A) {
         mFirstCell.clear();
         mSecondCell.clear();
     }
     Arrange();
-    // Form N's payment is its instalment, 5A, whose accounts are linked from here.
-    const bool links5A = style == enS30_N;
     Array("cmdLinks").front()->setVisible(links5A);
     Array("lblLink").front()->setVisible(links5A);
     if (Data()) ShowAnswer();
@@ -312,7 +312,7 @@ ISelectable* Payment93::Selectable(const std::string& cell) {
 }
 
 void Payment93::SelectCell(const std::string& cell) {
-    if (Style() == enS30_N) {
+    if (PaymentLayoutOf(Style()) == PaymentLayout::TotalOnly) {
         if (cell == "5A") FocusQuietly(Array("cmdLinks").front());
     } else if (cell == "9") {
         FocusQuietly(Fields().front());

@@ -1,7 +1,5 @@
 #include "views/sections/PaymentAnswer.h"
 
-#include <cmath>
-
 #include "platform/Currency.h"
 #include "platform/Regional.h"
 
@@ -9,15 +7,16 @@ namespace Panora93 {
 
 namespace {
 
-platform::Currency WholeDollars(const std::string& text) {
+platform::Currency Rounded(const std::string& text) {
     if (!platform::IsNumeric(text)) return {};
-    return platform::Currency::FromDouble(std::nearbyint(platform::TextToDouble(text)));
+    return platform::Currency::FromDouble(
+        platform::RoundedToWholeDollars(platform::TextToDouble(text)));
 }
 
 }  // namespace
 
 bool FirstIsMore(const std::string& first, const std::string& second) {
-    return WholeDollars(second) < WholeDollars(first);
+    return Rounded(second) < Rounded(first);
 }
 
 }  // namespace Panora93

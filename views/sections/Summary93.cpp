@@ -262,23 +262,24 @@ void Summary93::SelectCell(const std::string& cell) {
 }
 
 void Summary93::FirstControl() {
-    if (const SummaryForm* form = SummaryFormOf(Style()))
-        FocusQuietly(RowControl("cmdHelp", form->firstRow));
+    const auto places = SummaryPlacesOf(Style());
+    if (!places.empty()) FocusQuietly(RowControl("cmdHelp", places.front().cell));
 }
 
 // The last row's Setup or Link button stands after its field in the Tab order, so Shift+Tab
 // enters there while it takes the focus.
 void Summary93::LastControl() {
-    const SummaryForm* form = SummaryFormOf(Style());
-    if (!form) return;
+    const auto places = SummaryPlacesOf(Style());
+    if (places.empty()) return;
+    const std::string_view lastCell = places.back().cell;
     const auto rows = SummaryRows();
-    const auto last = std::find_if(
-        rows.begin(), rows.end(), [&](const SummaryRow& row) { return row.cell == form->lastRow; });
+    const auto last = std::find_if(rows.begin(), rows.end(),
+                                   [&](const SummaryRow& row) { return row.cell == lastCell; });
     QWidget* button = nullptr;
     if (last != rows.end())
         button = last->link.empty() ? RowControl("cmdSetups", last->cell)
                                     : RowControl("cmdLinks", last->link);
-    FocusRowEnd(form->lastRow, button);
+    FocusRowEnd(lastCell, button);
 }
 
 // The link cell 7Z has no help topic of its own: its Link button belongs to row 7D.

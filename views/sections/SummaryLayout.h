@@ -4,11 +4,28 @@
 // it owes at left 5940, or one column at 150 on the narrow forms B, C and Y.
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "data/model/Enums.h"
 
 namespace Panora93 {
+
+// One row of the summary as a form type places it: its cell, its column, and where it starts,
+// on screen in twips from the section's top and on the printed form in centimetres from the
+// summary's top. Screen and paper place the same rows in the same columns: a two-column form
+// has the amounts the ATO owes on the right, a one-column form (B, C and Y) all on the left.
+struct SummaryPlace {
+    std::string_view cell;
+    bool right;
+    int top;
+    float printedTop;
+};
+
+// The rows the form type shows, in the order of SummaryRows (the amounts owed to the ATO before
+// those it owes, each column from its top): Tab enters at the first, Shift+Tab at the last.
+// None for a form type without a summary (I, N, Q) and for a value of no form type.
+std::span<const SummaryPlace> SummaryPlacesOf(Quorvan93::enumStyle30 style);
 
 struct SummaryRowStart {
     int left;
@@ -20,8 +37,7 @@ struct SummaryRowStart {
 std::optional<SummaryRowStart> SummaryRowStartOf(Quorvan93::enumStyle30 style,
                                                  std::string_view cell);
 
-// The headings, the note, the heading bars and the separator of one form type, and the rows
-// focus enters at.
+// The headings, the note, the heading bars and the separator of one form type.
 struct SummaryForm {
     int owingLeft;
     int owingTop;
@@ -37,9 +53,6 @@ struct SummaryForm {
     int owedBarTop;
     // The line between the owe and the owed rows of a one-column form; 0: hidden.
     int separatorTop;
-    // Tab enters at the help button of the first row, Shift+Tab at the last row.
-    const char* firstRow;
-    const char* lastRow;
 };
 
 // None for a form type without a summary.

@@ -13,6 +13,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/Internal.h"
+#include "platform/Assert.h"
 #include "tests/data/checks/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -128,4 +129,13 @@ TEST_F(DataChecksTest, ACellAskedByIdAnswersAsByItsName) {
         EXPECT_EQ(statement.NumberOf(id), statement.Number(name)) << name;
         EXPECT_EQ(statement.ShowsValueOf(id), statement.ShowsValue(name)) << name;
     }
+}
+
+// The checks name their cells from their own rows: one the statement does not have is a fault of
+// the program, which stops the run where it is asked rather than becoming a check's answer.
+TEST_F(DataChecksTest, ACellTheChecksLackStopsTheRun) {
+    if (!platform::AssertionsStop()) GTEST_SKIP() << "a release build throws the error";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const DataCheckedStatement statement(*data);
+    EXPECT_DEATH(statement.Value("Z9"), "Assertion failed: value != nullptr");
 }

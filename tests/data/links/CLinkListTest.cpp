@@ -8,7 +8,6 @@
 #include "data/cells/CValues.h"
 #include "data/model/Internal.h"
 #include "data/records/CLink.h"
-#include "data/records/LinkRun.h"
 #include "tests/data/links/LinkEventLog.h"
 #include "tests/data/links/LinksTest.h"
 #include "tests/support/FakeLinkRecords.h"
@@ -146,55 +145,6 @@ TEST_F(CLinkListTest, ThePurchasesOrSalesVariantMovesTheOtherSideOfTheWorksheet)
     Link("G1", "GST10(P)", "D0");
     for (const char* cell : {"G10", "G11", "G13", "G14", "G15"})
         EXPECT_EQ(Value(cell).Value(), "0");
-}
-
-// A run announces every change as it comes, but sets the cell once, at its end, to what the
-// same changes one by one leave.
-TEST_F(CLinkListTest, ARunAnnouncesEachChangeAndSetsTheCellOnceAtItsEnd) {
-    for (const char* code : {"400", "410", "420"}) records->Add(code, "D3")->amount = 100;
-    UseCell("T1");
-    auto changes = [this] {
-        for (const char* code : {"400", "410", "420"}) Link("T1", code, "D3");
-        Unlink("T1", "410", "D3");
-    };
-    changes();
-    const std::string value = Value("T1").Value();
-    const bool allowZero = Value("T1").AllowZero();
-    for (const char* code : {"400", "420"}) Unlink("T1", code, "D3");
-
-    LinkEventLog log(*data, true);
-    auto count = [&log](const std::string& prefix) {
-        return std::count_if(log.entries.begin(), log.entries.end(),
-                             [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
-    };
-    {
-        LinkRun run(List("T1"));
-        changes();
-        EXPECT_EQ(count("LinkUpdated T1"), 4);
-        EXPECT_EQ(count("Updated T1"), 0);
-        run.Finish();
-    }
-    EXPECT_GE(count("Updated T1"), 1);
-    EXPECT_EQ(Codes("T1"), "400,420");
-    EXPECT_EQ(value, "200");
-    EXPECT_EQ(Value("T1").Value(), value);
-    EXPECT_EQ(Value("T1").AllowZero(), allowZero);
-}
-
-// A run left by an error still leaves the cell as its links give it, and later changes set the
-// cell at once again.
-TEST_F(CLinkListTest, ARunLeftByAnErrorStillSetsTheCell) {
-    for (const char* code : {"400", "410"}) records->Add(code, "D3")->amount = 100;
-    UseCell("T1");
-    try {
-        LinkRun run(List("T1"));
-        Link("T1", "400", "D3");
-        throw std::runtime_error("half-way");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_EQ(Value("T1").Value(), "100");
-    Link("T1", "410", "D3");
-    EXPECT_EQ(Value("T1").Value(), "200");
 }
 
 TEST_F(CLinkListTest, WithoutEventsALinkChangesButNothingIsAnnouncedOrSet) {

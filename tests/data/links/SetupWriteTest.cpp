@@ -1,10 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,8 @@
 
 #include "data/model/Internal.h"
 #include "tests/data/links/SetupTest.h"
+#include "tests/support/Immutable.h"
+#include "tests/support/RefusedModeChanges.h"
 
 using namespace Quorvan93;
 
@@ -93,6 +93,74 @@ TEST_F(SetupWriteTest, ARewrittenFileKeepsItsPermissionsLessTheWriteBits) {
             << file;
 }
 
+// A save where the file system refuses to change a file's mode (a network share, a removable
+// disk) is a save all the same: the backup written over an earlier one and both setups are in
+// place and told as saved, read-only where the file being written could be made so.
+TEST_F(SetupWriteTest, ASaveWhereTheFileSystemRefusesModesIsToldAsSaved) {
+    LinkSome(*data);
+    const auto backup = Home() / "Statement.bak";
+    const struct Case {
+        const char* what;
+        bool byDescriptorToo;
+        bool readOnly;
+    } cases[] = {
+        {"a mode changed by name refused", false, true},
+        {"every change of mode refused", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().boxes.clear();
+        std::filesystem::remove(backup);
+        Write(backup, "the earlier backup\r\n");
+        bool wroteBackup = false;
+        SetupWrites setups;
+        const bool ran = testsupport::WithModeChangesRefused(c.byDescriptorToo, [&] {
+            wroteBackup = data->WriteFile(backup.string());
+            setups = data->WriteFileSetups();
+        });
+        if (!ran) GTEST_SKIP() << "this system lets no test refuse a change of mode";
+        EXPECT_TRUE(wroteBackup);
+        EXPECT_TRUE(setups.AllWritten());
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+        for (const auto& file :
+             {backup, SetupFolder() / "NoAbn.bas", SetupFolder() / "Default.bas"}) {
+            EXPECT_NE(Contents(file).find("L0\tT1\t400\tD3\r\n"), std::string::npos) << file;
+            EXPECT_EQ(IsReadOnly(file), c.readOnly) << file;
+        }
+    }
+}
+
+// A setup or backup of a user's that root saves stays the user's, with its group and bits, so
+// that the user reads and saves it again as before.
+TEST_F(SetupWriteTest, AUsersFileSavedByRootStaysTheUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root saves over another user's file";
+    const uid_t user = 4321;
+    const gid_t group = 4322;
+    const auto backup = Home() / "Statement.bak";
+    const auto setup = SetupFolder() / "NoAbn.bas";
+    const auto lastSaved = SetupFolder() / "Default.bas";
+    for (const auto& file : {backup, setup, lastSaved}) {
+        Write(file, "the user's\r\n");
+        ASSERT_EQ(::chown(file.c_str(), user, group), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    }
+    LinkSome(*data);
+
+    EXPECT_TRUE(data->WriteFile(backup.string()));
+    EXPECT_TRUE(data->WriteFileSetups().AllWritten());
+
+    for (const auto& file : {backup, setup, lastSaved}) {
+        struct stat written {};
+        ASSERT_EQ(::lstat(file.c_str(), &written), 0);
+        EXPECT_EQ(written.st_uid, user) << file;
+        EXPECT_EQ(written.st_gid, group) << file;
+        // Read-only, as every save of a file that was there leaves it.
+        EXPECT_EQ(written.st_mode & 07777, 0440U) << file;
+        EXPECT_NE(Contents(file).find("L0\tT1\t400\tD3\r\n"), std::string::npos) << file;
+    }
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
 TEST_F(SetupWriteTest, ABackupReachedThroughALinkReplacesTheFileItPointsTo) {
     const auto kept = Home() / "Archive" / "Statement.bak";
     Write(kept, "earlier\r\n");
@@ -135,29 +203,6 @@ TEST_F(SetupWriteTest, AWriteToAFullDiskSaysTheDiskIsFull) {
     EXPECT_EQ(*status, 0);
 }
 
-// Nothing in the folder can be made or changed while it lives, whoever runs the test: the
-// folder is made immutable. Whether that took is Held().
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(const std::filesystem::path& folder)
-        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
-        held_ = fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &saved_) == 0 && [&] {
-            int flags = saved_ | FS_IMMUTABLE_FL;
-            return ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-        }();
-    }
-    ~ImmutableFolder() {
-        if (held_) ioctl(fd_, FS_IOC_SETFLAGS, &saved_);
-        if (fd_ >= 0) close(fd_);
-    }
-    bool Held() const { return held_; }
-
-private:
-    int fd_;
-    int saved_ = 0;
-    bool held_ = false;
-};
-
 // Both setups go to the write-protected folder and fail alike: the user is told once, of each
 // file and its folder.
 TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
@@ -165,7 +210,7 @@ TEST_F(SetupWriteTest, AWriteProtectedSetupFolderIsSaidOnce) {
     std::filesystem::create_directories(SetupFolder());
     bool wrote = true;
     {
-        ImmutableFolder folder(SetupFolder());
+        testsupport::Immutable folder(SetupFolder());
         if (!folder.Held()) GTEST_SKIP() << "this file system keeps no folder from being written";
         wrote = static_cast<bool>(data->WriteFileSetups());
     }

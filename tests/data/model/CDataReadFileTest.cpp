@@ -239,6 +239,8 @@ TEST_F(CDataReadFileTest, AFileWithoutAnActiveReportingPeriodIsRefused) {
     if (data->IsUsedSection("H2")) GTEST_SKIP() << "needs the used-section rule";
     EXPECT_FALSE(result);
     ASSERT_EQ(ui().boxes.size(), 1u);
-    EXPECT_EQ(ui().boxes[0].request.text, "The BAS file has no active reporting period.");
+    EXPECT_EQ(ui().boxes[0].request.text,
+              "The BAS file has no active reporting period.\r\n\r\nThe file " +
+                  Fixture("no-active-period.txt") + " has not been read.");
     EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerHourglass);
 }

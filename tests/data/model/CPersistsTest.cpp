@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,4 +173,27 @@ TEST_F(CPersistsTest, AmountsTakenReplaceEveryAmountOfTheirDatesWhereTheFirstSto
               (std::vector<std::string>{"31/03/2026 7", "31/03/2026 8", "30/06/2026 2",
                                         "30/09/2026 10", "31/12/2026 9"}));
     EXPECT_EQ(list.Find1H("31/12/2026"), 5);
+}
+
+// An import forgets the statement's own amount by its date: every amount of that date goes,
+// wherever it stands, and every other stays.
+TEST_F(CPersistsTest, RemoveDateTakesOutEveryAmountOfTheDate) {
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"30/09/2026", "1"}, {"30/06/2026", "2"}, {"30/09/2026", "3"},
+        {"31/12/2026", "4"}, {"30/09/2026", "5"}, {"30/09/2026", "6"}};
+    CPersists list;
+    std::vector<std::string> others;
+    for (const auto& [date, value] : entries) {
+        list.Add1H(Entry(date, value));
+        if (date != "30/09/2026") others.push_back(date + " " + value);
+    }
+
+    list.RemoveDate({2026, 9, 30});
+
+    auto left = Entries(list);
+    std::ranges::sort(left);
+    std::ranges::sort(others);
+    EXPECT_EQ(left, others);
+    EXPECT_EQ(list.Find1H("30/09/2026"), -1);
+    EXPECT_EQ(list.Item1H(list.Find1H("31/12/2026"))->Value(), "4");
 }

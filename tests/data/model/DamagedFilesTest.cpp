@@ -175,7 +175,9 @@ TEST_F(DamagedFilesTest, ARefusedFileLeavesTheStatementAsItWas) {
         {Damaged("bad-date.txt"), false,
          "The file " + Damaged("bad-date.txt") +
              " has no statement date that can be read, and has not been read."},
-        {model("no-active-period.txt"), false, "The BAS file has no active reporting period."},
+        {model("no-active-period.txt"), false,
+         "The BAS file has no active reporting period.\r\n\r\nThe file " +
+             model("no-active-period.txt") + " has not been read."},
         {model("backup-without-h5.bak"), true,
          DamagedMessage(model("backup-without-h5.bak"),
                         "It holds a backup's statement values or stored 1H amounts, but not the "

@@ -5,87 +5,88 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 using namespace Quorvan93;
 
 namespace {
 
-struct ExpectedRow {
-    enumStyle30 style;
-    char letter;
-    enumFormType kind;
-    FormPeriod period;
-    Option3GST option3;
-    bool asksContact;
-    bool pays;
-    FormColours colours;
-};
+// The form types' letters in the order of enumStyle30.
+constexpr std::string_view kLetters = "ABCDFGIJNPQUVWXYZ";
 
-constexpr auto kBAS = enFTBAS;
-constexpr auto kIAS = enFTIAS;
-constexpr auto kQuarter = FormPeriod::Quarter;
-constexpr auto kMonth = FormPeriod::Month;
-constexpr auto kYear = FormPeriod::Year;
-constexpr auto kUnnamed = FormPeriod::Unnamed;
-constexpr auto kInstalment = Option3GST::Instalment;
-constexpr auto kMethod = Option3GST::Method;
-constexpr auto kPurple = FormColours::Purple;
-constexpr auto kRed = FormColours::Red;
-
-// clang-format off
-constexpr ExpectedRow kExpected[] = {
-    {enS30_A, 'A', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_B, 'B', kIAS, kQuarter, kInstalment, true,  true,  kRed},
-    {enS30_C, 'C', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_D, 'D', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_F, 'F', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_G, 'G', kBAS, kMonth,   kInstalment, false, true,  kPurple},
-    {enS30_I, 'I', kIAS, kUnnamed, kInstalment, true,  true,  kRed},
-    {enS30_J, 'J', kIAS, kQuarter, kInstalment, false, true,  kRed},
-    {enS30_N, 'N', kIAS, kYear,    kInstalment, true,  true,  kRed},
-    {enS30_P, 'P', kBAS, kYear,    kMethod,     true,  true,  kPurple},
-    {enS30_Q, 'Q', kBAS, kYear,    kInstalment, true,  false, kPurple},
-    {enS30_U, 'U', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_V, 'V', kBAS, kMonth,   kInstalment, false, true,  kPurple},
-    {enS30_W, 'W', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_X, 'X', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_Y, 'Y', kBAS, kQuarter, kInstalment, true,  true,  kPurple},
-    {enS30_Z, 'Z', kBAS, kYear,    kMethod,     true,  true,  kPurple},
-};
-// clang-format on
+bool OneOf(enumStyle30 style, std::string_view letters) {
+    return letters.find(FormLetter(style)) != std::string_view::npos;
+}
 
 }  // namespace
 
-TEST(FormTypesTest, EachFormTypeHasItsRow) {
-    ASSERT_EQ(FormTypeRows().size(), std::size(kExpected));
-    for (const ExpectedRow& expected : kExpected) {
-        SCOPED_TRACE(std::string(1, expected.letter));
-        const FormTypeRow* row = FormTypeRowOf(expected.style);
+TEST(FormTypesTest, EachFormTypeHasItsLetterAndItsView) {
+    ASSERT_EQ(FormTypeRows().size(), kLetters.size());
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        const auto style = static_cast<enumStyle30>(i);
+        const std::string letter(1, kLetters[i]);
+        SCOPED_TRACE(letter);
+        const FormTypeRow* row = FormTypeRowOf(style);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->style, expected.style);
-        EXPECT_EQ(row->letter, expected.letter);
-        EXPECT_EQ(row->kind, expected.kind);
-        EXPECT_EQ(row->period, expected.period);
-        EXPECT_EQ(row->option3, expected.option3);
-        EXPECT_EQ(row->asksContact, expected.asksContact);
-        EXPECT_EQ(row->pays, expected.pays);
-        EXPECT_EQ(row->viewProgID, std::string("Panora93.BASView93") + expected.letter);
-        EXPECT_EQ(row->colours, expected.colours);
-        EXPECT_TRUE(IsKnownFormType(expected.style));
-        EXPECT_EQ(IsIASForm(expected.style), expected.kind == kIAS);
-        EXPECT_EQ(FormLetter(expected.style), std::string(1, expected.letter));
-        EXPECT_EQ(IsAnnualForm(expected.style), expected.period == kYear);
-        EXPECT_EQ(OffersGSTOption1Only(expected.style), expected.period == kMonth);
-        EXPECT_EQ(AsksForContactPerson(expected.style), expected.asksContact);
-        EXPECT_EQ(PaysNothing(expected.style), !expected.pays);
-        // The instalment statement of the year alone pays its PAYG instalment from T5 and T6.
-        EXPECT_EQ(PaysPAYGInstalmentAnnually(expected.style), expected.style == enS30_N);
+        EXPECT_TRUE(IsKnownFormType(style));
+        EXPECT_EQ(row->style, style);
+        EXPECT_EQ(std::string(1, row->letter), letter);
+        EXPECT_EQ(FormLetter(style), letter);
+        EXPECT_EQ(row->viewProgID, "Panora93.BASView93" + letter);
     }
+}
+
+// Each fact of a form type holds for the form types the forms themselves name, and for no
+// other: asked through its question where the system asks one, else read from the row.
+TEST(FormTypesTest, EachFactHoldsForTheFormTypesOfItsForms) {
+    using Fact = bool (*)(enumStyle30);
+    const struct {
+        const char* fact;
+        Fact holds;
+        std::string_view letters;
+    } facts[] = {
+        {"an instalment activity statement", IsIASForm, "BIJN"},
+        {"of the BAS kind", [](enumStyle30 s) { return FormTypeRowOf(s)->kind == enFTBAS; },
+         "ACDFGPQUVWXYZ"},
+        {"in the instalment statements' red",
+         [](enumStyle30 s) { return FormTypeRowOf(s)->colours == FormColours::Red; }, "BIJN"},
+        {"of the annual statement", IsAnnualForm, "NPQZ"},
+        {"for the year", [](enumStyle30 s) { return FormTypeRowOf(s)->period == FormPeriod::Year; },
+         "NPQZ"},
+        {"for the quarter",
+         [](enumStyle30 s) { return FormTypeRowOf(s)->period == FormPeriod::Quarter; },
+         "ABCDFJUWXY"},
+        {"for the month",
+         [](enumStyle30 s) { return FormTypeRowOf(s)->period == FormPeriod::Month; }, "GV"},
+        {"for no period it names",
+         [](enumStyle30 s) { return FormTypeRowOf(s)->period == FormPeriod::Unnamed; }, "I"},
+        {"offering GST option 1 alone", OffersGSTOption1Only, "GV"},
+        {"with 1A by the method under GST option 3",
+         [](enumStyle30 s) { return FormTypeRowOf(s)->option3 == Option3GST::Method; }, "PZ"},
+        {"asking for the contact person", AsksForContactPerson, "ABCDFINPQUWXYZ"},
+        {"settling nothing with the tax office", PaysNothing, "Q"},
+        {"paying the year's PAYG instalment", PaysPAYGInstalmentAnnually, "N"},
+    };
+    for (const auto& fact : facts)
+        for (const FormTypeRow& row : FormTypeRows())
+            EXPECT_EQ(fact.holds(row.style), OneOf(row.style, fact.letters))
+                << "form " << row.letter << " " << fact.fact;
 }
 
 // The rule every per-form table asserts: one row for each form type, each at the place of its
 // value. Checked by the compiler: the test is that this file compiles.
+struct ExpectedRow {
+    enumStyle30 style = enS30_NoStyle;
+};
+
+// The rows a table keyed by form type is expected to hold, in the order of enumStyle30.
+constexpr auto kExpected = [] {
+    std::array<ExpectedRow, kFormTypeCount> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].style = static_cast<enumStyle30>(i);
+    return rows;
+}();
+
 template <std::size_t kRows, typename Change>
 constexpr bool KeyedAfter(Change change) {
     std::array<ExpectedRow, kRows> rows{};
@@ -98,9 +99,14 @@ TEST(FormTypesTest, AKeyedTableHasEachFormTypeAtItsPlace) {
     constexpr auto kUnchanged = [](auto&) {};
     static_assert(KeyedByFormType(kExpected));
     static_assert(KeyedAfter<std::size(kExpected)>(kUnchanged));
-    // Two rows swapped, a row left out at the end, a row too many.
+    // Two rows swapped, the first or the last row another form type's, a row left out at the
+    // end, a row too many.
     static_assert(
         !KeyedAfter<std::size(kExpected)>([](auto& rows) { std::swap(rows[3], rows[4]); }));
+    static_assert(
+        !KeyedAfter<std::size(kExpected)>([](auto& rows) { rows.front().style = rows[1].style; }));
+    static_assert(!KeyedAfter<std::size(kExpected)>(
+        [](auto& rows) { rows.back().style = rows[rows.size() - 2].style; }));
     static_assert(!KeyedAfter<std::size(kExpected) - 1>(kUnchanged));
     static_assert(!KeyedAfter<std::size(kExpected) + 1>(
         [](auto& rows) { rows.back().style = static_cast<enumStyle30>(rows.size() - 1); }));

@@ -19,90 +19,12 @@
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
 #include "platform/Date.h"
-#include "tests/support/ScopedProgramFolder.h"
+#include "tests/data/model/StoredAmountsTest.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
 
-namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kOption3 = testsupport::FixturePath("e2e/bas-d-gst-option3");
-const fs::path kAnnual = testsupport::FixturePath("e2e/annual-p-gst-instalments");
-// The option 3 export with the four links of its business's setup: read without the setup.
-const fs::path kStoredAmounts = testsupport::FixturePath("model/stored-amounts");
-const fs::path kLinkedExport = kStoredAmounts / "linked-export.txt";
-
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// The lines of a text that begin with the code, without their line ends.
-std::vector<std::string> LinesCoded(const std::string& text, const std::string& code) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with(code + "\t")) lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> Sorted(std::vector<std::string> lines) {
-    std::ranges::sort(lines);
-    return lines;
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-class StoredAmountsTest : public testsupport::UiTest {
-protected:
-    fs::path SetupFolder() const { return home_.path() / "Setup"; }
-    // The business's setup, copied from the case's home folder.
-    fs::path PutSetup(const fs::path& caseFolder) {
-        fs::create_directories(SetupFolder());
-        const fs::path name = fs::directory_iterator(caseFolder / "home" / "Setup")->path();
-        fs::copy_file(name, SetupFolder() / name.filename(), fs::copy_options::overwrite_existing);
-        return SetupFolder() / name.filename();
-    }
-    static std::shared_ptr<CData> Read(const fs::path& file) {
-        auto data = std::make_shared<CData>();
-        EXPECT_TRUE(data->ReadFile(file.string())) << file;
-        return data;
-    }
-    // Backed up and restored as File > Restore Data restores it.
-    std::shared_ptr<CData> Restored(CData& data, const std::string& name = "statement.bak") {
-        const fs::path backup = home_.path() / name;
-        EXPECT_TRUE(data.WriteFile(backup.string()));
-        auto restored = std::make_shared<CData>();
-        restored->Clear();
-        EXPECT_TRUE(restored->ReadFile(backup.string(), true));
-        return restored;
-    }
-    static std::string Cell(const CData& data, const std::string& cell) {
-        return data.Values()->Item(cell)->Value();
-    }
-
-    testsupport::TempFolder home_;
-    testsupport::ScopedProgramFolder programFolder_{home_.path()};
-};
-
-}  // namespace
+using namespace storedtest;
 
 // A backup carries the statement's stored amounts: the restored annual return adds up at 1H,
 // after a recalculation, what the statement backed up did (and a backup written again of it
@@ -122,12 +44,12 @@ TEST_F(StoredAmountsTest, ARestoredAnnualReturnAddsUpThe1HOfTheStatementBackedUp
     EXPECT_EQ(Cell(*again, "1H"), "14400");
 
     // As a backup written before the amounts were carried in it.
-    const fs::path older = home_.path() / "older.bak";
+    const fs::path older = Home() / "older.bak";
     std::string lines;
-    std::istringstream in(Contents(home_.path() / "statement.bak"));
+    std::istringstream in(Contents(Home() / "statement.bak"));
     for (std::string line; std::getline(in, line);)
         if (!line.starts_with("K0\tP0\t")) lines += line + "\n";
-    ASSERT_NE(lines.size(), Contents(home_.path() / "statement.bak").size());
+    ASSERT_NE(lines.size(), Contents(Home() / "statement.bak").size());
     Write(older, lines);
     auto fromOlder = std::make_shared<CData>();
     fromOlder->Clear();
@@ -189,6 +111,33 @@ TEST_F(StoredAmountsTest, ASetupWhoseStoredAmountsCannotAllBeReadIsNotSavedOver)
     }
 }
 
+// "Default.bas" takes the stored amounts of the business's setup where a save writes that, so a
+// cut-short one is replaced: none of its own amounts would be kept anyway. Where the business's
+// setup is not written (its own amounts cannot all be read either), "Default.bas" keeps its
+// own, and a cut-short one stays as it was.
+TEST_F(StoredAmountsTest, ACutShortLastSavedSetupIsReplacedOnlyBesideTheBusinesssSetup) {
+    const fs::path setup = PutSetup(kOption3);
+    const fs::path lastSaved = SetupFolder() / "Default.bas";
+    const std::string cutShort = Contents(setup) + "P0\t30/09/2024\t2700\t";
+    const auto data = Read(kOption3 / "input.txt");
+
+    Write(lastSaved, cutShort);
+    auto writes = data->WriteFileSetups();
+    ASSERT_EQ(writes.files.size(), 2u);
+    EXPECT_EQ(writes.files[1].result, SetupFileResult::Written);
+    EXPECT_EQ(LinesCoded(Contents(lastSaved), "P0"), LinesCoded(Contents(setup), "P0"));
+    EXPECT_TRUE(ui().boxes.empty());
+
+    Write(lastSaved, cutShort);
+    const std::string damagedSetup = Contents(setup) + "P0\t31/12/2024\t2750\t";
+    Write(setup, damagedSetup);
+    writes = data->WriteFileSetups();
+    EXPECT_EQ(writes.files[0].result, SetupFileResult::Failed);
+    EXPECT_EQ(writes.files[1].result, SetupFileResult::Failed);
+    EXPECT_EQ(Contents(setup), damagedSetup);
+    EXPECT_EQ(Contents(lastSaved), cutShort);
+}
+
 // A data file with its own links is read without the amounts of its headers (G21 stays blank):
 // an import of the business's setup puts none of them into their cells either.
 TEST_F(StoredAmountsTest, AnImportSetsNoHeaderAmountTheReadDidNotSet) {
@@ -222,7 +171,7 @@ TEST_F(StoredAmountsTest, ARestoredBackupPutsBackNoOlderAmountOfAnotherPeriod) {
     const fs::path september = kOption3 / "input.txt";
     Read(september)->WriteFileSetups();
     const auto december = Read(kStoredAmounts / "december-export.txt");
-    ASSERT_TRUE(december->WriteFile((home_.path() / "BASDec26.bak").string()));
+    ASSERT_TRUE(december->WriteFile((Home() / "BASDec26.bak").string()));
     december->WriteFileSetups();
     const auto again = Read(september);
     again->Values()->Item("G21")->Value("3200");
@@ -231,7 +180,7 @@ TEST_F(StoredAmountsTest, ARestoredBackupPutsBackNoOlderAmountOfAnotherPeriod) {
 
     auto restored = std::make_shared<CData>();
     restored->Clear();
-    ASSERT_TRUE(restored->ReadFile((home_.path() / "BASDec26.bak").string(), true));
+    ASSERT_TRUE(restored->ReadFile((Home() / "BASDec26.bak").string(), true));
     restored->WriteFileSetups(setup.string());
 
     const std::vector<std::string> expected = {"P0\t31/12/2025\t2950\t", "P0\t31/03/2026\t2900\t",
@@ -311,7 +260,7 @@ TEST_F(StoredAmountsTest, ADataFileBringsNoStoredAmount) {
     const fs::path examples = QUORVAN_EXAMPLES_DIR;
     fs::create_directories(SetupFolder());
     fs::copy_file(examples / "Setup" / "53004085260001.bas", SetupFolder() / "53004085260001.bas");
-    const fs::path file = home_.path() / "export.txt";
+    const fs::path file = Home() / "export.txt";
     const std::string exported = Contents(examples / "wattlebrook-joinery.txt");
     Write(file, exported + "K0\tP0\t31/03/2026\t999\t\r\n");
     EXPECT_FALSE(std::make_shared<CData>()->ReadFile(file.string()));
@@ -358,27 +307,35 @@ TEST_F(StoredAmountsTest, AClearedG21StoresNoughtForItsPeriod) {
     }
 }
 
-// A stored amount belongs to the business whose setup holds it: an import of another business's
-// setup brings no amount into this one's statement, its setup or "Default.bas".
+// A stored amount belongs to the business whose setup holds it: an import of a setup named as
+// another business's (by its ABN and branch, or "NoAbn.bas" of one without an ABN) or as the last
+// saved, "Default.bas" of whichever business (in the setup folder or copied elsewhere), brings no
+// amount into this one's statement, its setup or "Default.bas".
 TEST_F(StoredAmountsTest, AnImportOfAnotherBusinesssSetupBringsNoStoredAmount) {
     const fs::path setup = PutSetup(kOption3);
     const auto stored = LinesCoded(Contents(setup), "P0");
-    const fs::path other = SetupFolder() / "21533645048001.bas";
-    Write(other, Contents(testsupport::FixturePath("e2e/bas-u-fuel-option3") / "home" / "Setup" /
-                          "21533645048001.bas") +
-                     "P0\t31/01/2027\t4700\t\r\nP0\t31/03/2026\t4600\t\r\n");
-    const auto data = Read(kStoredAmounts / "december-export.txt");
-    const int held = data->Persists()->Count1H();
+    const std::string othersSetup = Contents(testsupport::FixturePath("e2e/bas-u-fuel-option3") /
+                                             "home" / "Setup" / "21533645048001.bas") +
+                                    "P0\t31/01/2027\t4700\t\r\nP0\t31/03/2026\t4600\t\r\n";
+    for (const fs::path& other :
+         {SetupFolder() / "21533645048001.bas", SetupFolder() / "NoAbn.bas",
+          SetupFolder() / "Default.bas", Home() / "copied" / "Default.bas"}) {
+        SCOPED_TRACE(other.string());
+        fs::create_directories(other.parent_path());
+        Write(other, othersSetup);
+        const auto data = Read(kStoredAmounts / "december-export.txt");
+        const int held = data->Persists()->Count1H();
 
-    data->ReadFileSetups(other.string(), true);
-    data->Refresh();
-    EXPECT_EQ(data->Persists()->Count1H(), held);
-    data->WriteFileSetups();
+        data->ReadFileSetups(other.string(), true);
+        data->Refresh();
+        EXPECT_EQ(data->Persists()->Count1H(), held);
+        data->WriteFileSetups();
 
-    std::vector<std::string> expected = stored;
-    expected.push_back("P0\t31/12/2026\t3150\t");
-    for (const auto& file : {setup, SetupFolder() / "Default.bas"})
-        EXPECT_EQ(LinesCoded(Contents(file), "P0"), expected) << file;
+        std::vector<std::string> expected = stored;
+        expected.push_back("P0\t31/12/2026\t3150\t");
+        for (const auto& file : {setup, SetupFolder() / "Default.bas"})
+            EXPECT_EQ(LinesCoded(Contents(file), "P0"), expected) << file;
+    }
 }
 
 // A save whose setup is not written (another user's link in a shared folder, which is not
@@ -387,17 +344,17 @@ TEST_F(StoredAmountsTest, AnImportOfAnotherBusinesssSetupBringsNoStoredAmount) {
 TEST_F(StoredAmountsTest, ASetupNotWrittenGivesTheLastSavedSetupNothing) {
     PutSetup(kOption3);
     const fs::path lastSaved = SetupFolder() / "Default.bas";
-    const fs::path shared = home_.path() / "shared";
+    const fs::path shared = Home() / "shared";
     fs::create_directories(shared);
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-    const fs::path othersFile = home_.path() / "others.bas";
+    const fs::path othersFile = Home() / "others.bas";
     const std::string othersText = Replaced(Contents(SetupFolder() / "28322761077.bas"),
                                             "P0\t31/12/2025\t2900\t", "P0\t31/12/2025\t99999\t");
     Write(othersFile, othersText);
     const fs::path laid = shared / "laid.bas";
     fs::create_symlink(othersFile, laid);
     const bool othersLink = ::lchown(laid.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) == 0;
-    const fs::path damaged = home_.path() / "damaged.bas";
+    const fs::path damaged = Home() / "damaged.bas";
     Write(damaged, othersText + "P0\t30/06/2024\t1\t");
     std::vector<fs::path> targets = {damaged};
     if (othersLink) targets.push_back(laid);
@@ -452,7 +409,7 @@ TEST_F(StoredAmountsTest, AStoredAmountWithCentsShowsOneFigureAt1H) {
 // stores the amount typed in place of both.
 TEST_F(StoredAmountsTest, TheAmountTypedReplacesEveryAmountOfItsPeriod) {
     PutSetup(kOption3);
-    const fs::path backup = home_.path() / "two.bak";
+    const fs::path backup = Home() / "two.bak";
     ASSERT_TRUE(Read(kOption3 / "input.txt")->WriteFile(backup.string()));
     Write(backup, Replaced(Contents(backup), "K0\tP0\t30/09/2026\t3150\t\r\n",
                            "K0\tP0\t30/09/2026\t3150\t\r\nK0\tP0\t30/09/2026\t10\t\r\n"));

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/Error.h"
 #include "platform/PrinterService.h"
+#include "platform/SystemClock.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiTest.h"
 #include "tools/QtCanvasOutput.h"
@@ -161,25 +165,88 @@ TEST(QtCanvas, PrintsToAPdfFileWithoutAPrinter) {
     EXPECT_NE(text.find("/Count 2"), std::string::npos) << "two pages";
 }
 
-// The PDF file that stands in for a missing printer is named, so that the user can be told;
-// a printer has none.
-TEST(QtCanvas, TheOutputNamesTheFileItPrintsIntoWithoutAPrinter) {
-    testsupport::TempFolder home;
+// Without a printer the printout goes into a new file in the documents folder (here the home
+// folder), named by the clock and told to the user: never in place of anything at that name, nor
+// through a link there, wherever it leads, so that no link laid in a shared folder (by another
+// user, for the coming seconds) takes the printout. A canvas that only previews makes no file; a
+// printer has none.
+TEST(QtCanvas, WithoutAPrinterThePrintoutGoesIntoANewFileAtAFreeName) {
+    namespace fs = std::filesystem;
+    platform::ScopedService<platform::PrinterService> none{
+        std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{}, "")};
+    platform::ScopedService<platform::SystemClock> clock{
+        std::make_unique<platform::FixedClock>(platform::DateTime{{2026, 3, 5}, {9, 5, 7}})};
     {
-        // The home folder, and no documents folder named in the user's settings.
-        testsupport::ScopedEnvironment homeFolder("HOME", home.path().string());
-        testsupport::ScopedEnvironment settingsFolder("XDG_CONFIG_HOME", home.path().string());
-        platform::ScopedService<platform::PrinterService> none{
-            std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{}, "")};
-        const std::filesystem::path file = QtCanvasOutput().PrintFile();
-        EXPECT_EQ(file.parent_path(), home.path());
-        EXPECT_EQ(file.extension(), ".pdf");
-        EXPECT_EQ(file.filename().string().rfind("Quorvan ", 0), 0u);
+        platform::ScopedService<platform::PrinterService> one{
+            std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{"Laser"},
+                                                            "Laser")};
+        EXPECT_EQ(QtCanvasOutput().PrintFile(), "");
     }
-    platform::ScopedService<platform::PrinterService> one{
-        std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{"Laser"},
-                                                        "Laser")};
-    EXPECT_EQ(QtCanvasOutput().PrintFile(), "");
+    const std::string stem = "Quorvan 2026-03-05 09-05-07";
+    const uid_t other = ::geteuid() + 1000;
+    const struct Case {
+        const char* what;
+        // Lays what stands in the home folder before the print; false where it cannot be laid.
+        std::function<bool(const fs::path& home, const fs::path& theirs)> lay;
+        std::string printedInto;
+    } cases[] = {
+        {"nothing at the name", [](const fs::path&, const fs::path&) { return true; },
+         stem + ".pdf"},
+        {"a file at the name",
+         [&](const fs::path& home, const fs::path&) {
+             std::ofstream(home / (stem + ".pdf")) << "kept";
+             return true;
+         },
+         stem + " (2).pdf"},
+        {"a link at the name that leads nowhere",
+         [&](const fs::path& home, const fs::path& theirs) {
+             fs::create_symlink(theirs / "printout.pdf", home / (stem + ".pdf"));
+             return true;
+         },
+         stem + " (2).pdf"},
+        {"another user's links at the first two names, in a shared folder",
+         [&](const fs::path& home, const fs::path& theirs) {
+             EXPECT_EQ(::chmod(home.c_str(), 01777), 0);
+             for (const auto& name : {stem + ".pdf", stem + " (2).pdf"}) {
+                 fs::create_symlink(theirs / name, home / name);
+                 if (::lchown((home / name).c_str(), other, other) != 0) return false;
+             }
+             return ::chown(theirs.c_str(), other, other) == 0;
+         },
+         stem + " (3).pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const auto home = folder.path() / "home";
+        const auto theirs = folder.path() / "theirs";
+        fs::create_directories(home);
+        fs::create_directories(theirs);
+        // Only the last case needs another user's links.
+        if (!c.lay(home, theirs)) GTEST_SKIP() << "no link of another user's can be laid here";
+        std::vector<fs::path> laid(fs::directory_iterator(home), fs::directory_iterator{});
+        // The home folder, and no documents folder named in the user's settings.
+        testsupport::ScopedEnvironment homeFolder("HOME", home.string());
+        testsupport::ScopedEnvironment settingsFolder("XDG_CONFIG_HOME", home.string());
+        clsCanvas canvas(std::make_shared<QtCanvasOutput>());
+        canvas.Orientation(1);
+        canvas.ScaleMode(7);
+        EXPECT_EQ(canvas.PrintFile(), "");
+        EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator{}),
+                  std::ssize(laid));
+        canvas.PrintText(2, 2, "Page one", AlignLeft);
+        canvas.EndDoc();
+
+        EXPECT_EQ(canvas.PrintFile(), (home / c.printedInto).string());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(home / c.printedInto)));
+        const std::string text = FileText(home / c.printedInto);
+        EXPECT_EQ(text.rfind("%PDF", 0), 0u);
+        EXPECT_NE(text.find("/Count 1"), std::string::npos);
+        EXPECT_TRUE(fs::is_empty(theirs));
+        // What was laid stands as it was: the links, and the file with what it held.
+        for (const auto& entry : laid)
+            EXPECT_TRUE(fs::is_symlink(entry) || FileText(entry) == "kept") << entry;
+    }
 }
 
 TEST(QtCanvas, APrintJobThatCannotStartFailsTheTestPrint) {

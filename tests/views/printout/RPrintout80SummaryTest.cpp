@@ -6,7 +6,7 @@
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
-#include "platform/Error.h"
+#include "platform/Assert.h"
 #include "tests/views/printout/SectionRecords.h"
 
 namespace {
@@ -144,18 +144,16 @@ TEST(PrintSummaryTest, PlacesOfTheArrangements) {
     ExpectAt(FindText(a, "Amounts you owe the ATO"), 1.1f, 15.5f);
 }
 
-// A cell the statement does not hold stops the print job with an error rather than leaving the
+// The printed sections name their cells from their own tables: a cell the statement does not
+// hold is a fault of the program, which stops the run where it is asked rather than leaving the
 // row out of a printout that looks complete.
-TEST(PrintSummaryTest, ACellMissingFromTheStatementIsAnError) {
+TEST(PrintSummaryTest, ACellMissingFromTheStatementStopsTheRun) {
+    if (!platform::AssertionsStop()) GTEST_SKIP() << "a release build throws the error";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     PrintoutProbe probe;
-    try {
-        probe.Draw(enS30_A, Access::PrintCellField, 1.0f, 1.0f, std::string("1Z"), std::string("$"),
-                   true);
-        ADD_FAILURE() << "no error";
-    } catch (const platform::Error& error) {
-        EXPECT_EQ(error.Number(), platform::kErrObjectNotSet);
-        EXPECT_NE(error.Description().find("1Z"), std::string::npos);
-    }
+    EXPECT_DEATH(probe.Draw(enS30_A, Access::PrintCellField, 1.0f, 1.0f, std::string("1Z"),
+                            std::string("$"), true),
+                 "Assertion failed: found != nullptr");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ using Canvora93::CanvasRecord;
 
 const std::string kClearing = "PAYG Clearing";
 const std::string kRounding = "Rounding, various Adjustments and data entry error";
+// The recording printer's characters are wide enough to cut the rounding line's name.
+const std::string kRoundingCut = "Rounding, various Adjustments and \xE2\x80\xA6";
 
 // The bakery with the accounts that GST collected and tax withheld are posted to, and a tax
 // withheld payroll category posted to the latter.
@@ -160,22 +162,34 @@ TEST_F(VoucherTest, TheAllocationAddsUpToTheAmountThroughTheRoundingLine) {
               (std::vector<std::string>{"2-1310", "GST collected", "$5,000.00",
                                         "Adj - 5A - PAYG Instalment", "$3,030.00",
                                         "Total Allocated", "$8,030.00", "Tax :", "$0.00"}));
-    // A refund negates the payable 5A; the GST paid, whose account is not in the data, is
-    // allocated to its label, with the sign it has in the refund.
+    // A refund negates the payable 5A. The GST paid, whose account is not in the data, is the
+    // figure the statement worked out, no adjustment of the user's: the rounding line takes it.
     PrintableHeightCm(28.7);
     Print(*Refund());
+    EXPECT_EQ(Allocation(), (std::vector<std::string>{"Adj - 5A - PAYG Instalment", "-$3,030.00",
+                                                      kRoundingCut, "$10,000.00", "Total Allocated",
+                                                      "$6,970.00", "Tax :", "$0.00"}));
+}
+
+// G7 typed 1,100 adds 1,100 / 11 = 100 to 1A beyond what its codes work out to: the user's own
+// adjustment, drawn at its label with the sign it has in the payment.
+TEST_F(VoucherTest, ATypedG7IsAManualAdjustmentOf1A) {
+    const auto data = Payment();
+    data->Values()->Item("G7")->Value("1100");
+    Print(*data);
     EXPECT_EQ(Allocation(), (std::vector<std::string>{
-                                "Adj - 1B - GST paid", "$10,000.00", "Adj - 5A - PAYG Instalment",
-                                "-$3,030.00", "Total Allocated", "$6,970.00", "Tax :", "$0.00"}));
+                                "2-1310", "GST collected", "$5,000.00", "Adj - 1A - GST payable",
+                                "$100.00", "Adj - 5A - PAYG Instalment", "$3,030.00",
+                                "Total Allocated", "$8,130.00", "Tax :", "$0.00"}));
 }
 
 // Fuel tax credits of $573.50, which 7D cuts to 573: the cheque account that 7Z links carries
 // them all, so the fuel tax credit label draws no line and the 50 cents are the rounding line's.
 TEST_F(VoucherTest, FuelTaxCreditsTheAccountsCarryLeaveOnlyTheirCentsToRounding) {
-    // The recording printer's characters are wide enough to cut the rounding line's name.
-    const std::string rounding = "Rounding, various Adjustments and \xE2\x80\xA6";
+    const std::string& rounding = kRoundingCut;
     auto lines = WithHeaders(VoucherLines(),
                              {"H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tTrue"});
+    lines.push_back("D3\t2-1330\tGST paid\t-10000");
     std::vector<Link> fuelLinks{{"7Z", "1-1100", "D3"}};
     for (const char* fuel : {"6-5200\tFuel - trucks\t100", "6-5201\tFuel - vans\t107.35",
                              "6-5202\tFuel - forklifts\t114.7", "6-5203\tFuel - mowers\t122.05",
@@ -192,7 +206,7 @@ TEST_F(VoucherTest, FuelTaxCreditsTheAccountsCarryLeaveOnlyTheirCentsToRounding)
           "Adj - 5A - PAYG Instalment", "$3,030.00", rounding, "$0.50", "Total Allocated",
           "$7,457.00", "Tax :", "$0.00"}},
         {{"G10", "BIG10"},
-         {"1-1100", "Cheque account", "$573.50", "Adj - 1B - GST paid", "$10,000.00",
+         {"1-1100", "Cheque account", "$573.50", "2-1330", "GST paid", "$10,000.00",
           "Adj - 5A - PAYG Instalment", "-$3,030.00", rounding, "-$0.50", "Total Allocated",
           "$7,543.00", "Tax :", "$0.00"}},
     };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "controls/Tag.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/FormLayout.h"
+#include "data/model/FormTypes.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "tests/views/sections/FixtureStatement.h"
@@ -180,6 +183,45 @@ TEST_F(Summary93Test, HeadingsNoteBarsAndSeparatorFollowTheFormType) {
         EXPECT_EQ(textColour("lblAmountOwed"), heading) << c.style;
     }
     EXPECT_EQ(placeOf("shpOwed"), (std::array<int, 2>{0, 2400}));
+}
+
+// Whether the statement rules (FormLayout) use the cell on the form type under some settings,
+// every section the form carries reporting.
+bool SomeStatementUses(enumStyle30 style, const std::string& cell) {
+    const auto always = [](enumReportingPeriod, const std::string&) { return true; };
+    const enumReportingPeriod periods[] = {enRPNever, enRPMonthly, enRPQuarterly, enRPYearly};
+    LayoutSettings s;
+    for (const bool annual : {false, true})
+        for (const int gstOption : {1, 2, 3})
+            for (const int instalmentOption : {1, 2})
+                for (const auto method : {enCMCalculationSheet, enCMDerived})
+                    for (const auto gstPeriod : periods)
+                        for (const auto fbtPeriod : periods) {
+                            s.Annual = annual;
+                            s.GSTOption = gstOption;
+                            s.InstalmentOption = instalmentOption;
+                            s.CalculationMethod = method;
+                            s.GSTPeriod = gstPeriod;
+                            s.FBTPeriod = fbtPeriod;
+                            s.WithholdingsPeriod = s.InstalmentsPeriod = enRPMonthly;
+                            const UsedSections sections = FormLayout::UsedSectionsOf(
+                                s, style, FormLayout::FormTypeOf(style, enFTBAS), always);
+                            if (FormLayout::UsesCell(cell, s, style, sections)) return true;
+                        }
+    return false;
+}
+
+// The summary's rows and the statement rules are written apart: each form type shows a row for
+// exactly the summary cells its statement can use, as the paper form has them (kFormRows).
+TEST(SummaryRowsTest, EachFormShowsTheSummaryCellsItsStatementCanUse) {
+    for (const FormRows& form : kFormRows)
+        for (const char* cell : kCells) {
+            const bool shown =
+                std::any_of(form.rows.begin(), form.rows.end(),
+                            [&](const ShownRow& row) { return row.cell == std::string(cell); });
+            EXPECT_EQ(SomeStatementUses(form.style, cell), shown)
+                << "form " << FormLetter(form.style) << " cell " << cell;
+        }
 }
 
 // A form type without a summary empties what the section answers for and moves nothing.
