@@ -95,10 +95,10 @@ std::size_t PlainUpTo(const char* bytes, std::size_t from, std::size_t end) {
     return i;
 }
 
-// Whether the first character of the line other than a blank is `first`.
-bool BeginsWith(std::string_view line, char first) {
+// Whether the first character of the line other than a blank is one of `firsts`.
+bool BeginsWithOneOf(std::string_view line, std::string_view firsts) {
     const std::size_t at = line.find_first_not_of(' ');
-    return at != std::string_view::npos && line[at] == first;
+    return at != std::string_view::npos && firsts.find(line[at]) != std::string_view::npos;
 }
 
 // One block kept for the thread's next reader: a read opens several files one after another
@@ -280,9 +280,10 @@ std::optional<std::string_view> LineReader::OddLine() {
     }
 }
 
-bool LineReader::SkipToEnd() { return SkipToEnd('\0', nullptr); }
+bool LineReader::SkipToEnd() { return SkipToEnd({}, nullptr); }
 
-bool LineReader::SkipToEnd(char first, const std::function<void(std::string_view)>& take) {
+bool LineReader::SkipToEnd(std::string_view firsts,
+                           const std::function<void(std::string_view)>& take) {
     while (fd_ >= 0 && fault_ == Fault::None) {
         // Up to the last LF within the limit, every line (a lone CR may split it) is within the
         // limit too, and nothing of it needs looking at but the lines asked for: the lines are
@@ -293,26 +294,28 @@ bool LineReader::SkipToEnd(char first, const std::function<void(std::string_view
             static_cast<const char*>(::memrchr(start, '\n', std::min(unread, maxLineBytes_ + 1)));
         if (lf) {
             const std::size_t window = static_cast<std::size_t>(lf - start) + 1;
-            if (take) TakeLinesBeginning(first, {start, window}, take);
+            if (take) TakeLinesBeginning(firsts, {start, window}, take);
             begin_ += window;
             continue;
         }
         // The end of what was read, or of the file, or a line near the limit: read as a line.
         const auto line = NextLine();
         if (!line) break;
-        if (take && BeginsWith(*line, first)) take(*line);
+        if (take && BeginsWithOneOf(*line, firsts)) take(*line);
     }
     return fault_ == Fault::None;
 }
 
-void LineReader::TakeLinesBeginning(char first, std::string_view lines,
+void LineReader::TakeLinesBeginning(std::string_view firsts, std::string_view lines,
                                     const std::function<void(std::string_view)>& take) {
-    // A line begins at the start of the lines and after each CR or LF. One that begins with the
-    // character, or with a blank, is looked at; the rest are passed over many bytes at a time.
+    // A line begins at the start of the lines and after each CR or LF. One that begins with one
+    // of the characters, or with a blank, is looked at; the rest are passed over many bytes at a
+    // time.
+    const auto isFirst = [&](char c) { return firsts.find(c) != std::string_view::npos; };
     const auto lookAt = [&](std::size_t lineStart) {
         std::size_t at = lineStart;
         while (at < lines.size() && lines[at] == ' ') ++at;
-        if (at == lines.size() || lines[at] != first) return;
+        if (at == lines.size() || !isFirst(lines[at])) return;
         // Every line of them ends in an LF, so its end is found: the LF, or a CR before it.
         const char* from = lines.data() + at;
         const auto* lf = static_cast<const char*>(std::memchr(from, '\n', lines.size() - at));
@@ -325,21 +328,22 @@ void LineReader::TakeLinesBeginning(char first, std::string_view lines,
     const char* bytes = lines.data();
     std::size_t i = 0;
 #if defined(__SSE2__) || defined(_M_X64)
-    // Sixteen bytes at a time: where a CR or LF stands, and where the character or a blank; a
-    // line is looked at where one of the second follows one of the first, the chunk before's
-    // last byte included.
+    // Sixteen bytes at a time: where a CR or LF stands, and where one of the characters or a
+    // blank; a line is looked at where one of the second follows one of the first, the chunk
+    // before's last byte included.
     constexpr std::size_t kChunk = 16;
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i wanted = _mm_set1_epi8(first);
     const __m128i blank = _mm_set1_epi8(' ');
     unsigned endBefore = 0;
     for (; i + kChunk <= lines.size(); i += kChunk) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
         const auto ends = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, cr), _mm_cmpeq_epi8(here, lf))));
-        const auto starts = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(here, wanted), _mm_cmpeq_epi8(here, blank))));
+        __m128i wanted = _mm_cmpeq_epi8(here, blank);
+        for (const char first : firsts)
+            wanted = _mm_or_si128(wanted, _mm_cmpeq_epi8(here, _mm_set1_epi8(first)));
+        const auto starts = static_cast<unsigned>(_mm_movemask_epi8(wanted));
         for (unsigned found = starts & ((ends << 1) | endBefore); found != 0; found &= found - 1)
             lookAt(i + static_cast<std::size_t>(__builtin_ctz(found)));
         endBefore = ends >> (kChunk - 1);
@@ -348,7 +352,7 @@ void LineReader::TakeLinesBeginning(char first, std::string_view lines,
 #endif
     for (; i + 1 < lines.size(); ++i)
         if ((bytes[i] == '\r' || bytes[i] == '\n') &&
-            (bytes[i + 1] == first || bytes[i + 1] == ' '))
+            (isFirst(bytes[i + 1]) || bytes[i + 1] == ' '))
             lookAt(i + 1);
 }
 

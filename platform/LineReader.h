@@ -58,10 +58,10 @@ public:
     // reading every line would end it, cleanly; false where that would stop short (Damage says
     // why).
     bool SkipToEnd();
-    // The same, handing `take` each line whose first character other than a blank is `first`, as
-    // NextLine would hand it out: the few lines of one kind among many are found without a walk
-    // from line to line.
-    bool SkipToEnd(char first, const std::function<void(std::string_view)>& take);
+    // The same, handing `take` each line whose first character other than a blank is one of
+    // `firsts` (a few characters), as NextLine would hand it out: the few lines of some kinds
+    // among many are found without a walk from line to line.
+    bool SkipToEnd(std::string_view firsts, const std::function<void(std::string_view)>& take);
     // Starts again at the first line, as if just opened; false when the file cannot be read
     // from its start again.
     bool Rewind();
@@ -102,8 +102,8 @@ private:
     // A line's bytes as UTF-8.
     std::string_view Text(std::string_view bytes);
     // Hands `take` the lines of `lines` (whole lines, each with its line end) that begin with
-    // `first`, as SkipToEnd(first, take) says.
-    void TakeLinesBeginning(char first, std::string_view lines,
+    // one of `firsts`, as SkipToEnd(firsts, take) says.
+    void TakeLinesBeginning(std::string_view firsts, std::string_view lines,
                             const std::function<void(std::string_view)>& take);
     // Puts in `line` the next line when it ends within the plain bytes from begin_ on (see
     // PlainUpTo), which most lines do, and answers true; false otherwise, and nothing is taken.

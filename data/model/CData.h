@@ -51,6 +51,7 @@ class CPayroll;
 class CFTCCode;
 class CError;
 class StoredAmountLines;
+enum class AmountsOwner : std::uint8_t;
 
 class CData {
 public:
@@ -155,7 +156,10 @@ private:
     void MAXVALUE(double value) { m_MAXVALUE = value; }
     // The setup reader and merger, and the setup writer.
     // Answers whether the file's lines were merged (the statement's values and links cleared).
-    bool ReadFileSetup(const std::string& strFileName, bool bolReadPersist);
+    // `otherOwner`: for an import of a setup not this business's, whose it is, which the merge
+    // names where it leaves the file's stored amounts out.
+    bool ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
+                       std::optional<AmountsOwner> otherOwner = std::nullopt);
     bool WriteFileSetup(const std::string& strFileName);
     void Update1H();
     // The period whose stored amount the statement owns, with the amount it set there.

@@ -1,7 +1,10 @@
 // Reading the data file and the backup.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
@@ -20,6 +23,7 @@
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
+#include "data/model/StoredAmountsRead.h"
 #include "data/model/UpdatesOff.h"
 #include "data/model/WholeFileCheck.h"
 #include "data/records/CAccounts.h"
@@ -49,18 +53,22 @@ namespace {
 constexpr double kMaxValueInternet = 9999999999.0;
 constexpr double kMaxValuePost = 999999999.0;
 
+// The stored 1H amount lines of a backup, each with its number in the file: they are read once
+// the statement's limit (MAXVALUE) is known from its company.
+using AmountLines = std::vector<std::pair<std::int64_t, std::string>>;
+
 // A line of the setup that the statement kept, as its backup carries it (behind its own record
 // code): kept again. A link is kept by the cell as its link list names it. A stored 1H amount
-// is one the backed-up statement held, read into `amountsRead`, and only from a backup: a data
+// is one the backed-up statement held, put into `amountLines`, and only from a backup: a data
 // file's amounts come from the business's setup.
-void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& fields, bool backup,
-                     CPersists& amountsRead) {
+void RestoreKeptLine(CData& data, std::string_view line, std::int64_t number,
+                     Canvora93::clsParser& fields, bool backup, AmountLines& amountLines) {
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos) return;
     const std::string_view kept = line.substr(tab + 1);
     SplitFields(kept, fields);
     if (IsCode(fields.FieldView(1), "P0")) {
-        if (backup) Internal::Load(amountsRead, std::string(kept));
+        if (backup) amountLines.emplace_back(number, kept);
         return;
     }
     const std::string_view code = fields.FieldView(1);
@@ -78,11 +86,11 @@ void RestoreKeptLine(CData& data, std::string_view line, Canvora93::clsParser& f
 // the reader's own view of the line; a record line is split from that view into `fields`, from
 // which the record lists read their fields, and only a line handed on whole is copied into
 // `text` (both the reader's, reused for every line). `loads` holds the links' show-zero flags
-// back. The value lines, and the stored amounts (into `amountsRead`), are taken from a backup
-// only.
-void DispatchLine(CData& data, std::string_view line, std::string_view code, std::string& text,
-                  Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads,
-                  CPersists& amountsRead) {
+// back. The value lines, and the stored amounts (into `amountLines`, `number` being the line's
+// number in the file), are taken from a backup only.
+void DispatchLine(CData& data, std::string_view line, std::int64_t number, std::string_view code,
+                  std::string& text, Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads,
+                  AmountLines& amountLines) {
     const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return;
     if (isProduct) {
@@ -137,7 +145,7 @@ void DispatchLine(CData& data, std::string_view line, std::string_view code, std
         loads.Settle();
         Internal::Load(*data.Values(), text.assign(line));
     } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
-        RestoreKeptLine(data, line, fields, backup, amountsRead);
+        RestoreKeptLine(data, line, number, fields, backup, amountLines);
     }
 }
 
@@ -182,13 +190,14 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         headerAmountsPut_ = false;
         std::string text;
         Canvora93::clsParser fields;
-        CPersists amountsRead;
+        AmountLines amountLines;
         {
             LinkLoadRun loads(*m_Links);
+            std::int64_t number = 0;
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
-                DispatchLine(*this, *line, TrimmedCode(*line), text, fields, asBackup, loads,
-                             amountsRead);
+                DispatchLine(*this, *line, ++number, TrimmedCode(*line), text, fields, asBackup,
+                             loads, amountLines);
             }
         }
         boxes.EndLines();
@@ -197,7 +206,6 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (file.Damage() != platform::LineReader::Fault::None)
             return ShowDamaged(strFileName, file.Damage());
         file.Close();
-        Internal::TakeDatesOf(*m_Persists, amountsRead);
 
         SetStyle();
         SetUsedSection();
@@ -207,6 +215,10 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (auto list1A = m_Links->Item("1A")) Internal::SetLinkOnly(*list1A, gstInstalments);
 
         MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
+        StoredAmountsRead amountsRead(MAXVALUE());
+        for (const auto& [number, amountLine] : amountLines) amountsRead.Read(amountLine, number);
+        amountsRead.ShowRefused(strFileName);
+        Internal::TakeDatesOf(*m_Persists, amountsRead.Amounts());
         Internal::Sort(*m_GSTTaxCodes, *m_FBTTaxCodes);
         Internal::Sort(*m_WithholdingTaxCodes);
         Internal::Sort(*m_Accounts);

@@ -135,7 +135,8 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
     const auto choice = ChooseSetupFile(strFileName, bolReadPersist, m_Company->ABN(),
                                         m_Company->ABNBranch(), m_Product->ProductID(), folder);
     if (!choice) return;
-    const bool merged = ReadFileSetup(choice->file.string(), choice->readPersist);
+    const bool merged =
+        ReadFileSetup(choice->file.string(), choice->readPersist, choice->otherOwner);
     // An import (a file named) clears the statement's values, the amounts the read put into
     // their cells from the data file's headers among them: they are put back, so that an
     // import changes only what its file holds. Only those the read put are: a data file that
@@ -144,13 +145,14 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
     if (merged && !strFileName.empty() && headerAmountsPut_) PutHeaderAmounts();
 }
 
-bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist) {
+bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
+                          std::optional<AmountsOwner> otherOwner) {
     platform::BusyPointer busy;
     platform::FileRefusal unreadable;
     const auto outcome =
         platform::Guarded("CData:ReadFileSetups", SetupMerge::Outcome::Refused, [&] {
             RefuseUnreadable(strFileName, unreadable);
-            return SetupMerge(*this, bolReadPersist).Run(strFileName);
+            return SetupMerge(*this, bolReadPersist, otherOwner).Run(strFileName);
         });
     if (outcome != SetupMerge::Outcome::Refused)
         refusedSetups_.clear();

@@ -1,5 +1,6 @@
 #include "data/model/CPersists.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -36,17 +37,17 @@ void CPersist1H::Copy(const CPersist1H& Source) {
     Value(Source.Value());
 }
 
-bool CPersist1H::Load(const std::string& line) {
-    return platform::Guarded("CPersist1H:Load", [&] {
-        const auto fields = SplitFields(line);
-        const auto date = platform::ParseDate(fields.GetString(2));
-        if (!date) throw platform::Error(platform::kErrTypeMismatch);
-        StatementDate(*date);
-        // An amount that cannot be read shows its own box and counts as 0: the entry of its
-        // date is kept, so that the date goes where the statement's amounts go (its backup, a
-        // setup that lacks the date).
-        Value(platform::DoubleToText(fields.GetNumber(3)));
-    });
+bool CPersist1H::Load(std::string_view line, double limit) {
+    const auto fields = SplitFields(line);
+    const auto date = platform::ParseDate(fields.FieldView(2));
+    // Only a figure the statement can hold is one: a text that is no number (a blank, NaN, a
+    // sign behind the digits) says nothing of what was paid, and one far past the limit (1e308)
+    // would make the year's sum at 1H no number at all.
+    const auto amount = platform::TryTextToDouble(fields.FieldView(3));
+    if (!date || !amount || !(std::fabs(*amount) <= limit)) return false;
+    StatementDate(*date);
+    Value(platform::DoubleToText(*amount));
+    return true;
 }
 
 void CPersist1H::Output(platform::LineWriter& file) const {
@@ -124,11 +125,11 @@ void CPersists::Copy(const CPersists& Source) {
     for (const auto& entry : Source.items_) Add1H(entry);
 }
 
-void CPersists::Load(const std::string& strBuffer) {
-    platform::Guarded("CPersists:Load", [&] {
-        auto entry = std::make_shared<CPersist1H>();
-        if (Internal::Load(*entry, strBuffer)) Add1H(entry);
-    });
+bool CPersists::Load(std::string_view strBuffer, double limit) {
+    auto entry = std::make_shared<CPersist1H>();
+    if (!Internal::Load(*entry, strBuffer, limit)) return false;
+    Add1H(entry);
+    return true;
 }
 
 void CPersists::PutInPlaceOfItsDate(const CPersist1H& amount) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,8 +33,10 @@ private:
     // Friend members: inside the library they are reached through Internal
     // (data/model/Internal.h).
     friend struct Internal;
-    // Answers whether the date was read; an amount that is not a number is read as 0.
-    bool Load(const std::string& line);
+    // Answers whether the line gives a date and an amount the statement can hold: a number no
+    // larger than `limit` (MAXVALUE). Nothing is shown: the reader of the file names the lines
+    // it refused (StoredAmountsRead).
+    bool Load(std::string_view line, double limit);
     void Output(platform::LineWriter& file) const;
     // The P0 line, as Output writes it.
     std::string Line() const;
@@ -101,8 +104,9 @@ private:
     // Friend members: inside the library they are reached through Internal
     // (data/model/Internal.h).
     friend struct Internal;
-    // A line whose date cannot be read adds no entry.
-    void Load(const std::string& strBuffer);
+    // Adds the amount of a P0 line that gives a date and an amount within `limit` (see
+    // CPersist1H::Load); answers whether it did.
+    bool Load(std::string_view strBuffer, double limit);
     // The amounts `read` holds (the lines of a setup or a backup, loaded into a list of their
     // own) in place of every amount stored under each of their dates; the other dates keep
     // theirs. So a file read again (an import of the same setup) counts once, while the

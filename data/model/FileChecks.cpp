@@ -64,6 +64,12 @@ void ShowBackupWithoutValues(const std::string& fileName) {
     ShowDamagedBecause(fileName, "It holds no statement values.");
 }
 
+void ShowBackupWithoutDocumentHeader(const std::string& fileName) {
+    ShowDamagedBecause(fileName,
+                       "It holds a backup's statement values or stored 1H amounts, but not the "
+                       "document header every backup has.");
+}
+
 void ShowBackupLackingValues(const std::string& fileName) {
     ShowDamagedBecause(fileName, "It lacks some of its statement values.");
 }

@@ -33,6 +33,9 @@ void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault)
 // The message for a backup that holds no value line (one cut short at a line end before its
 // statement values, say), naming the file.
 void ShowBackupWithoutValues(const std::string& fileName);
+// The message for a backup that has lost its document header (H5): a file that holds a
+// backup's values or stored 1H amounts without one, naming the file.
+void ShowBackupWithoutDocumentHeader(const std::string& fileName);
 // The message for a backup that lacks the value line of some of its cells (one cut short at a
 // line end among its values, say), naming the file.
 void ShowBackupLackingValues(const std::string& fileName);

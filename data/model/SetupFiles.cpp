@@ -28,6 +28,11 @@ bool IsFile(const std::filesystem::path& path) {
 // is named as such rather than passed over for the last saved setup.
 bool IsThere(const std::filesystem::path& path) { return platform::SomethingAt(path); }
 
+// A file to merge that is not asked for as another business's.
+SetupChoice Merging(const std::filesystem::path& file, bool readPersist) {
+    return SetupChoice{file, readPersist, std::nullopt};
+}
+
 bool IsSafeCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -56,13 +61,31 @@ std::string BusinessSetupName(const std::string& abn, const std::string& branch)
     return name + ".bas";
 }
 
-bool IsAnotherBusinessSetup(const std::filesystem::path& file, const std::string& abn,
+AmountsOwner OwnerOfAmounts(const std::filesystem::path& file, const std::string& abn,
                             const std::string& branch) {
     const std::string name = file.filename().string();
-    if (name == BusinessSetupFile({}, abn, branch).filename().string()) return false;
-    if (name == kDefaultSetup || name == kNoAbnSetup) return true;
+    if (platform::EqualsNoCase(name, BusinessSetupFile({}, abn, branch).filename().string()))
+        return AmountsOwner::ThisBusiness;
+    if (platform::EqualsNoCase(name, kDefaultSetup)) return AmountsOwner::LastSaved;
+    if (platform::EqualsNoCase(name, kNoAbnSetup)) return AmountsOwner::AnotherBusiness;
     const std::string stem = file.stem().string();
-    return file.extension() == ".bas" && !stem.empty() && platform::IsAllDigits(stem);
+    return platform::EqualsNoCase(file.extension().string(), ".bas") && !stem.empty() &&
+                   platform::IsAllDigits(stem)
+               ? AmountsOwner::AnotherBusiness
+               : AmountsOwner::ThisBusiness;
+}
+
+void ShowAmountsLeftOut(const std::filesystem::path& file, AmountsOwner owner) {
+    const std::string why = owner == AmountsOwner::LastSaved
+                                ? "it is the last setup saved, which may be another business's"
+                                : "by its name it is another business's setup";
+    platform::DefaultPointer pointer;
+    platform::ShowMessage(
+        "The setup file " + file.string() +
+        " has been imported without the stored 1H amounts it holds: " + why +
+        ".\r\n\r\nWhere this business's own setup has been lost, restore a backup of one of its "
+        "statements and save its setup (Save Setup & Links) to bring its stored 1H amounts "
+        "back.");
 }
 
 std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,
@@ -79,9 +102,11 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
                                            const std::string& abn, const std::string& branch,
                                            enumProduct product,
                                            const std::filesystem::path& folder) {
-    if (!strFileName.empty() && IsThere(strFileName))
-        return SetupChoice{strFileName,
-                           bolReadPersist && !IsAnotherBusinessSetup(strFileName, abn, branch)};
+    if (!strFileName.empty() && IsThere(strFileName)) {
+        const AmountsOwner owner = OwnerOfAmounts(strFileName, abn, branch);
+        if (owner == AmountsOwner::ThisBusiness) return Merging(strFileName, bolReadPersist);
+        return SetupChoice{strFileName, false, owner};
+    }
     const auto defaultSetup = DefaultSetupFile(folder);
 
     if (HasNoBusinessNumber(abn, branch)) {
@@ -93,14 +118,14 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
                 (product == enPMarbellow ? "and in the Marbellow Company Information window."
                                          : "and in the Brenmoor Company Information window."));
         }
-        if (IsThere(folder / kNoAbnSetup)) return SetupChoice{folder / kNoAbnSetup, bolReadPersist};
+        if (IsThere(folder / kNoAbnSetup)) return Merging(folder / kNoAbnSetup, bolReadPersist);
         // The last setup saved belongs to another statement: its 1H amounts are not this one's.
-        if (IsFile(defaultSetup)) return SetupChoice{defaultSetup, false};
+        if (IsFile(defaultSetup)) return Merging(defaultSetup, false);
         return std::nullopt;
     }
 
     const auto business = folder / BusinessSetupName(abn, branch);
-    if (IsThere(business)) return SetupChoice{business, bolReadPersist};
+    if (IsThere(business)) return Merging(business, bolReadPersist);
     if (!IsFile(defaultSetup)) return std::nullopt;
     platform::MsgAnswer answer;
     {
@@ -110,7 +135,7 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
             "setup ?",
             platform::MsgButtons::YesNo);
     }
-    if (answer == platform::MsgAnswer::Yes) return SetupChoice{defaultSetup, false};
+    if (answer == platform::MsgAnswer::Yes) return Merging(defaultSetup, false);
     return std::nullopt;
 }
 

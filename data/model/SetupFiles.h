@@ -3,6 +3,7 @@
 // business named by its ABN and branch, "NoAbn.bas" and "Default.bas", and the choice of the
 // file to merge into a statement.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,13 +27,20 @@ std::string BusinessSetupName(const std::string& abn, const std::string& branch)
 std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,
                                         const std::string& branch);
 
-// Whether the file is, by its name, the setup of a business other than this one: one named as
-// this program names a business's setup (its ABN and branch, or "NoAbn.bas") for another
-// business, or "Default.bas", the last saved, of whichever business. A stored amount belongs to
-// the business whose setup holds it: another business's setup brings its links and settings,
-// never its amounts. A setup of any other name is the one the user chose for this business.
-bool IsAnotherBusinessSetup(const std::filesystem::path& file, const std::string& abn,
+// Whose stored 1H amounts a setup file holds, by its name. A stored amount belongs to the
+// business whose setup holds it: another business's setup brings its links and settings, never
+// its amounts. "Default.bas" is the last setup saved, of whichever business; a file named as this
+// program names a business's setup (its ABN and branch, or "NoAbn.bas") for another business is
+// that business's. A setup of any other name is the one the user chose for this business. Names
+// are compared as the user sees them, in any case ("default.bas", "21533645048001.BAS").
+enum class AmountsOwner : std::uint8_t { ThisBusiness, LastSaved, AnotherBusiness };
+AmountsOwner OwnerOfAmounts(const std::filesystem::path& file, const std::string& abn,
                             const std::string& branch);
+
+// Tells the user that the setup file imported, `file`, brought none of the stored 1H amounts it
+// holds, and why (`owner`: the last setup saved, or another business's), so that one whose own
+// setup was lost knows to bring its amounts back from a backup.
+void ShowAmountsLeftOut(const std::filesystem::path& file, AmountsOwner owner);
 
 // "Default.bas": the last setup saved, whatever the business.
 std::filesystem::path DefaultSetupFile(const std::filesystem::path& folder);
@@ -41,11 +49,14 @@ struct SetupChoice {
     std::filesystem::path file;
     // Whether the stored 1H amounts of the file are to be read.
     bool readPersist = true;
+    // The file asked for by name when it is not this business's setup: whose it is, for the
+    // import to say why it leaves the file's amounts out.
+    std::optional<AmountsOwner> otherOwner;
 };
 
 // The file to merge: the one asked for when it exists (its stored amounts read only where it is
-// not another business's setup), else the business's own, or the one the user accepts; none
-// when there is nothing to merge. Tells the user when the data file
+// this business's setup), else the business's own, or the one the user accepts; none when there
+// is nothing to merge. Tells the user when the data file
 // has no ABN and asks before a business takes the last saved setup.
 std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool bolReadPersist,
                                            const std::string& abn, const std::string& branch,

@@ -156,7 +156,11 @@ const auto kLeaveUnmarked = [](auto&) {};
 
 }  // namespace
 
-SetupMerge::SetupMerge(CData& data, bool readPersist) : data_(data), readPersist_(readPersist) {
+SetupMerge::SetupMerge(CData& data, bool readPersist, std::optional<AmountsOwner> otherOwner)
+    : data_(data),
+      readPersist_(readPersist),
+      otherOwner_(otherOwner),
+      amountsRead_(data.MAXVALUE()) {
     Internal::SetParent(gst_, &data);
     // Which codes the list keeps depends on the statement's product.
     withholdingCodes_.SetParent(&data);
@@ -175,7 +179,7 @@ SetupMerge::Outcome SetupMerge::Run(const std::string& strFileName) {
         if (!IsWholeSetup(file, strFileName)) return Outcome::Refused;
         // Read through once already; held whole, it is not read from the disk again.
         if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
-        ReadFile(file);
+        ReadFile(file, strFileName);
         CompareSettings();
         RemoveVanishedLinks();
         MarkNewRecords();
@@ -235,7 +239,7 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
     return true;
 }
 
-void SetupMerge::ReadFile(platform::LineReader& file) {
+void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFileName) {
     data_.Values()->Clear();
     const CDataStatement statement(data_);
     const std::string& date = data_.Company()->Month();
@@ -250,25 +254,28 @@ void SetupMerge::ReadFile(platform::LineReader& file) {
     platform::ReadErrorBoxes boxes;
     {
         LinkLoadRun loads(*data_.Links());
+        std::int64_t number = 0;
         while (const auto line = file.NextLine()) {
             boxes.StartLine();
-            Dispatch(*line, text, fields, loads);
+            Dispatch(*line, ++number, text, fields, loads);
         }
     }
     boxes.EndLines();
     boxes.ShowSummary();
+    amountsRead_.ShowRefused(strFileName);
+    if (amountsLeftOut_ && otherOwner_) ShowAmountsLeftOut(strFileName, *otherOwner_);
     // The file's amounts take the place of those the statement holds of their dates, so that
     // importing a setup again does not count its amounts twice; the statement's own period is
     // its own to set.
-    Internal::TakeDatesOf(*data_.Persists(), amountsRead_,
+    Internal::TakeDatesOf(*data_.Persists(), amountsRead_.Amounts(),
                           Recalculation::OwnStoredDate(statement, date));
 }
 
 // `parser` is the reader's, into which the line is split once; the record lists read their
 // fields from this split. A line handed on whole is copied into `text` first (the reader's too).
 // `loads` holds the links' show-zero flags back.
-void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
-                          LinkLoadRun& loads) {
+void SetupMerge::Dispatch(std::string_view line, std::int64_t number, std::string& text,
+                          Canvora93::clsParser& parser, LinkLoadRun& loads) {
     SplitFields(line, parser);
     const std::string_view code = parser.FieldView(1);
     // What the data file gives no place (a record it lacks, a link to one, a header it lacks)
@@ -332,7 +339,10 @@ void SetupMerge::Dispatch(std::string_view line, std::string& text, Canvora93::c
             Internal::Load(*data_.Values(), text.assign(line));
         }
     } else if (IsCode(code, "P0")) {
-        if (readPersist_) Internal::Load(amountsRead_, text.assign(line));
+        if (readPersist_)
+            amountsRead_.Read(line, number);
+        else
+            amountsLeftOut_ = true;
     }
 }
 

@@ -5,6 +5,7 @@
 // marked new and reported, and the linked cells are computed again.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,10 @@
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
-#include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
+#include "data/model/SetupFiles.h"
 #include "data/model/SetupRecordCodes.h"
+#include "data/model/StoredAmountsRead.h"
 #include "data/records/CWTaxCodes.h"
 
 namespace Canvora93 {
@@ -59,7 +61,10 @@ public:
     // the statement's values and links.
     enum class Outcome { Refused, NoFile, Merged };
 
-    SetupMerge(CData& data, bool readPersist);
+    // `otherOwner`: whose setup the file is, where an import leaves its stored amounts out for
+    // being another business's (SetupFiles.h): the user is told so when it holds any.
+    SetupMerge(CData& data, bool readPersist,
+               std::optional<AmountsOwner> otherOwner = std::nullopt);
 
     // A failure ends the merge where it happens.
     Outcome Run(const std::string& strFileName);
@@ -68,9 +73,10 @@ private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.
     static bool IsWholeSetup(platform::LineReader& file, const std::string& strFileName);
     // Merges the file's lines, from its first.
-    void ReadFile(platform::LineReader& file);
-    void Dispatch(std::string_view line, std::string& text, Canvora93::clsParser& parser,
-                  LinkLoadRun& loads);
+    void ReadFile(platform::LineReader& file, const std::string& strFileName);
+    // `number`: the line's number in the file.
+    void Dispatch(std::string_view line, std::int64_t number, std::string& text,
+                  Canvora93::clsParser& parser, LinkLoadRun& loads);
     void CompareSettings();
     void Flag(SettingFlag flag, bool differs);
     void RemoveVanishedLinks();
@@ -80,6 +86,7 @@ private:
 
     CData& data_;
     bool readPersist_;
+    std::optional<AmountsOwner> otherOwner_;
 
     // What the setup file says; only compared, never copied into the statement.
     CProduct product_;
@@ -91,7 +98,9 @@ private:
     SetupRecordCodes codes_;
     CWTaxCodes withholdingCodes_;
     // The stored 1H amounts of the file, read when the merge is asked to read them.
-    CPersists amountsRead_;
+    StoredAmountsRead amountsRead_;
+    // The file holds stored amounts that the merge was asked not to read.
+    bool amountsLeftOut_ = false;
     FoundInData gstFound_, fbtFound_, withholdingFound_, payrollsFound_, accountsFound_, ftcFound_;
     FoundWhileReading gstRead_, fbtRead_, withholdingRead_, payrollsRead_, accountsRead_, ftcRead_;
 

@@ -16,6 +16,7 @@
 #include "data/model/FileChecks.h"
 #include "data/model/FormRecords.h"
 #include "data/model/Internal.h"
+#include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "platform/Date.h"
 #include "platform/Error.h"
@@ -55,49 +56,44 @@ private:
 };
 
 // What the statement's form is decided by, as the read would leave it: copies of the
-// statement's records take the file's product, company and section header lines.
+// statement's records take the file's company and section header lines.
 class FormLines {
 public:
     explicit FormLines(const CData& data)
-        : gate_(*data.Product()),
-          company_(Detached(*data.Company())),
+        : company_(Detached(*data.Company())),
           gst_(Detached(*data.Header_GST())),
           withholdings_(Detached(*data.Header_Withholdings())),
           instalments_(Detached(*data.Header_Instalments())),
           fbt_(Detached(*data.Header_FBT())) {}
 
-    void Take(std::string_view line) {
-        const std::string_view code = TrimmedCode(line);
-        if (!gate_.Passes(code, line)) return;
-        text_.assign(line);
+    // A line the format gate passed, of record code `code`.
+    void Take(std::string_view code, std::string_view line) {
         if (IsCode(code, "H1")) {
             // A company line whose date does not read leaves the statement without a date,
             // rather than with the one it held before.
             company_.Month("");
-            Internal::Load(company_, text_);
+            Internal::Load(company_, text_.assign(line));
         } else if (IsCode(code, "H2")) {
-            Internal::Load(gst_, text_);
+            Internal::Load(gst_, text_.assign(line));
         } else if (IsCode(code, "H3")) {
-            Internal::Load(withholdings_, text_);
+            Internal::Load(withholdings_, text_.assign(line));
         } else if (IsCode(code, "H4")) {
-            Internal::Load(instalments_, text_);
+            Internal::Load(instalments_, text_.assign(line));
         } else if (IsCode(code, "H7")) {
-            Internal::Load(fbt_, text_);
+            Internal::Load(fbt_, text_.assign(line));
         } else if (IsCode(code, "H5")) {
             documentHeader_ = true;
         }
     }
 
-    bool CorrectFile() const { return gate_.Product().IsCorrectFile(); }
     bool HasDate() const { return platform::ParseDate(company_.Month()).has_value(); }
-    bool ReportsAnySection() const {
+    bool ReportsAnySection(const CProduct& product) const {
         return Quorvan93::ReportsAnySection(
-            FormRecords{gate_.Product(), company_, gst_, withholdings_, instalments_, fbt_});
+            FormRecords{product, company_, gst_, withholdings_, instalments_, fbt_});
     }
     bool HoldsDocumentHeader() const { return documentHeader_; }
 
 private:
-    FormatGate gate_;
     CCompany company_;
     CHeaderGST gst_;
     CHeaderWithholdings withholdings_;
@@ -107,66 +103,76 @@ private:
     std::string text_;
 };
 
-// The cells a backup's value lines give, taken as the read takes them.
-class ValueLines {
+// The lines only a backup holds, taken as the read takes them: the cells its value lines give,
+// and whether it carries stored 1H amounts behind the record code of the lines it keeps.
+class BackupLines {
 public:
-    ValueLines(const CProduct& product, const CValues& values) : gate_(product), values_(values) {}
+    explicit BackupLines(const CValues& values) : values_(values) {}
 
-    void Take(std::string_view line) {
-        const std::string_view code = TrimmedCode(line);
-        if (!gate_.Passes(code, line) || code != CValues::kSection) return;
-        SplitFields(line, fields_);
-        if (const CValue* cell = values_.Find(fields_.FieldView(2)))
-            if (const auto id = CellIdOf(cell->cell())) cells_.set(IndexOf(*id));
+    // A line the format gate passed, of record code `code`.
+    void Take(std::string_view code, std::string_view line) {
+        if (code == CValues::kSection) {
+            SplitFields(line, fields_);
+            if (const CValue* cell = values_.Find(fields_.FieldView(2)))
+                if (const auto id = CellIdOf(cell->cell())) cells_.set(IndexOf(*id));
+        } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
+            SplitFields(line, fields_);
+            storedAmounts_ = storedAmounts_ || IsCode(fields_.FieldView(2), "P0");
+        }
     }
 
-    bool HoldsAny() const { return cells_.any(); }
+    bool HoldsAnyValue() const { return cells_.any(); }
     bool HoldsEveryCell() const { return cells_.all(); }
+    bool HoldsAny() const { return HoldsAnyValue() || storedAmounts_; }
 
 private:
-    FormatGate gate_;
     const CValues& values_;
     Canvora93::clsParser fields_;
     std::bitset<kCellCount> cells_;
+    bool storedAmounts_ = false;
 };
 
 }  // namespace
 
 FileReading LookThroughStatementFile(platform::LineReader& file, const std::string& fileName,
                                      bool BackupOnly, const CData& data) {
-    using Fault = platform::LineReader::Fault;
     // The copies' loads would show the boxes of bad lines that the read shows again.
     const platform::ReadErrorBoxes::Unshown unshown;
-    // The few header lines are found without a walk through the records.
+    FormatGate gate(*data.Product());
     FormLines form(data);
+    BackupLines backupLines(*data.Values());
     if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
-    if (!file.SkipToEnd('H', [&](std::string_view line) { form.Take(line); })) {
+    // The header lines and the lines only a backup holds are found without a walk through the
+    // records.
+    const bool whole = file.SkipToEnd("HVK", [&](std::string_view line) {
+        const std::string_view code = TrimmedCode(line);
+        if (!gate.Passes(code, line)) return;
+        form.Take(code, line);
+        backupLines.Take(code, line);
+    });
+    if (!whole) {
         ShowDamaged(fileName, file.Damage());
         return FileReading::Refused;
     }
     const bool documentHeader = form.HoldsDocumentHeader();
-    bool backup = false;
-    if (documentHeader) {
-        if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
-        ValueLines values(*data.Product(), *data.Values());
-        while (const auto line = file.NextLine()) values.Take(*line);
-        if (file.Damage() != Fault::None) {
-            ShowDamaged(fileName, file.Damage());
-            return FileReading::Refused;
-        }
-        // Without values it is a data file that brings a document header, unless a backup
-        // was asked for.
-        if (!values.HoldsAny() && BackupOnly) {
-            ShowBackupWithoutValues(fileName);
-            return FileReading::Refused;
-        }
-        if (values.HoldsAny() && !values.HoldsEveryCell()) {
-            ShowBackupLackingValues(fileName);
-            return FileReading::Refused;
-        }
-        backup = values.HoldsAny();
+    // A backup that lost its document header (the line taken out, or its line end damaged so
+    // that it runs into the line before) is no data file: read as one, a statement of zeros
+    // would be shown, and its setup saved from it.
+    if (!documentHeader && backupLines.HoldsAny()) {
+        ShowBackupWithoutDocumentHeader(fileName);
+        return FileReading::Refused;
     }
-    if (!form.CorrectFile()) {
+    // With a document header but without values it is a data file that brings one, unless a
+    // backup was asked for.
+    if (documentHeader && !backupLines.HoldsAnyValue() && BackupOnly) {
+        ShowBackupWithoutValues(fileName);
+        return FileReading::Refused;
+    }
+    if (backupLines.HoldsAnyValue() && !backupLines.HoldsEveryCell()) {
+        ShowBackupLackingValues(fileName);
+        return FileReading::Refused;
+    }
+    if (!gate.Product().IsCorrectFile()) {
         ShowFormatUnrecognised(fileName);
         return FileReading::Refused;
     }
@@ -176,7 +182,7 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
         ShowNoStatementDate(fileName);
         return FileReading::Refused;
     }
-    if (!form.ReportsAnySection()) {
+    if (!form.ReportsAnySection(gate.Product())) {
         ShowNoActivePeriod(fileName);
         return FileReading::Refused;
     }
@@ -184,7 +190,7 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
         ShowNotADataFile(fileName);
         return FileReading::Refused;
     }
-    return backup ? FileReading::AsBackup : FileReading::AsDataFile;
+    return backupLines.HoldsAnyValue() ? FileReading::AsBackup : FileReading::AsDataFile;
 }
 
 }  // namespace Quorvan93

@@ -270,7 +270,7 @@ TEST(LineReaderTest, AByteOrderMarkIsSteppedPastAndSaysTheTextIsUtf8) {
         ASSERT_TRUE(reader.Open(file));
         std::vector<std::string> taken;
         EXPECT_TRUE(
-            reader.SkipToEnd('H', [&](std::string_view line) { taken.emplace_back(line); }));
+            reader.SkipToEnd("H", [&](std::string_view line) { taken.emplace_back(line); }));
         ASSERT_TRUE(reader.Rewind());
         std::vector<std::string> again;
         while (const auto line = reader.NextLine()) again.emplace_back(*line);
@@ -282,7 +282,7 @@ TEST(LineReaderTest, AByteOrderMarkIsSteppedPastAndSaysTheTextIsUtf8) {
     }
 }
 
-// Skipping to the end hands out the lines of one kind asked for, each as reading every line
+// Skipping to the end hands out the lines of the kinds asked for, each as reading every line
 // hands it out, wherever they stand among the others and the blocks read: after every kind of
 // line end, behind blanks, with the character inside other lines, outside ASCII, at the end.
 TEST(LineReaderTest, SkippingToTheEndHandsOutTheLinesAskedFor) {
@@ -310,18 +310,22 @@ TEST(LineReaderTest, SkippingToTheEndHandsOutTheLinesAskedFor) {
     for (const auto& bytes : cases) {
         WriteBytes(file, bytes);
         const auto read = ReadAll(file);
-        std::vector<std::string> expected;
-        for (const auto& line : read.lines)
-            if (line.find_first_not_of(' ') != std::string::npos &&
-                line[line.find_first_not_of(' ')] == 'H')
-                expected.push_back(line);
-        LineReader reader;
-        ASSERT_TRUE(reader.Open(file));
-        std::vector<std::string> taken;
-        EXPECT_EQ(reader.SkipToEnd('H', [&](std::string_view line) { taken.emplace_back(line); }),
-                  read.damage == LineReader::Fault::None);
-        EXPECT_EQ(reader.Damage(), read.damage);
-        EXPECT_EQ(taken, expected) << bytes.substr(0, 40);
+        for (const std::string_view firsts : {"H", "LH"}) {
+            std::vector<std::string> expected;
+            for (const auto& line : read.lines) {
+                const auto at = line.find_first_not_of(' ');
+                if (at != std::string::npos && firsts.find(line[at]) != std::string_view::npos)
+                    expected.push_back(line);
+            }
+            LineReader reader;
+            ASSERT_TRUE(reader.Open(file));
+            std::vector<std::string> taken;
+            EXPECT_EQ(
+                reader.SkipToEnd(firsts, [&](std::string_view line) { taken.emplace_back(line); }),
+                read.damage == LineReader::Fault::None);
+            EXPECT_EQ(reader.Damage(), read.damage);
+            EXPECT_EQ(taken, expected) << firsts << ": " << bytes.substr(0, 40);
+        }
     }
 }
 

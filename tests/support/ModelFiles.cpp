@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "tests/support/UiTest.h"
 
@@ -14,8 +15,22 @@ std::string WrittenText(const std::function<void(platform::LineWriter&)>& write)
     if (!writer.Open(path)) return "<cannot open>";
     write(writer);
     if (!writer.Commit()) return "<cannot commit>";
+    return FileText(path);
+}
+
+std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include "tests/support/StatementRoundTrip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -225,8 +226,10 @@ void AddStoredAmounts(const CData& data, std::vector<std::string>& lines) {
         const auto amount = persists.Item1H(i);
         // Compared as the number it is, as the files give it: the amount of the statement's
         // own date is its 1A as shown ("3,150"), which a file holds as 3150; one that is no
-        // number is written as 0.
+        // number is written as 0. One past the statement's limit (a 1A that exceeds it, from
+        // the data file's instalment amount) is written as it is and refused, named, when read.
         const double number = platform::TryTextToDouble(amount->Value()).value_or(0.0);
+        if (!(std::fabs(number) <= data.MAXVALUE())) continue;
         lines.push_back((Line("stored 1H") << platform::FormatShortDate(amount->StatementDate())
                                            << platform::DoubleToText(number))
                             .Text());

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/model/CPersists.h"
 #include "data/records/LinkedRecordCodes.h"
 #include "tests/data/links/SetupTest.h"
+#include "tests/support/ModelFiles.h"
 
 using namespace Quorvan93;
 
@@ -24,18 +24,8 @@ const std::filesystem::path kExample = kExamples / "wattlebrook-joinery.txt";
 const std::filesystem::path kExampleSetup = kExamples / "Setup" / "53004085260001.bas";
 const std::string kBusinessSetup = "53004085260001.bas";
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<std::string> LinesCoded(const std::string& text, const std::string& code) {
-    auto lines = LinesOf(text);
+    auto lines = testsupport::TextLines(text);
     std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(code + "\t"); });
     return lines;
 }
@@ -187,9 +177,10 @@ TEST_F(SetupKeptTest, ARecordTheDataFileLacksIsKeptForEveryRecordCode) {
     ASSERT_TRUE(restored->WriteFileSetups((SetupFolder() / kBusinessSetup).string()));
 
     for (const auto& line : lacking) {
-        EXPECT_EQ(std::ranges::count(LinesOf(saved), line), 1) << line;
-        EXPECT_EQ(std::ranges::count(LinesOf(Contents(backup)), "K0\t" + line), 1) << line;
-        EXPECT_EQ(std::ranges::count(LinesOf(SavedSetup()), line), 1) << line;
+        EXPECT_EQ(std::ranges::count(testsupport::TextLines(saved), line), 1) << line;
+        EXPECT_EQ(std::ranges::count(testsupport::TextLines(Contents(backup)), "K0\t" + line), 1)
+            << line;
+        EXPECT_EQ(std::ranges::count(testsupport::TextLines(SavedSetup()), line), 1) << line;
     }
 }
 
@@ -280,9 +271,11 @@ TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsKeptAsItWas) {
           "P0\t31/12/2025\t400\t\r\n");
     data->ReadFileSetups(file.string(), true);
     EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{
-                  testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"),
-                  testsupport::ErrorBoxText(13, "Type mismatch", "CPersist1H:Load")}));
+              std::vector<std::string>{
+                  "The file " + file.string() +
+                  " holds stored 1H amounts that are no figure a statement can hold (a date and an "
+                  "amount of at most $999,999,999). They have not been read, and 1H does not "
+                  "count them:\r\n\r\nLine 2: P0 30/09/2025 five\r\nLine 3: P0 soon 100"});
 
     ASSERT_TRUE(data->WriteFileSetups(file.string()));
 

@@ -14,6 +14,10 @@ namespace linktests {
 
 class SetupTest : public LinksTest {
 protected:
+    // The limit of a statement lodged by post, as its read sets it: a setup's stored amounts are
+    // read within it.
+    SetupTest() { Quorvan93::Internal::MAXVALUE(*data, 999999999.0); }
+
     std::filesystem::path Home() const { return home_.path(); }
     std::filesystem::path SetupFolder() const { return home_.path() / "Setup"; }
 

@@ -169,19 +169,23 @@ TEST_F(CDataReadFileTest, ABackupBringsItsCellValues) {
     EXPECT_TRUE(data->Values()->Item("G1")->AllowZero());
 }
 
+// A data file read as a backup is refused; one that holds a backup's values without a document
+// header is a backup damaged, refused whichever way it is read
+// (BackupWithoutDocumentHeaderTest).
 TEST_F(CDataReadFileTest, AFileReadAsABackupMustHoldADocumentHeader) {
-    const std::string name = Fixture("backup-without-h5.bak");
+    const std::string name = Fixture("quarterly-bas.txt");
     EXPECT_FALSE(data->ReadFile(name, true));
     ASSERT_EQ(ui().boxes.size(), 1u);
     EXPECT_EQ(ui().boxes[0].request.text,
               "The file " + name + " is not a proper Brenmoor Quorvan data file.");
     EXPECT_EQ(ui().boxes[0].pointerWhileShown, platform::kPointerDefault);
 
-    // Read as a data file it is accepted, and its cell values are not taken.
-    auto fresh = std::make_shared<CData>();
-    EXPECT_TRUE(fresh->ReadFile(name));
-    EXPECT_FALSE(fresh->IsBackup());
-    EXPECT_FALSE(fresh->Values()->ReadValues());
+    const std::string withoutHeader = Fixture("backup-without-h5.bak");
+    for (const bool backupOnly : {false, true}) {
+        auto fresh = std::make_shared<CData>();
+        EXPECT_FALSE(fresh->ReadFile(withoutHeader, backupOnly));
+        EXPECT_FALSE(fresh->Values()->ReadValues());
+    }
 }
 
 TEST_F(CDataReadFileTest, AFreshDataFilePutsTheHeadersAmountsIntoTheirCells) {

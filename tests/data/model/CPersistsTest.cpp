@@ -100,24 +100,21 @@ TEST_F(CPersistsTest, WritesOneLinePerEntryEndingInATab) {
               "P0\t30/06/2026\t1234.5\t\r\nP0\t05/01/2026\t0\t\r\n");
 }
 
-// A line whose amount cannot be read keeps its date with the amount 0, after the parser's own
-// box; one whose date cannot be read adds nothing.
-TEST_F(CPersistsTest, LoadAddsTheLinesWhoseDateReads) {
+// A line adds its amount where it gives a date and a number within the limit; any other adds
+// nothing and shows nothing: the reader of its file names it (StoredAmountsRead).
+TEST_F(CPersistsTest, LoadAddsTheLinesOfADateAndAnAmountWithinTheLimit) {
     CPersists list;
-    Internal::Load(list, "P0\t30/06/2026\t1234.50\t");
-    Internal::Load(list, "P0\t31/03/2026\t\t");
-    Internal::Load(list, "P0\tnot a date\t500\t");
-    Internal::Load(list, "P0\t30/09/2026\tfive\t");
-    ASSERT_EQ(list.Count1H(), 3);
+    constexpr double kLimit = 999999999;
+    EXPECT_TRUE(Internal::Load(list, "P0\t30/06/2026\t1234.50\t", kLimit));
+    EXPECT_TRUE(Internal::Load(list, "P0\t31/03/2026\t-999999999\t", kLimit));
+    for (const char* refused : {"P0\t31/03/2026\t\t", "P0\tnot a date\t500\t",
+                                "P0\t30/09/2026\tfive\t", "P0\t30/09/2026\t1000000000\t"})
+        EXPECT_FALSE(Internal::Load(list, refused, kLimit)) << refused;
+    ASSERT_EQ(list.Count1H(), 2);
     EXPECT_EQ(list.Item1H(1)->StatementDate(), (platform::Date{2026, 6, 30}));
     EXPECT_EQ(list.Item1H(1)->Value(), "1234.5");
-    EXPECT_EQ(list.Item1H(2)->Value(), "0");
-    EXPECT_EQ(list.Item1H(3)->StatementDate(), (platform::Date{2026, 9, 30}));
-    EXPECT_EQ(list.Item1H(3)->Value(), "0");
-    EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{
-                  testsupport::ErrorBoxText(13, "Type mismatch", "CPersist1H:Load"),
-                  testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber")}));
+    EXPECT_EQ(list.Item1H(2)->Value(), "-999999999");
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(CPersistsTest, HoldsMoreEntriesThanA16BitCount) {

@@ -179,8 +179,11 @@ TEST_F(DamagedFilesTest, ARefusedFileLeavesTheStatementAsItWas) {
          "The BAS file has no active reporting period.\r\n\r\nThe file " +
              model("no-active-period.txt") + " has not been read."},
         {model("backup-without-h5.bak"), true,
-         "The file " + model("backup-without-h5.bak") +
-             " is not a proper Brenmoor Quorvan data file."},
+         DamagedMessage(model("backup-without-h5.bak"),
+                        "It holds a backup's statement values or stored 1H amounts, but not the "
+                        "document header every backup has.")},
+        {model("quarterly-bas.txt"), true,
+         "The file " + model("quarterly-bas.txt") + " is not a proper Brenmoor Quorvan data file."},
     };
     ASSERT_TRUE(data->ReadFile(Example()));
     auto held = [&] {

@@ -2,17 +2,19 @@
 // periods: reads of its quarterly exports and its annual return (with its setup, or bringing
 // their own links), instalments typed, typed as 0 or cleared, backups and restores of older
 // backups, imports of its setup and of another business's, link changes, saves, saves refused
-// (another user's link, a file whose amounts cannot all be read), and its setup edited by hand
-// between steps (an amount changed, a second amount under one date, an exact copy of a line, a
-// line taken out or added, the lines in another order).
+// (another user's link, a file whose amounts cannot all be read), its setup lost and the last
+// saved setup imported in its place, and its setup edited by hand between steps (an amount
+// changed, a second amount under one date, an exact copy of a line, a line taken out or added,
+// the lines in another order).
 //
 // A model says what each stored 1H amount (P0 line) must be: for each date, the amounts the user
 // last set, typed or accepted at that period (saved from a statement showing it at 1A; a cleared
 // G21 sets 0), or written into the setup by an earlier step. Each amount is the business's whose
 // setup holds it: another business's never reaches this one's setup or statement, and neither
-// does the file of a save that was refused. After each step every P0 line of the business's
-// setup and of "Default.bas" holds the model's amount, the statement holds the amounts the model
-// says it read, and the annual return adds up at 1H what the model holds for its year.
+// does the file of a save that was refused, nor "Default.bas", the last saved of whichever
+// business, when it is imported (the import says so). After each step every P0 line of the
+// business's setup and of "Default.bas" holds the model's amount, the statement holds the amounts
+// the model says it read, and the annual return adds up at 1H what the model holds for its year.
 //
 // The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases; the
 // steps added since those seeds were kept come from a stream of their own, so that each seed
@@ -46,6 +48,7 @@
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
 #include "platform/Regional.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -209,7 +212,8 @@ struct Statement {
 
 class Sequence {
 public:
-    Sequence(unsigned seed, const fs::path& home) : random_(seed), added_(seed), home_(home) {
+    Sequence(unsigned seed, const fs::path& home, testsupport::RecordingUi& ui)
+        : random_(seed), added_(seed), home_(home), ui_(ui) {
         fs::create_directories(Setup().parent_path());
         fs::create_directories(home_ / "Data");
         fs::copy_file(kCase / "home" / "Setup" / kSetupName, Setup());
@@ -220,7 +224,7 @@ public:
         SCOPED_TRACE("after the steps:\n" + history_);
         std::string step = std::to_string(number) + ": " + Do(Pick(10));
         // One step in four is followed by one of the steps added later.
-        if (PickAdded(4) == 0) step += "; " + DoAdded(PickAdded(3));
+        if (PickAdded(4) == 0) step += "; " + DoAdded(PickAdded(4));
         SCOPED_TRACE(step);
         history_ += step + "\n";
         Check();
@@ -264,6 +268,8 @@ private:
                 return ImportOther();
             case 1:
                 return RefusedSave();
+            case 2:
+                return LostSetup();
             default:
                 return Reordered();
         }
@@ -431,6 +437,49 @@ private:
         return laid ? "saved to another user's link" : "saved to a file cut short";
     }
 
+    // The business's setup lost; the next quarter read, Yes to "use the last saved setup"; the
+    // last saved setup imported; Save Setup & Exit. "Default.bas" brings no amount at either step
+    // (the import says so, naming it), so both files are then left with this quarter's amount
+    // alone: the user was told to bring the year's back from a backup.
+    std::string LostSetup() {
+        if (!lastSaved_) return "no last saved setup to fall back on";
+        fs::remove(Setup());
+        setup_.clear();
+        const std::string date = kQuarters[static_cast<size_t>(PickAdded(6))];
+        const int amount = 1000 + 50 * PickAdded(100);
+        const fs::path file = home_ / "Data" / "export.txt";
+        Write(file, exports_.Text(date, amount, false, false));
+        data_ = std::make_shared<CData>();
+        ui_.Script({platform::MsgAnswer::Yes});
+        EXPECT_TRUE(data_->ReadFile(file.string()));
+        statement_ = Statement();
+        statement_.date = Serial(date);
+        statement_.header = amount;
+        statement_.headerPut = true;
+        statement_.own = amount;
+
+        ui_.boxes.clear();
+        data_->ReadFileSetups(LastSaved().string(), true);
+        data_->Refresh();
+        const std::vector<std::string> told =
+            lastSaved_->empty()
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{
+                      "The setup file " + LastSaved().string() +
+                      " has been imported without the stored 1H amounts it holds: it is the last "
+                      "setup saved, which may be another business's.\r\n\r\nWhere this "
+                      "business's own setup has been lost, restore a backup of one of its "
+                      "statements and save its setup (Save Setup & Links) to bring its stored 1H "
+                      "amounts back."};
+        EXPECT_EQ(ui_.Texts(), told) << "the import of the last saved setup";
+
+        EXPECT_TRUE(data_->WriteFileSetups().AllWritten());
+        setup_ = SavedOver(setup_);
+        lastSaved_ = setup_;
+        return "setup lost, quarter " + date + " (instalment " + std::to_string(amount) +
+               ") read with the last saved setup, which is imported, then saved on leaving";
+    }
+
     // The setup's lines in another order: the last date first.
     std::string Reordered() {
         std::string text;
@@ -537,6 +586,7 @@ private:
     // The stream of the steps added after the seeds below were kept.
     std::mt19937 added_;
     fs::path home_;
+    testsupport::RecordingUi& ui_;
     Exports exports_;
     std::shared_ptr<CData> data_;
     Statement statement_;
@@ -576,7 +626,7 @@ class StoredAmountSequences : public testsupport::UiTest,
 TEST_P(StoredAmountSequences, EachStoredAmountIsTheOneLastSet) {
     testsupport::TempFolder home;
     testsupport::ScopedProgramFolder programFolder(home.path());
-    Sequence sequence(GetParam(), home.path());
+    Sequence sequence(GetParam(), home.path(), ui());
     const int steps = FromEnvironment("QUORVAN_SEQUENCE_STEPS", 30);
     for (int step = 1; step <= steps && !HasFailure(); ++step) sequence.Step(step);
 }

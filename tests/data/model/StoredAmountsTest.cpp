@@ -253,12 +253,18 @@ TEST_F(StoredAmountsTest, ADamagedSetupReachedThroughALinkIsNotSavedOver) {
 
 // Only a backup brings stored amounts: a kept stored amount in a data file is passed by, and
 // the setup saved of it gets no amount from it.
+// A data file brings no stored amount: a P0 line in it is passed by, and one that carries a
+// backup's (behind K0) without a document header is a backup damaged, and refused whole
+// (BackupWithoutDocumentHeaderTest).
 TEST_F(StoredAmountsTest, ADataFileBringsNoStoredAmount) {
     const fs::path examples = QUORVAN_EXAMPLES_DIR;
     fs::create_directories(SetupFolder());
     fs::copy_file(examples / "Setup" / "53004085260001.bas", SetupFolder() / "53004085260001.bas");
     const fs::path file = Home() / "export.txt";
-    Write(file, Contents(examples / "wattlebrook-joinery.txt") + "K0\tP0\t31/03/2026\t999\t\r\n");
+    const std::string exported = Contents(examples / "wattlebrook-joinery.txt");
+    Write(file, exported + "K0\tP0\t31/03/2026\t999\t\r\n");
+    EXPECT_FALSE(std::make_shared<CData>()->ReadFile(file.string()));
+    Write(file, exported + "P0\t31/03/2026\t999\t\r\n");
     const auto data = Read(file);
     EXPECT_EQ(data->Persists()->Count1H(), 0);
 
