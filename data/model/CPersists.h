@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/records/WorkCounter.h"
 #include "platform/Date.h"
 
 namespace platform {
@@ -22,7 +23,12 @@ namespace Quorvan93 {
 class CPersist1H {
 public:
     std::string Section() const { return "P0"; }
-    const platform::Date& StatementDate() const { return statementDate_; }
+    // Counted (records::storedAmountDates): how often the dates are read shows how a lookup or
+    // merge of the amounts grows with the list.
+    const platform::Date& StatementDate() const {
+        records::storedAmountDates.Step();
+        return statementDate_;
+    }
     void StatementDate(const platform::Date& value) { statementDate_ = value; }
     // The amount as decimal text.
     const std::string& Value() const { return value_; }

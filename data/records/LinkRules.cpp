@@ -10,6 +10,7 @@
 #include "data/records/CLinkList.h"
 #include "data/records/LinkRecords.h"
 #include "platform/Error.h"
+#include "platform/SystemClock.h"
 #include "platform/Ui.h"
 #include "tools/clsCollection.h"
 
@@ -209,7 +210,7 @@ void LinkRules::Yield() const {
     constexpr auto kFrame = std::chrono::milliseconds(16);
     static auto lastLoadYield = std::chrono::steady_clock::time_point();
     if (Internal::LoadsHeld(links_)) {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = platform::SteadyNow();
         if (now - lastLoadYield < kFrame) return;
         lastLoadYield = now;
     }

@@ -23,6 +23,7 @@
 
 #include "data/records/LookupRuns.h"
 #include "data/records/RecordIndex.h"
+#include "data/records/WorkCounter.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/Event.h"
@@ -192,6 +193,7 @@ protected:
         for (bool exchanged = true; exchanged;) {
             exchanged = false;
             for (size_t i = 0; i + 1 < items_.size(); ++i) {
+                records::sortComparisons.Step();
                 if (nextGoesFirst(*items_[i], *items_[i + 1])) {
                     std::swap(items_[i], items_[i + 1]);
                     exchanged = true;
@@ -212,6 +214,7 @@ protected:
         const auto begin = items_.begin() + static_cast<std::ptrdiff_t>(first);
         const auto end = items_.begin() + static_cast<std::ptrdiff_t>(last);
         const auto goesBefore = [&](const RecordPtr& a, const RecordPtr& b) {
+            records::sortComparisons.Step();
             return nextGoesFirst(*b, *a);
         };
         if (std::is_sorted(begin, end, goesBefore)) return;

@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "data/records/WorkCounter.h"
+
 namespace Quorvan93::records {
 
 namespace {
@@ -176,7 +178,10 @@ public:
     // The positions sorted by rank, equal ranks in their order. A list read back from a file
     // that this order wrote mostly stands in it already, which one look finds.
     void AppendSorted(std::vector<std::size_t> positions) {
-        const auto byRank = [&](std::size_t a, std::size_t b) { return ranks_[a] < ranks_[b]; };
+        const auto byRank = [&](std::size_t a, std::size_t b) {
+            sortComparisons.Step();
+            return ranks_[a] < ranks_[b];
+        };
         if (!std::is_sorted(positions.begin(), positions.end(), byRank))
             std::stable_sort(positions.begin(), positions.end(), byRank);
         order_.insert(order_.end(), positions.begin(), positions.end());

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/BytesRead.h"
 #include "tests/support/UiTest.h"
 
 using platform::LineReader;
+using testsupport::BytesRead;
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,16 +31,6 @@ Read ReadAll(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// The bytes this process has read from files so far.
-long long BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return -1LL;
 }
 
 }  // namespace
@@ -171,7 +162,7 @@ TEST(LineReaderTest, OddLinesAmongPlainOnesReadAsWritten) {
 }
 
 // A large file without a line end is refused after its first line's worth of bytes, so the
-// time and memory it takes do not grow with the file: what the reader holds is bounded by what
+// work and memory it takes do not grow with the file: what the reader holds is bounded by what
 // it read, and it reads no more than a block.
 TEST(LineReaderTest, AHugeFileWithoutLineEndsStopsAtTheCap) {
     testsupport::TempFolder folder;
@@ -179,13 +170,10 @@ TEST(LineReaderTest, AHugeFileWithoutLineEndsStopsAtTheCap) {
     std::ofstream(file).close();
     fs::resize_file(file, 64u << 20);
     const long long before = BytesRead();
-    const auto start = std::chrono::steady_clock::now();
     const auto read = ReadAll(file);
-    const auto took = std::chrono::steady_clock::now() - start;
     const long long after = BytesRead();
     EXPECT_TRUE(read.lines.empty());
     EXPECT_EQ(read.damage, LineReader::Fault::LineTooLong);
-    EXPECT_LT(took, std::chrono::milliseconds(200));
     ASSERT_GE(before, 0);
     EXPECT_LE(after - before, 4 * static_cast<long long>(LineReader::kMaxLineBytes) + 4096)
         << "bytes read of a file of " << (64 << 20);

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/records/LinkLoadRun.h"
+#include "platform/Service.h"
+#include "platform/SystemClock.h"
 #include "tests/data/links/LinksTest.h"
 
 using namespace Quorvan93;
@@ -186,29 +189,47 @@ TEST_F(LinkLoadRunTest, SettlesLinksLoadedByAListener) {
     EXPECT_TRUE(Value("W2").AllowZero());
 }
 
+// Time that passes only as the test moves it on.
+class SteppedClock : public platform::SystemClock {
+public:
+    platform::DateTime Now() const override { return {{2026, 1, 1}, {}}; }
+    std::chrono::steady_clock::time_point Steady() const override { return now_; }
+    void MoveOn(std::chrono::milliseconds passed) { now_ += passed; }
+
+private:
+    std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();
+};
+
 // The rules of tax-code links yield to the window as each link comes; while a file's links
-// load, nobody hears their events, and a frame's time passes between yields.
+// load, nobody hears their events, and they yield at most once a frame: once for links that
+// all come within a frame, once a link where a frame passes before each.
 TEST_F(LinkLoadRunTest, TaxCodeLinksOfAFileYieldAtMostOnceAFrame) {
     constexpr int kCodes = 60;
     for (int i = 0; i < kCodes; ++i) records->Add("GST" + std::to_string(i), "D0");
-    UseCell("G1");
-    UseCell("G10");
-    const auto load = [&](const char* cell) {
-        for (int i = 0; i < kCodes; ++i)
-            Internal::Load(*data->Links(),
-                           std::string("L0\t") + cell + "\tGST" + std::to_string(i) + "\tD0");
+    for (const char* cell : {"G1", "G10", "G11"}) UseCell(cell);
+    const auto load = [&](const char* cell, int code) {
+        Internal::Load(*data->Links(),
+                       std::string("L0\t") + cell + "\tGST" + std::to_string(code) + "\tD0");
     };
+    platform::ScopedService<platform::SystemClock> installed(std::make_unique<SteppedClock>());
+    auto& clock = static_cast<SteppedClock&>(*installed);
     ui().yields = 0;
-    load("G1");
+    for (int i = 0; i < kCodes; ++i) load("G1", i);
     EXPECT_GE(ui().yields, kCodes);
 
     LinkLoadRun run(*data->Links());
+    clock.MoveOn(std::chrono::milliseconds(16));
     ui().yields = 0;
-    const auto start = std::chrono::steady_clock::now();
-    load("G10");
-    const auto frames = (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(16);
-    EXPECT_LE(ui().yields, frames + 1);
+    for (int i = 0; i < kCodes; ++i) load("G10", i);
+    EXPECT_EQ(ui().yields, 1) << "links that all came within a frame";
     EXPECT_EQ(List("G10").Count(), kCodes);
+
+    ui().yields = 0;
+    for (int i = 0; i < kCodes; ++i) {
+        clock.MoveOn(std::chrono::milliseconds(16));
+        load("G11", i);
+    }
+    EXPECT_EQ(ui().yields, kCodes) << "links a frame apart";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // statement or of the business's setup on disk is lost to it.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +23,10 @@
 #include "data/records/CLink.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "data/records/WorkCounter.h"
 #include "platform/Date.h"
 #include "platform/LineReader.h"
+#include "tests/support/BytesRead.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -287,15 +289,19 @@ TEST_F(DamagedFilesTest, AByteOrderMarkIsSteppedPast) {
     EXPECT_EQ(dump(*markedSetup), plain);
 }
 
-// A large file without line ends stops at the first line's cap: one message, quickly, with
-// memory bounded by the cap (the reader's own test measures that).
+// A large file without line ends stops at the first line's cap: one message, after reading no
+// more of the file than the reader's blocks around the first line's cap (no look through the
+// whole file first), with memory bounded by the cap (the reader's own test measures that).
 TEST_F(DamagedFilesTest, AFileWithoutLineEndsIsRefusedAtItsFirstLine) {
     const fs::path file = Home() / "f.bin";
     std::ofstream(file).close();
     fs::resize_file(file, 64u << 20);
-    const auto start = std::chrono::steady_clock::now();
+    const long long before = testsupport::BytesRead();
     EXPECT_FALSE(data->ReadFile(file.string()));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    const long long read = testsupport::BytesRead() - before;
+    ASSERT_GE(before, 0);
+    EXPECT_LE(read, 4 * static_cast<long long>(platform::LineReader::kMaxLineBytes) + 4096)
+        << "bytes read of a file of " << (64 << 20);
     EXPECT_EQ(
         ui().Texts(),
         std::vector<std::string>{DamagedMessage(
@@ -435,9 +441,9 @@ TEST_F(DamagedFilesTest, WhatTheProgramWritesOfALongSetupLineItReadsBack) {
 }
 
 // The amounts of a setup take the place of those stored under their dates: the merge looks each
-// date up in an index, so a long list of amounts merges in time that grows with the list, the
-// first import and the same one again alike.
-TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
+// date up in an index, so the dates it reads grow with the list, the first import and the same
+// one again alike.
+TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInWorkThatGrowsWithTheList) {
     ASSERT_TRUE(data->ReadFile(Example()));
     auto merge = [&](int count) {
         std::string lines = Contents(Setup());
@@ -448,20 +454,21 @@ TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInLinearTime) {
         const fs::path file = Home() / ("amounts-" + std::to_string(count) + ".bas");
         std::ofstream(file, std::ios::binary) << lines;
         data->Persists()->Clear();
-        const auto start = std::chrono::steady_clock::now();
+        const std::uint64_t before = records::storedAmountDates.Steps();
         data->ReadFileSetups(file.string(), true);
         data->ReadFileSetups(file.string(), true);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const std::uint64_t read = records::storedAmountDates.Steps() - before;
         // Every date came twice, with two amounts: both are held, once.
         EXPECT_EQ(data->Persists()->Count1H(), count);
         EXPECT_EQ(data->Persists()->Sum1H(platform::FormatShortDate(date)), count / 2);
-        return took.count();
+        return read;
     };
-    // Four times the lines: a search through the list for each line would take sixteen times
-    // as long; the bound leaves room for a busy machine.
-    const double small = merge(10000);
-    const double large = merge(40000);
-    EXPECT_LT(large, 8 * small) << small << " s for 10,000 lines, " << large << " for 40,000";
+    // Four times the lines: a look through the list for each line would read sixteen times as
+    // many dates.
+    const std::uint64_t small = merge(1000);
+    const std::uint64_t large = merge(4000);
+    EXPECT_LE(large, 5 * small) << small << " dates read for 1,000 lines, " << large
+                                << " for 4,000";
 }
 
 // However many of its lines are bad, a damaged file gives at most three boxes, and a single bad

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
 #include "data/records/TaxCodeOrder.h"
+#include "data/records/WorkCounter.h"
 #include "platform/Regional.h"
 #include "tests/support/RecordsTestSupport.h"
 #include "tests/support/UiTest.h"
@@ -129,24 +131,36 @@ TEST_F(SortPassesTest, CodesThatOnlySomePassKeepThePlacesThePassesLeave) {
 
 // Thousands of records and one that only some pass (the fuzz inputs
 // tests/fixtures/fuzz/*-with-one-of-unknown-type.txt): once sorted by passes, which took minutes.
-TEST_F(SortPassesTest, ThousandsOfRecordsWithOneOfUnknownTypeSortInAMoment) {
-    std::vector<std::string> lines;
-    for (int i = 32000; i > 0; --i) {
-        const std::string number = std::to_string(i);
-        if (i <= 10000) lines.push_back(testsupport::D0Line("C" + number, enTT_GST, 10));
-        lines.push_back("D2\tP" + number + "\tWAGES\t6-1000\t1");
-    }
-    lines.push_back(testsupport::D0Line("ODD", enTT_Unknown, 10));
-    lines.push_back("D2\tOdd\tOTHER\t6-1000\t1");
-    testsupport::LoadRecordLines(*data, lines, false);
-    const auto start = std::chrono::steady_clock::now();
-    Internal::Sort(*data->GSTTaxCodes());
-    Internal::Sort(*data->Payrolls());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_EQ(data->GSTTaxCodes()->Item(1)->code(), "C1");
-    EXPECT_EQ(data->GSTTaxCodes()->Item(data->GSTTaxCodes()->Count())->code(), "ODD");
-    EXPECT_EQ(data->Payrolls()->Item(1)->CategoryName(), "P1");
-    EXPECT_EQ(data->Payrolls()->Item(data->Payrolls()->Count())->CategoryName(), "Odd");
+// Sorted without them, the comparisons grow with the records (times their logarithm), where
+// passes would make them grow with the records' square.
+TEST_F(SortPassesTest, ThousandsOfRecordsWithOneOfUnknownTypeSortWithoutThePasses) {
+    const auto comparisons = [](int count) {
+        auto statement = std::make_shared<CData>();
+        std::vector<std::string> lines;
+        for (int i = count; i > 0; --i) {
+            const std::string number = std::to_string(i);
+            if (3 * i <= count) lines.push_back(testsupport::D0Line("C" + number, enTT_GST, 10));
+            lines.push_back("D2\tP" + number + "\tWAGES\t6-1000\t1");
+        }
+        lines.push_back(testsupport::D0Line("ODD", enTT_Unknown, 10));
+        lines.push_back("D2\tOdd\tOTHER\t6-1000\t1");
+        testsupport::LoadRecordLines(*statement, lines, false);
+        const std::uint64_t before = records::sortComparisons.Steps();
+        Internal::Sort(*statement->GSTTaxCodes());
+        Internal::Sort(*statement->Payrolls());
+        const std::uint64_t made = records::sortComparisons.Steps() - before;
+        EXPECT_EQ(statement->GSTTaxCodes()->Item(1)->code(), "C1");
+        EXPECT_EQ(statement->GSTTaxCodes()->Item(statement->GSTTaxCodes()->Count())->code(), "ODD");
+        EXPECT_EQ(statement->Payrolls()->Item(1)->CategoryName(), "P1");
+        EXPECT_EQ(statement->Payrolls()->Item(statement->Payrolls()->Count())->CategoryName(),
+                  "Odd");
+        return made;
+    };
+    // Four times the records: passes would make sixteen times the comparisons.
+    const std::uint64_t small = comparisons(1500);
+    const std::uint64_t large = comparisons(6000);
+    EXPECT_LE(large, 6 * small) << small << " comparisons for 1,500 records, " << large
+                                << " for 6,000";
 }
 
 struct PayrollKey {

@@ -1,0 +1,8 @@
+#include "data/records/WorkCounter.h"
+
+namespace Quorvan93::records {
+
+WorkCounter sortComparisons;
+WorkCounter storedAmountDates;
+
+}  // namespace Quorvan93::records
