@@ -898,7 +898,8 @@ const SequenceCase kFoundFaults[] = {
     {0, 43},
     // Save Setup & Exit finishing a figure typed into G18, answered Yes (A): G7 went to 0
     // before the backup was written, and the check held the backup to the boxes as they were
-    // before the command.
+    // before the command. (These exits are now cancelled at the offer of a backup; the backup
+    // an exit writes of the figure answered is QuestionBeforeCommandOnX11's.)
     {0, 70},
     {0, 90},
     // A phone number of twelve digits beginning with 61 (J, P): the statement keeps it without
