@@ -86,11 +86,6 @@ int CodeGridModel::AddRecord(RecordRow record, bool mergeable) {
     return row;
 }
 
-const CodeGridModel::RecordRow* CodeGridModel::RecordOf(int row) const {
-    if (row < 1 || row >= Rows()) return nullptr;
-    return rows_[static_cast<size_t>(row)].record;
-}
-
 void CodeGridModel::RemoveItem(int row) {
     if (row < 1 || row >= Rows()) return;
     if (!filling_) beginRemoveRows({}, row - 1, row - 1);
@@ -118,24 +113,7 @@ bool CodeGridModel::IsBlankRow(int row) const {
     return true;
 }
 
-void CodeGridModel::Mark(int row, bool linked) {
-    Row& at = rows_[static_cast<size_t>(row)];
-    const MarkState mark = linked ? MarkState::Linked : MarkState::Unlinked;
-    if (!at.record || at.mark == mark) return;
-    at.mark = mark;
-    if (filling_) return;
-    if (inChangeRun_) {
-        firstChanged_ = firstChanged_ == 0 ? row : std::min(firstChanged_, row);
-        lastChanged_ = std::max(lastChanged_, row);
-        return;
-    }
-    RowsChanged(row, row);
-}
-
-bool CodeGridModel::Marked(int row) const {
-    // A record row's made texts leave the mark column empty.
-    if (rows_[static_cast<size_t>(row)].record)
-        return rows_[static_cast<size_t>(row)].mark == MarkState::Linked;
+bool CodeGridModel::TextMarked(int row) const {
     return !platform::Trim(TextMatrix(row, kColMark)).empty();
 }
 
@@ -173,8 +151,7 @@ void CodeGridModel::RowsChanged(int first, int last) {
 void CodeGridModel::TextChanged(int row, int column) {
     if (filling_) return;
     if (inChangeRun_ && row > 0) {
-        firstChanged_ = firstChanged_ == 0 ? row : std::min(firstChanged_, row);
-        lastChanged_ = std::max(lastChanged_, row);
+        KeepChangedInRun(row);
         return;
     }
     if (row == 0) {

@@ -10,6 +10,7 @@
 // (`BeginFill`/`EndFill`), so that the view lays itself out once rather than once a row.
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -63,7 +64,10 @@ public:
     // Appends the row of a listed record; its texts are made when first asked for.
     int AddRecord(RecordRow record, bool mergeable);
     // The record of a record row; empty for any other row.
-    const RecordRow* RecordOf(int row) const;
+    const RecordRow* RecordOf(int row) const {
+        if (row < 1 || row >= Rows()) return nullptr;
+        return rows_[static_cast<size_t>(row)].record;
+    }
     // Removes a data row (row 0 stays).
     void RemoveItem(int row);
     // Empties every text and leaves the heading row alone, unmerged, with default alignments.
@@ -74,8 +78,22 @@ public:
     // Marks a record row linked ("X") or not. A row marked either way shows in column 4 its
     // listed amount (column 5) while linked and nothing while not, where the grid's marks show
     // amounts; otherwise column 4 keeps its own text.
-    void Mark(int row, bool linked);
-    bool Marked(int row) const;
+    void Mark(int row, bool linked) {
+        Row& at = rows_[static_cast<size_t>(row)];
+        const MarkState mark = linked ? MarkState::Linked : MarkState::Unlinked;
+        if (!at.record || at.mark == mark) return;
+        at.mark = mark;
+        if (filling_) return;
+        if (inChangeRun_)
+            KeepChangedInRun(row);
+        else
+            RowsChanged(row, row);
+    }
+    bool Marked(int row) const {
+        // A record row's made texts leave the mark column empty.
+        const Row& at = rows_[static_cast<size_t>(row)];
+        return at.record ? at.mark == MarkState::Linked : TextMarked(row);
+    }
     void MarksShowAmounts(bool shown) { marksShowAmounts_ = shown; }
 
     // Begins a fill of about `rows` data rows.
@@ -120,6 +138,13 @@ private:
     };
 
     RowTexts& TextsOf(const Row& row) const;
+    // Whether a row of given texts shows a mark.
+    bool TextMarked(int row) const;
+    // A data row changed inside a change run, which tells the view at its end.
+    void KeepChangedInRun(int row) {
+        firstChanged_ = firstChanged_ == 0 ? row : std::min(firstChanged_, row);
+        lastChanged_ = std::max(lastChanged_, row);
+    }
     void TextChanged(int row, int column);
     void RowsChanged(int first, int last);
     void EndChangeRun();

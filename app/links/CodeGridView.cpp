@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 #include "app/links/CodeGridModel.h"
 #include "platform/qt/Twips.h"
@@ -76,16 +77,18 @@ void CodeGridView::SetGridModel(CodeGridModel* model) {
     setModel(model);
     // A model given with its rows already in it: none of them has its spans yet.
     spansSet_.assign(static_cast<size_t>(model->Rows()), false);
-    // Only the rows drawn so far have spans to follow; the others get theirs when drawn.
+    spanned_.clear();
+    // Only the rows drawn so far have spans to follow, a screenful or a few among thousands
+    // that All or None change at once; the others get theirs when drawn.
     connect(model, &CodeGridModel::RowsMergeChanged, this, [this](int first, int last) {
         if (first == 0) horizontalHeader()->viewport()->update();
-        const int end = std::min(last + 1, static_cast<int>(spansSet_.size()));
-        for (int row = std::max(first, 1); row < end; ++row)
-            if (spansSet_[static_cast<size_t>(row)]) UpdateSpans(row);
+        for (const int row : spanned_)
+            if (row >= first && row <= last) UpdateSpans(row);
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         clearSpans();
         spansSet_.assign(static_cast<size_t>(model_->Rows()), false);
+        spanned_.clear();
         horizontalHeader()->viewport()->update();
     });
     connect(model, &QAbstractItemModel::rowsInserted, this,
@@ -93,8 +96,12 @@ void CodeGridView::SetGridModel(CodeGridModel* model) {
     // Rows below a removed one move up, their spans with them; they are looked at again.
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first) {
         spansSet_.resize(static_cast<size_t>(model_->Rows()));
-        for (size_t row = static_cast<size_t>(first) + 1; row < spansSet_.size(); ++row)
-            spansSet_[row] = false;
+        std::erase_if(spanned_, [this, first](int row) {
+            if (row <= first) return false;
+            if (static_cast<size_t>(row) < spansSet_.size())
+                spansSet_[static_cast<size_t>(row)] = false;
+            return true;
+        });
     });
 }
 
@@ -147,6 +154,7 @@ void CodeGridView::paintEvent(QPaintEvent* event) {
         for (int row = first; row <= last && row < model_->Rows(); ++row) {
             if (spansSet_[static_cast<size_t>(row)]) continue;
             spansSet_[static_cast<size_t>(row)] = true;
+            spanned_.push_back(row);
             UpdateSpans(row);
         }
     }

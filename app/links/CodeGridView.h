@@ -50,8 +50,10 @@ private:
     void UpdateSpans(int row);
 
     CodeGridModel* model_ = nullptr;
-    // By grid row: whether the row's spans follow its texts (set once the row is drawn).
+    // By grid row: whether the row's spans follow its texts (set once the row is drawn); and
+    // those rows.
     std::vector<bool> spansSet_;
+    std::vector<int> spanned_;
 };
 
 }  // namespace Quorvan

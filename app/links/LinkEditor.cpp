@@ -251,11 +251,13 @@ void LinkEditor::SetAll(bool select) {
 void LinkEditor::SetAllAccountRows(bool select) {
     std::vector<int> rows;
     std::vector<Quorvan93::CLinkList::LinkKey> keys;
+    rows.reserve(static_cast<size_t>(grid_.Rows()));
+    keys.reserve(static_cast<size_t>(grid_.Rows()));
     for (int row = 1; row < grid_.Rows(); ++row) {
         const auto* record = grid_.RecordOf(row);
         if (!record || grid_.Marked(row) == select) continue;
         rows.push_back(row);
-        keys.push_back({record->Section, record->code});
+        keys.push_back({record->Section, record->code, record->record.get()});
     }
     CodeGridModel::ChangeRun redraw(grid_);
     // The run's one announcement finds the marks to come below.

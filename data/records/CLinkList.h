@@ -72,10 +72,13 @@ public:
     const KeptLinks& Kept() const { return links_; }
     void PutBack(KeptLinks links);
 
-    // One record of a run of changes: its record code and universal code.
+    // One record of a run of changes: its record code and universal code, and where the caller
+    // has it, the record itself (its identity only), whose links are then found without
+    // comparing codes.
     struct LinkKey {
         std::string_view Section;
         std::string_view code;
+        const void* record = nullptr;
     };
     // Adds (AddEach) or removes (RemoveEach) the link of every key in order, with the end state
     // that one Add (index -1) or Remove per key gives: the same links in the same order, the

@@ -3,7 +3,6 @@
 // Each step of that path is followed here only as far as it leaves a trace: which links stay
 // and where, whether the total was 0 at some step (the show-zero flag), and the total at the
 // last change the list agreed with (the value).
-#include <algorithm>
 #include <utility>
 
 #include "data/cells/CValue.h"
@@ -12,9 +11,9 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinkManager.h"
 #include "data/records/CLinks.h"
-#include "data/records/CodeHash.h"
 #include "data/records/LinkRecords.h"
 #include "data/records/LinkedRecordCodes.h"
+#include "data/records/RunKeyPlaces.h"
 #include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/Ui.h"
@@ -24,93 +23,15 @@ namespace Quorvan93 {
 namespace {
 
 using platform::Currency;
-
-// The places of one record's links in a list: one kept in place, more only where the record
-// is linked more than once.
-class Places {
-public:
-    void Add(std::uint32_t place) {
-        if (first_ == kNone)
-            first_ = place;
-        else
-            more_.push_back(place);
-    }
-    bool Empty() const { return first_ == kNone && more_.empty(); }
-    // Takes out the first place.
-    std::uint32_t TakeFirst() {
-        const auto lowest = std::min_element(more_.begin(), more_.end());
-        if (first_ != kNone && (lowest == more_.end() || first_ < *lowest))
-            return std::exchange(first_, kNone);
-        const std::uint32_t place = *lowest;
-        more_.erase(lowest);
-        return place;
-    }
-    void Replace(std::uint32_t from, std::uint32_t to) {
-        if (first_ == from)
-            first_ = to;
-        else
-            *std::find(more_.begin(), more_.end(), from) = to;
-    }
-
-private:
-    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
-    std::uint32_t first_ = kNone;
-    std::vector<std::uint32_t> more_;
-};
-
-// The places of the links of each key's record, found by the key's record code and universal
-// code: an open-addressing table of key numbers, which keeps no copy of the codes (the keys'
-// texts outlive it) and makes no allocation per key.
-class KeyPlaces {
-public:
-    using Keys = std::vector<CLinkList::LinkKey>;
-
-    explicit KeyPlaces(const Keys& keys) : keys_(keys), places_(keys.size()), ofKey_(keys.size()) {
-        size_t size = 16;
-        while (size < 2 * keys.size()) size *= 2;
-        slots_.assign(size, kEmpty);
-        for (size_t k = 0; k < keys.size(); ++k) {
-            std::uint32_t& slot = SlotOf(keys[k].Section, keys[k].code);
-            if (slot == kEmpty) slot = static_cast<std::uint32_t>(k);
-            ofKey_[k] = slot;
-        }
-    }
-    // The places of the record of key `k` (those of the first key naming the same record).
-    Places& OfKey(size_t k) { return places_[ofKey_[k]]; }
-    // The places of a record that some key names; none for any other.
-    Places* Find(std::string_view Section, std::string_view code) {
-        const std::uint32_t slot = SlotOf(Section, code);
-        return slot == kEmpty ? nullptr : &places_[slot];
-    }
-
-private:
-    static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
-
-    // The slot holding the key of that record, or the empty slot where it would go.
-    std::uint32_t& SlotOf(std::string_view Section, std::string_view code) {
-        const size_t mask = slots_.size() - 1;
-        size_t i = static_cast<size_t>(records::RecordKeyHash(Section, code)) & mask;
-        for (;; i = (i + 1) & mask) {
-            std::uint32_t& slot = slots_[i];
-            if (slot == kEmpty) return slot;
-            const auto& key = keys_[slot];
-            if (key.code == code && key.Section == Section) return slot;
-        }
-    }
-
-    const Keys& keys_;
-    std::vector<Places> places_;
-    std::vector<std::uint32_t> ofKey_;
-    std::vector<std::uint32_t> slots_;
-};
+using records::LinkPlaces;
 
 }  // namespace
 
-// What a run leaves for its end: the last key changed (none when nothing changed; its texts are
-// the caller's, which outlive the run), the last step at which the total was 0 (its count of
+// What a run leaves for its end: the last key changed (none when nothing changed; the caller's,
+// which outlives the run), the last step at which the total was 0 (its count of
 // links), and the total of the last change the list agreed with.
 struct CLinkList::RunOutcome {
-    std::optional<LinkKey> last;
+    const LinkKey* last = nullptr;
     std::optional<std::int32_t> countAtZero;
     std::optional<Currency> agreedTotal;
     // Whether the cell is used (its total is 0 otherwise), and its total step by step.
@@ -171,11 +92,11 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
             if (outcome.used) total += record->Amount(cell);
             if (outcome.used && total.Raw() == 0) outcome.countAtZero = Count();
             outcome.agreedTotal = total;
-            outcome.last = keys[k];
+            outcome.last = &keys[k];
         });
     }
     positions_.Forget();
-    if (outcome.last) LinksChanged();
+    if (outcome.last != nullptr) LinksChanged();
     FinishEach(cell, outcome);
     return linked;
 }
@@ -189,18 +110,16 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
     Currency& total = outcome.total;
     // Where the links of each key's record stand, and for each link the places of its record's
     // links, so that the last link moving into a gap is followed without looking it up again.
-    KeyPlaces places(keys);
-    std::vector<Places*> placesOfKey(keys.size());
-    for (size_t k = 0; k < keys.size(); ++k) placesOfKey[k] = &places.OfKey(k);
-    std::vector<Places*> placesOf(links_.size(), nullptr);
+    records::RunKeyPlaces places(keys);
+    std::vector<LinkPlaces*> placesOf(links_.size(), nullptr);
     for (size_t i = 0; i < links_.size(); ++i) {
-        Places* at = places.Find(links_[i]->Section(), links_[i]->code());
+        LinkPlaces* at = places.Find(*links_[i]);
         if (!at) continue;
         at->Add(static_cast<std::uint32_t>(i));
         placesOf[i] = at;
     }
     for (size_t k = 0; k < keys.size(); ++k) {
-        Places& at = *placesOfKey[k];
+        LinkPlaces& at = places.OfKey(k);
         if (at.Empty()) continue;
         // The first link of the record leaves; the last link takes its place.
         const std::uint32_t gap = at.TakeFirst();
@@ -210,18 +129,18 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
         if (gap != last) {
             if (placesOf[last]) placesOf[last]->Replace(last, gap);
             placesOf[gap] = placesOf[last];
-            links_[gap] = links_[last];
+            links_[gap] = std::move(links_[last]);
         }
         links_.pop_back();
         placesOf.pop_back();
         if (outcome.used && total.Raw() == 0) outcome.countAtZero = Count();
         if (at.Empty()) outcome.agreedTotal = total;
-        outcome.last = keys[k];
+        outcome.last = &keys[k];
     }
-    for (size_t k = 0; k < keys.size(); ++k) linked[k] = !placesOfKey[k]->Empty();
+    for (size_t k = 0; k < keys.size(); ++k) linked[k] = !places.OfKey(k).Empty();
     keptTotal_.Forget();
     positions_.Forget();
-    if (outcome.last) LinksChanged();
+    if (outcome.last != nullptr) LinksChanged();
     FinishEach(cell, outcome);
     return linked;
 }
@@ -241,7 +160,7 @@ void CLinkList::PutBack(KeptLinks links) {
 // announced (the rules run, the link set raises its update), then the value of the last
 // change the list agreed with, and the findings.
 void CLinkList::FinishEach(const std::string& cell, const RunOutcome& outcome) {
-    if (!outcome.last) return;
+    if (outcome.last == nullptr) return;
     auto& value = ValueOf(cell);
     const bool zeroAtSomeStep = outcome.countAtZero.has_value();
     value.AllowZero(AllowZeroAt(outcome.used, zeroAtSomeStep, outcome.countAtZero.value_or(0),

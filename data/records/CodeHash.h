@@ -1,9 +1,9 @@
 #pragma once
-// The hash of a record's code for the tables that find records by code, and the comparison
-// that confirms a code found. Codes are short (an account number, a tax code with its rate):
-// they are taken eight bytes at a time, and every byte reaches every bit of the hash, the high
-// ones and the low ones alike. `salt` keeps apart the codes of tables that share one (1 where
-// there is no other).
+// The hash of a record's code for the tables that find records by code, the comparison that
+// confirms a code found, and the order of two codes. Codes are short (an account number, a tax code
+// with its rate): they are taken eight bytes at a time, and every byte reaches every bit of the
+// hash, the high ones and the low ones alike. `salt` keeps apart the codes of tables that share one
+// (1 where there is no other).
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,31 @@ inline std::uint64_t CodeHash(std::string_view code, std::uint64_t salt = 1) {
     hash = (hash ^ hash >> 33) * 0xFF51AFD7ED558CCDull;
     hash = (hash ^ hash >> 33) * 0xC4CEB9FE1A85EC53ull;
     return hash ^ hash >> 33;
+}
+
+// The first eight bytes of a code as one number, the first byte the most significant and a
+// shorter code padded with zero bytes: codes whose heads differ stand in the order of them.
+inline std::uint64_t CodeHead(std::string_view code) {
+    std::uint64_t word = 0;
+    if (code.size() >= 8)
+        std::memcpy(&word, code.data(), sizeof word);
+    else
+        word = TailWord(code.data(), code.size());
+    return __builtin_bswap64(word);
+}
+
+// -1, 0 or 1 as code `a` comes before, with or after `b` in the order of their bytes (a code
+// that begins the other first), eight bytes at a time: a call into the C library for each
+// comparison would cost more than comparing codes this short.
+inline int CompareCodes(std::string_view a, std::string_view b) {
+    for (std::size_t at = 0;; at += 8) {
+        const std::uint64_t x = CodeHead({a.data() + at, a.size() - at});
+        const std::uint64_t y = CodeHead({b.data() + at, b.size() - at});
+        if (x != y) return x < y ? -1 : 1;
+        // Heads alike where one code ends within them: it begins the other.
+        if (a.size() - at <= 8 || b.size() - at <= 8)
+            return static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size());
+    }
 }
 
 // The hash of a record by its record code and universal code, for tables that hold the records

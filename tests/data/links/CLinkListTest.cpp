@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "data/cells/CError.h"
 #include "data/cells/CErrors.h"
@@ -300,11 +301,21 @@ struct RunSide {
 
     explicit RunSide(const std::vector<std::pair<std::string, double>>& accounts,
                      const std::vector<std::string>& linked) {
-        for (const auto& [code, amount] : accounts) records->Add(code, "D3")->amount = amount;
+        for (const auto& [code, amount] : accounts) {
+            auto record = records->Add(code, "D3");
+            record->amount = amount;
+            recordOf[code] = record.get();
+        }
         Internal::IsUsed(*data->Values()->Item("T1"), true);
         for (const auto& code : linked) List().Add("T1", code, "D3");
     }
     CLinkList& List() { return *data->Links()->Item("T1"); }
+    // The record of an account, as a key names it; none for an unknown one.
+    const void* RecordOf(const std::string& code) const {
+        const auto found = recordOf.find(code);
+        return found == recordOf.end() ? nullptr : found->second;
+    }
+    std::map<std::string, const void*> recordOf;
     // The links, the cell and the findings as the changes left them.
     std::string State() {
         std::string state;
@@ -331,16 +342,13 @@ class LinkRunCases : public linktests::LinksTest, public ::testing::WithParamInt
 
 // All and None over accounts change a list as one run; what they leave is what one Add or
 // Remove per key leaves: the links in their order, the value, the show-zero flag (which a
-// total of 0 at any step sets) and the findings, and the same boxes.
+// total of 0 at any step sets) and the findings, and the same boxes. Keys given by their codes
+// alone and keys that also name their very records (as the link dialog's do) alike.
 TEST_P(LinkRunCases, ARunLeavesWhatItsChangesOneByOneLeave) {
     const auto& c = GetParam();
     const std::vector<std::pair<std::string, double>> accounts = {
         {"400", 100}, {"410", -100}, {"420", 0}, {"430", 50.75}, {"440", 7}};
     RunSide byOne(accounts, c.linked);
-    RunSide asRun(accounts, c.linked);
-    std::vector<CLinkList::LinkKey> keys;
-    for (const auto& code : c.keys) keys.push_back({"D3", code});
-
     ui().boxes.clear();
     for (const auto& code : c.keys) {
         if (c.add)
@@ -349,15 +357,24 @@ TEST_P(LinkRunCases, ARunLeavesWhatItsChangesOneByOneLeave) {
             byOne.List().Remove("T1", code, "D3");
     }
     const auto boxes = ui().Texts();
-    ui().boxes.clear();
-    const auto linked =
-        c.add ? asRun.List().AddEach("T1", keys) : asRun.List().RemoveEach("T1", keys);
 
-    EXPECT_EQ(asRun.State(), byOne.State()) << c.what;
-    EXPECT_EQ(ui().Texts(), boxes) << c.what;
-    ASSERT_EQ(linked.size(), keys.size());
-    for (size_t k = 0; k < keys.size(); ++k)
-        EXPECT_EQ(linked[k], byOne.List().Exists(c.keys[k], "D3")) << c.what << " " << c.keys[k];
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "keys naming their records" : "keys by their codes");
+        RunSide asRun(accounts, c.linked);
+        std::vector<CLinkList::LinkKey> keys;
+        for (const auto& code : c.keys)
+            keys.push_back({"D3", code, named ? asRun.RecordOf(code) : nullptr});
+        ui().boxes.clear();
+        const auto linked =
+            c.add ? asRun.List().AddEach("T1", keys) : asRun.List().RemoveEach("T1", keys);
+
+        EXPECT_EQ(asRun.State(), byOne.State()) << c.what;
+        EXPECT_EQ(ui().Texts(), boxes) << c.what;
+        ASSERT_EQ(linked.size(), keys.size());
+        for (size_t k = 0; k < keys.size(); ++k)
+            EXPECT_EQ(linked[k], byOne.List().Exists(c.keys[k], "D3"))
+                << c.what << " " << c.keys[k];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,6 +390,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {"410", "400"}},
         RunCase{
             "none of a record linked twice", false, {"400", "430", "400", "440"}, {"400", "440"}},
-        RunCase{"none of an unlinked record", false, {"400"}, {"430"}}));
+        RunCase{"none of an unlinked record", false, {"400"}, {"430"}},
+        RunCase{"none of keys out of their order, the links in another",
+                false,
+                {"430", "400", "440", "410"},
+                {"410", "440", "400", "430"}},
+        RunCase{"none naming a record twice", false, {"400", "410", "400"}, {"400", "400", "410"}},
+        RunCase{"none of links in the keys' order with others between",
+                false,
+                {"400", "420", "410", "430", "440"},
+                {"400", "410", "440"}}));
 
 }  // namespace
