@@ -115,7 +115,8 @@ public:
             SplitFields(line, fields_);
             if (const CValue* cell = values_.Find(fields_.FieldView(2)))
                 if (const auto id = CellIdOf(cell->cell())) cells_.set(IndexOf(*id));
-        } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
+        } else if (!storedAmounts_ && IsCode(code, KeptSetupLines::kBackupCode)) {
+            // One stored amount answers: the other kept lines are not split.
             SplitFields(line, fields_);
             storedAmounts_ = storedAmounts_ || IsCode(fields_.FieldView(2), "P0");
         }
