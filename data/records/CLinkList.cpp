@@ -96,7 +96,7 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
             const auto only = links_.front();
             Remove(only->cell(), only->code(), only->Section());
         }
-        auto link = std::make_shared<CLink>();
+        auto link = pooled_.Make();
         Internal::SetParent(*link, this);
         link->cell(cell);
         Internal::SetData(*link, std::move(record));
@@ -251,7 +251,7 @@ void CLinkList::Load(std::string_view cell, std::string_view Section,
         if (!held) busy.emplace();
         if (!record) throw platform::Error(platform::kErrObjectRequired);
         const bool waits = held && AnnouncedWhenSettled(cell, Section);
-        auto link = loaded_.Make();
+        auto link = pooled_.Make();
         Internal::SetParent(*link, this);
         link->cell(cell);
         Internal::SetData(*link, std::move(record));

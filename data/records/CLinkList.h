@@ -204,8 +204,9 @@ private:
     // The statement makes its cells once and keeps them as long as itself: the list's cell,
     // once found, stays right until the list is given another cell or link set.
     mutable std::shared_ptr<CValue> value_;
-    // Where the links a file brings are made.
-    records::SharedPool<CLink> loaded_;
+    // Where the list's links are made, a few hundred to a block: they come by the thousand,
+    // from a file or from a run of the link window's All.
+    records::SharedPool<CLink> pooled_;
 };
 
 }  // namespace Quorvan93

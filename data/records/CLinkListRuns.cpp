@@ -82,7 +82,7 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
         platform::Guarded("CLinkList:Add", [&] {
             auto record = records.Lookup(keys[k].Section, keys[k].code);
             if (!record) throw platform::Error(platform::kErrObjectRequired);
-            auto link = std::make_shared<CLink>();
+            auto link = pooled_.Make();
             Internal::SetParent(*link, this);
             link->cell(cell);
             Internal::SetData(*link, record);
