@@ -7,6 +7,7 @@
 #include "data/cells/CellGroups.h"
 #include "data/model/CDataStatement.h"
 #include "data/model/FormTypes.h"
+#include "platform/Currency.h"
 #include "platform/Error.h"
 #include "platform/Ui.h"
 
@@ -215,9 +216,11 @@ double ExpectedTax(const StatementFigures& s, const std::string& cell, std::stri
     return Cents(Finite(TaxTable(s, Tax::Expected, cell, CurrCell)));
 }
 
+// Below the whole dollars the statement cuts a figure to: a sum of cents that lies a hair under
+// a whole dollar in binary keeps that dollar, as every figure the statement holds does.
 double Rounding(const StatementFigures& s, const std::string& cell) {
     const double amount = CalcAmount(s, cell);
-    return amount - std::trunc(amount);
+    return amount - platform::CutToWholeDollars(amount);
 }
 
 double ManualAdjustment(const StatementFigures& s, const std::string& cell) {

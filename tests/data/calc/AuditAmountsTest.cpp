@@ -315,6 +315,33 @@ TEST_F(AuditAmountsTest, ManualAdjustmentIsTheShownFigureLessTheWholeDollarsCalc
     }
 }
 
+// The whole dollars of what a total works out to are those of its sum in cents, whatever hair
+// the sum of the terms' cents falls under them in binary: the manual adjustment is the same for
+// cents that meet at a whole dollar as for cents just past it, as the statement's own whole
+// dollars are, and the voucher's adjustment lines with it.
+TEST_F(AuditAmountsTest, ManualAdjustmentTakesTheWholeDollarsOfTheSumInCents) {
+    struct Case {
+        int g2, g3, g4;  // cents
+    } cases[] = {{1, 201, 98}, {1, 201, 99}, {1, 203, 96}, {50, 50, 100}, {30, 170, 0}};
+    bool aSumFallsUnder = false;
+    for (const auto& c : cases) {
+        FakeStatement s;
+        s.linkTotals[{LinkAmount::Total, "G2"}] = c.g2 / 100.0;
+        s.linkTotals[{LinkAmount::Total, "G3"}] = c.g3 / 100.0;
+        s.linkTotals[{LinkAmount::Total, "G4"}] = c.g4 / 100.0;
+        // The statement shows the sum of the whole dollars it shows at G2, G3 and G4.
+        const int shown = c.g2 / 100 + c.g3 / 100 + c.g4 / 100;
+        s.values["G5"] = std::to_string(shown);
+        const int cents = c.g2 + c.g3 + c.g4;
+        aSumFallsUnder = aSumFallsUnder || CalcAmount(s, "G5") < cents / 100;
+        EXPECT_DOUBLE_EQ(ManualAdjustment(s, "G5"), shown - cents / 100)
+            << c.g2 << " " << c.g3 << " " << c.g4;
+        EXPECT_NEAR(Rounding(s, "G5"), (cents % 100) / 100.0, 1e-9)
+            << c.g2 << " " << c.g3 << " " << c.g4;
+    }
+    ASSERT_TRUE(aSumFallsUnder) << "no case sums a hair under its whole dollars";
+}
+
 TEST_F(AuditAmountsTest, ACellWithoutARowAnswersZeroButItsOwnFigureAsAdjustment) {
     FakeStatement s = LinkedStatement();
     s.values["G21"] = "1,800";
