@@ -84,15 +84,21 @@ const std::vector<std::string> kTaxWithheldCells{"W2"};
 
 double NumberOf(const Quorvan93::CValue& value) { return value.Number().value_or(0); }
 
+// What `of` gives the cells of the label's share that the form uses, added up.
+template <class Of>
+double SumOfUsedNetCells(const Quorvan93::CData& data, const LabelAdjustment& label, Of of) {
+    double sum = 0;
+    for (const auto& cell : label.netCells.Names())
+        if (data.IsUsedCell(cell)) sum += of(*data.Values()->Item(cell));
+    return sum;
+}
+
 // The label's manual adjustment: its own cell's, or where the form leaves that cell out, the sum
 // of those of the cells it would total.
 double ManualAdjustmentOf(const Quorvan93::CData& data, const LabelAdjustment& label) {
-    const Quorvan93::CValues& values = *data.Values();
-    if (data.IsUsedCell(label.cell)) return values.Item(label.cell)->ManualAdjustment();
-    double adjustment = 0;
-    for (const auto& cell : label.netCells.Names())
-        if (data.IsUsedCell(cell)) adjustment += values.Item(cell)->ManualAdjustment();
-    return adjustment;
+    if (data.IsUsedCell(label.cell)) return data.Values()->Item(label.cell)->ManualAdjustment();
+    return SumOfUsedNetCells(
+        data, label, [](const Quorvan93::CValue& value) { return value.ManualAdjustment(); });
 }
 
 }  // namespace
@@ -204,9 +210,7 @@ void RRecordTransation80::PrintLabelAdjustments() {
             // What the label adds to the net amount, less what the account lines carry of it
             // already. Only its whole dollars: the cents the accounts carry beyond the
             // statement's figure are the rounding line's, so a value they carry draws no line.
-            double share = 0;
-            for (const auto& cell : label.netCells.Names())
-                if (data.IsUsedCell(cell)) share += NumberOf(*data.Values()->Item(cell));
+            const double share = SumOfUsedNetCells(data, label, NumberOf);
             const auto carried = labelCarried_.find(label.cell);
             amount = platform::CutToWholeDollars(
                 sign * share - (carried == labelCarried_.end() ? 0 : carried->second));
