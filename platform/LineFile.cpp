@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Cp1252.h"
+#include "platform/FileCreationMask.h"
 #include "platform/FileOpening.h"
 #include "platform/LinkFollowing.h"
 #include "platform/TemporaryNames.h"
@@ -48,9 +49,7 @@ void TakeOverAttributes(int fd, const std::filesystem::path& target, LineWriter:
         }
         bits = old.st_mode & 0777;
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        bits = 0666 & ~mask;
+        bits = 0666 & ~FileCreationMask();
     }
     if (access == LineWriter::Access::ReadOnly) bits &= ~static_cast<mode_t>(0222);
     [[maybe_unused]] const int set = ::fchmod(fd, bits);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,7 +78,9 @@ std::string TemporaryPattern(const std::filesystem::path& folder, const std::str
 // A write holds a lock on its temporary file for as long as it runs, so a temporary nobody
 // holds was left by a write that never finished (a program killed half-way): it is removed.
 // Only a regular file is one of ours, and it is looked at before it is opened: a named pipe or
-// a device laid at such a name would hold the write in the open for good.
+// a device laid at such a name would hold the write in the open for good. Only this user's file
+// is one of ours: in a folder others may write to, another user's file may carry such a name,
+// and root, or a member of the folder's group, could remove it.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -85,7 +88,9 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
         FileRefusal notOurs;
         const int fd = OpenToRead(entry.path(), notOurs, O_NOFOLLOW);
         if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+        struct stat found {};
+        const bool ours = ::fstat(fd, &found) == 0 && found.st_uid == ::geteuid();
+        if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
         ::close(fd);
     }
 }

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/Cp1252.h"
+#include "platform/FileCreationMask.h"
 #include "platform/FileErrors.h"
 #include "platform/LineFile.h"
 #include "platform/LinkFollowing.h"
@@ -219,6 +220,25 @@ TEST(LineFile, ARewrittenFileKeepsItsPermissionBits) {
               perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
 
+// The mask of new files is read as the system holds it, for each mask a user may set, and a new
+// written file gets the bits it leaves.
+TEST(FileCreationMask, IsReadAsTheSystemHoldsIt) {
+    testsupport::TempFolder folder;
+    const mode_t saved = ::umask(0);
+    for (const mode_t mask : {0, 02, 022, 027, 077, 0277, 0777}) {
+        SCOPED_TRACE(mask);
+        ::umask(mask);
+        EXPECT_EQ(FileCreationMask(), mask);
+        const auto file = folder.path() / ("new" + std::to_string(mask) + ".bas");
+        ASSERT_TRUE(WriteOneLine(file, "x"));
+        struct stat written {};
+        ASSERT_EQ(::stat(file.c_str(), &written), 0);
+        EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask);
+        EXPECT_EQ(::umask(mask), mask) << "the mask stays as it was set";
+    }
+    ::umask(saved);
+}
+
 TEST(LineFile, WritingThroughASymbolicLinkReplacesTheFileItPointsTo) {
     testsupport::TempFolder folder;
     fs::create_directories(folder.path() / "real" / "deeper");
@@ -399,6 +419,28 @@ TEST(LineFile, AWriteRemovesOnlyItsOwnFilesLeftoverTemporaries) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(documents / "wattlebrook.bas"), "new\r\n");
     EXPECT_TRUE(fs::is_symlink(setup / "53004085260001.bas"));
+}
+
+// A file of another user's that carries a temporary's name is none of this user's leftovers, in
+// a shared folder with the sticky bit as in a folder its group may write to: root, or a member of
+// the group, leaves it as it is, whatever its bits.
+TEST(LineFile, AWriteLeavesAnotherUsersFileWithATemporarysName) {
+    const uid_t other = ::geteuid() + 1000;
+    for (const mode_t folderBits : {01777, 0770}) {
+        SCOPED_TRACE(folderBits);
+        testsupport::TempFolder folder;
+        const auto shared = folder.path() / "shared";
+        fs::create_directories(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), folderBits), 0);
+        const auto theirs = shared / ".x.bak.quorvan-tmp-AAAAAA";
+        std::ofstream(theirs) << "theirs";
+        ASSERT_EQ(::chmod(theirs.c_str(), 0600), 0);
+        if (::chown(theirs.c_str(), other, other) != 0)
+            GTEST_SKIP() << "no file of another user's can be made here";
+        ASSERT_TRUE(WriteOneLine(shared / "x.bak", "new"));
+        EXPECT_EQ(ReadBytes(theirs), "theirs");
+        EXPECT_EQ(ReadBytes(shared / "x.bak"), "new\r\n");
+    }
 }
 
 // Something other than a file at a temporary's name (a named pipe nobody writes, which an open
