@@ -1,8 +1,10 @@
 #include "platform/qt/QtRegistryStore.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/PrivateFolder.h"
 #include "platform/Regional.h"
 
 namespace platform {
@@ -34,9 +36,15 @@ QtRegistryStore::QtRegistryStore(QString fileName) : fileName_(std::move(fileNam
                     "/Brenmoor/Registry.ini";
 }
 
+// Qt writes the file itself, through whatever stands at its name: only where the way to it is
+// the user's own (PrivateFolder.h).
+bool QtRegistryStore::MayWrite() const {
+    return OwnFileProblem(QFile::encodeName(fileName_).toStdString()).empty();
+}
+
 int QtRegistryStore::CreateKey(const std::string& path) {
     auto parts = SplitKeyPath(path);
-    if (parts.empty()) return kBadKey;
+    if (parts.empty() || !MayWrite()) return kBadKey;
     QSettings settings(fileName_, QSettings::IniFormat);
     int result = kOpened;
     std::vector<std::string> prefix;
@@ -87,7 +95,7 @@ std::vector<std::string> QtRegistryStore::SubKeys(const std::string& path) const
 }
 
 bool QtRegistryStore::SetValue(const std::string& path, const RegistryValue& value) {
-    if (!KeyExists(path)) return false;
+    if (!KeyExists(path) || !MayWrite()) return false;
     QSettings settings(fileName_, QSettings::IniFormat);
     settings.beginGroup(GroupOf(SplitKeyPath(path)));
     const QString key = ValueKey(value.name);
@@ -102,7 +110,7 @@ bool QtRegistryStore::SetValue(const std::string& path, const RegistryValue& val
 }
 
 bool QtRegistryStore::DeleteValue(const std::string& path, const std::string& name) {
-    if (!KeyExists(path)) return false;
+    if (!KeyExists(path) || !MayWrite()) return false;
     QSettings settings(fileName_, QSettings::IniFormat);
     settings.beginGroup(GroupOf(SplitKeyPath(path)));
     const QString key = ValueKey(name);
@@ -116,7 +124,7 @@ bool QtRegistryStore::DeleteValue(const std::string& path, const std::string& na
 }
 
 bool QtRegistryStore::DeleteKey(const std::string& path) {
-    if (!KeyExists(path) || !SubKeys(path).empty()) return false;
+    if (!KeyExists(path) || !SubKeys(path).empty() || !MayWrite()) return false;
     QSettings settings(fileName_, QSettings::IniFormat);
     settings.remove(GroupOf(SplitKeyPath(path)));
     settings.sync();

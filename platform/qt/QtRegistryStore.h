@@ -1,5 +1,7 @@
 #pragma once
-// Registry keys kept in an INI file of the user's settings (QSettings), one group per key.
+// Registry keys kept in an INI file of the user's settings (QSettings), one group per key. The
+// file is written only where the way to it is the user's own, as every file the program names
+// by itself.
 
 #include <QString>
 
@@ -21,6 +23,10 @@ public:
     bool DeleteKey(const std::string& path) override;
 
 private:
+    // Whether the file may be written: its folders the user's own, and no other user's link at
+    // its name or on its way (PrivateFolder.h).
+    bool MayWrite() const;
+
     QString fileName_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/PrivateFolder.h"
 #include "platform/ProcessLock.h"
 #include "tests/support/EndsWithin.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
 
@@ -148,6 +149,87 @@ TEST(PrivateFolderTest, IsTheUsersOwnAndNoOneElses) {
     const auto deeper = shared.path() / "home" / ".cache" / "Quorvan";
     EXPECT_EQ(platform::MakePrivateFolder(deeper), "");
     EXPECT_EQ(fs::status(deeper).permissions(), fs::perms::owner_all);
+}
+
+// In a home that is a shared folder with the sticky bit, another user may lay `.config` or
+// `.cache` before the program first runs: as a folder of theirs, or as a link of theirs to a
+// folder of the user's. Nothing of the program's is made in such a folder nor through such a
+// link; the user's own folders and links are used as they stand, and missing ones are made the
+// user's alone.
+TEST(PrivateFolderTest, AFolderTheProgramChoosesIsTheUsersOwnAllTheWayFromTheHome) {
+    testsupport::TempFolder folder;
+    const auto home = folder.path() / "home";
+    const auto mine = folder.path() / "mine";
+    fs::create_directories(home);
+    fs::create_directories(mine);
+    ASSERT_EQ(::chmod(home.c_str(), 01777), 0);
+    testsupport::ScopedEnvironment homeFolder("HOME", home.string());
+    const auto config = home / ".config";
+    const auto settings = config / "Brenmoor";
+    const struct Case {
+        const char* what;
+        void (*lay)(const fs::path& config, const fs::path& mine);
+        bool needsAnotherUser;
+        std::string problem;
+    } cases[] = {
+        {"nothing", [](const fs::path&, const fs::path&) {}, false, ""},
+        {"the user's own folder",
+         [](const fs::path& config, const fs::path&) { fs::create_directory(config); }, false, ""},
+        {"the user's own link to a folder of theirs",
+         [](const fs::path& config, const fs::path& mine) { fs::create_symlink(mine, config); },
+         false, ""},
+        {"another user's folder, open to all",
+         [](const fs::path& config, const fs::path&) {
+             fs::create_directory(config);
+             ASSERT_EQ(::chmod(config.c_str(), 0777), 0);
+             ASSERT_EQ(::chown(config.c_str(), kOtherUser, kOtherUser), 0);
+         },
+         true, "the folder " + config.string() + " belongs to another user"},
+        {"another user's link to a folder of the user's",
+         [](const fs::path& config, const fs::path& mine) {
+             fs::create_symlink(mine, config);
+             ASSERT_EQ(::lchown(config.c_str(), kOtherUser, kOtherUser), 0);
+         },
+         true, config.string() + " is another user's symbolic link"},
+        {"a file", [](const fs::path& config, const fs::path&) { std::ofstream(config) << ""; },
+         false, config.string() + " is not a folder"},
+    };
+    const bool asRoot = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        if (c.needsAnotherUser && !asRoot) continue;
+        SCOPED_TRACE(c.what);
+        c.lay(config, mine);
+        EXPECT_EQ(platform::OwnFolderProblem(settings, false),
+                  c.problem.empty()
+                      ? "the folder " + (fs::exists(config) ? settings : config).string() +
+                            " does not exist"
+                      : c.problem);
+        EXPECT_EQ(platform::OwnFolderProblem(settings, true), c.problem);
+        EXPECT_EQ(platform::MakePrivateFolder(config / "Quorvan"), c.problem);
+        if (c.problem.empty()) {
+            EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_all);
+            EXPECT_EQ(platform::OwnFileProblem(settings / "Brenmoor Quorvan.ini"), "");
+        }
+        EXPECT_TRUE(c.problem.empty() || fs::is_empty(mine)) << "nothing made through the link";
+        fs::remove_all(config);
+        fs::remove_all(mine);
+        fs::create_directories(mine);
+    }
+    // The settings file itself, where another user's link stands at its name.
+    fs::create_directories(settings);
+    ASSERT_EQ(::chmod(settings.c_str(), 0777), 0);
+    fs::create_symlink(mine / "notes.txt", settings / "Brenmoor Quorvan.ini");
+    if (::lchown((settings / "Brenmoor Quorvan.ini").c_str(), kOtherUser, kOtherUser) == 0) {
+        EXPECT_EQ(
+            platform::OwnFileProblem(settings / "Brenmoor Quorvan.ini"),
+            (settings / "Brenmoor Quorvan.ini").string() + " is another user's symbolic link");
+    }
+    // The home itself, where a folder the program chooses is the home (no documents folder).
+    if (asRoot) {
+        ASSERT_EQ(::chown(home.c_str(), kOtherUser, kOtherUser), 0);
+        EXPECT_EQ(platform::OwnFolderProblem(home, false),
+                  "the folder " + home.string() + " belongs to another user");
+    }
 }
 
 // A folder is the user's alone when it is a folder of the user's that neither its group nor
