@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/MemoryFile.h"
 #include "platform/NewFile.h"
 #include "tools/CanvasOutput.h"
 #include "tools/QtCanvasTarget.h"
@@ -17,7 +18,8 @@ namespace Canvora93 {
 class QtCanvasOutput : public CanvasOutput {
 public:
     // The program's default printer; without any printer, a new PDF file in the user's
-    // documents folder, made when the print job starts (platform/NewFile.h).
+    // documents folder, made when the print job starts (platform/NewFile.h) and written whole
+    // when it ends, or removed where it cannot be.
     QtCanvasOutput();
     // Prints into this PDF file, as when no printer is installed.
     explicit QtCanvasOutput(const std::filesystem::path& pdfFile);
@@ -37,10 +39,15 @@ public:
 private:
     void PrintToPdf(const std::filesystem::path& pdfFile);
     void StartNewPdfFile();
+    // Puts the PDF Qt wrote into memory in the new file, checked to its end.
+    void FinishNewPdfFile();
     // The painter of the job, starting the job on first use.
     QPainter& Painter();
 
     QPrinter printer_{QPrinter::HighResolution};
+    // Without a printer Qt writes the PDF here, and it goes into the new file only once whole.
+    // Going before the painter, it outlasts a job the painter ends when the output goes.
+    platform::MemoryFile pdfWritten_;
     // Going before the printer, the painter ends a job left open, as a printer does when its
     // program ends.
     QPainter painter_;

@@ -105,7 +105,7 @@ RecordingCanvasOutput::RecordingCanvasOutput(const RecordedPrinter& printer)
 }
 
 void RecordingCanvasOutput::StartJob() {
-    if (setup.failing) throw PrinterError();
+    if (setup.failing) throw setup.failure;
     if (job == Job::Open) return;
     job = Job::Open;
     printer_.pages.assign(1, {});

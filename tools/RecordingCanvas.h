@@ -91,8 +91,9 @@ struct RecordedPrinter {
     // The printable area in portrait; landscape exchanges the two.
     double printableWidthMm = 200;
     double printableHeightMm = 287;
-    // Every drawing on the printer fails.
+    // Every drawing on the printer fails, with `failure`.
     bool failing = false;
+    platform::Error failure = PrinterError();
     TextMeasure measure;
     // Not installed: the file the print job goes into.
     std::string printFile;

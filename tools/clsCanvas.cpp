@@ -116,9 +116,17 @@ void clsCanvas::EndDoc() {
     if (!preview_) output_->EndDoc();
 }
 
+// The failure is kept, so that whoever gives up on a False can tell the user why.
 bool clsCanvas::TestPrint() {
-    return platform::Guarded(platform::kQuietly,
-                             [&] { PrintText(2, 2, "", AlignLeft, AlignTop, 0); });
+    testPrintFailure_.reset();
+    return platform::Guarded(platform::kQuietly, [&] {
+        try {
+            PrintText(2, 2, "", AlignLeft, AlignTop, 0);
+        } catch (...) {
+            testPrintFailure_ = platform::ToError(std::current_exception());
+            throw;
+        }
+    });
 }
 
 std::shared_ptr<PagePicture> clsCanvas::Picture(std::int32_t Index) const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
     // Whether the canvas can be drawn on: an empty text at (2, 2) is the print job's first
     // output.
     bool TestPrint();
+    // Why the last TestPrint answered False (a printer that cannot print, a PDF file that cannot
+    // be made, with its cause); nothing after one that answered True.
+    const std::optional<platform::Error>& TestPrintFailure() const { return testPrintFailure_; }
     // The picture of preview page Index (1 to PageCount); empty while printing or out of range.
     std::shared_ptr<PagePicture> Picture(std::int32_t Index) const;
 
@@ -134,6 +138,7 @@ private:
     CanvasTarget* target_ = nullptr;
     bool useCorrectiveAlgo_ = false;
     bool preview_ = false;
+    std::optional<platform::Error> testPrintFailure_;
     bool portrait_ = false;
     std::int32_t drawMode_ = 0;
     std::int32_t scaleMode_ = 0;

@@ -3,6 +3,7 @@
 
 #include "data/model/CData.h"
 #include "platform/Error.h"
+#include "tools/clsCanvas.h"
 #include "views/contracts/IView_.h"
 #include "views/printout/RPrintout80.h"
 #include "views/reports/RAuditReport93.h"
@@ -24,10 +25,21 @@ std::shared_ptr<Quorvan93::CData> DataOf(const IView_& view) {
     return data;
 }
 
+// A print that could not start says why (a printer that cannot print, a PDF file's folder that
+// refuses it), rather than only that nothing was printed; a preview that could not start draws
+// nothing, as before.
+void TellWhyNotStarted(const Canvas& canvas) {
+    if (canvas && !canvas->Preview() && canvas->TestPrintFailure())
+        throw *canvas->TestPrintFailure();
+}
+
 template <class Report, class... Arguments>
 Canvas Run(Arguments&&... arguments) {
     Report report;
-    if (!report.Printout(std::forward<Arguments>(arguments)...)) return nullptr;
+    if (!report.Printout(std::forward<Arguments>(arguments)...)) {
+        TellWhyNotStarted(report.Canvas());
+        return nullptr;
+    }
     return report.Canvas();
 }
 

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,15 +9,18 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "platform/Error.h"
 #include "platform/PrinterService.h"
 #include "platform/SystemClock.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiTest.h"
+#include "tests/support/WithoutAccessOverride.h"
 #include "tools/QtCanvasOutput.h"
 #include "tools/QtPagePicture.h"
 #include "tools/clsCanvas.h"
@@ -260,4 +266,210 @@ TEST(QtCanvas, APrintJobThatCannotStartFailsTheTestPrint) {
         canvas.EndDoc();
     }
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// No printer, and the clock at a known second, so that the printout's file name is known.
+struct NoPrinterAtNine {
+    platform::ScopedService<platform::PrinterService> none{
+        std::make_unique<platform::FixedPrinterService>(std::vector<std::string>{}, "")};
+    platform::ScopedService<platform::SystemClock> clock{
+        std::make_unique<platform::FixedClock>(platform::DateTime{{2026, 3, 5}, {9, 5, 7}})};
+    static constexpr const char* kFile = "Quorvan 2026-03-05 09-05-07.pdf";
+};
+
+// The home folder for a scope, and no documents folder named in the user's settings.
+struct HomeAt {
+    explicit HomeAt(const fs::path& home)
+        : homeFolder("HOME", home.string()), settingsFolder("XDG_CONFIG_HOME", home.string()) {}
+    testsupport::ScopedEnvironment homeFolder;
+    testsupport::ScopedEnvironment settingsFolder;
+};
+
+// A page printed without a printer: the error that kept it from its file, or none.
+std::optional<platform::Error> PrintAPage() {
+    clsCanvas canvas(std::make_shared<QtCanvasOutput>());
+    canvas.Orientation(1);
+    canvas.ScaleMode(7);
+    if (!canvas.TestPrint()) return canvas.TestPrintFailure();
+    canvas.Font({"Arial", 10});
+    canvas.PrintText(2, 2, "Page one", AlignLeft);
+    try {
+        canvas.EndDoc();
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(canvas.PrintFile(), "") << "a printout not written is no printout";
+        return error;
+    }
+    EXPECT_NE(canvas.PrintFile(), "");
+    return std::nullopt;
+}
+
+// The PDF files in a folder.
+std::vector<fs::path> PdfFilesIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".pdf") found.push_back(entry.path());
+    return found;
+}
+
+// A small file system of its own mounted at a folder where the system lets the test mount one
+// (as root), filled up to `room` bytes.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& at, std::size_t room) : at_(at) {
+        fs::create_directories(at);
+        mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=1m,mode=0755") == 0;
+        if (!mounted_) return;
+        const int filler = ::open((at / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(4096, 'x');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        if (room > 0) {
+            const off_t size = ::lseek(filler, 0, SEEK_END);
+            EXPECT_EQ(::ftruncate(filler, size - static_cast<off_t>(room)), 0);
+        }
+        ::close(filler);
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+}  // namespace
+
+// A home on a disk with no room, or too little, for the printout: the print fails, told with the
+// cause and the file, and no file is left that looks like the printout, empty or cut.
+TEST(QtCanvas, APrintoutTheDiskHasNoRoomForIsToldAndLeavesNoFile) {
+    NoPrinterAtNine noPrinter;
+    for (const std::size_t room : {std::size_t{0}, std::size_t{4096}}) {
+        SCOPED_TRACE(room);
+        testsupport::TempFolder folder;
+        const auto home = folder.path() / "home";
+        SmallDisk disk(home, room);
+        if (!disk.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
+        HomeAt at(home);
+        const auto failure = PrintAPage();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->Number(), platform::kErrDiskFull);
+        EXPECT_EQ(failure->Description(), "Disk full: the file " +
+                                              (home / NoPrinterAtNine::kFile).string() +
+                                              " cannot be written (No space left on device).");
+        EXPECT_TRUE(PdfFilesIn(home).empty());
+    }
+}
+
+// The same where the system refuses the write for a reason of its own (here the largest file the
+// process may write), which needs no disk of its own.
+TEST(QtCanvas, APrintoutTheSystemRefusesHalfWayIsToldAndLeavesNoFile) {
+    NoPrinterAtNine noPrinter;
+    testsupport::TempFolder folder;
+    HomeAt at(folder.path());
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const auto failure = PrintAPage();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->Description().find((folder.path() / NoPrinterAtNine::kFile).string()),
+              std::string::npos)
+        << failure->Description();
+    EXPECT_TRUE(PdfFilesIn(folder.path()).empty());
+}
+
+// What keeps the printout from being made is told with its cause and its folder, as a setup's
+// or a backup's write tells it; the folder the program chooses is the user's own or none: another
+// user's documents folder in a shared home is refused, and nothing is made in it. A documents
+// folder that may be written to but not listed takes the printout.
+TEST(QtCanvas, APrintoutThatCannotBeMadeSaysWhyAndWhere) {
+    NoPrinterAtNine noPrinter;
+    const uid_t other = ::geteuid() + 1000;
+    const struct Case {
+        const char* what;
+        // Lays the home (a shared folder with the sticky bit) out; false where it cannot.
+        std::function<bool(const fs::path& home, const fs::path& elsewhere)> lay;
+        // The description, from the home and the folder it goes to; empty where it is printed.
+        std::function<std::string(const fs::path& home, const fs::path& file)> told;
+    } cases[] = {
+        {"a home that may not be written to",
+         [](const fs::path& home, const fs::path&) { return ::chmod(home.c_str(), 0500) == 0; },
+         [](const fs::path& home, const fs::path& file) {
+             return "The file " + file.string() + " cannot be written: its folder " +
+                    home.string() + " may not be written to.";
+         }},
+        {"a documents folder that may not be listed",
+         [](const fs::path& home, const fs::path&) {
+             fs::create_directory(home / "Documents");
+             return ::chmod((home / "Documents").c_str(), 0300) == 0;
+         },
+         [](const fs::path&, const fs::path&) { return std::string(); }},
+        {"another user's documents folder, open to all",
+         [&](const fs::path& home, const fs::path&) {
+             fs::create_directory(home / "Documents");
+             return ::chmod(home.c_str(), 01777) == 0 &&
+                    ::chmod((home / "Documents").c_str(), 0777) == 0 &&
+                    ::chown((home / "Documents").c_str(), other, other) == 0;
+         },
+         [](const fs::path& home, const fs::path& file) {
+             return "The file " + file.string() + " cannot be written: the folder " +
+                    (home / "Documents").string() + " belongs to another user.";
+         }},
+        {"another user's link at the documents folder",
+         [&](const fs::path& home, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere, home / "Documents");
+             return ::chmod(home.c_str(), 01777) == 0 &&
+                    ::lchown((home / "Documents").c_str(), other, other) == 0;
+         },
+         [](const fs::path& home, const fs::path& file) {
+             return "The file " + file.string() + " cannot be written: it leads through " +
+                    (home / "Documents").string() +
+                    ", another user's symbolic link in the shared folder " + home.string() +
+                    ", which is not followed: there any user may lay a link that leads to a "
+                    "file of yours.";
+         }},
+    };
+    testsupport::WithoutAccessOverride asAUser;
+    {
+        testsupport::TempFolder probe;
+        ASSERT_EQ(::chmod(probe.path().c_str(), 0500), 0);
+        const bool past = std::ofstream(probe.path() / "probe").is_open();
+        ASSERT_EQ(::chmod(probe.path().c_str(), 0700), 0);
+        if (past) GTEST_SKIP() << "this user writes past the permissions";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const auto home = folder.path() / "home";
+        const auto elsewhere = folder.path() / "elsewhere";
+        fs::create_directories(home);
+        fs::create_directories(elsewhere);
+        if (!c.lay(home, elsewhere)) continue;
+        HomeAt at(home);
+        const fs::path documents = fs::exists(home / "Documents") ? home / "Documents" : home;
+        const auto failure = PrintAPage();
+        const std::string told = c.told(home, documents / NoPrinterAtNine::kFile);
+        if (told.empty()) {
+            EXPECT_FALSE(failure.has_value()) << failure->Description();
+            EXPECT_EQ(FileText(documents / NoPrinterAtNine::kFile).rfind("%PDF", 0), 0u);
+        } else {
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->Description(), told);
+            EXPECT_TRUE(fs::is_empty(elsewhere));
+            EXPECT_TRUE(documents == home || fs::is_empty(documents));
+        }
+        ::chmod(home.c_str(), 0755);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "platform/Error.h"
 #include "tests/views/reports/ReportTestSupport.h"
 #include "tests/views/sections/FixtureStatement.h"
+#include "tools/RecordingCanvas.h"
 #include "tools/clsCanvas.h"
 #include "views/contracts/ISelectable.h"
 #include "views/contracts/IView_.h"
@@ -128,12 +130,39 @@ TEST_F(ViewPrintoutsTest, EachPrintoutAnswersItsCanvasWhenItDrew) {
     }
 }
 
-TEST_F(ViewPrintoutsTest, NothingWhenThePrinterCannotPrintAnErrorWithoutAStatement) {
+// A print that cannot start is told with its own cause (here a PDF file's folder that refuses
+// it), not as nothing printed; a preview on such a printer draws its pages all the same.
+TEST_F(ViewPrintoutsTest, APrintThatCannotStartToldWithItsCauseAnErrorWithoutAStatement) {
     FakeView view = ThreePages(0);
     view.data = Read(reporttest::BakeryLines());
-    FailDrawing(0);
-    EXPECT_EQ(RunFormPrintout(view, false), nullptr);
-    EXPECT_EQ(RunSetupDetails(view, false), nullptr);
+    Canvora93::RecordedPrinter refused;
+    refused.installed = false;
+    refused.failing = true;
+    refused.failure = platform::Error(
+        platform::kErrPermissionDenied,
+        "The file /home/kim/Quorvan.pdf cannot be written: its folder /home/kim may not be "
+        "written to.");
+    platform::ScopedService<Canvora93::CanvasOutputFactory> output{
+        std::make_unique<Canvora93::RecordingOutputFactory>(refused)};
+    const std::function<std::shared_ptr<Canvora93::clsCanvas>(bool)> printouts[] = {
+        [&](bool preview) { return RunFormPrintout(view, preview); },
+        [&](bool preview) { return RunExceptionReport(view, preview); },
+        [&](bool preview) { return RunSetupDetails(view, preview); },
+        [&](bool preview) { return RunAuditReport(view, true, preview); },
+        [&](bool preview) { return RunRecordTransaction(view, false, preview); },
+    };
+    for (const auto& printout : printouts) {
+        try {
+            printout(false);
+            ADD_FAILURE() << "a print that could not start was not told";
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.Number(), refused.failure.Number());
+            EXPECT_EQ(error.Description(), refused.failure.Description());
+        }
+        const auto preview = printout(true);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_GT(preview->PageCount(), 0);
+    }
 
     view.data.reset();
     try {

@@ -1,0 +1,168 @@
+// A new file at a free name, in a folder of the user's own, written whole or not left at all.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/NewFile.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/UiTest.h"
+#include "tests/support/WithoutAccessOverride.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::size_t EntriesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
+}
+
+// The largest file this process may write, lowered for a scope; a write past it fails with
+// EFBIG rather than stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
+TEST(NewFile, IsWrittenWholeAndKept) {
+    testsupport::TempFolder folder;
+    platform::NewFile file;
+    ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
+    EXPECT_EQ(file.Path(), folder.path() / "Printout.pdf");
+    EXPECT_TRUE(file.Write("%PDF-"));
+    EXPECT_TRUE(file.Write(std::string(100000, 'x')));
+    EXPECT_TRUE(file.Keep());
+    EXPECT_EQ(file.ErrorNumber(), 0);
+    EXPECT_EQ(FileText(folder.path() / "Printout.pdf"), "%PDF-" + std::string(100000, 'x'));
+}
+
+// A file that is not kept is no printout: it goes, and only it, not what stands at its name by
+// then.
+TEST(NewFile, AFileNotKeptIsRemovedAndNothingElse) {
+    testsupport::TempFolder folder;
+    {
+        platform::NewFile file;
+        ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
+        EXPECT_TRUE(file.Write("half"));
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    {
+        platform::NewFile file;
+        ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
+        std::ofstream(folder.path() / "other") << "laid since";
+        fs::rename(folder.path() / "other", folder.path() / "Printout.pdf");
+        file.Discard();
+    }
+    EXPECT_EQ(FileText(folder.path() / "Printout.pdf"), "laid since");
+}
+
+// A write the system refuses half-way (here past the largest file the process may write, as a
+// full disk refuses it) leaves no cut file behind, and its failure names the file and the cause.
+TEST(NewFile, AWriteThatFailsLeavesNoFileAndSaysWhy) {
+    testsupport::TempFolder folder;
+    platform::NewFile file;
+    ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(file.Write(std::string(10000, 'x')));
+    }
+    EXPECT_EQ(file.ErrorNumber(), EFBIG);
+    EXPECT_FALSE(file.Keep());
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    EXPECT_EQ(file.Failure(platform::kErrDeviceIO).Description(),
+              "Device I/O error: the file " + (folder.path() / "Printout.pdf").string() +
+                  " cannot be written (File too large).");
+}
+
+// What keeps a file from being made is told with the file and its folder: a folder missing, one
+// that may not be written to, another user's link on the way in a shared folder, another user's
+// folder. A folder that may be written to but not listed takes the file all the same.
+TEST(NewFile, AFileThatCannotBeMadeNamesItsFolderAndTheCause) {
+    testsupport::TempFolder folder;
+    const uid_t other = ::geteuid() + 1000;
+    const auto missing = folder.path() / "missing";
+    const auto unwritable = folder.path() / "unwritable";
+    const auto unlisted = folder.path() / "unlisted";
+    const auto shared = folder.path() / "shared";
+    fs::create_directories(unwritable);
+    fs::create_directories(unlisted);
+    fs::create_directories(shared / "theirs");
+    ASSERT_EQ(::chmod(unwritable.c_str(), 0500), 0);
+    ASSERT_EQ(::chmod(unlisted.c_str(), 0300), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod((shared / "theirs").c_str(), 0777), 0);
+    fs::create_symlink(unlisted, shared / "link");
+    const bool asRoot = ::lchown((shared / "link").c_str(), other, other) == 0 &&
+                        ::chown((shared / "theirs").c_str(), other, other) == 0;
+    const auto named = [](const fs::path& in) { return (in / "Printout.pdf").string(); };
+    const struct Case {
+        fs::path folder;
+        bool needsAnotherUser;
+        std::string description;
+    } cases[] = {
+        {missing, false,
+         "Path not found: the file " + named(missing) + " cannot be written: the folder " +
+             missing.string() + " does not exist."},
+        {unwritable, false,
+         "The file " + named(unwritable) + " cannot be written: its folder " + unwritable.string() +
+             " may not be written to."},
+        {shared / "link", true,
+         "The file " + named(shared / "link") + " cannot be written: it leads through " +
+             (shared / "link").string() + ", another user's symbolic link in the shared folder " +
+             shared.string() +
+             ", which is not followed: there any user may lay a link that leads to a file of "
+             "yours."},
+        {shared / "theirs", true,
+         "The file " + named(shared / "theirs") + " cannot be written: the folder " +
+             (shared / "theirs").string() + " belongs to another user."},
+    };
+    testsupport::WithoutAccessOverride asAUser;
+    if (std::ofstream(unwritable / "probe").is_open())
+        GTEST_SKIP() << "this user writes past the permissions";
+    for (const Case& c : cases) {
+        if (c.needsAnotherUser && !asRoot) continue;
+        SCOPED_TRACE(c.folder);
+        platform::NewFile file;
+        EXPECT_FALSE(file.Create(c.folder, "Printout", ".pdf"));
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_NE(file.ErrorNumber(), 0);
+        EXPECT_EQ(file.Failure(platform::kErrPathNotFound).Description(), c.description);
+    }
+    EXPECT_EQ(EntriesIn(shared / "theirs"), 0u);
+
+    platform::NewFile file;
+    ASSERT_TRUE(file.Create(unlisted, "Printout", ".pdf"));
+    EXPECT_TRUE(file.Write("%PDF-"));
+    EXPECT_TRUE(file.Keep());
+    EXPECT_EQ(FileText(unlisted / "Printout.pdf"), "%PDF-");
+}
