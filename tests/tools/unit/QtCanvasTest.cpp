@@ -473,3 +473,32 @@ TEST(QtCanvas, APrintoutThatCannotBeMadeSaysWhyAndWhere) {
         ::chmod(home.c_str(), 0755);
     }
 }
+
+// A job whose painter cannot begin (here Qt cannot open what it writes into, the process having
+// no descriptor left for it once the new file is made) makes no printout: no empty file is left.
+TEST(QtCanvas, AJobWhosePainterCannotBeginLeavesNoFile) {
+    NoPrinterAtNine noPrinter;
+    testsupport::TempFolder folder;
+    HomeAt at(folder.path());
+    clsCanvas canvas(std::make_shared<QtCanvasOutput>());
+    canvas.Orientation(1);
+    canvas.ScaleMode(7);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 512);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    // Every free descriptor taken but the two the new file takes: its folder's and its own.
+    std::vector<int> held;
+    for (int fd; (fd = ::dup(0)) >= 0;) held.push_back(fd);
+    for (int free = 0; free < 2 && !held.empty(); ++free) {
+        ::close(held.back());
+        held.pop_back();
+    }
+    const bool printed = canvas.TestPrint();
+    for (const int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(PdfFilesIn(folder.path()).empty());
+    EXPECT_EQ(canvas.PrintFile(), "");
+}
