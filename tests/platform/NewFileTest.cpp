@@ -1,17 +1,15 @@
 // A new file at a free name, in a folder of the user's own, written whole or not left at all.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/NewFile.h"
-#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
 
@@ -28,29 +26,6 @@ std::size_t EntriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
 }
-
-// The largest file this process may write, lowered for a scope; a write past it fails with
-// EFBIG rather than stopping the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-};
 
 }  // namespace
 
@@ -93,7 +68,7 @@ TEST(NewFile, AWriteThatFailsLeavesNoFileAndSaysWhy) {
     platform::NewFile file;
     ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
     {
-        FileSizeLimit limit(4096);
+        testsupport::FileSizeLimit limit(4096);
         EXPECT_FALSE(file.Write(std::string(10000, 'x')));
     }
     EXPECT_EQ(file.ErrorNumber(), EFBIG);

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -18,6 +17,7 @@
 #include "platform/Error.h"
 #include "platform/PrinterService.h"
 #include "platform/SystemClock.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -374,15 +374,10 @@ TEST(QtCanvas, APrintoutTheSystemRefusesHalfWayIsToldAndLeavesNoFile) {
     NoPrinterAtNine noPrinter;
     testsupport::TempFolder folder;
     HomeAt at(folder.path());
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved;
-    lowered.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    const auto failure = PrintAPage();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    const auto failure = [] {
+        testsupport::FileSizeLimit limit(4096);
+        return PrintAPage();
+    }();
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->Description().find((folder.path() / NoPrinterAtNine::kFile).string()),
               std::string::npos)
