@@ -78,7 +78,7 @@ public:
     struct LinkKey {
         std::string_view Section;
         std::string_view code;
-        const void* record = nullptr;
+        const IData* record = nullptr;
     };
     // Adds (AddEach) or removes (RemoveEach) the link of every key in order, with the end state
     // that one Add (index -1) or Remove per key gives: the same links in the same order, the
@@ -141,6 +141,9 @@ public:
 
 private:
     void Append(std::shared_ptr<CLink> link);
+    // A link of this list at that cell to the record, not yet in the list: every way a link
+    // comes (a file's line, one added, a run of them) makes it here.
+    std::shared_ptr<CLink> MakeLink(std::string_view cell, std::shared_ptr<IData> record);
     // Whether a held load of a link to the record at that cell may leave its announcement to
     // SettleLoads (or to the next link of the list that is announced as it comes).
     bool AnnouncedWhenSettled(std::string_view cell, std::string_view Section) const;
