@@ -4,6 +4,7 @@
 // the link messenger (the rules run and the change is announced), then sets the values of the
 // cells the change affects and re-checks the cell's setup or link finding.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -102,6 +103,13 @@ public:
     double ExpectedTax() const;
     double AccountAmount(const std::string& AccountNumber) const;
     float Rounding(const std::string& AccountNumber) const;
+    // How many links, from the first, carry the cell's amounts to accounts. A link-only cell's
+    // value is the user's one figure: it goes to its first link's account alone, the account
+    // the field names, and any other account a file links there draws nothing, so that the
+    // figure is allocated once in all. Elsewhere every link carries its record's amount.
+    std::size_t AllocatingCount() const {
+        return isLinkOnly_ ? std::min<std::size_t>(links_.size(), 1) : links_.size();
+    }
 
 private:
     // Friend members: inside the library they are reached through Internal
