@@ -8,7 +8,7 @@
 namespace Widgora93 {
 
 std::optional<std::string> EnteredText(std::string_view text) {
-    std::string trimmed = platform::Trim(text, platform::kPastedBlanks);
+    std::string trimmed(platform::WithoutPastedBlanks(text));
     if (trimmed.empty() && !text.empty()) return std::nullopt;
     return trimmed;
 }

@@ -15,10 +15,11 @@ class QLineEdit;
 
 namespace Widgora93 {
 
-// The text a box's rule reads of what the user typed or pasted: without the blanks, TABs and
-// line ends around it (a copied spreadsheet cell ends with a line end, a copied row's cell with
-// a TAB). A text of them alone is no text (what an empty cell copies): nullopt, and the box
-// keeps what it held. An empty text, the box emptied, stays empty.
+// The text a box's rule reads of what the user typed or pasted: without the blanks, TABs,
+// line ends and no-break spaces around it (a copied spreadsheet cell ends with a line end, a
+// copied row's cell with a TAB, an empty web table cell holds a no-break space;
+// platform::WithoutPastedBlanks). A text of them alone is no text (what an empty cell copies):
+// nullopt, and the box keeps what it held. An empty text, the box emptied, stays empty.
 std::optional<std::string> EnteredText(std::string_view text);
 
 // What a box's rule makes of a whole text, or nothing when it refuses the text.

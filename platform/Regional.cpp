@@ -446,6 +446,26 @@ std::string Trim(std::string_view text, std::string_view blanks) {
     return std::string(text.substr(b, e - b + 1));
 }
 
+std::string_view WithoutPastedBlanks(std::string_view text) {
+    for (;;) {
+        if (!text.empty() && kPastedBlanks.find(text.front()) != std::string_view::npos)
+            text.remove_prefix(1);
+        else if (text.starts_with(kNoBreakSpace))
+            text.remove_prefix(kNoBreakSpace.size());
+        else
+            break;
+    }
+    for (;;) {
+        if (!text.empty() && kPastedBlanks.find(text.back()) != std::string_view::npos)
+            text.remove_suffix(1);
+        else if (text.ends_with(kNoBreakSpace))
+            text.remove_suffix(kNoBreakSpace.size());
+        else
+            break;
+    }
+    return text;
+}
+
 std::string UpperCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

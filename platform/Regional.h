@@ -62,6 +62,12 @@ std::string Trim(std::string_view text, std::string_view blanks);
 // What counts as blank around a text the user pasted: a copied spreadsheet cell ends with a
 // line end, a copied row's cell with a TAB.
 inline constexpr std::string_view kPastedBlanks = " \t\r\n";
+// The no-break space (U+00A0) in UTF-8: it looks like a blank, an empty cell of a web table
+// copies one and AltGr+Space types one.
+inline constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+// The text without the blanks around it that a user pasted or typed: kPastedBlanks and no-break
+// spaces, each taken as the whole character. A view of `text`.
+std::string_view WithoutPastedBlanks(std::string_view text);
 std::string UpperCase(std::string_view text);
 // Letter case is folded for A to Z only, whatever the machine's locale.
 bool EqualsNoCase(std::string_view a, std::string_view b);

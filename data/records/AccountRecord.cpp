@@ -128,7 +128,10 @@ template <class Self, class List>
 bool AccountRecord<Self, List>::IsLinkedAccount(const std::string& strCell,
                                                 const std::string& strAccountNumber) const {
     const auto list = LinksOf(Statement(), strCell);
-    return !list->IsLinkOnly() || list->Exists(strAccountNumber, Section());
+    if (!list->IsLinkOnly()) return true;
+    // The account linked there is this record itself, not any account the list holds: asked
+    // for another account's number, it carries nothing of the cell's value to it.
+    return strAccountNumber == accountNumber_ && list->Exists(strAccountNumber, Section());
 }
 
 template <class Self, class List>

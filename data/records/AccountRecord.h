@@ -53,7 +53,8 @@ public:
     Currency AccountAmount(const std::string& strCell) const override;
     Currency Rounding(const std::string& strCell) const override;
     std::string LinkedAccount(const std::string& strCell) const override;
-    // At a link-only cell, whether the cell's links hold that account; elsewhere True.
+    // At a link-only cell, whether that account is this one and the cell's links hold it;
+    // elsewhere True.
     bool IsLinkedAccount(const std::string& strCell,
                          const std::string& strAccountNumber) const override;
     platform::Variant GSTTaxAmount(const std::string& strCell) const override;

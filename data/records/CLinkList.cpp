@@ -65,6 +65,14 @@ CValue& CLinkList::ValueOf(const std::string& cell) const {
     return *value;
 }
 
+std::shared_ptr<CLink> CLinkList::MakeLink(std::string_view cell, std::shared_ptr<IData> record) {
+    auto link = pooled_.Make();
+    Internal::SetParent(*link, this);
+    link->cell(cell);
+    Internal::SetData(*link, std::move(record));
+    return link;
+}
+
 void CLinkList::Append(std::shared_ptr<CLink> link) {
     if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
     links_.push_back(std::move(link));
@@ -96,11 +104,7 @@ void CLinkList::Add(const std::string& cell, const std::string& code, const std:
             const auto only = links_.front();
             Remove(only->cell(), only->code(), only->Section());
         }
-        auto link = pooled_.Make();
-        Internal::SetParent(*link, this);
-        link->cell(cell);
-        Internal::SetData(*link, std::move(record));
-        Append(std::move(link));
+        Append(MakeLink(cell, std::move(record)));
         UpdateAllowZero(cell);
         ApplyLinkChange(cell, code, Section, true);
     });
@@ -251,10 +255,7 @@ void CLinkList::Load(std::string_view cell, std::string_view Section,
         if (!held) busy.emplace();
         if (!record) throw platform::Error(platform::kErrObjectRequired);
         const bool waits = held && AnnouncedWhenSettled(cell, Section);
-        auto link = pooled_.Make();
-        Internal::SetParent(*link, this);
-        link->cell(cell);
-        Internal::SetData(*link, std::move(record));
+        auto link = MakeLink(cell, std::move(record));
         if (!held) {
             Append(link);
             UpdateAllowZero(std::string(cell));

@@ -4,6 +4,7 @@
 // the link messenger (the rules run and the change is announced), then sets the values of the
 // cells the change affects and re-checks the cell's setup or link finding.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -78,7 +79,7 @@ public:
     struct LinkKey {
         std::string_view Section;
         std::string_view code;
-        const void* record = nullptr;
+        const IData* record = nullptr;
     };
     // Adds (AddEach) or removes (RemoveEach) the link of every key in order, with the end state
     // that one Add (index -1) or Remove per key gives: the same links in the same order, the
@@ -102,6 +103,13 @@ public:
     double ExpectedTax() const;
     double AccountAmount(const std::string& AccountNumber) const;
     float Rounding(const std::string& AccountNumber) const;
+    // How many links, from the first, carry the cell's amounts to accounts. A link-only cell's
+    // value is the user's one figure: it goes to its first link's account alone, the account
+    // the field names, and any other account a file links there draws nothing, so that the
+    // figure is allocated once in all. Elsewhere every link carries its record's amount.
+    std::size_t AllocatingCount() const {
+        return isLinkOnly_ ? std::min<std::size_t>(links_.size(), 1) : links_.size();
+    }
 
 private:
     // Friend members: inside the library they are reached through Internal
@@ -141,6 +149,9 @@ public:
 
 private:
     void Append(std::shared_ptr<CLink> link);
+    // A link of this list at that cell to the record, not yet in the list: every way a link
+    // comes (a file's line, one added, a run of them) makes it here.
+    std::shared_ptr<CLink> MakeLink(std::string_view cell, std::shared_ptr<IData> record);
     // Whether a held load of a link to the record at that cell may leave its announcement to
     // SettleLoads (or to the next link of the list that is announced as it comes).
     bool AnnouncedWhenSettled(std::string_view cell, std::string_view Section) const;

@@ -82,12 +82,8 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
         platform::Guarded("CLinkList:Add", [&] {
             auto record = records.Lookup(keys[k].Section, keys[k].code);
             if (!record) throw platform::Error(platform::kErrObjectRequired);
-            auto link = pooled_.Make();
-            Internal::SetParent(*link, this);
-            link->cell(cell);
-            Internal::SetData(*link, record);
             if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
-            links_.push_back(std::move(link));
+            links_.push_back(MakeLink(cell, record));
             linked[k] = true;
             if (outcome.used) total += record->Amount(cell);
             if (outcome.used && total.Raw() == 0) outcome.countAtZero = Count();

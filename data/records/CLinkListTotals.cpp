@@ -1,5 +1,7 @@
 // The totals a cell takes from its linked records. Amounts are added in the platform's
 // currency type, so that the sum of many records' cents stays exact.
+#include <span>
+
 #include "data/cells/CValue.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
@@ -144,7 +146,7 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
         counts = !PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption());
     }
     if (counts) {
-        for (const auto& link : links_) {
+        for (const auto& link : std::span(links_).first(AllocatingCount())) {
             const auto& record = RecordOf(*link);
             if (!record.IsLinkedAccount(cell_, AccountNumber)) continue;
             if (cell_ != "7Z") {
@@ -171,7 +173,7 @@ float CLinkList::Rounding(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     float total = 0;
     if (!kRoundingCells.Has(cell_)) return total;
-    for (const auto& link : links_) {
+    for (const auto& link : std::span(links_).first(AllocatingCount())) {
         const auto& record = RecordOf(*link);
         if (record.IsLinkedAccount(cell_, AccountNumber))
             total = static_cast<float>(AddAmount(total, record.Rounding(cell_)));

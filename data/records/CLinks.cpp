@@ -1,5 +1,6 @@
 #include "data/records/CLinks.h"
 
+#include <span>
 #include <string_view>
 
 #include "data/cells/CValue.h"
@@ -165,8 +166,8 @@ std::optional<std::unordered_set<std::string>> CLinks::AccountsCarried() const {
     std::unordered_set<std::string> accounts;
     for (const auto& [cell, sign] : AccountCells()) {
         const CLinkList& list = ListOf(cell);
-        for (std::int32_t i = 1; i <= list.Count(); ++i) {
-            const auto& record = list.Item(i)->Data();
+        for (const auto& link : std::span(list.Kept()).first(list.AllocatingCount())) {
+            const auto& record = link->Data();
             if (!record) continue;
             const std::string section = record->Section();
             if (!list.IsLinkOnly() && IsAccountRecordCode(section)) return std::nullopt;

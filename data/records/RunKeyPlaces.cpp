@@ -24,7 +24,7 @@ int CompareKeys(const CLinkList::LinkKey& a, const CLinkList::LinkKey& b) {
 
 // A record's address spread over the table's slots: the low bits of an allocation's address
 // say little.
-std::size_t AddressHash(const void* record) {
+std::size_t AddressHash(const IData* record) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(record) >> 4) *
                                     0x9E3779B97F4A7C15ull);
 }
@@ -85,7 +85,7 @@ void RunKeyPlaces::TableRecords() {
     }
 }
 
-std::uint32_t RunKeyPlaces::SlotOf(const void* record) const {
+std::uint32_t RunKeyPlaces::SlotOf(const IData* record) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = AddressHash(record) >> 32 & mask;; i = (i + 1) & mask) {
         if (slots_[i].record == nullptr || slots_[i].record == record)
@@ -93,7 +93,7 @@ std::uint32_t RunKeyPlaces::SlotOf(const void* record) const {
     }
 }
 
-std::uint32_t RunKeyPlaces::CodesOf(const void* record) {
+std::uint32_t RunKeyPlaces::CodesOf(const IData* record) {
     // Made at the first link out of the keys' order: links in that order need none.
     if (slots_.empty()) TableRecords();
     return slots_[SlotOf(record)].codes;
@@ -111,7 +111,7 @@ std::uint32_t RunKeyPlaces::CodesOf(std::string_view Section, std::string_view c
 }
 
 LinkPlaces* RunKeyPlaces::FindOutOfOrder(const CLink& link) {
-    const void* record = link.Data().get();
+    const IData* record = link.Data().get();
     std::uint32_t codes = record != nullptr ? CodesOf(record) : kNone;
     if (codes == kNone) {
         const std::string section = link.Section();

@@ -70,7 +70,7 @@ public:
     LinkPlaces& OfKey(std::size_t k) { return places_[recordOfKey_[k]]; }
     // The places of the record of the link, where some key names it; none for any other.
     LinkPlaces* Find(const CLink& link) {
-        const void* record = link.Data().get();
+        const IData* record = link.Data().get();
         if (next_ < firstKeys_.size() && record != nullptr &&
             keys_[firstKeys_[next_]].record == record)
             return &places_[next_++];
@@ -81,7 +81,7 @@ private:
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     // A key's record as itself, in the table of them, with its record of codes.
     struct Slot {
-        const void* record = nullptr;
+        const IData* record = nullptr;
         std::uint32_t codes = kNone;
     };
 
@@ -92,9 +92,9 @@ private:
     // Find for a link that does not follow the one found last.
     LinkPlaces* FindOutOfOrder(const CLink& link);
     void TableRecords();
-    std::uint32_t SlotOf(const void* record) const;
+    std::uint32_t SlotOf(const IData* record) const;
     // The records of codes that the very record belongs to; kNone where no key names it.
-    std::uint32_t CodesOf(const void* record);
+    std::uint32_t CodesOf(const IData* record);
     // The records of codes of those codes; kNone where no key has them.
     std::uint32_t CodesOf(std::string_view Section, std::string_view code) const;
 

@@ -15,6 +15,10 @@ D2	Wages
 D2	PAYG withholding			
 D2	Superannuation			
 D3	1-1100			
+D3	2-1310			
+D3	2-1330			
+D3	2-1410			
+D3	2-1420			
 D3	2-1450			
 D3	4-1000			
 D3	4-2000			

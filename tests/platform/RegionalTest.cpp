@@ -149,6 +149,28 @@ TEST(Regional, TextHelpers) {
     EXPECT_EQ(NoCaseKey("7z g1\xC3\xA9"), "7Z G1\xC3\xA9");
 }
 
+// A no-break space around a pasted or typed text is a blank, taken as its whole character: a
+// character whose UTF-8 ends in its last byte (à) or begins with its first (©) stays.
+TEST(Regional, NoBreakSpacesAroundATextAreBlanks) {
+    const struct {
+        const char* text;
+        const char* without;
+    } cases[] = {
+        {"\xC2\xA0", ""},
+        {"\xC2\xA0\xC2\xA0\r\n", ""},
+        {"\xC2\xA0 4 500\t\xC2\xA0\r\n", "4 500"},
+        {"Ann\xC2\xA0Lee\xC2\xA0 ", "Ann\xC2\xA0Lee"},
+        {"voil\xC3\xA0\xC2\xA0", "voil\xC3\xA0"},
+        {"\xC2\xA9 Ann", "\xC2\xA9 Ann"},
+        {"\xA0"
+         "Ann\xC2",
+         "\xA0"
+         "Ann\xC2"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithoutPastedBlanks(c.text), c.without) << c.text;
+}
+
 // The quick answer must be FormatNumber's own, near the half above all, where the 15-digit
 // text of the number decides.
 TEST(Regional, RoundsToWholeZeroAsFormatNumberRounds) {

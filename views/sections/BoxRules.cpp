@@ -67,9 +67,11 @@ std::optional<std::string> ContactText(std::string_view text, std::string_view /
     const auto entry = Widgora93::EnteredText(text);
     if (!entry) return std::nullopt;
     std::string name = *entry;
-    // Blanks alone after the name stay while it is typed: one comes before the next word.
-    const std::string_view after = text.substr(text.find_last_not_of(platform::kPastedBlanks) + 1);
-    if (after.find_first_not_of(' ') == std::string_view::npos) name += after;
+    // Blanks alone after the name stay while it is typed: one comes before the next word, a
+    // no-break space as well as a space.
+    const std::string_view kept = platform::WithoutPastedBlanks(text);
+    const std::string_view after = text.substr(kept.data() + kept.size() - text.data());
+    if (after.find_first_of("\t\r\n") == std::string_view::npos) name += after;
     const bool control = std::any_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });

@@ -247,7 +247,7 @@ Header93::Header93(QWidget* parent)
                [this](const std::string& text) {
                    if (CData* data = Data())
                        data->Header_Document()->ContactName(
-                           platform::Trim(text, platform::kPastedBlanks));
+                           std::string(platform::WithoutPastedBlanks(text)));
                }),
       docIdLeave_(txtDocID, [this] { docId_.Show(StoredForm(docId_)); }),
       phoneLeave_(txtPhone, [this] { phone_.Show(StoredForm(phone_)); }),

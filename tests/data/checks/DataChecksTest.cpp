@@ -98,6 +98,9 @@ TEST_F(DataChecksTest, EachHeaderSetterRunsTheChecksOfItsField) {
         {[&] { company.PhoneNumber(""); }, "Phone|17||The Contact phone number field is blank."},
         {[&] { document.ContactName(" "); },
          "Contact|18||The Contact person who completed the form field is blank."},
+        // A no-break space looks blank, and the form prints it so.
+        {[&] { document.ContactName("\xC2\xA0"); },
+         "Contact|18||The Contact person who completed the form field is blank."},
         {[&] { document.DocumentID(""); }, "DIN|10||The Document Identification Number is blank."},
         {[&] { document.Hours(0); },
          "Time|9||The time taken to complete the form has not been entered."},

@@ -311,11 +311,11 @@ struct RunSide {
     }
     CLinkList& List() { return *data->Links()->Item("T1"); }
     // The record of an account, as a key names it; none for an unknown one.
-    const void* RecordOf(const std::string& code) const {
+    const IData* RecordOf(const std::string& code) const {
         const auto found = recordOf.find(code);
         return found == recordOf.end() ? nullptr : found->second;
     }
-    std::map<std::string, const void*> recordOf;
+    std::map<std::string, const IData*> recordOf;
     // The links, the cell and the findings as the changes left them.
     std::string State() {
         std::string state;

@@ -93,7 +93,10 @@ TEST_F(LinkTotalsTest, AccountSharesOfWithholdingAndFuelTaxCreditCells) {
     wages->accountAmount = 250;
     EXPECT_EQ(List("W2").AccountAmount("400"), -250);
 
+    // 7Z carries the credits of the fuel accounts linked at 7D (100 and 50) to its account,
+    // once, however many links to that account or others a file gives it.
     for (const char* code : {"500", "501"}) Linked("7Z", code, "D3")->account = "400";
+    Linked("7Z", "502", "D3")->account = "401";
     auto diesel = records->Add("600", "D6");
     diesel->netActivity = 100;
     auto petrol = records->Add("601", "D6");
@@ -102,7 +105,24 @@ TEST_F(LinkTotalsTest, AccountSharesOfWithholdingAndFuelTaxCreditCells) {
     EXPECT_EQ(List("7Z").AccountAmount("400"), 0);
     Internal::Load(*data->Links(), "L0\t7D\t600\tD6");
     Internal::Load(*data->Links(), "L0\t7D\t601\tD6");
-    EXPECT_EQ(List("7Z").AccountAmount("400"), 300);
+    EXPECT_EQ(List("7Z").AccountAmount("400"), 100 + 50);
+    EXPECT_EQ(List("7Z").AccountAmount("401"), 0);
+}
+
+// The value of a cell that only links goes to the account of its first link alone; a cell
+// whose links make its value carries every link's share.
+TEST_F(LinkTotalsTest, AValueEnteredIsAllocatedOnceToTheFirstLinksAccount) {
+    for (const char* cell : {"5A", "G1"}) {
+        SCOPED_TRACE(cell);
+        for (const auto& [code, account] : {std::pair{"A", "400"}, {"B", "401"}, {"C", "400"}}) {
+            auto record = Linked(cell, cell + std::string(code));
+            record->account = account;
+            record->accountAmount = 70;
+        }
+        const bool linkOnly = std::string(cell) == "5A";
+        EXPECT_EQ(List(cell).AccountAmount("400"), linkOnly ? 70 : 70 + 70);
+        EXPECT_EQ(List(cell).AccountAmount("401"), linkOnly ? 0 : 70);
+    }
 }
 
 TEST_F(LinkTotalsTest, RoundingIsKeptForTheCellsThatRoundOnly) {

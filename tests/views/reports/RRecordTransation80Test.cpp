@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
@@ -13,7 +17,9 @@
 #include "data/records/CLinks.h"
 #include "platform/Date.h"
 #include "platform/Regional.h"
+#include "tests/support/ScopedProgramFolder.h"
 #include "tests/views/reports/ReportTestSupport.h"
+#include "views/sections/LinkedAccount.h"
 
 namespace {
 
@@ -221,6 +227,126 @@ TEST_F(VoucherTest, FuelTaxCreditsTheAccountsCarryLeaveOnlyTheirCentsToRounding)
         Print(*data);
         EXPECT_EQ(Allocation(), c.allocation);
     }
+}
+
+// A field that only links (5A, and 7Z, where 7D's account is linked) may have several accounts
+// linked by a data file, or one account twice: its figure is allocated once, to the first of
+// them, the account the field names; the others draw nothing and no label line balances them.
+TEST_F(VoucherTest, AFieldThatOnlyLinksAllocatesItsFigureOnceToTheAccountItNames) {
+    auto lines = WithHeaders(VoucherLines(),
+                             {"H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tTrue"});
+    lines.push_back("D3\t2-1450\tPAYG instalments payable\t3600");
+    std::vector<Link> fuelLinks{{"G1", "GST10"}};
+    // The fuel tax credits, in cents.
+    std::int64_t fuelCents = 0;
+    for (const auto& [number, cents] : std::vector<std::pair<std::string, std::int64_t>>{
+             {"6-5200", 10000}, {"6-5201", 10735}, {"6-5202", 11470}}) {
+        lines.push_back("D6\t" + number + "\tFuel\t" + std::to_string(cents / 100) + "." +
+                        std::to_string(cents % 100));
+        fuelLinks.push_back({"7D", number, "D6"});
+        fuelCents += cents;
+    }
+    // The accounts as the data lists them, by number; GST collected carries 1A's $5,000.
+    const std::vector<std::pair<std::string, std::string>> accounts{
+        {"1-1100", "Cheque account"},
+        {"2-1310", "GST collected"},
+        {"2-1420", "PAYG withholding payable"},
+        {"2-1450", "PAYG instalments payable"},
+        {"4-1000", "Sales"},
+        {"8-1000", "Interest income"}};
+    const std::int64_t gstCents = 5000 * 100;
+    // 5A is 4.5% of T1's whole dollars (4-1000's $67,350.75), itself in whole dollars; 7D the
+    // whole dollars of the credits.
+    const std::int64_t instalment = 67350 * 45 / 1000;
+    const std::int64_t fuel = fuelCents / 100;
+
+    const struct {
+        const char* cell;
+        std::vector<std::string> linked;  // in the order of the data file's lines
+    } cases[] = {
+        {"5A", {"2-1450", "1-1100"}},
+        {"5A", {"1-1100", "2-1450"}},
+        {"5A", {"2-1450", "2-1450"}},
+        {"7Z", {"2-1450", "1-1100"}},
+    };
+    for (const auto& c : cases) {
+        const bool atFuel = std::string(c.cell) == "7Z";
+        SCOPED_TRACE(std::string(c.cell) + " " + c.linked[0] + ", " + c.linked[1]);
+        auto withLinks = lines;
+        for (const auto& account : c.linked)
+            withLinks.push_back("L0\t" + std::string(c.cell) + "\t" + account + "\tD3");
+        const auto data = Statement(fuelLinks, withLinks);
+        // A data file that brings its own links puts no rate of its headers: the user types it.
+        data->Values()->Item("T2")->Value("4.5");
+        ASSERT_EQ(data->Links()->Item(c.cell)->Count(), 2);
+        ASSERT_EQ(data->Values()->Item("5A")->Number(), instalment);
+        ASSERT_EQ(data->Values()->Item("7D")->Number(), fuel);
+        EXPECT_EQ(Panora93::LinkedAccountCaption(*data, c.cell), "Account: " + c.linked[0]);
+
+        // The field's figure as its account carries it: the instalment to pay, or the credits
+        // (to the cent, as the fuel accounts carry them) taken off the payment.
+        const std::int64_t carried = atFuel ? -fuelCents : instalment * 100;
+        std::vector<std::string> expected;
+        std::int64_t allocated = 0;
+        for (const auto& [number, name] : accounts) {
+            std::int64_t cents = number == "2-1310" ? gstCents : 0;
+            if (number == c.linked[0]) cents += carried;
+            if (cents == 0) continue;
+            expected.insert(expected.end(), {number, name, Dollars(cents)});
+            allocated += cents;
+        }
+        // The other field, unlinked, is its label's.
+        if (atFuel) {
+            expected.insert(expected.end(),
+                            {"Adj - 5A - PAYG Instalment", Dollars(instalment * 100)});
+            allocated += instalment * 100;
+        } else {
+            expected.insert(expected.end(), {"Adj - 7D - Fuel tax credit", Dollars(-fuel * 100)});
+            allocated -= fuel * 100;
+        }
+        const std::int64_t payment = (5000 + instalment - fuel) * 100;
+        if (payment != allocated)
+            expected.insert(expected.end(), {kRoundingCut, Dollars(payment - allocated)});
+        expected.insert(expected.end(), {"Total Allocated", Dollars(payment), "Tax :", "$0.00"});
+        PrintableHeightCm(28.7);
+        Print(*data);
+        EXPECT_EQ(Allocation(), expected);
+    }
+}
+
+// The example business that ships with the program: its data file lists the accounts its tax
+// codes and payroll categories post to, so that its voucher posts the GST and the tax withheld
+// by account, and leaves the rounding line the cents alone.
+TEST_F(VoucherTest, TheExampleBusinessPostsGSTAndWithholdingByAccount) {
+    const std::filesystem::path examples = QUORVAN_EXAMPLES_DIR;
+    testsupport::TempFolder home;
+    std::filesystem::copy(examples / "Setup", home.path() / "Setup");
+    const testsupport::ScopedProgramFolder programFolder(home.path());
+    const auto data = std::make_shared<Quorvan93::CData>();
+    ASSERT_TRUE(data->ReadFile((examples / "wattlebrook-joinery.txt").string()));
+
+    // The data file's figures, in cents. GST collected is the GST code's; GST paid that of the
+    // codes its setup links at G10 and G11 (GST, CAP, PRV), less PRV's again at G15 (private
+    // use); the tax withheld from wages at W2 and from suppliers without an ABN at W4, both
+    // posted to 2-1420. The instalment is 4.5% of T1's whole dollars (the income accounts'
+    // $74,218.40, $12,000 and $412.60), itself in whole dollars.
+    const std::int64_t collected = 562182;
+    const std::int64_t paid = 221000 + 150000 + 7000 - 7000;
+    const std::int64_t withheld = 960000 + 94000;
+    const std::int64_t instalment = (7421840 + 1200000 + 41260) / 100 * 45 / 1000;
+    // Each label's figure is in whole dollars.
+    const std::int64_t payment = collected / 100 - paid / 100 + withheld / 100 + instalment;
+    const std::int64_t allocated = collected - paid + withheld + instalment * 100;
+    const std::int64_t rounding = payment * 100 - allocated;
+    ASSERT_LT(std::llabs(rounding), 100);
+
+    Print(*data);
+    EXPECT_EQ(Allocation(),
+              (std::vector<std::string>{
+                  "2-1310", "GST collected", Dollars(collected), "2-1330", "GST paid",
+                  Dollars(-paid), "2-1420", "PAYG withholding payable", Dollars(withheld), "2-1450",
+                  "PAYG instalments payable", Dollars(instalment * 100), kRoundingCut,
+                  Dollars(rounding), "Total Allocated", Dollars(payment * 100), "Tax :", "$0.00"}));
 }
 
 TEST_F(VoucherTest, TheContraAccountGathersTheTaxWithheldAccountsIntoOneClearingLine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "data/model/CData.h"
@@ -45,6 +46,14 @@ std::vector<std::string> BakeryLines() {
          })
         lines.push_back(record);
     return lines;
+}
+
+std::string Dollars(std::int64_t cents) {
+    std::string digits = std::to_string(std::llabs(cents) / 100);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    const std::int64_t part = std::llabs(cents) % 100;
+    return std::string(cents < 0 ? "-" : "") + "$" + digits + "." + (part < 10 ? "0" : "") +
+           std::to_string(part);
 }
 
 std::vector<std::string> WithHeaders(std::vector<std::string> lines,

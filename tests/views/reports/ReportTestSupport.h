@@ -2,6 +2,7 @@
 // What the report tests share: a statement read from the lines of a data file, a recording
 // printer for the canvases the reports create, and the texts found on its pages.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ private:
 protected:
     ReportTest() { PrintableHeightCm(28.7); }
 };
+
+// An amount in cents as the voucher writes it: "$1,234.56", "-$0.50".
+std::string Dollars(std::int64_t cents);
 
 // The text records of a page, in the order drawn.
 std::vector<const Canvora93::CanvasRecord*> TextsOf(const Page& page);

@@ -24,15 +24,6 @@ using namespace reporttest;
 const std::string kRounding = "Rounding, various Adjustments and data entry error";
 const std::string kEllipsis = "\xE2\x80\xA6";
 
-// An amount in cents as the voucher writes it: "$1,234.56", "-$0.50".
-std::string Dollars(std::int64_t cents) {
-    std::string digits = std::to_string(std::llabs(cents) / 100);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    const std::int64_t part = std::llabs(cents) % 100;
-    return std::string(cents < 0 ? "-" : "") + "$" + digits + "." + (part < 10 ? "0" : "") +
-           std::to_string(part);
-}
-
 // One line of the allocation table: its account, its name and its amount.
 struct Row {
     std::string account, name, amount;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -176,6 +177,11 @@ const Given kGiven[] = {
     {kPhone, "(03) 9555 0187", "N/A", "(03) 9555 0187", "(03) 9555 0187"},
     {kPhone, "(03) 9555 0187", "0412 345 678\r\n", std::nullopt, "0412 345 678"},
     {kPhone, "(03) 9555 0187", "\r\n", std::nullopt, "(03) 9555 0187"},
+    {kPhone, "(03) 9555 0187", "\xC2\xA0", "(03) 9555 0187", "(03) 9555 0187"},
+    {kPhone, "(03) 9555 0187",
+     "\xC2\xA0"
+     "0412 345 678\xC2\xA0",
+     std::nullopt, "0412 345 678"},
     // The contact is text as written, without line ends around it and none within.
     {kContact, "Ann Lee", "Bo Smith", "Bo Smith", "Bo Smith"},
     {kContact, "Ann Lee", "\r\nBo Smith\r\n", std::nullopt, "Bo Smith"},
@@ -186,6 +192,16 @@ const Given kGiven[] = {
     {kContact, "Ann Lee", "\tMo Ng  ", std::nullopt, "Mo Ng"},
     {kContact, "Ann Lee", "Mo Ng  ", "Mo Ng", "Mo Ng"},
     {kContact, "Ann Lee", "   ", "Ann Lee", "Ann Lee"},
+    // A no-break space (an empty web table cell, AltGr+Space) is a blank like any other: alone
+    // it is no name, around a name no part of it; between words it is written as given.
+    {kContact, "Ann Lee", "\xC2\xA0", "Ann Lee", "Ann Lee"},
+    {kContact, "Ann Lee", "\xC2\xA0 \xC2\xA0", "Ann Lee", "Ann Lee"},
+    {kContact, "Ann Lee",
+     "\xC2\xA0"
+     "Bo Smith\xC2\xA0\r\n",
+     std::nullopt, "Bo Smith"},
+    {kContact, "Ann Lee", "Bo\xC2\xA0", "Bo", "Bo"},
+    {kContact, "Ann Lee", "Bo\xC2\xA0Smith", "Bo\xC2\xA0Smith", "Bo\xC2\xA0Smith"},
     // A cell copied from a spreadsheet: the name, then a TAB or a line end at once.
     {kContact, "Ann Lee", "Bo Smith\t", std::nullopt, "Bo Smith"},
     {kContact, "Ann Lee", "Bo Smith\n", std::nullopt, "Bo Smith"},
@@ -374,12 +390,17 @@ TEST_F(HeaderBoxes, APasteThatGivesBackTheTextStoresNothing) {
     APasteThatGivesBackTheTextStoresNothing();
 }
 
-// The keys as the X server sends them to the window, and the X11 clipboard.
+// The keys as the X server sends them to the window, and the X11 clipboard. A no-break space is
+// typed as a user types it, AltGr+Space, on a keyboard whose space key gives one there.
 class HeaderBoxesOnX11 : public HeaderBoxes {
 protected:
     void SetUp() override {
         QUORVAN_NEEDS_X11();
         if (!apptest::XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+        ASSERT_EQ(QProcess::execute("setxkbmap",
+                                    {"-option", "lv3:ralt_switch", "-option", "nbsp:level3"}),
+                  0);
+        keyboardSet_ = true;
         page_.move(0, 0);
         // Room for the sections' boxes, which the stacked page would not give them: the boxes
         // are clicked where they show.
@@ -391,12 +412,32 @@ protected:
         }
         HeaderBoxes::SetUp();
     }
+    // The keyboard as the other tests of the server know it: its options cleared.
+    void TearDown() override {
+        if (keyboardSet_) {
+            EXPECT_EQ(QProcess::execute("setxkbmap", {"-option", ""}), 0);
+        }
+    }
     void Press(const Keys& keys) override { ASSERT_TRUE(apptest::SendKeysOnX11(keys)); }
     void Type(const std::string& text) override {
-        ASSERT_EQ(QProcess::execute("xdotool", {"type", "--", QString::fromStdString(text)}), 0);
+        const std::string noBreakSpace = "\xC2\xA0";
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            const std::size_t at = std::min(text.find(noBreakSpace, from), text.size());
+            if (at > from) {
+                const auto part = QString::fromStdString(text.substr(from, at - from));
+                ASSERT_EQ(QProcess::execute("xdotool", {"type", "--", part}), 0);
+            }
+            if (at == text.size()) break;
+            Press({"ISO_Level3_Shift+space"});
+            from = at + noBreakSpace.size();
+        }
     }
     void PressPaste() override { Press({"ctrl+v"}); }
     void Click(QLineEdit& box) override { ASSERT_TRUE(apptest::ClickOnX11(box)); }
+
+private:
+    bool keyboardSet_ = false;
 };
 
 TEST_F(HeaderBoxesOnX11, TypedAndPastedTextsGoByTheBoxsOneRule) {
