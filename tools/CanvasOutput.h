@@ -62,6 +62,10 @@ public:
     // Hands the job to the printer (or writes the file); nothing when no job is open. Fails
     // when that fails.
     virtual void EndDoc() = 0;
+    // Ends a job whose drawing failed half-way. A printer prints what it was handed, as at
+    // EndDoc; a file written in place of a printer would hold no whole printout, so it is not
+    // kept.
+    virtual void AbandonDoc() { EndDoc(); }
 
     virtual std::shared_ptr<PagePicture> NewPicture() = 0;
 };

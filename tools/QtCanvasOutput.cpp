@@ -162,6 +162,16 @@ void QtCanvasOutput::EndDoc() {
     if (toNewPdfFile_) FinishNewPdfFile();
 }
 
+void QtCanvasOutput::AbandonDoc() {
+    if (!toNewPdfFile_) {
+        EndDoc();
+        return;
+    }
+    if (painter_.isActive()) painter_.end();
+    pdfFile_.Discard();
+    printFile_.clear();
+}
+
 std::shared_ptr<PagePicture> QtCanvasOutput::NewPicture() {
     return std::make_shared<QtPagePicture>();
 }

@@ -34,6 +34,7 @@ public:
     CanvasTarget& Printer() override { return target_; }
     void NewPrinterPage() override;
     void EndDoc() override;
+    void AbandonDoc() override;
     std::shared_ptr<PagePicture> NewPicture() override;
 
 private:

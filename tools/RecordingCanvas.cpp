@@ -128,6 +128,10 @@ void RecordingCanvasOutput::EndDoc() {
     if (job == Job::Open) job = Job::Ended;
 }
 
+void RecordingCanvasOutput::AbandonDoc() {
+    if (job == Job::Open) job = Job::Abandoned;
+}
+
 std::shared_ptr<PagePicture> RecordingCanvasOutput::NewPicture() {
     pictures_.push_back(std::make_shared<RecordingPicture>(setup.measure));
     return pictures_.back();

@@ -101,7 +101,8 @@ struct RecordedPrinter {
 
 class RecordingCanvasOutput : public CanvasOutput {
 public:
-    enum class Job { None, Open, Ended };
+    // Abandoned: ended after its drawing failed.
+    enum class Job { None, Open, Ended, Abandoned };
 
     explicit RecordingCanvasOutput(const RecordedPrinter& printer = {});
 
@@ -115,6 +116,7 @@ public:
     CanvasTarget& Printer() override { return printer_; }
     void NewPrinterPage() override;
     void EndDoc() override;
+    void AbandonDoc() override;
     std::shared_ptr<PagePicture> NewPicture() override;
 
     // The pages printed in the last job.

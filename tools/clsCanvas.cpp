@@ -116,6 +116,10 @@ void clsCanvas::EndDoc() {
     if (!preview_) output_->EndDoc();
 }
 
+void clsCanvas::AbandonDoc() {
+    if (!preview_) output_->AbandonDoc();
+}
+
 // The failure is kept, so that whoever gives up on a False can tell the user why.
 bool clsCanvas::TestPrint() {
     testPrintFailure_.reset();
@@ -141,7 +145,7 @@ void clsCanvas::Drawing(Body&& body) {
     try {
         body();
     } catch (...) {
-        if (!preview_) Skipping([&] { output_->EndDoc(); });
+        Skipping([&] { AbandonDoc(); });
         throw;
     }
 }

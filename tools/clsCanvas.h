@@ -79,6 +79,8 @@ public:
     void NewPage();
     // Ends the print job; nothing when previewing.
     void EndDoc();
+    // Ends a print job whose drawing failed (CanvasOutput::AbandonDoc); nothing when previewing.
+    void AbandonDoc();
     // The PDF file the print job goes into because no printer is installed; empty otherwise.
     std::string PrintFile() const { return output_->PrintFile(); }
     // Whether the canvas can be drawn on: an empty text at (2, 2) is the print job's first

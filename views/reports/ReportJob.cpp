@@ -40,7 +40,7 @@ bool RunReportJob(Canvora93::clsCanvas& canvas, const ReportCanvasSetup& setup,
         draw();
     } catch (...) {
         // The caller hears of the first failure; ending the document may fail as well.
-        platform::Guarded(platform::kQuietly, [&] { canvas.EndDoc(); });
+        platform::Guarded(platform::kQuietly, [&] { canvas.AbandonDoc(); });
         throw;
     }
     canvas.EndDoc();

@@ -469,6 +469,22 @@ TEST(QtCanvas, APrintoutThatCannotBeMadeSaysWhyAndWhere) {
     }
 }
 
+// A printout whose drawing failed half-way is no printout: a file written in place of a printer
+// is not kept, nor told.
+TEST(QtCanvas, APrintoutAbandonedHalfWayLeavesNoFile) {
+    NoPrinterAtNine noPrinter;
+    testsupport::TempFolder folder;
+    HomeAt at(folder.path());
+    clsCanvas canvas(std::make_shared<QtCanvasOutput>());
+    canvas.ScaleMode(7);
+    ASSERT_TRUE(canvas.TestPrint());
+    canvas.PrintText(2, 2, "Page one", AlignLeft);
+    ASSERT_EQ(PdfFilesIn(folder.path()).size(), 1u) << "the job's file is made as it starts";
+    canvas.AbandonDoc();
+    EXPECT_EQ(canvas.PrintFile(), "");
+    EXPECT_TRUE(PdfFilesIn(folder.path()).empty());
+}
+
 // A job whose painter cannot begin (here Qt cannot open what it writes into, the process having
 // no descriptor left for it once the new file is made) makes no printout: no empty file is left.
 TEST(QtCanvas, AJobWhosePainterCannotBeginLeavesNoFile) {

@@ -363,5 +363,5 @@ TEST(Canvas, AFailedPrintJobIsEnded) {
     EXPECT_TRUE(later.Records().empty()) << "the test print shows nothing";
     later.output->setup.failing = true;
     EXPECT_THROW(later.canvas.PrintSquare(1, 1, 1, 1, kRed, kRed), platform::Error);
-    EXPECT_EQ(later.output->job, RecordingCanvasOutput::Job::Ended);
+    EXPECT_EQ(later.output->job, RecordingCanvasOutput::Job::Abandoned);
 }

@@ -197,7 +197,7 @@ TEST(RPrintout80Test, AFailureWhileDrawingEndsTheJobRestoresThePointerAndReaches
     PrintoutProbe probe;
     probe.data->Company()->Month("not a date");
     EXPECT_THROW(probe.Print(enS30_A, false), platform::Error);
-    EXPECT_EQ(probe.LastOutput().job, RecordingCanvasOutput::Job::Ended);
+    EXPECT_EQ(probe.LastOutput().job, RecordingCanvasOutput::Job::Abandoned);
     EXPECT_FALSE(probe.LastOutput().PrintedPages().front().empty());
     EXPECT_EQ(probe.Ui().Pointer(), platform::kPointerDefault);
 }

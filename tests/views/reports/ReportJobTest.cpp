@@ -54,7 +54,7 @@ TEST_F(ReportJobTest, APrinterThatCannotPrintGetsNothing) {
     }
 }
 
-TEST_F(ReportJobTest, AFailureWhileDrawingEndsTheJobAndGivesThePointerBack) {
+TEST_F(ReportJobTest, AFailureWhileDrawingAbandonsTheJobAndGivesThePointerBack) {
     const auto data = Read(QuarterlyBasLines());
     for (const auto& report : kReports) {
         SCOPED_TRACE(report.name);
@@ -63,7 +63,7 @@ TEST_F(ReportJobTest, AFailureWhileDrawingEndsTheJobAndGivesThePointerBack) {
         ui().SetPointer(kCallersPointer);
         EXPECT_THROW(report.print(*data), platform::Error);
         EXPECT_EQ(ui().Pointer(), kCallersPointer);
-        EXPECT_EQ(FirstOutput().job, RecordingCanvasOutput::Job::Ended);
+        EXPECT_EQ(FirstOutput().job, RecordingCanvasOutput::Job::Abandoned);
     }
 }
 
