@@ -156,8 +156,9 @@ private:
     void MAXVALUE(double value) { m_MAXVALUE = value; }
     // The setup reader and merger, and the setup writer.
     // Answers whether the file's lines were merged (the statement's values and links cleared).
-    // `otherOwner`: for an import of a setup not this business's, whose it is, which the merge
-    // names where it leaves the file's stored amounts out.
+    // `otherOwner`: for a setup not this business's (one imported, or the last saved taken in
+    // place of its own), whose it is, which the merge names where it leaves the file's stored
+    // amounts out.
     bool ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
                        std::optional<AmountsOwner> otherOwner = std::nullopt);
     bool WriteFileSetup(const std::string& strFileName);

@@ -28,9 +28,15 @@ bool IsFile(const std::filesystem::path& path) {
 // is named as such rather than passed over for the last saved setup.
 bool IsThere(const std::filesystem::path& path) { return platform::SomethingAt(path); }
 
-// A file to merge that is not asked for as another business's.
+// A file to merge that is this business's setup.
 SetupChoice Merging(const std::filesystem::path& file, bool readPersist) {
     return SetupChoice{file, readPersist, std::nullopt};
+}
+
+// The last setup saved, taken in place of a setup of this business's own: its links and
+// settings only, and the user is told that its stored amounts are left out.
+SetupChoice LastSavedInstead(const std::filesystem::path& file) {
+    return SetupChoice{file, false, AmountsOwner::LastSaved};
 }
 
 bool IsSafeCharacter(char c) {
@@ -82,10 +88,13 @@ void ShowAmountsLeftOut(const std::filesystem::path& file, AmountsOwner owner) {
     platform::DefaultPointer pointer;
     platform::ShowMessage(
         "The setup file " + file.string() +
-        " has been imported without the stored 1H amounts it holds: " + why +
+        " has been used without the stored 1H amounts it holds: " + why +
         ".\r\n\r\nWhere this business's own setup has been lost, restore a backup of one of its "
-        "statements and save its setup (Save Setup & Links) to bring its stored 1H amounts "
-        "back.");
+        "statements and save its setup (Save Setup & Links): that brings back the stored 1H "
+        "amounts the backup holds, those its statement held when it was backed up (the amounts "
+        "of the setup it was read with, and its own period's). A backup of a statement whose data "
+        "file brought its own links holds its own period's amount alone, as that statement read "
+        "no setup.");
 }
 
 std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,
@@ -120,7 +129,7 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
         }
         if (IsThere(folder / kNoAbnSetup)) return Merging(folder / kNoAbnSetup, bolReadPersist);
         // The last setup saved belongs to another statement: its 1H amounts are not this one's.
-        if (IsFile(defaultSetup)) return Merging(defaultSetup, false);
+        if (IsFile(defaultSetup)) return LastSavedInstead(defaultSetup);
         return std::nullopt;
     }
 
@@ -135,7 +144,7 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
             "setup ?",
             platform::MsgButtons::YesNo);
     }
-    if (answer == platform::MsgAnswer::Yes) return Merging(defaultSetup, false);
+    if (answer == platform::MsgAnswer::Yes) return LastSavedInstead(defaultSetup);
     return std::nullopt;
 }
 

@@ -37,9 +37,10 @@ enum class AmountsOwner : std::uint8_t { ThisBusiness, LastSaved, AnotherBusines
 AmountsOwner OwnerOfAmounts(const std::filesystem::path& file, const std::string& abn,
                             const std::string& branch);
 
-// Tells the user that the setup file imported, `file`, brought none of the stored 1H amounts it
-// holds, and why (`owner`: the last setup saved, or another business's), so that one whose own
-// setup was lost knows to bring its amounts back from a backup.
+// Tells the user that the setup file merged, `file` (one imported, or the last saved setup taken
+// for a business whose own is not there), brought none of the stored 1H amounts it holds, and
+// why (`owner`: the last setup saved, or another business's), so that one whose own setup was
+// lost knows which backup brings which of its amounts back.
 void ShowAmountsLeftOut(const std::filesystem::path& file, AmountsOwner owner);
 
 // "Default.bas": the last setup saved, whatever the business.
@@ -49,8 +50,9 @@ struct SetupChoice {
     std::filesystem::path file;
     // Whether the stored 1H amounts of the file are to be read.
     bool readPersist = true;
-    // The file asked for by name when it is not this business's setup: whose it is, for the
-    // import to say why it leaves the file's amounts out.
+    // The file when it is not this business's setup (one asked for by name, or the last saved
+    // taken in place of the business's own): whose it is, for the merge to say why it leaves the
+    // file's amounts out.
     std::optional<AmountsOwner> otherOwner;
 };
 

@@ -61,8 +61,9 @@ public:
     // the statement's values and links.
     enum class Outcome { Refused, NoFile, Merged };
 
-    // `otherOwner`: whose setup the file is, where an import leaves its stored amounts out for
-    // being another business's (SetupFiles.h): the user is told so when it holds any.
+    // `otherOwner`: whose setup the file is, where the merge leaves its stored amounts out for
+    // being another business's or the last saved (SetupFiles.h): the user is told so when it
+    // holds any.
     SetupMerge(CData& data, bool readPersist,
                std::optional<AmountsOwner> otherOwner = std::nullopt);
 

@@ -104,7 +104,7 @@ private:
 };
 
 // The lines only a backup holds, taken as the read takes them: the cells its value lines give,
-// and whether it carries stored 1H amounts behind the record code of the lines it keeps.
+// and whether it carries kept lines, stored 1H amounts among them, behind their record code.
 class BackupLines {
 public:
     explicit BackupLines(const CValues& values) : values_(values) {}
@@ -115,23 +115,42 @@ public:
             SplitFields(line, fields_);
             if (const CValue* cell = values_.Find(fields_.FieldView(2)))
                 if (const auto id = CellIdOf(cell->cell())) cells_.set(IndexOf(*id));
-        } else if (!storedAmounts_ && IsCode(code, KeptSetupLines::kBackupCode)) {
+        } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
+            keptLines_ = true;
             // One stored amount answers: the other kept lines are not split.
+            if (storedAmounts_) return;
             SplitFields(line, fields_);
-            storedAmounts_ = storedAmounts_ || IsCode(fields_.FieldView(2), "P0");
+            storedAmounts_ = IsCode(fields_.FieldView(2), "P0");
         }
     }
 
     bool HoldsAnyValue() const { return cells_.any(); }
     bool HoldsEveryCell() const { return cells_.all(); }
     bool HoldsAny() const { return HoldsAnyValue() || storedAmounts_; }
+    bool HoldsKeptLines() const { return keptLines_; }
 
 private:
     const CValues& values_;
     Canvora93::clsParser fields_;
     std::bitset<kCellCount> cells_;
     bool storedAmounts_ = false;
+    bool keptLines_ = false;
 };
+
+// Whether the file, looked through again from its start, brings a link line the read would
+// take (where it no longer reads to its end, the reader's Damage says why). Asked only of a
+// file with a document header and no values, so that the links of every other file are passed
+// by unread.
+bool BringsLinks(platform::LineReader& file, const CData& data) {
+    FormatGate gate(*data.Product());
+    bool links = false;
+    if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
+    file.SkipToEnd("HL", [&](std::string_view line) {
+        const std::string_view code = TrimmedCode(line);
+        links = links || (gate.Passes(code, line) && IsCode(code, "L0"));
+    });
+    return links;
+}
 
 }  // namespace
 
@@ -163,11 +182,22 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
         ShowBackupWithoutDocumentHeader(fileName);
         return FileReading::Refused;
     }
-    // With a document header but without values it is a data file that brings one, unless a
-    // backup was asked for.
-    if (documentHeader && !backupLines.HoldsAnyValue() && BackupOnly) {
-        ShowBackupWithoutValues(fileName);
-        return FileReading::Refused;
+    // With a document header but without values, one that holds what a backup writes before
+    // its values (the lines it keeps, its links) is a backup cut short there, whichever way it
+    // was asked to be read: read as a data file, it would show its links over no values, a
+    // statement of zeros, and its setup would be saved from it. Without them it is a data file
+    // that brings a document header, unless a backup was asked for.
+    if (documentHeader && !backupLines.HoldsAnyValue()) {
+        const bool cutBeforeValues =
+            BackupOnly || backupLines.HoldsKeptLines() || BringsLinks(file, data);
+        if (file.Damage() != platform::LineReader::Fault::None) {
+            ShowDamaged(fileName, file.Damage());
+            return FileReading::Refused;
+        }
+        if (cutBeforeValues) {
+            ShowBackupWithoutValues(fileName);
+            return FileReading::Refused;
+        }
     }
     if (backupLines.HoldsAnyValue() && !backupLines.HoldsEveryCell()) {
         ShowBackupLackingValues(fileName);

@@ -1,18 +1,23 @@
-// An import of a setup whose stored 1H amounts are not this business's (the last setup saved,
-// another business's by its name) takes none of them, and says so, naming the file and why: a
-// business whose own setup was lost learns there that its amounts are to be brought back from a
-// backup. Names are compared as the user sees them, in any case.
+// A setup whose stored 1H amounts are not this business's (the last setup saved, another
+// business's by its name), imported or taken at the read for a business whose own setup is not
+// there, brings none of them, and says so once, naming the file and why: a business whose own
+// setup was lost learns there which backup brings which of its amounts back. Names are compared
+// as the user sees them, in any case.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
+#include "data/model/SetupWrites.h"
 #include "platform/Date.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/ScopedProgramFolder.h"
@@ -31,14 +36,69 @@ const std::string kImportedAmounts = "P0\t31/03/2025\t1111\t\r\nP0\t30/09/2025\t
 
 std::string LeftOutMessage(const fs::path& file, const std::string& why) {
     return "The setup file " + file.string() +
-           " has been imported without the stored 1H amounts it holds: " + why +
+           " has been used without the stored 1H amounts it holds: " + why +
            ".\r\n\r\nWhere this business's own setup has been lost, restore a backup of one of "
-           "its statements and save its setup (Save Setup & Links) to bring its stored 1H "
-           "amounts back.";
+           "its statements and save its setup (Save Setup & Links): that brings back the stored "
+           "1H amounts the backup holds, those its statement held when it was backed up (the "
+           "amounts of the setup it was read with, and its own period's). A backup of a statement "
+           "whose data file brought its own links holds its own period's amount alone, as that "
+           "statement read no setup.";
 }
+
+const std::string kLastSavedQuestion =
+    "A data file with a new ABN/TFN has been opened. Do you wish to use the last saved setup ?";
+const std::string kNoAbnMessage =
+    "The data file has no ABN/TFN.\r\n\r\nTo save a unique setup for this data file enter an "
+    "ABN/TFN at A2\r\nand in the Brenmoor Company Information window.";
 
 const std::string kLastSaved = "it is the last setup saved, which may be another business's";
 const std::string kAnotherBusiness = "by its name it is another business's setup";
+
+// The florist's export for the quarter ending `date`, with `amount` at its GST instalment; with
+// the links of its setup, when it brings its own; and its ABN as given.
+std::string Export(const std::string& date, int amount, bool ownLinks,
+                   const std::string& abn = "28 322 761 077") {
+    std::string text;
+    for (const auto& line : testsupport::TextLines(testsupport::FileText(kFlorist / "input.txt"))) {
+        if (line.empty()) continue;
+        std::vector<std::string> fields;
+        std::string field;
+        for (std::istringstream in(line); std::getline(in, field, '\t');) fields.push_back(field);
+        if (fields[0] == "H1") {
+            fields[2] = abn;
+            fields[4] = date;
+        }
+        if (fields[0] == "H2") fields[8] = std::to_string(amount);
+        for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? "\t" : "") + fields[i];
+        text += "\r\n";
+    }
+    if (ownLinks)
+        for (const auto& line : testsupport::TextLines(
+                 testsupport::FileText(kFlorist / "home" / "Setup" / kSetupName)))
+            if (line.starts_with("L0\t")) text += line + "\r\n";
+    return text;
+}
+
+// The stored amounts of a setup file, as date and amount texts.
+std::set<std::string> StoredIn(const fs::path& setup) {
+    std::set<std::string> stored;
+    for (const auto& line : testsupport::TextLines(testsupport::FileText(setup))) {
+        if (!line.starts_with("P0\t")) continue;
+        const auto date = line.find('\t') + 1;
+        const auto amount = line.find('\t', date) + 1;
+        stored.insert(line.substr(date, amount - 1 - date) + " " +
+                      line.substr(amount, line.find('\t', amount) - amount));
+    }
+    return stored;
+}
+
+// A setup's lines without its stored amounts.
+std::string WithoutAmounts(const std::string& setup) {
+    std::string text;
+    for (const auto& line : testsupport::TextLines(setup))
+        if (!line.empty() && !line.starts_with("P0\t")) text += line + "\r\n";
+    return text;
+}
 
 // The amounts a statement holds, as date and amount texts.
 std::set<std::string> Held(const CData& data) {
@@ -57,6 +117,11 @@ protected:
         fs::copy_file(kFlorist / "home" / "Setup" / kSetupName, SetupFolder() / kSetupName);
     }
     fs::path SetupFolder() const { return home_.path() / "Setup"; }
+    fs::path Written(const std::string& name, const std::string& text) const {
+        const fs::path file = home_.path() / name;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        return file;
+    }
 
     testsupport::TempFolder home_;
     testsupport::ScopedProgramFolder programFolder_{home_.path()};
@@ -85,10 +150,7 @@ TEST_F(AmountsLeftOutTest, AnImportLeavingAmountsOutSaysWhichFileAndWhy) {
         {"default.bas", false, ""},
     };
     // The business's setup without its own stored amounts.
-    std::string setup;
-    for (const auto& line :
-         testsupport::TextLines(testsupport::FileText(SetupFolder() / kSetupName)))
-        if (!line.starts_with("P0\t")) setup += line + "\r\n";
+    const std::string setup = WithoutAmounts(testsupport::FileText(SetupFolder() / kSetupName));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.amounts ? " with amounts" : " without amounts"));
         auto data = std::make_shared<CData>();
@@ -113,16 +175,104 @@ TEST_F(AmountsLeftOutTest, AnImportLeavingAmountsOutSaysWhichFileAndWhy) {
     }
 }
 
-// The last saved setup taken at the read of a new business's data file (the user answered Yes
-// to "use the last saved setup") brings no amount either; the question said which file it is.
-TEST_F(AmountsLeftOutTest, TheLastSavedSetupTakenAtTheReadIsNotToldAgain) {
-    fs::rename(SetupFolder() / kSetupName, SetupFolder() / "Default.bas");
-    std::ofstream(SetupFolder() / "Default.bas", std::ios::binary | std::ios::app)
-        << kImportedAmounts;
-    auto data = std::make_shared<CData>();
-    ASSERT_TRUE(data->ReadFile((kFlorist / "input.txt").string()));
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{"A data file with a new ABN/TFN has been "
-                                                     "opened. Do you wish to use the last saved "
-                                                     "setup ?"});
-    EXPECT_EQ(Held(*data), std::set<std::string>{"30/09/2026 3,150"});
+// The last saved setup taken at the read, in place of the business's own (the user answered Yes
+// to "use the last saved setup", or the data file has no ABN and there is no "NoAbn.bas"), brings
+// none of its amounts, and says so once, after the question, naming the file.
+TEST_F(AmountsLeftOutTest, TheLastSavedSetupTakenAtTheReadSaysSoOnce) {
+    const fs::path defaultSetup = SetupFolder() / "Default.bas";
+    fs::rename(SetupFolder() / kSetupName, defaultSetup);
+    const std::string lastSaved = testsupport::FileText(defaultSetup);
+    const struct {
+        const char* what;
+        std::string abn;
+        platform::MsgAnswer answer;
+        bool amounts;  // "Default.bas" holds stored amounts
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"Yes",
+         "28 322 761 077",
+         platform::MsgAnswer::Yes,
+         true,
+         {kLastSavedQuestion, LeftOutMessage(defaultSetup, kLastSaved)}},
+        {"No", "28 322 761 077", platform::MsgAnswer::No, true, {kLastSavedQuestion}},
+        {"Yes, nothing to leave out",
+         "28 322 761 077",
+         platform::MsgAnswer::Yes,
+         false,
+         {kLastSavedQuestion}},
+        {"no ABN",
+         "",
+         platform::MsgAnswer::Yes,
+         true,
+         {kNoAbnMessage, LeftOutMessage(defaultSetup, kLastSaved)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(defaultSetup, std::ios::binary | std::ios::trunc)
+            << (c.amounts ? lastSaved + kImportedAmounts : WithoutAmounts(lastSaved));
+        ui().boxes.clear();
+        ui().Script({c.answer});
+        auto data = std::make_shared<CData>();
+        ASSERT_TRUE(data->ReadFile(
+            Written("export.txt", Export("30/09/2026", 3150, false, c.abn)).string()));
+        EXPECT_EQ(ui().Texts(), c.boxes);
+        // The statement holds its own period's amount alone.
+        EXPECT_EQ(Held(*data), std::set<std::string>{"30/09/2026 3,150"});
+    }
+}
+
+// What the box advises is what happens. The business's setup lost, the next quarter read with
+// the last saved setup and saved: each backup, restored and saved, brings back the amounts it
+// holds. One of a statement read with the setup holds the setup's amounts and its own; one of a
+// statement whose data file brought its own links holds only the amount typed for its period.
+TEST_F(AmountsLeftOutTest, EachBackupBringsBackTheAmountsItHolds) {
+    const fs::path setup = SetupFolder() / kSetupName;
+    // The year's amounts before the quarter to June.
+    Written("Setup/" + std::string(kSetupName),
+            WithoutAmounts(testsupport::FileText(setup)) +
+                "P0\t30/09/2025\t1100\t\r\nP0\t31/12/2025\t1200\t\r\nP0\t31/03/2026\t1300\t\r\n");
+    auto read = [&](const std::string& date, int amount, bool ownLinks) {
+        auto data = std::make_shared<CData>();
+        EXPECT_TRUE(data->ReadFile(Written("export.txt", Export(date, amount, ownLinks)).string()));
+        return data;
+    };
+    // The quarter to June read with the setup, and backed up; then read again bringing its own
+    // links, its instalment typed, and backed up.
+    const fs::path withSetup = home_.path() / "with-setup.bak";
+    ASSERT_TRUE(read("30/06/2026", 2900, false)->WriteFile(withSetup.string()));
+    const fs::path withOwnLinks = home_.path() / "own-links.bak";
+    {
+        auto data = read("30/06/2026", 2900, true);
+        auto& g21 = *data->Values()->Item("G21");
+        g21.AllowZero(true);
+        g21.Value("2750");
+        ASSERT_TRUE(data->WriteFile(withOwnLinks.string()));
+    }
+    // The setup saved as the last one, then lost.
+    fs::copy_file(setup, SetupFolder() / "Default.bas");
+    fs::remove(setup);
+
+    ui().boxes.clear();
+    auto next = read("30/09/2026", 3150, false);
+    EXPECT_EQ(ui().Texts(),
+              (std::vector<std::string>{
+                  kLastSavedQuestion, LeftOutMessage(SetupFolder() / "Default.bas", kLastSaved)}));
+    ASSERT_TRUE(next->WriteFileSetups().AllWritten());
+    std::set<std::string> expected = {"30/09/2026 3150"};
+    EXPECT_EQ(StoredIn(setup), expected);
+
+    auto restoreAndSave = [&](const fs::path& backup) {
+        auto data = std::make_shared<CData>();
+        data->Clear();
+        ASSERT_TRUE(data->ReadFile(backup.string(), true));
+        ASSERT_TRUE(data->WriteFileSetups(setup.string()).AllWritten());
+    };
+    restoreAndSave(withOwnLinks);
+    expected.insert("30/06/2026 2750");
+    EXPECT_EQ(StoredIn(setup), expected);
+    // Its own period's amount takes the place of the one typed.
+    restoreAndSave(withSetup);
+    expected = {"30/09/2025 1100", "31/12/2025 1200", "31/03/2026 1300", "30/06/2026 2900",
+                "30/09/2026 3150"};
+    EXPECT_EQ(StoredIn(setup), expected);
 }

@@ -120,15 +120,40 @@ TEST_F(DamagedFilesTest, AFileCutShortIsRefusedAndTheSetupIsUntouched) {
     }
 }
 
-// Its last line ends: what it lacks is said when it is restored. (Read as a data file it is
-// one: a file without statement values is a data file, which may bring a document header.)
-TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefused) {
-    const std::string name = Damaged("backup-cut-in-links.bak");
-    auto restored = std::make_shared<CData>();
-    restored->Clear();
-    EXPECT_FALSE(restored->ReadFile(name, true));
-    EXPECT_EQ(ui().Texts(),
-              std::vector<std::string>{DamagedMessage(name, "It holds no statement values.")});
+// A backup cut at a line end before its values holds its document header and what a backup
+// writes before them (its links, the lines it keeps, or either): it is refused whichever way it
+// is opened, in one box naming it, and nothing of it reaches a statement or the setup. Started
+// on as a data file, it would show its links over no values, and its setup would be saved from
+// it. (A data file may bring a document header of its own, without a backup's links.)
+TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefusedWhicheverWayItIsOpened) {
+    const std::string cut = Damaged("backup-cut-before-values.bak");
+    // The cut backup less its lines of a record code.
+    auto without = [&](const std::string& code, const std::string& name) {
+        std::string text;
+        std::istringstream lines(Contents(cut));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.starts_with(code + "\t")) text += line + "\n";
+        const fs::path file = Home() / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    };
+    const std::string setup = Contents(Setup());
+    for (const std::string& file :
+         {cut, Damaged("backup-cut-in-links.bak"), without("K0", "links-alone.bak"),
+          without("L0", "kept-lines-alone.bak")}) {
+        for (const bool restored : {false, true}) {
+            SCOPED_TRACE(file + (restored ? " restored" : " started on"));
+            ui().boxes.clear();
+            auto statement = std::make_shared<CData>();
+            if (restored) statement->Clear();
+            EXPECT_FALSE(statement->ReadFile(file, restored));
+            EXPECT_EQ(ui().Texts(), std::vector<std::string>{
+                                        DamagedMessage(file, "It holds no statement values.")});
+            EXPECT_EQ(statement->Company()->CompanyName(), "");
+            EXPECT_EQ(statement->Persists()->Count1H(), 0);
+            EXPECT_EQ(Contents(Setup()), setup);
+        }
+    }
 }
 
 // A backup holds a value line for each cell: one cut at a line end anywhere among them is

@@ -3,7 +3,8 @@
 // their own links), instalments typed, typed as 0 or cleared, backups and restores of older
 // backups, imports of its setup and of another business's, link changes, saves, saves refused
 // (another user's link, a file whose amounts cannot all be read), its setup lost and the last
-// saved setup imported in its place, and its setup edited by hand between steps (an amount
+// saved setup taken in its place at the read (Yes to the question), imported too or not, and its
+// setup edited by hand between steps (an amount
 // changed, a second amount under one date, an exact copy of a line, a line taken out or added,
 // the lines in another order).
 //
@@ -12,9 +13,10 @@
 // G21 sets 0), or written into the setup by an earlier step. Each amount is the business's whose
 // setup holds it: another business's never reaches this one's setup or statement, and neither
 // does the file of a save that was refused, nor "Default.bas", the last saved of whichever
-// business, when it is imported (the import says so). After each step every P0 line of the
-// business's setup and of "Default.bas" holds the model's amount, the statement holds the amounts
-// the model says it read, and the annual return adds up at 1H what the model holds for its year.
+// business, when it is taken at the read or imported (each says so). After each step every P0 line
+// of the business's setup and of "Default.bas" holds the model's amount, the statement holds the
+// amounts the model says it read, and the annual return adds up at 1H what the model holds for its
+// year.
 //
 // The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases; the
 // steps added since those seeds were kept come from a stream of their own, so that each seed
@@ -437,47 +439,63 @@ private:
         return laid ? "saved to another user's link" : "saved to a file cut short";
     }
 
-    // The business's setup lost; the next quarter read, Yes to "use the last saved setup"; the
-    // last saved setup imported; Save Setup & Exit. "Default.bas" brings no amount at either step
-    // (the import says so, naming it), so both files are then left with this quarter's amount
-    // alone: the user was told to bring the year's back from a backup.
+    // The business's setup lost; the next quarter read, Yes to "use the last saved setup"; on
+    // one such step in two the last saved setup imported as well; Save Setup & Exit.
+    // "Default.bas" brings no amount at either step, and each says so, naming it, so both files
+    // are then left with this quarter's amount alone: the user was told which backup brings the
+    // year's back.
     std::string LostSetup() {
         if (!lastSaved_) return "no last saved setup to fall back on";
         fs::remove(Setup());
         setup_.clear();
-        const std::string date = kQuarters[static_cast<size_t>(PickAdded(6))];
+        const std::string& date = kQuarters[static_cast<size_t>(PickAdded(6))];
         const int amount = 1000 + 50 * PickAdded(100);
+        const bool imported = PickAdded(2) == 0;
         const fs::path file = home_ / "Data" / "export.txt";
         Write(file, exports_.Text(date, amount, false, false));
+        // Told where "Default.bas" holds any amount.
+        const std::vector<std::string> leftOut =
+            lastSaved_->empty()
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{
+                      "The setup file " + LastSaved().string() +
+                      " has been used without the stored 1H amounts it holds: it is the last "
+                      "setup saved, which may be another business's.\r\n\r\nWhere this "
+                      "business's own setup has been lost, restore a backup of one of its "
+                      "statements and save its setup (Save Setup & Links): that brings back the "
+                      "stored 1H amounts the backup holds, those its statement held when it was "
+                      "backed up (the amounts of the setup it was read with, and its own "
+                      "period's). A backup of a statement whose data file brought its own links "
+                      "holds its own period's amount alone, as that statement read no setup."};
+
         data_ = std::make_shared<CData>();
+        ui_.boxes.clear();
         ui_.Script({platform::MsgAnswer::Yes});
         EXPECT_TRUE(data_->ReadFile(file.string()));
+        std::vector<std::string> told = {
+            "A data file with a new ABN/TFN has been opened. Do you wish to use the last saved "
+            "setup ?"};
+        told.insert(told.end(), leftOut.begin(), leftOut.end());
+        EXPECT_EQ(ui_.Texts(), told) << "Yes to the last saved setup";
         statement_ = Statement();
         statement_.date = Serial(date);
         statement_.header = amount;
         statement_.headerPut = true;
         statement_.own = amount;
 
-        ui_.boxes.clear();
-        data_->ReadFileSetups(LastSaved().string(), true);
-        data_->Refresh();
-        const std::vector<std::string> told =
-            lastSaved_->empty()
-                ? std::vector<std::string>{}
-                : std::vector<std::string>{
-                      "The setup file " + LastSaved().string() +
-                      " has been imported without the stored 1H amounts it holds: it is the last "
-                      "setup saved, which may be another business's.\r\n\r\nWhere this "
-                      "business's own setup has been lost, restore a backup of one of its "
-                      "statements and save its setup (Save Setup & Links) to bring its stored 1H "
-                      "amounts back."};
-        EXPECT_EQ(ui_.Texts(), told) << "the import of the last saved setup";
+        if (imported) {
+            ui_.boxes.clear();
+            data_->ReadFileSetups(LastSaved().string(), true);
+            data_->Refresh();
+            EXPECT_EQ(ui_.Texts(), leftOut) << "the import of the last saved setup";
+        }
 
         EXPECT_TRUE(data_->WriteFileSetups().AllWritten());
         setup_ = SavedOver(setup_);
         lastSaved_ = setup_;
         return "setup lost, quarter " + date + " (instalment " + std::to_string(amount) +
-               ") read with the last saved setup, which is imported, then saved on leaving";
+               ") read with the last saved setup" + (imported ? ", which is imported," : "") +
+               " then saved on leaving";
     }
 
     // The setup's lines in another order: the last date first.

@@ -47,6 +47,17 @@ std::string DueDate(const Quorvan93::CData& data) {
     return due ? platform::FormatShortDate(*due) : "";
 }
 
+// A text with the program folder given, where it names a file in it, shown as "<home>": a
+// folder made for one run does not change what is printed.
+std::string InHome(std::string text, const std::string& home) {
+    if (home.empty()) return text;
+    const std::string shown = "<home>";
+    for (auto at = text.find(home); at != std::string::npos;
+         at = text.find(home, at + shown.size()))
+        text.replace(at, home.size(), shown);
+    return text;
+}
+
 }  // namespace
 
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments) {
@@ -166,7 +177,7 @@ int Dump(const Options& options, std::ostream& out) {
         Print(out, {"due", DueDate(data)});
         PrintStatement(data, out);
         for (const auto& box : recorded.boxes)
-            Print(out, {"box", box.request.title, OneLine(box.request.text)});
+            Print(out, {"box", box.request.title, OneLine(InHome(box.request.text, options.home))});
     });
 }
 
