@@ -68,7 +68,9 @@ public:
     static std::int16_t GetGreen(std::int32_t Color);
     static std::int16_t GetRed(std::int32_t Color);
 
-    // An amount's text as a whole number with digit grouping; the decimals are dropped.
+    // A number's text cut at its first point and grouped by thousands; the decimals are
+    // dropped. A mask of the text, no reading of the number it writes (1.795E+4 gives 1): the
+    // program's own whole dollars come from platform/Currency.h.
     static std::string MaskIt(const std::string& Curr);
 
     static std::string CreateXMLNode(const std::string& NodeName, const std::string& NodeValue,

@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "common/clsGlobalFunc.h"
 #include "controls/AmountText.h"
 #include "controls/ClickEnd.h"
 #include "controls/FieldKeys.h"
@@ -210,8 +209,8 @@ void BASField93::ShowEntered() {
 // The plain whole number: a shown 1,234 is edited as 1234.
 QString BASField93::EnteredFigure(const QString& shown) const {
     if (Kind() != FieldKind::Amount || shown.isEmpty()) return shown;
-    return ToQ(platform::Trim(
-        platform::FormatNumber(platform::Currency::FromText(shown.toStdString()).ToDouble(), "0")));
+    const double amount = platform::Currency::FromText(shown.toStdString()).ToDouble();
+    return ToQ(platform::FormatNumber(platform::RoundHalfAwayToWholeDollars(amount), "0"));
 }
 
 void BASField93::ShowCellEntered() {
@@ -315,8 +314,7 @@ int BASField93::AmountDigits() const {
 }
 
 int BASField93::FormattedMaxLength() const {
-    return LengthOf(
-        Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToPlainText(mdata->MAXVALUE())));
+    return LengthOf(platform::CutToWholeDollarText(mdata->MAXVALUE()));
 }
 
 QString BASField93::Text() const { return txtbasfield->text(); }

@@ -55,16 +55,43 @@ Currency& Currency::operator-=(Currency other) {
 
 Currency Currency::operator*(double factor) const { return FromDouble(ToDouble() * factor); }
 
+namespace {
+
+// The amount as its text writes it, to 15 significant digits.
+double AsWritten(double amount) { return TextToDouble(DoubleToPlainText(amount)); }
+
+// A whole amount of 0 is 0, whatever the sign of what it was made from.
+double WithoutSignedZero(double whole) { return whole == 0 ? 0.0 : whole; }
+
+}  // namespace
+
 double CutToWholeDollars(double amount) {
     if (!std::isfinite(amount)) return amount;
-    const double dollars = std::trunc(TextToDouble(DoubleToPlainText(amount)));
-    return dollars == 0 ? 0.0 : dollars;
+    return WithoutSignedZero(std::trunc(AsWritten(amount)));
 }
 
 std::string CutToWholeDollarText(double amount) {
     return FormatNumber(CutToWholeDollars(amount), "###,###,###,###,##0");
 }
 
-double RoundedToWholeDollars(double amount) { return std::nearbyint(amount); }
+// A half below 2^52 is a double exactly, and the double nearest a 15-digit text lies closer to
+// that text than any other 15-digit text does: the figure read back is a half exactly where its
+// text is one, so rounding it decides as the text would.
+double RoundHalfAwayToWholeDollars(double amount) {
+    if (!std::isfinite(amount)) return amount;
+    return WithoutSignedZero(std::round(AsWritten(amount)));
+}
+
+double RoundHalfEvenToWholeDollars(double amount) {
+    if (!std::isfinite(amount)) return amount;
+    return WithoutSignedZero(std::nearbyint(AsWritten(amount)));
+}
+
+// A hundredth is no double: the cents are decided on the decimal text, as the "0.00" layout
+// decides them.
+double RoundHalfAwayToCents(double amount) {
+    if (!std::isfinite(amount)) return amount;
+    return WithoutSignedZero(TextToDouble(FormatNumber(amount, "0.00")));
+}
 
 }  // namespace platform

@@ -46,17 +46,27 @@ private:
     std::int64_t raw_ = 0;
 };
 
-// Whole dollars by the two rules the program uses, each named for how it treats the cents.
+// Whole dollars and cents by the rules the program uses, each named for how it treats what it
+// drops; no amount is rounded or cut by any other means. Each rule decides on the amount as its
+// text writes it, to 15 significant digits, so that a sum lying a hair under a whole dollar
+// (229.99999999999997) or a half (2.4999999999999996) is the figure it stands for. A 0 comes
+// back without a sign.
 //
-// The statement's rule: the cents cut off toward zero (1122.27 gives 1122, -2.09 gives -2),
-// after the amount is taken to the 15 significant digits its text is written with, so that a
-// sum lying a hair under a whole dollar (229.99999999999997) keeps the dollar it stands for.
-// Every figure the statement holds is cut so; 0 comes back without a sign.
+// The statement's rule: the cents cut off toward zero (1122.27 gives 1122, -2.09 gives -2,
+// 0.99 gives 0). Every figure the statement holds is cut so.
 double CutToWholeDollars(double amount);
 // The same figure as text grouped by thousands, as the statement shows it ("1,122", "-2", "0").
 std::string CutToWholeDollarText(double amount);
-// To the nearest whole dollar, a half to the even one (2.5 gives 2, 3.5 gives 4): the payment
-// or refund question's comparison of two totals.
-double RoundedToWholeDollars(double amount);
+// To the nearest whole dollar, a half away from zero (2.5 gives 3, -2.5 gives -3): a figure
+// held with cents, made whole to be edited, and the whole dollars a record's rounding is
+// measured from.
+double RoundHalfAwayToWholeDollars(double amount);
+// To the nearest whole dollar, a half to the even one (2.5 gives 2, 3.5 gives 4, -2.5 gives
+// -2): the payment or refund question's comparison of two totals, and a voluntary or accrued
+// withholding's tax in whole dollars.
+double RoundHalfEvenToWholeDollars(double amount);
+// To the nearest cent, a half cent away from zero (0.125 gives 0.13, -0.125 gives -0.13): a tax
+// worked out from an amount, and the cents a record's rounding is measured to.
+double RoundHalfAwayToCents(double amount);
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include "app/links/CodeGridModel.h"
 #include "app/links/LinkPromptTexts.h"
 #include "app/links/StatementRestore.h"
-#include "common/clsGlobalFunc.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/cells/CellGroups.h"
@@ -305,7 +304,8 @@ bool LinkEditor::WriteTotal() {
     const auto& list = mData->Links()->Item(cell_);
     if (!list || list->IsLinkOnly()) return true;
     if (!ConfirmTotal(list->TotalAmount())) return false;
-    mData->Values()->Item(cell_)->Value(Sysmora93::clsGlobalFunc::MaskIt(totalText_));
+    // The cell takes the whole dollars the label shows.
+    mData->Values()->Item(cell_)->Value(totalText_);
     return true;
 }
 

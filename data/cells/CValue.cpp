@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "common/clsGlobalFunc.h"
 #include "data/cells/CErrors.h"
 #include "data/cells/CValues.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/Internal.h"
+#include "data/model/StoredAmountText.h"
+#include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
@@ -31,6 +32,12 @@ bool IsSpacesOnly(const std::string& text) {
 
 // Nothing but blanks once trimmed, the empty text included.
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// An amount's text that stands for no figure at all, which a backup reads as 0: nothing but
+// blanks, or a lone minus sign.
+bool WritesNoFigure(const std::string& text) {
+    return IsBlank(text) || platform::Trim(text) == "-";
+}
 
 // G7 and G18 exclude each other; no other cell has a partner.
 const char* PartnerOf(const std::string& cell) {
@@ -176,7 +183,8 @@ void CValue::Refresh() {
     if (parent_) Internal::RaiseUpdate(*parent_, cell_);
 }
 
-void CValue::Load(const std::string& line) {
+bool CValue::Load(const std::string& line) {
+    bool isFigure = true;
     platform::Guarded("CValue:Load", [&] {
         Canvora93::clsParser parser;
         parser.Initialize(line, "\t");
@@ -185,10 +193,17 @@ void CValue::Load(const std::string& line) {
         if (const CValue* own = parent_ ? parent_->Find(cell_) : nullptr) Name(own->cell());
         // T7 is restored as it was backed up, whatever T1 and T2 hold: with instalment option
         // 1 both are 0, and dropping T7 would lose the instalment amount of every backup.
-        const std::string text = parser.GetString(3);
-        Text(IsRateCell(id_) || IsReasonCell(id_) ? text : Sysmora93::clsGlobalFunc::MaskIt(text));
+        std::string text = parser.GetString(3);
+        if (!IsRateCell(id_) && !IsReasonCell(id_)) {
+            const auto amount = WritesNoFigure(text) ? std::optional<double>(0)
+                                                     : StoredAmountOf(text, kLargestCellFigure);
+            isFigure = amount.has_value();
+            if (amount) text = platform::CutToWholeDollarText(*amount);
+        }
+        Text(std::move(text));
         if (parser.GetCount() >= 4) allowZero_ = parser.GetBoolean(4);
     });
+    return isFigure;
 }
 
 void CValue::Output(platform::LineWriter& file) const {

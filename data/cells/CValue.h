@@ -62,7 +62,11 @@ private:
     void SetParent(CValues* values);
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }
-    void Load(const std::string& line);
+    // Reads a value line (V0) into the cell: a rate or reason code as it stands, an amount as
+    // the whole dollars of the figure it writes (StoredAmountOf), blanks or a lone minus as 0.
+    // False where the amount writes no figure: the cell then holds the text as it stands, and
+    // the reader of the file refuses the line (CValues::Load).
+    bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
     void CheckErrors();
 

@@ -24,11 +24,6 @@ double Finite(double amount) {
     return amount;
 }
 
-// To whole cents, a half cent away from zero, as the amount's "0.00" text gives it.
-double Cents(double amount) {
-    return platform::TextToDouble(platform::FormatNumber(amount, "0.00"));
-}
-
 // The audit amounts follow the GST option alone, asking the annual statement apart where it
 // matters (ReportsGSTInstalment); the form type's option-3 rule (FormTypes.h) is not theirs.
 bool ChoseGSTOption3(const Statement& s) { return s.GSTOption() == 3; }
@@ -213,7 +208,7 @@ double TaxAmount(const StatementFigures& s, const std::string& cell, std::string
 }
 
 double ExpectedTax(const StatementFigures& s, const std::string& cell, std::string& CurrCell) {
-    return Cents(Finite(TaxTable(s, Tax::Expected, cell, CurrCell)));
+    return platform::RoundHalfAwayToCents(Finite(TaxTable(s, Tax::Expected, cell, CurrCell)));
 }
 
 // Below the whole dollars the statement cuts a figure to: a sum of cents that lies a hair under
@@ -231,8 +226,8 @@ double ManualAdjustment(const StatementFigures& s, const std::string& cell) {
 
 double DataEntryError(const StatementFigures& s, const std::string& cell) {
     std::string expectedAt, reportedAt;
-    const double expected = Cents(ExpectedTax(s, cell, expectedAt));
-    const double reported = Cents(TaxAmount(s, cell, reportedAt));
+    const double expected = platform::RoundHalfAwayToCents(ExpectedTax(s, cell, expectedAt));
+    const double reported = platform::RoundHalfAwayToCents(TaxAmount(s, cell, reportedAt));
     return expected - reported;
 }
 

@@ -63,20 +63,24 @@ void CValues::SetParent(CData* data) {
     for (const auto& cell : cells_) Internal::SetParent(*cell, this);
 }
 
-void CValues::Load(const std::string& line) {
+bool CValues::Load(const std::string& line) {
+    bool taken = true;
     platform::Guarded("CValues:Load", [&] {
         // The record is read into a cell of its own first, so that a record that cannot be
         // read does not leave a statement cell half set.
         CValue record;
         Internal::SetParent(record, this);
-        Internal::Load(record, line);
+        const bool isFigure = Internal::Load(record, line);
         const auto cell = Item(record.cell());
         if (!cell) throw platform::Error(platform::kErrObjectNotSet);
+        readValues_ = true;
+        taken = isFigure;
+        if (!taken) return;
         // The cell keeps its own name, whatever spelling the record used.
         cell->Value(record.Value());
         cell->AllowZero(record.AllowZero());
-        readValues_ = true;
     });
+    return taken;
 }
 
 void CValues::Output(platform::LineWriter& file) const {

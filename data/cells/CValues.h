@@ -63,7 +63,10 @@ private:
     friend struct Internal;
     std::int16_t Count() const { return static_cast<std::int16_t>(cells_.size()); }
     void SetParent(CData* data);
-    void Load(const std::string& line);
+    // Sets the cell a value line (V0) names, as CValue::Load reads it. False, the cell left as
+    // it was, where the line's amount writes no figure, for the reader of the file to name it
+    // (StoredValuesRead); a line that cannot be read at all has shown its error box.
+    bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
     void RefreshAll();
     // The relay through which a cell announces its changes.

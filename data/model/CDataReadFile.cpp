@@ -24,6 +24,7 @@
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "data/model/StoredAmountsRead.h"
+#include "data/model/StoredValuesRead.h"
 #include "data/model/UpdatesOff.h"
 #include "data/model/WholeFileCheck.h"
 #include "data/records/CAccounts.h"
@@ -90,7 +91,7 @@ void RestoreKeptLine(CData& data, std::string_view line, std::int64_t number,
 // number in the file), are taken from a backup only.
 void DispatchLine(CData& data, std::string_view line, std::int64_t number, std::string_view code,
                   std::string& text, Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads,
-                  AmountLines& amountLines) {
+                  StoredValuesRead& valuesRead, AmountLines& amountLines) {
     const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return;
     if (isProduct) {
@@ -143,7 +144,7 @@ void DispatchLine(CData& data, std::string_view line, std::int64_t number, std::
         Internal::Load(*data.Header_Document(), text.assign(line));
     } else if (code == data.Values()->Section() && backup) {
         loads.Settle();
-        Internal::Load(*data.Values(), text.assign(line));
+        valuesRead.Read(*data.Values(), text.assign(line), number);
     } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
         RestoreKeptLine(data, line, number, fields, backup, amountLines);
     }
@@ -190,6 +191,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         headerAmountsPut_ = false;
         std::string text;
         Canvora93::clsParser fields;
+        StoredValuesRead valuesRead;
         AmountLines amountLines;
         {
             LinkLoadRun loads(*m_Links);
@@ -197,7 +199,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             for (; line; line = file.NextLine()) {
                 boxes.StartLine();
                 DispatchLine(*this, *line, ++number, TrimmedCode(*line), text, fields, asBackup,
-                             loads, amountLines);
+                             loads, valuesRead, amountLines);
             }
         }
         boxes.EndLines();
@@ -215,6 +217,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (auto list1A = m_Links->Item("1A")) Internal::SetLinkOnly(*list1A, gstInstalments);
 
         MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
+        valuesRead.ShowRefused(strFileName);
         StoredAmountsRead amountsRead(MAXVALUE());
         for (const auto& [number, amountLine] : amountLines) amountsRead.Read(amountLine, number);
         amountsRead.ShowRefused(strFileName);

@@ -1,6 +1,5 @@
 #include "data/model/CPersists.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
+#include "data/model/StoredAmountText.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
@@ -43,8 +43,8 @@ bool CPersist1H::Load(std::string_view line, double limit) {
     // Only a figure the statement can hold is one: a text that is no number (a blank, NaN, a
     // sign behind the digits) says nothing of what was paid, and one far past the limit (1e308)
     // would make the year's sum at 1H no number at all.
-    const auto amount = platform::TryTextToDouble(fields.FieldView(3));
-    if (!date || !amount || !(std::fabs(*amount) <= limit)) return false;
+    const auto amount = StoredAmountOf(fields.FieldView(3), limit);
+    if (!date || !amount) return false;
     StatementDate(*date);
     Value(platform::DoubleToText(*amount));
     return true;

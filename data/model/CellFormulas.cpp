@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <map>
 
-#include "common/clsGlobalFunc.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/FormTypes.h"
 #include "data/model/InstalmentCells.h"
+#include "platform/Currency.h"
 #include "platform/Error.h"
 
 namespace Quorvan93::CellFormulas {
@@ -182,8 +182,6 @@ double Amount(const StatementFigures& statement, const std::string& cell) {
     return amount;
 }
 
-std::string WholeDollarText(double amount) {
-    return Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToPlainText(amount));
-}
+std::string WholeDollarText(double amount) { return platform::CutToWholeDollarText(amount); }
 
 }  // namespace Quorvan93::CellFormulas

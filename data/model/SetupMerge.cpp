@@ -262,6 +262,7 @@ void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFile
     }
     boxes.EndLines();
     boxes.ShowSummary();
+    valuesRead_.ShowRefused(strFileName);
     amountsRead_.ShowRefused(strFileName);
     if (amountsLeftOut_ && otherOwner_) ShowAmountsLeftOut(strFileName, *otherOwner_);
     // The file's amounts take the place of those the statement holds of their dates, so that
@@ -336,7 +337,7 @@ void SetupMerge::Dispatch(std::string_view line, std::int64_t number, std::strin
     } else if (IsCode(code, "V0")) {
         if (data_.IsBackup()) {
             loads.Settle();
-            Internal::Load(*data_.Values(), text.assign(line));
+            valuesRead_.Read(*data_.Values(), text.assign(line), number);
         }
     } else if (IsCode(code, "P0")) {
         if (readPersist_)

@@ -20,6 +20,7 @@
 #include "data/model/SetupFiles.h"
 #include "data/model/SetupRecordCodes.h"
 #include "data/model/StoredAmountsRead.h"
+#include "data/model/StoredValuesRead.h"
 #include "data/records/CWTaxCodes.h"
 
 namespace Canvora93 {
@@ -98,7 +99,9 @@ private:
     CHeaderFBT fbt_;
     SetupRecordCodes codes_;
     CWTaxCodes withholdingCodes_;
-    // The stored 1H amounts of the file, read when the merge is asked to read them.
+    // The statement values the file holds, read into a restored statement alone, and its stored
+    // 1H amounts, read when the merge is asked to read them.
+    StoredValuesRead valuesRead_;
     StoredAmountsRead amountsRead_;
     // The file holds stored amounts that the merge was asked not to read.
     bool amountsLeftOut_ = false;

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/model/CPersists.h"
+#include "data/model/RefusedLines.h"
 
 namespace Quorvan93 {
 
@@ -30,16 +30,9 @@ public:
     void ShowRefused(const std::string& fileName) const;
 
 private:
-    struct Refused {
-        std::int64_t number = 0;
-        std::string line;
-    };
-
     double limit_;
     CPersists amounts_;
-    // The first lines refused, as they are shown, and how many were refused in all.
-    std::vector<Refused> refused_;
-    std::int64_t refusedCount_ = 0;
+    RefusedLines refused_;
 };
 
 }  // namespace Quorvan93

@@ -214,7 +214,7 @@ double CGTaxCode::CalcExpectedTax(const std::string& cell) const {
     const double divisor = line_->Rate / 100 + 1;
     if (divisor == 0) throw platform::Error(platform::kErrDivisionByZero);
     if (IsSimplifiedRate(cell)) return 0;
-    return records::ToCents(inclusive - inclusive / divisor);
+    return platform::RoundHalfAwayToCents(inclusive - inclusive / divisor);
 }
 
 std::string CGTaxCode::LinkedAccount(const std::string& cell) const {

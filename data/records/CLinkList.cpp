@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/clsGlobalFunc.h"
 #include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
@@ -19,6 +18,7 @@
 #include "data/records/LinkRules.h"
 #include "data/records/LinkedRecordCodes.h"
 #include "data/records/RunningTotal.h"
+#include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
@@ -189,7 +189,7 @@ void CLinkList::SettleCell(bool agrees, std::optional<double> total) {
         if (cell_ == "G4" && data.Header_GST()->CalculationMethod() == enCMDerived)
             OwnValue().Value("0");
         else if (total)
-            OwnValue().Value(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(*total)));
+            OwnValue().Value(platform::CutToWholeDollarText(*total));
         else
             SetValueFromLinks();
     }
@@ -198,7 +198,7 @@ void CLinkList::SettleCell(bool agrees, std::optional<double> total) {
 
 void CLinkList::SetValueFromLinks() const {
     auto& value = OwnValue();
-    value.Value(Sysmora93::clsGlobalFunc::MaskIt(platform::DoubleToText(TotalAmount())));
+    value.Value(platform::CutToWholeDollarText(TotalAmount()));
 }
 
 void CLinkList::UpdateAllowZero(const std::string& cell) {

@@ -10,6 +10,7 @@
 #include "data/records/CWTaxCodes.h"
 #include "data/records/RecordRevisions.h"
 #include "data/records/RecordSupport.h"
+#include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
@@ -66,17 +67,17 @@ double CWTaxCode::CalcExpectedTax() const {
     const double divisor = rate_ / 100 + 1;
     if (divisor == 0) throw platform::Error(platform::kErrDivisionByZero);
     auto contained = [divisor](double inclusive) {
-        return records::ToCents(inclusive - inclusive / divisor);
+        return platform::RoundHalfAwayToCents(inclusive - inclusive / divisor);
     };
     const double inclusive = TaxInclusive();
-    if (taxType_ == enTT_VoluntaryWithholdings) return -platform::ToLong(contained(inclusive));
+    if (taxType_ == enTT_VoluntaryWithholdings)
+        return -platform::RoundHalfEvenToWholeDollars(contained(inclusive));
     if (taxType_ == enTT_NoAbnWithholdings) {
         if (Statement().Header_Withholdings()->AccountingMethod() == enAMCash)
             return -contained(inclusive);
         // Under accruals the tax is worked out on the whole dollars of the amount.
-        Canvora93::clsParser parts;
-        parts.Initialize(NumberText(inclusive), ".");
-        return -platform::ToLong(contained(parts.GetNumber(1)));
+        const double dollars = platform::CutToWholeDollars(inclusive);
+        return -platform::RoundHalfEvenToWholeDollars(contained(dollars));
     }
     // No other kind of code enters the list; the contained tax is kept to the cent.
     return -contained(inclusive);

@@ -115,12 +115,7 @@ double NumberField(const Canvora93::clsParser& fields, int position, bool* faile
 std::string CodeWithRate(const std::string& code, double rate) { return code + NumberText(rate); }
 
 double RoundingOf(double amount) {
-    return platform::TextToDouble(platform::FormatNumber(amount, "0.00")) -
-           platform::TextToDouble(platform::FormatNumber(amount, "0"));
-}
-
-double ToCents(double amount) {
-    return platform::TextToDouble(platform::FormatNumber(amount, "###########0.00"));
+    return platform::RoundHalfAwayToCents(amount) - platform::RoundHalfAwayToWholeDollars(amount);
 }
 
 bool WritesLine(bool setup, bool isNew, const CData* statement, const char* section) {

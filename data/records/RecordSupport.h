@@ -76,8 +76,6 @@ std::string CodeWithRate(const std::string& code, double rate);
 // The cents that rounding an amount to whole dollars drops or adds: the amount to two
 // decimals less the amount to none, halves away from zero (0.4 for 12.4, -0.5 for 12.5).
 double RoundingOf(double amount);
-// An amount rounded to cents, halves away from zero.
-double ToCents(double amount);
 // A record's amount as the link totals take it: four decimal places.
 inline platform::Currency Money(double amount) { return platform::Currency::FromDouble(amount); }
 

@@ -34,6 +34,29 @@ TEST_F(FieldWindow, ShowsTheCellFormattedAndEditsItPlain) {
     EXPECT_EQ(Cell("G1").Value(), "1234567") << "nothing is written back on exit";
 }
 
+// A cell may hold cents (a total worked out to the cent, as form N's 9 is): the field shows
+// the nearest dollar, a half away from zero, and is edited as the figure shown.
+TEST_F(FieldWindow, AFigureWithCentsIsEditedAsTheDollarsShown) {
+    const struct {
+        const char* held;
+        const char* shown;
+        const char* edited;
+    } cases[] = {{"1234.5", "1,235", "1235"},
+                 {"1234.49", "1,234", "1234"},
+                 {"-2.5", "-3", "-3"},
+                 {"-2.49", "-2", "-2"},
+                 {"0.5", "1", "1"}};
+    for (const auto& c : cases) {
+        Store("G1", c.held);
+        auto& field = Field("G1");
+        EXPECT_EQ(Text(field), c.shown) << c.held;
+        Enter(field);
+        EXPECT_EQ(Text(field), c.edited) << c.held;
+        Leave();
+        delete &field;
+    }
+}
+
 TEST_F(FieldWindow, ClearedAmountOrRateShowsBlankAfterExit) {
     for (const char* cell : {"G1", "T2", "T3"}) {
         for (const char* keys : {"\b", "\x7f"}) {

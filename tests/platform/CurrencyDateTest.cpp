@@ -41,34 +41,53 @@ TEST(Currency, FromDoubleAgreesWithTheDecimalText) {
         EXPECT_EQ(Currency::FromDouble(value).Raw(), byText(value)) << DoubleToText(value);
 }
 
-// The two whole-dollar rules: the statement's cut toward zero, taken from the 15 significant
-// digits its figures are written with, and the nearest dollar with a half to the even one.
-TEST(WholeDollars, CutTowardZeroOrRoundedWithAHalfToTheEvenDollar) {
+// Each rule of whole dollars and cents, decided on the 15 significant digits a figure is written
+// with. The expected figures are the amounts' own decimals, dropped or rounded by hand.
+TEST(WholeDollars, EachRuleCutsOrRoundsAsItsNameSays) {
     const struct {
         double amount;
         double cut;
         const char* cutText;
-        double rounded;
+        double halfAway;
+        double halfEven;
+        double cents;
     } cases[] = {
-        {1122.27, 1122, "1,122", 1122},
-        {1122.5, 1122, "1,122", 1122},
-        {1123.5, 1123, "1,123", 1124},
-        {8765.67, 8765, "8,765", 8766},
-        {0.99, 0, "0", 1},
-        {-2.09, -2, "-2", -2},
-        {-2.5, -2, "-2", -2},
-        {-3.5, -3, "-3", -4},
-        {-0.75, 0, "0", -1},
-        {229.99999999999997, 230, "230", 230},
-        {-229.99999999999997, -230, "-230", -230},
-        {1234567890.99, 1234567890, "1,234,567,890", 1234567891},
+        {1122.27, 1122, "1,122", 1122, 1122, 1122.27},
+        {1122.5, 1122, "1,122", 1123, 1122, 1122.5},
+        {1123.5, 1123, "1,123", 1124, 1124, 1123.5},
+        {8765.67, 8765, "8,765", 8766, 8766, 8765.67},
+        {0.99, 0, "0", 1, 1, 0.99},
+        {0.125, 0, "0", 0, 0, 0.13},
+        {-0.125, 0, "0", 0, 0, -0.13},
+        {1.005, 1, "1", 1, 1, 1.01},  // 1.00499999999999989... in binary, 1.005 as written
+        {-2.09, -2, "-2", -2, -2, -2.09},
+        {-2.5, -2, "-2", -3, -2, -2.5},
+        {-3.5, -3, "-3", -4, -4, -3.5},
+        {-0.75, 0, "0", -1, -1, -0.75},
+        {-0.4, 0, "0", 0, 0, -0.4},
+        {-0.001, 0, "0", 0, 0, 0},
+        {5.55e-17, 0, "0", 0, 0, 0},
+        {-5.55e-17, 0, "0", 0, 0, 0},
+        {1.795e4, 17950, "17,950", 17950, 17950, 17950},
+        {2.4999999999999996, 2, "2", 3, 2, 2.5},  // 2.5 as written
+        {3.4999999999999996, 3, "3", 4, 4, 3.5},
+        {229.99999999999997, 230, "230", 230, 230, 230},
+        {-229.99999999999997, -230, "-230", -230, -230, -230},
+        {1234567890.99, 1234567890, "1,234,567,890", 1234567891, 1234567891, 1234567890.99},
+        {-29999999997.5, -29999999997, "-29,999,999,997", -29999999998, -29999999998,
+         -29999999997.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(DoubleToText(c.amount));
         EXPECT_EQ(CutToWholeDollars(c.amount), c.cut);
-        EXPECT_FALSE(std::signbit(CutToWholeDollars(c.amount)) && c.cut == 0) << "a cut 0 is -0";
         EXPECT_EQ(CutToWholeDollarText(c.amount), c.cutText);
-        EXPECT_EQ(RoundedToWholeDollars(c.amount), c.rounded);
+        EXPECT_EQ(RoundHalfAwayToWholeDollars(c.amount), c.halfAway);
+        EXPECT_EQ(RoundHalfEvenToWholeDollars(c.amount), c.halfEven);
+        EXPECT_EQ(RoundHalfAwayToCents(c.amount), c.cents);
+        for (const double zero :
+             {CutToWholeDollars(c.amount), RoundHalfAwayToWholeDollars(c.amount),
+              RoundHalfEvenToWholeDollars(c.amount), RoundHalfAwayToCents(c.amount)})
+            EXPECT_FALSE(zero == 0 && std::signbit(zero)) << "a 0 comes back as -0";
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 platform::Currency Rounded(const std::string& text) {
     if (!platform::IsNumeric(text)) return {};
     return platform::Currency::FromDouble(
-        platform::RoundedToWholeDollars(platform::TextToDouble(text)));
+        platform::RoundHalfEvenToWholeDollars(platform::TextToDouble(text)));
 }
 
 }  // namespace

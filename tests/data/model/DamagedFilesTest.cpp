@@ -524,7 +524,7 @@ TEST_F(DamagedFilesTest, NoDamagedFileShowsMoreThanThreeBoxes) {
         {Damaged("bad-number-in-d0.txt"), false, 1},
         {Damaged("bad-date.txt"), false, 1},  // the refusal, naming the file and the cause
         {testsupport::FixturePath("model/bad-lines.txt").string(), false, 3},
-        {backup.string(), true, 3},
+        {backup.string(), true, 1},  // the amounts refused, named in one box
     };
     for (const auto& c : cases) {
         ui().boxes.clear();

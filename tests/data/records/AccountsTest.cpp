@@ -275,8 +275,12 @@ TEST(RecordRoundingTest, TheCentsThatRoundingToDollarsDrops) {
     struct Case {
         double amount, rounding;
     };
-    const Case cases[] = {{100.46, 0.46}, {100.4, 0.4}, {-7.25, -0.25}, {12.5, -0.5},
-                          {12.4, 0.4},    {-12.5, 0.5}, {10.6, -0.4},   {0, 0}};
+    // Decided on the amount as written: 1.005 is 1.00499999999999989... in binary, and
+    // 2.4999999999999996 is written 2.5.
+    const Case cases[] = {{100.46, 0.46},  {100.4, 0.4},    {-7.25, -0.25},
+                          {12.5, -0.5},    {12.4, 0.4},     {-12.5, 0.5},
+                          {10.6, -0.4},    {0, 0},          {1.005, 0.01},
+                          {-0.125, -0.13}, {-1.005, -0.01}, {2.4999999999999996, -0.5}};
     for (const auto& c : cases) {
         const Currency expected = Currency::FromDouble(c.rounding);
         CAccount account;

@@ -169,6 +169,16 @@ TEST_F(WithholdingTaxCodesTest, TheExpectedTaxByKindAndAccountingMethod) {
         {enTT_NoAbnWithholdings, enAMCash, 232.99, -46.6},
         {enTT_NoAbnWithholdings, enAMAccrual, 232.5, -46},
         {enTT_NoAbnWithholdings, enAMAccrual, 237.5, -47},
+        // Below zero the halves go to the even dollar as well, and the whole dollars of an
+        // accrued amount are cut toward zero: -237.5 has -237, whose tax is -47.4.
+        {enTT_VoluntaryWithholdings, enAMCash, -232.5, 46},
+        {enTT_VoluntaryWithholdings, enAMCash, -237.5, 48},
+        {enTT_NoAbnWithholdings, enAMAccrual, -237.5, 47},
+        // Past the range of a 32-bit whole number: 12,500,000,002.5 holds 2,500,000,000.5 of
+        // tax, which goes to the even 2,500,000,000; accrued, 12,500,000,003.75 has the whole
+        // dollars 12,500,000,003, whose tax is a fifth of them, 2,500,000,000.6.
+        {enTT_VoluntaryWithholdings, enAMCash, 12500000002.5, -2500000000},
+        {enTT_NoAbnWithholdings, enAMAccrual, 12500000003.75, -2500000001},
     };
     for (const auto& c : cases) {
         data = std::make_shared<CData>();

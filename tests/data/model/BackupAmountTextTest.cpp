@@ -1,0 +1,147 @@
+// A backup's amounts are the figures their texts write, in its values (V0) as in its stored 1H
+// amounts (P0): a spreadsheet that saved the backup again writes 17,950 as 1.795E+4. A value is
+// then cut to whole dollars; one whose text writes no figure is refused with its line, in one
+// box naming the file. Before, a value's text was cut at its first point: 1.795E+4 became 1, and
+// 5.55E-17 became 5, with no word, while the stored amounts read the same text as 17,950.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/model/CData.h"
+#include "data/model/CPersists.h"
+#include "platform/Regional.h"
+#include "tests/support/ModelFiles.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+
+namespace {
+
+constexpr const char* kW2Line = "V0\tW2\t0\tFalse";
+
+class BackupAmountTextTest : public testsupport::UiTest {
+protected:
+    // The backup fixture with its lines replaced as `replace` says, and a stored 1H amount
+    // written `storedAmount` before its values; written to a file of the test's.
+    std::string Backup(const std::vector<std::pair<std::string, std::string>>& replace,
+                       const std::string& storedAmount = "100") {
+        std::string text = testsupport::FileText(testsupport::FixturePath("model/backup.bak"));
+        for (const auto& [line, by] : replace) {
+            const auto at = text.find("\n" + line + "\r\n");
+            EXPECT_NE(at, std::string::npos) << line;
+            if (at != std::string::npos) text.replace(at + 1, line.size(), by);
+        }
+        text.insert(text.find("\nV0\t") + 1, "K0\tP0\t30/06/2026\t" + storedAmount + "\t\r\n");
+        const auto path = (folder.path() / "restored.bak").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return path;
+    }
+    // The number of the line of the file at `path` that is `line`.
+    static std::int64_t LineNumber(const std::string& path, const std::string& line) {
+        const auto lines = testsupport::TextLines(testsupport::FileText(path));
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == line) return static_cast<std::int64_t>(i) + 1;
+        ADD_FAILURE() << line;
+        return 0;
+    }
+    std::string Value(const char* cell) const { return data->Values()->Item(cell)->Value(); }
+
+    testsupport::TempFolder folder;
+    std::shared_ptr<CData> data = std::make_shared<CData>();
+};
+
+std::string RefusedMessage(const std::string& file, const std::vector<std::string>& lines) {
+    std::string text = "The file " + file +
+                       " holds statement values whose amounts are no figure a statement can "
+                       "hold (a number from -999,999,999,999,999 to 999,999,999,999,999). They "
+                       "have not been read, and their cells hold 0:\r\n";
+    for (const auto& line : lines) text += "\r\n" + line;
+    return text;
+}
+
+}  // namespace
+
+TEST_F(BackupAmountTextTest, AValueWrittenInExponentFormIsTheFigureItsStoredAmountIs) {
+    const auto path = Backup({{kW2Line, "V0\tW2\t1.795E+4\tFalse"}}, "1.795E+4");
+    ASSERT_TRUE(data->ReadFile(path, true));
+    EXPECT_EQ(Value("W2"), "17,950");
+    ASSERT_EQ(data->Persists()->Count1H(), 1);
+    EXPECT_EQ(platform::TextToDouble(data->Persists()->Item1H(1)->Value()), 17950);
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+}
+
+// Each figure's whole dollars worked out by hand: the cents cut toward zero, never rounded.
+TEST_F(BackupAmountTextTest, EachValueIsTheWholeDollarsOfTheFigureItsTextWrites) {
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"1.795E+4", "17,950"},
+        {"1.795e4", "17,950"},
+        {"17950", "17,950"},
+        {"17,950.99", "17,950"},
+        {"1234.5", "1,234"},
+        {"-1234.5", "-1,234"},
+        {"-2.09", "-2"},
+        {"-0.5", "0"},
+        {"5.55E-17", "0"},
+        {"-5.55E-17", "0"},
+        {"(3)", "-3"},
+        {"$1,234", "1,234"},
+        {"", "0"},
+        {" ", "0"},
+        {"-", "0"},
+        {"999999999999999", "999,999,999,999,999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("W2 \"") + c.text + "\"");
+        data = std::make_shared<CData>();
+        ASSERT_TRUE(data->ReadFile(
+            Backup({{kW2Line, std::string("V0\tW2\t") + c.text + "\tFalse"}}), true));
+        EXPECT_EQ(Value("W2"), c.value);
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+        ui().boxes.clear();
+    }
+}
+
+TEST_F(BackupAmountTextTest, AValueThatWritesNoFigureIsNamedWithItsLineAndItsCellHoldsZero) {
+    for (const char* text : {"abc", "500-", "NaN", "inf", "1e308", "1E+15", "1.2.3", "12 34"}) {
+        SCOPED_TRACE(std::string("W2 \"") + text + "\"");
+        data = std::make_shared<CData>();
+        const std::string line = std::string("V0\tW2\t") + text + "\tTrue";
+        const auto path = Backup({{kW2Line, line}});
+        ASSERT_TRUE(data->ReadFile(path, true));
+        EXPECT_EQ(Value("W2"), "0");
+        EXPECT_FALSE(data->Values()->Item("W2")->AllowZero());
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{RefusedMessage(
+                                    path, {"Line " + std::to_string(LineNumber(path, line)) +
+                                           ": V0 W2 " + text + " True"})});
+        ui().boxes.clear();
+    }
+}
+
+// Every line refused is named in the one box, the others read; a rate or reason code is taken
+// as it stands.
+TEST_F(BackupAmountTextTest, SeveralRefusedLinesGoIntoOneBox) {
+    const std::string w2 = "V0\tW2\tabc\tFalse";
+    const std::string w3 = "V0\tW3\t1e308\tFalse";
+    const auto path = Backup({{kW2Line, w2},
+                              {"V0\tW3\t0\tFalse", w3},
+                              {"V0\tW4\t0\tFalse", "V0\tW4\t2.5E+2\tFalse"},
+                              {"V0\tT2\t0\tFalse", "V0\tT2\t7.5\tFalse"}});
+    ASSERT_TRUE(data->ReadFile(path, true));
+    EXPECT_EQ(Value("W2"), "0");
+    EXPECT_EQ(Value("W3"), "0");
+    EXPECT_EQ(Value("W4"), "250");
+    EXPECT_EQ(Value("T2"), "7.5");
+    EXPECT_EQ(Value("W1"), "15,000");
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{RefusedMessage(
+                  path, {"Line " + std::to_string(LineNumber(path, w2)) + ": V0 W2 abc False",
+                         "Line " + std::to_string(LineNumber(path, w3)) + ": V0 W3 1e308 False"})});
+}
