@@ -86,7 +86,7 @@ double FBTInstalment(const Statement& s) {
 // The terms of 8A or 8B added up, each sum among them read where the form carries it.
 double SumOfTerms(const Statement& s, const CellList& terms) {
     struct SumAmongTerms {
-        CellId total;
+        CellId total{};
         CellList terms;
     };
     static constexpr SumAmongTerms kSumsAmongTerms[] = {
