@@ -34,7 +34,7 @@ SetupChoice Merging(const std::filesystem::path& file, bool readPersist) {
 }
 
 bool IsSafeCharacter(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return platform::IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 }  // namespace
