@@ -18,7 +18,9 @@ using platform::TwipRect;
 namespace MainDesign {
 inline constexpr int kFormLeft = 60, kFormTop = 630, kFormWidth = 9480, kFormHeight = 6120;
 inline constexpr TwipRect kTabHide{75, 40, 11625, 525};
-inline constexpr std::array<TwipRect, 3> kTabs{
+// The page tabs: as many as a statement view has pages at most.
+inline constexpr std::size_t kTabCount = 3;
+inline constexpr std::array<TwipRect, kTabCount> kTabs{
     {{240, 90, 3105, 495}, {3210, 90, 3105, 495}, {6150, 90, 3105, 495}}};
 inline constexpr TwipRect kContainer{120, 480, 9255, 4455};
 inline constexpr TwipRect kEdge{120, 240, 8880, 3975};  // in the container

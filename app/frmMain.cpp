@@ -40,7 +40,10 @@ constexpr std::uint32_t kTabActive = 0x00B8D8FF;
 constexpr std::uint32_t kTabInactive = 0x00C0C0C0;
 constexpr std::uint32_t kTabBorder = 0x00808080;
 constexpr std::uint32_t kTabActiveFont = 0x009300D6;
-constexpr const char* kTabDesignCaptions[] = {"<sheet1>", "<sheet2>", "<sheet3>"};
+constexpr std::array<const char*, MainDesign::kTabCount> kTabDesignCaptions = {
+    "<sheet1>", "<sheet2>", "<sheet3>"};
+
+constexpr int TabCount() { return static_cast<int>(MainDesign::kTabCount); }
 
 // The picture buttons in their tab order around the view.
 struct ButtonDesign {
@@ -84,7 +87,7 @@ void frmMain::BuildControls() {
     TabHide->setObjectName("TabHide");
     FillWith(*TabHide, kFormBackColour);
     Place(*TabHide, MainDesign::kTabHide);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < TabCount(); ++i) {
         auto* tab = new Widgora93::BASTab(Inner);
         tab->setObjectName(QString("TabSheet(%1)").arg(i));
         Place(*tab, MainDesign::kTabs[i]);
@@ -251,7 +254,7 @@ void frmMain::AttachView() {
     if (!isVisible()) show();
     mViewControl->setVisible(true);
     const int pages = mView->PageCount();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < TabCount(); ++i) {
         if (i < pages) TabSheet[i]->Caption(mView->PageName(static_cast<std::int16_t>(i)));
         TabSheet[i]->setVisible(i < pages);
     }
@@ -280,12 +283,12 @@ void frmMain::ShowPage(std::int16_t index) {
     HScroll->setValue(0);
     mView->ViewPage(index);
     SetScrollRanges();
-    if (index >= 0 && index < 3) TabSheet[index]->raise();
+    if (index >= 0 && index < TabCount()) TabSheet[index]->raise();
 }
 
 // One tab is active, the page's; none for a page without a tab.
 void frmMain::MarkTabOfPage(std::int16_t index) {
-    for (int i = 0; i < 3; ++i) TabSheet[i]->IsActive(i == index);
+    for (int i = 0; i < TabCount(); ++i) TabSheet[i]->IsActive(i == index);
 }
 
 void frmMain::TabSheet_Click(int index) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/MainLayout.h"
 #include "app/MainWindowParts.h"
 #include "app/commands/ICommandHost.h"
 #include "views/contracts/IView.h"
@@ -137,7 +138,7 @@ private:
 
     QWidget* Inner = nullptr;
     QWidget* TabHide = nullptr;
-    std::array<Widgora93::BASTab*, 3> TabSheet{};
+    std::array<Widgora93::BASTab*, MainDesign::kTabCount> TabSheet{};
     QWidget* fraContainer = nullptr;
     Widgora93::BASBack* fraEdge = nullptr;
     Widgora93::BASBack* fraSheet = nullptr;

@@ -1,6 +1,7 @@
 #include "controls/AmountText.h"
 
 #include "controls/RuledTyping.h"
+#include "platform/Digits.h"
 
 namespace Widgora93 {
 
@@ -25,7 +26,7 @@ std::optional<FigureText> ReadAmountText(std::string_view text, int maxDigits, M
 int DollarDigits(std::string_view text) {
     int significant = 0;
     for (const char c : text.substr(0, text.find('.')))
-        if (c >= '0' && c <= '9' && (c != '0' || significant > 0)) ++significant;
+        if (platform::IsDigit(c) && (c != '0' || significant > 0)) ++significant;
     return significant;
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "controls/Tag.h"
+#include "platform/Digits.h"
 
 namespace Widgora93 {
 
@@ -20,7 +21,7 @@ bool IsFieldControl(const QWidget* control, const std::string& name, const std::
 }
 
 void FilterDigitKey(int& character, QLineEdit& box, const QString& defaultText) {
-    if (character >= '0' && character <= '9') return;
+    if (platform::IsDigitKey(character)) return;
     if (character != kCharLineFeed && character != kCharReturn && character != kCharBackspace) {
         character = 0;
         return;

@@ -10,6 +10,12 @@ namespace platform {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A key's character code is a digit: a code past the ASCII characters is none, whatever its
+// low byte.
+constexpr bool IsDigitKey(int code) {
+    return code >= 0 && code <= 0x7F && IsDigit(static_cast<char>(code));
+}
+
 // Every character of the text is a digit (an empty text too).
 constexpr bool IsAllDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsDigit);

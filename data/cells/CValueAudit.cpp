@@ -59,18 +59,23 @@ std::vector<Term> AddedUp(const CellList& cells) {
     return terms;
 }
 
+std::vector<Term> Difference(const CellDifference& cells) {
+    return {{CellName(cells.from).c_str(), 1}, {CellName(cells.less).c_str(), -1}};
+}
+
 const SumRow* SumRowOf(const std::string& cell) {
     static const std::vector<SumRow> rows = {
-        {"G5", true, {{"G2", 1}, {"G3", 1}, {"G4", 1}}},
-        {"G6", true, {{"G1", 1}, {"G5", -1}}},
-        {"G8", true, {{"G6", 1}, {"G7", 1}}},
-        {"G12", true, {{"G10", 1}, {"G11", 1}}},
-        {"G16", true, {{"G13", 1}, {"G14", 1}, {"G15", 1}}},
-        {"G17", true, {{"G12", 1}, {"G16", -1}}},
-        {"G19", true, {{"G17", 1}, {"G18", 1}}},
-        {"2A", false, {{"1A", 1}, {"1C", 1}, {"1E", 1}}},
-        {"2B", false, {{"1B", 1}, {"1D", 1}, {"1F", 1}}},
-        {"4", false, {{"W2", 1}, {"W3", 1}, {"W4", 1}}},
+        {"G5", true, AddedUp(kTermsOfG5)},
+        {"G6", true, Difference(kDifferenceG6)},
+        {"G8", true, AddedUp(kTermsOfG8)},
+        {"G12", true, AddedUp(kTermsOfG12)},
+        {"G16", true, AddedUp(kTermsOfG16)},
+        {"G17", true, Difference(kDifferenceG17)},
+        {"G19", true, AddedUp(kTermsOfG19)},
+        {"2A", false, AddedUp(kTermsOf2A)},
+        // 1H, the stored amounts, has no audit amounts of its own and adds nothing to 2B's.
+        {"2B", false, AddedUp(kTermsOf2B)},
+        {"4", false, AddedUp(kTermsOf4AndW5)},
         {"8A", false, AddedUp(kTermsOf8A)},
         {"8B", false, AddedUp(kTermsOf8B)},
         {"9", false, {{"8A", 1}, {"8B", -1}}},

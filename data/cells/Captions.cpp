@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/model/FormTypes.h"
+#include "data/model/WithholdingTotal.h"
 #include "platform/Regional.h"
 
 namespace Quorvan93 {
@@ -167,7 +168,7 @@ std::optional<std::pair<std::string, std::string>> NetAmountCells(enumStyle30 st
 namespace {
 
 std::string NetAmountCaption(enumStyle30 style, const CellValueLookup& valueOf) {
-    if (style == enS30_I) return Lines({"Total payment amount", "(W2 + W3 + W4)"});
+    if (TotalsWithholdingAt9(style)) return Lines({"Total payment amount", "(W2 + W3 + W4)"});
     const auto cells = NetAmountCells(style);
     if (!cells) return "";
     const auto& [first, second] = *cells;

@@ -218,6 +218,30 @@ inline constexpr CellSet kWithheldAmountCells = {"W2", "W3", "W4"};
 // links to payroll categories.
 inline constexpr CellSet kSalaryAndWagesCells = {"W1", "W2"};
 
+// The terms of the statement's other sums, as the form adds them: the GST worksheet's G5, G8,
+// G12, G16 and G19, the GST amounts 2A and 2B, and the amounts withheld that make both W5 and 4.
+// The worksheet's differences take the second cell from the first. The formulas, the
+// recalculation, the show-zero totals and the audit amounts all ask these, as they ask the terms
+// of 8A and 8B.
+inline constexpr CellSet kTermsOfG5 = kSalesWithoutGSTCells;
+inline constexpr CellSet kTermsOfG8 = {"G6", "G7"};
+inline constexpr CellSet kTermsOfG12 = kCapitalAndOtherPurchaseCells;
+inline constexpr CellSet kTermsOfG16 = kPurchasesWithoutCreditCells;
+inline constexpr CellSet kTermsOfG19 = {"G17", "G18"};
+inline constexpr CellSet kTermsOf2A = {"1A", "1C", "1E"};
+inline constexpr CellSet kTermsOf2B = {"1B", "1D", "1F", "1H"};
+inline constexpr CellSet kTermsOf4AndW5 = kWithheldAmountCells;
+
+// A total that is one cell less another.
+struct CellDifference {
+    CellId from;
+    CellId less;
+    // Both cells, in the form's order.
+    consteval CellSet Terms() const { return CellSet::Of(from).With(CellSet::Of(less)); }
+};
+inline constexpr CellDifference kDifferenceG6 = {CellId::G1, CellId::G5};
+inline constexpr CellDifference kDifferenceG17 = {CellId::G12, CellId::G16};
+
 // The cells that share one rule of whether the form carries them (data/model/FormLayout.cpp):
 // the GST worksheet's cells of every method, those of the calculation sheet alone, and the GST
 // instalment's; the withholding totals; the instalment amounts of option 2, and those of

@@ -18,29 +18,34 @@ struct ShowZeroRow {
     ShowZeroTotal total;
 };
 
+// A total whose terms are its inputs: each of them sets its flag.
+ShowZeroRow Sum(const char* total, CellSet terms) {
+    return {terms.Names(), {total, terms.Names()}};
+}
+
 const std::vector<ShowZeroRow>& Rows() {
     static const std::vector<ShowZeroRow> rows = {
-        {{"G1", "G5"}, {"G6", {"G1", "G5"}}},
-        {{"G2", "G3", "G4"}, {"G5", {"G2", "G3", "G4"}}},
-        {{"G6", "G7"}, {"G8", {"G6", "G7"}}},
+        Sum("G6", kDifferenceG6.Terms()),
+        Sum("G5", kTermsOfG5),
+        Sum("G8", kTermsOfG8),
         {{"G8"}, {"G9", {"G8"}}},
         {{"G9", "G21", "G22", "G23"}, {"1A", {"G9", "G21", "G22", "G23"}}},
-        {{"G10", "G11"}, {"G12", {"G10", "G11"}}},
-        {{"G12", "G16"}, {"G17", {"G12", "G16"}}},
-        {{"G13", "G14", "G15"}, {"G16", {"G13", "G14", "G15"}}},
-        {{"G17", "G18"}, {"G19", {"G17", "G18"}}},
+        Sum("G12", kTermsOfG12),
+        Sum("G17", kDifferenceG17.Terms()),
+        Sum("G16", kTermsOfG16),
+        Sum("G19", kTermsOfG19),
         {{"G19"}, {"G20", {"G19"}}},
         {{"G20"}, {"1B", {"G20"}}},
-        {{"W2", "W3", "W4"}, {"W5", {"W2", "W3", "W4"}}},
+        Sum("W5", kTermsOf4AndW5),
         {{"W5"}, {"4", {"W5"}}},
         {kAnnualInstalmentCells.Names(), {"5A", kAnnualInstalmentTo5A.Names()}},
         {{"T7", "T8", "T9"}, {"5A", {"T7", "T8", "T9"}}},
         {{"T11"}, {"5A", {"T11"}}},
         {{"F1", "F2", "F3"}, {"6A", {"F1", "F2", "F3"}}},
-        {{"1A", "1C", "1E"}, {"2A", {"1A", "1C", "1E"}}},
-        {{"1B", "1D", "1F", "1H"}, {"2B", {"1B", "1D", "1F", "1H"}}},
-        {kTermsOf8A.Names(), {"8A", kTermsOf8A.Names()}},
-        {kTermsOf8B.Names(), {"8B", kTermsOf8B.Names()}},
+        Sum("2A", kTermsOf2A),
+        Sum("2B", kTermsOf2B),
+        Sum("8A", kTermsOf8A),
+        Sum("8B", kTermsOf8B),
         {{"8A", "8B"}, {"9", {"8A", "8B"}}},
     };
     return rows;

@@ -33,28 +33,26 @@ struct Dependency {
 // are chosen in CellsToRecompute. The table has no cycles: every path ends at 9 or earlier.
 const std::vector<Dependency>& DependencyTable() {
     static const std::vector<Dependency> table = {
-        {kSalesWithoutGSTCells, {"G5"}},
-        {{"G5"}, {"G6"}},
-        {{"G6", "G7"}, {"G8"}},
+        {kTermsOfG5, {"G5"}},
+        {CellSet::Of(kDifferenceG6.less), {"G6"}},
+        {kTermsOfG8, {"G8"}},
         {{"G8"}, {"G9"}},
         {{"G9"}, {"1A"}},
-        {{"G12"}, {"G17"}},
-        {kPurchasesWithoutCreditCells, {"G16"}},
-        {{"G16"}, {"G17"}},
-        {{"G17", "G18"}, {"G19"}},
+        {kTermsOfG16, {"G16"}},
+        {kDifferenceG17.Terms(), {"G17"}},
+        {kTermsOfG19, {"G19"}},
         {{"G19"}, {"G20"}},
         {{"G20"}, {"1B"}},
         {kGSTInstalmentCells, {"1A"}},
-        {kWithholdingAmountCells, {"W5"}},
+        // W1, which no total adds, recomputes W5 with the amounts withheld.
+        {kTermsOf4AndW5.With({"W1"}), {"W5"}},
         {{"W5"}, {"4"}},
         {{"T1", "T2", "T3"}, {"T11"}},
         {{"T4"}, {"T11", "5A", "5B"}},
         {kAnnualInstalmentCells.With(kQuarterlyInstalmentCells).With({"T11"}), {"5A", "5B"}},
         {kFBTLabelCells, {"6A", "6B"}},
-        {{"1A"}, {"2A"}},
-        {{"1B"}, {"2B"}},
-        {{"1C", "1E"}, {"2A"}},
-        {{"1D", "1F", "1H"}, {"2B"}},
+        {kTermsOf2A, {"2A"}},
+        {kTermsOf2B, {"2B"}},
         {kTermsOf8A, {"8A"}},
         {kTermsOf8B.Without({"2B"}), {"8B"}},
         {{"8A", "8B"}, {"9"}},
@@ -64,8 +62,7 @@ const std::vector<Dependency>& DependencyTable() {
 
 Cells CellsToRecompute(const RecalcStatement& statement, const std::string& cell) {
     if (cell == "G1") return {statement.IsCalculationSheet() ? "G6" : "1A"};
-    if (kCapitalAndOtherPurchaseCells.Has(cell))
-        return {statement.IsCalculationSheet() ? "G12" : "1B"};
+    if (kTermsOfG12.Has(cell)) return {statement.IsCalculationSheet() ? "G12" : "1B"};
     if (cell == "2B") return {statement.IsUsedCell("8B") ? "8B" : "9"};
     const auto id = CellIdOf(cell);
     if (!id) return {};

@@ -1,7 +1,8 @@
 #include "data/model/CellFormulas.h"
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <iterator>
 #include <map>
 
 #include "data/cells/CellGroups.h"
@@ -16,15 +17,19 @@ namespace {
 
 using Statement = StatementFigures;
 
-double Sum(const Statement& s, std::initializer_list<const char*> cells) {
+double Sum(const Statement& s, const CellList& cells) {
     double total = 0;
-    for (const char* cell : cells) total += s.Amount(cell);
+    for (const CellId cell : cells) total += s.Amount(CellName(cell));
     return total;
 }
 
+double Difference(const Statement& s, const CellDifference& cells) {
+    return s.Amount(CellName(cells.from)) - s.Amount(CellName(cells.less));
+}
+
 // A total the form carries, or else the cells that it would have added up.
-double TotalOr(const Statement& s, const char* total, std::initializer_list<const char*> cells) {
-    return s.IsUsedCell(total) ? s.Amount(total) : Sum(s, cells);
+double TotalOr(const Statement& s, CellId total, const CellList& cells) {
+    return s.IsUsedCell(CellName(total)) ? s.Amount(CellName(total)) : Sum(s, cells);
 }
 
 double WorksheetOnly(const Statement& s, double amount) {
@@ -78,18 +83,19 @@ double FBTInstalment(const Statement& s) {
     return amount < 0 ? 0 : amount;
 }
 
-// The terms of 8A or 8B added up, each total among them read where the form carries it.
+// The terms of 8A or 8B added up, each sum among them read where the form carries it.
 double SumOfTerms(const Statement& s, const CellList& terms) {
+    struct SumAmongTerms {
+        CellId total{};
+        CellList terms;
+    };
+    static constexpr SumAmongTerms kSumsAmongTerms[] = {
+        {CellId::Box2A, kTermsOf2A}, {CellId::Box2B, kTermsOf2B}, {CellId::Box4, kTermsOf4AndW5}};
     double total = 0;
     for (const CellId term : terms) {
-        if (term == CellId::Box2A)
-            total += TotalOr(s, "2A", {"1A", "1C", "1E"});
-        else if (term == CellId::Box2B)
-            total += TotalOr(s, "2B", {"1B", "1D", "1F", "1H"});
-        else if (term == CellId::Box4)
-            total += TotalOr(s, "4", {"W2", "W3", "W4"});
-        else
-            total += s.Amount(CellName(term));
+        const auto sum = std::ranges::find(kSumsAmongTerms, term, &SumAmongTerms::total);
+        total += sum == std::end(kSumsAmongTerms) ? s.Amount(CellName(term))
+                                                  : TotalOr(s, term, sum->terms);
     }
     return total;
 }
@@ -112,55 +118,28 @@ using Formula = double (*)(const Statement&, const std::string&);
 
 const std::map<std::string, Formula>& Formulas() {
     static const std::map<std::string, Formula> formulas = {
-        {"G5",
-         [](const Statement& s, const std::string&) {
-             return WorksheetOnly(s, Sum(s, {"G2", "G3", "G4"}));
-         }},
-        {"G6",
-         [](const Statement& s, const std::string&) {
-             return WorksheetOnly(s, s.Amount("G1") - s.Amount("G5"));
-         }},
-        {"G8",
-         [](const Statement& s, const std::string&) {
-             return WorksheetOnly(s, Sum(s, {"G6", "G7"}));
-         }},
+        {"G5", [](const Statement& s,
+                  const std::string&) { return WorksheetOnly(s, Sum(s, kTermsOfG5)); }},
+        {"G6", [](const Statement& s,
+                  const std::string&) { return WorksheetOnly(s, Difference(s, kDifferenceG6)); }},
+        {"G8", [](const Statement& s,
+                  const std::string&) { return WorksheetOnly(s, Sum(s, kTermsOfG8)); }},
         {"G9", GSTOnSales},
         {"1A", GSTOnSales},
-        {"G12",
-         [](const Statement& s, const std::string&) {
-             return Sum(s, {"G10", "G11"});
-         }},
-        {"G16",
-         [](const Statement& s, const std::string&) {
-             return WorksheetOnly(s, Sum(s, {"G13", "G14", "G15"}));
-         }},
-        {"G17",
-         [](const Statement& s, const std::string&) {
-             return WorksheetOnly(s, s.Amount("G12") - s.Amount("G16"));
-         }},
-        {"G19",
-         [](const Statement& s, const std::string&) {
-             return WorksheetOnly(s, Sum(s, {"G17", "G18"}));
-         }},
+        {"G12", [](const Statement& s, const std::string&) { return Sum(s, kTermsOfG12); }},
+        {"G16", [](const Statement& s,
+                   const std::string&) { return WorksheetOnly(s, Sum(s, kTermsOfG16)); }},
+        {"G17", [](const Statement& s,
+                   const std::string&) { return WorksheetOnly(s, Difference(s, kDifferenceG17)); }},
+        {"G19", [](const Statement& s,
+                   const std::string&) { return WorksheetOnly(s, Sum(s, kTermsOfG19)); }},
         {"G20", GSTOnPurchases},
         {"1B", GSTOnPurchases},
         {"T11", [](const Statement& s, const std::string&) { return InstalmentOnIncome(s); }},
-        {"2A",
-         [](const Statement& s, const std::string&) {
-             return Sum(s, {"1A", "1C", "1E"});
-         }},
-        {"2B",
-         [](const Statement& s, const std::string&) {
-             return Sum(s, {"1B", "1D", "1F", "1H"});
-         }},
-        {"4",
-         [](const Statement& s, const std::string&) {
-             return Sum(s, {"W2", "W3", "W4"});
-         }},
-        {"W5",
-         [](const Statement& s, const std::string&) {
-             return Sum(s, {"W2", "W3", "W4"});
-         }},
+        {"2A", [](const Statement& s, const std::string&) { return Sum(s, kTermsOf2A); }},
+        {"2B", [](const Statement& s, const std::string&) { return Sum(s, kTermsOf2B); }},
+        {"4", [](const Statement& s, const std::string&) { return Sum(s, kTermsOf4AndW5); }},
+        {"W5", [](const Statement& s, const std::string&) { return Sum(s, kTermsOf4AndW5); }},
         {"5A", [](const Statement& s, const std::string&) { return PAYGInstalment(s); }},
         {"6A", [](const Statement& s, const std::string&) { return FBTInstalment(s); }},
         {"8A", [](const Statement& s, const std::string&) { return AmountsOwed(s); }},

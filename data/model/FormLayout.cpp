@@ -7,6 +7,7 @@
 #include "data/cells/CellGroups.h"
 #include "data/cells/TaxNumbers.h"
 #include "data/model/FormTypes.h"
+#include "data/model/WithholdingTotal.h"
 #include "platform/Error.h"
 #include "platform/Regional.h"
 #include "platform/Utf8.h"
@@ -105,7 +106,7 @@ bool CellRule(const std::string& cell, const LayoutSettings& s, enumStyle30 styl
     if (cell == "1A") return !PaysNothing(style);
     if (cell == "1B") return !PaysNothing(style) && !PaysGSTByInstalment(style, s.GSTOption);
     if (kWithholdingAmountCells.Has(cell)) return true;
-    if (kWithholdingTotalCells.Has(cell)) return style != enS30_I;
+    if (kWithholdingTotalCells.Has(cell)) return !TotalsWithholdingAt9(style);
     if (kInstalmentAmountCells.Has(cell)) return s.InstalmentOption == 2;
     if (cell == "T3") return s.InstalmentOption == 2 && !PaysPAYGInstalmentAnnually(style);
     if (cell == "T4") return !s.Annual || s.InstalmentOption == 1;

@@ -40,7 +40,7 @@ SetupChoice LastSavedInstead(const std::filesystem::path& file) {
 }
 
 bool IsSafeCharacter(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return platform::IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/FileErrors.h"
 #include "platform/FileOpening.h"
@@ -87,6 +89,41 @@ TEST(FileOpeningTest, WhatCannotBeReadIsNamedWithWhatItIs) {
     EXPECT_EQ(reader.Refusal().Cause(), "may not be read");
     EXPECT_EQ(platform::CannotRead(file, reader.Refusal()).Description(),
               "Permission denied: " + file.string());
+}
+
+// The reader's own refusal tells a chain of one link more than the system follows as such, and
+// only links that lead round as a loop: the setup and stored-amount reads name a file by it.
+TEST(FileOpeningTest, AReadersRefusalTellsAChainPastTheSystemsLimitFromALoop) {
+    testsupport::TempFolder folder;
+    const auto at = [&](const std::string& name) { return folder.path() / name; };
+    // 41 links, each to the one before it, the first to `end`.
+    const auto chain = [&](const std::string& name, const std::string& end) {
+        fs::create_symlink(end, at(name + "-1"));
+        for (int n = 2; n <= 41; ++n)
+            fs::create_symlink(name + "-" + std::to_string(n - 1),
+                               at(name + "-" + std::to_string(n)));
+        return at(name + "-41");
+    };
+    std::ofstream(at("end.txt")) << "H0\r\n";
+    fs::create_directories(at("Data"));
+    std::ofstream(at("Data") / "x.txt") << "H0\r\n";
+    fs::create_symlink("loop.txt", at("loop.txt"));
+    const std::string tooMany = "more symbolic links than the system follows (40)";
+    const struct Case {
+        fs::path path;
+        std::string cause;
+    } cases[] = {
+        {chain("file-link", "end.txt"), "is a symbolic link that leads through " + tooMany},
+        {chain("folder-link", "Data") / "x.txt", "leads through " + tooMany},
+        {at("loop.txt"), "is a symbolic link that leads round in a loop, never to a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform::LineReader reader;
+        EXPECT_FALSE(reader.Open(c.path));
+        EXPECT_EQ(reader.Refusal().errorNumber, ELOOP);
+        EXPECT_EQ(reader.Refusal().Cause(), c.cause);
+    }
 }
 
 }  // namespace

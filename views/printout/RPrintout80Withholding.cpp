@@ -2,9 +2,9 @@
 // and W5; the withholding-only form I ends with its amount at 9 instead of W5.
 
 #include "data/model/CData.h"
+#include "data/model/WithholdingTotal.h"
 #include "tools/clsCanvas.h"
 #include "views/printout/RPrintout80.h"
-#include "views/sections/WithholdingSummary.h"
 
 namespace Panora93 {
 

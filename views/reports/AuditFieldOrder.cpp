@@ -5,6 +5,7 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/FormTypes.h"
 #include "data/model/InstalmentCells.h"
+#include "data/model/WithholdingTotal.h"
 
 namespace Panora93 {
 
@@ -49,7 +50,7 @@ AuditSection GSTFields(enumStyle30 style, bool detailed) {
 
 AuditSection WithholdingFields(enumStyle30 style) {
     auto section = Fields({"W1", "W2", "W4", "W3"}, true);
-    section.push_back({style == enS30_I ? "9" : "W5", false});
+    section.push_back({TotalsWithholdingAt9(style) ? "9" : "W5", false});
     return section;
 }
 
@@ -90,7 +91,8 @@ std::vector<AuditSection> AuditSections(const CData& data, bool detailed) {
 AuditSection AuditSummaryFields(const CData& data) {
     auto section = Fields({"1A", "1B", "1C", "1D", "1E", "1F", "1H", "2A", "2B", "4",
                            "5A", "5B", "6A", "6B", "7",  "7A", "7C", "7D", "8A", "8B"});
-    if (data.Style() != enS30_I) section.push_back({"9", false});
+    // 9 on form I is the withholding total, which its own section lists.
+    if (!TotalsWithholdingAt9(data.Style())) section.push_back({"9", false});
     return section;
 }
 

@@ -6,8 +6,8 @@
 #include "controls/Tag.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
+#include "data/model/WithholdingTotal.h"
 #include "views/sections/Placement.h"
-#include "views/sections/WithholdingSummary.h"
 
 namespace Panora93 {
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/Digits.h"
 #include "platform/ErrorBox.h"
 #include "views/contracts/IAttachable.h"
 #include "views/contracts/IFocusable.h"
@@ -70,7 +71,7 @@ void SetHelpContext(IViewer* viewer, const std::string& cell, bool isButton) {
 }
 
 void DigitsOnlyKeyPress(std::int16_t& KeyAscii, QLineEdit& box, const std::string& defaultText) {
-    if (KeyAscii >= '0' && KeyAscii <= '9') return;
+    if (platform::IsDigitKey(KeyAscii)) return;
     if (KeyAscii == kBackspace) {
         if (box.selectedText().size() + 1 >= box.text().size()) {
             box.setText(QString::fromStdString(defaultText));

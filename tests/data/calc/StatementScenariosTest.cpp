@@ -3,6 +3,8 @@
 // type's layout; every expected figure is worked out by hand.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/data/calc/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -19,6 +21,13 @@ std::set<std::string> Cells(std::initializer_list<std::initializer_list<const ch
     std::set<std::string> cells;
     for (const auto& group : groups) cells.insert(group.begin(), group.end());
     return cells;
+}
+
+// A whole-dollar amount as the statement writes it: "-12,345".
+std::string Dollars(long amount) {
+    std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return (amount < 0 ? "-" : "") + digits;
 }
 
 const std::initializer_list<const char*> kWorksheet = {
@@ -138,4 +147,45 @@ TEST_F(StatementScenariosTest, FormPTheAnnualGSTReturn) {
     ExpectValues(s, {{"1A", "10,000"}, {"2A", "10,000"}, {"1H", "0"}, {"9", "10,000"}});
     s.Enter({{"G11", "22,000"}});
     ExpectValues(s, {{"G20", "2,000"}, {"1B", "2,000"}, {"2B", "2,000"}, {"9", "8,000"}});
+}
+
+// The annual GST return of a business with wine equalisation tax and luxury car tax: 2A adds
+// 1A, 1C and 1E, 2B adds 1B, 1D, 1F and the stored 1H amounts, and form P, which carries no 8A
+// or 8B, pays 2A less 2B at 9. Each amount entered changes its total and 9 by itself.
+TEST_F(StatementScenariosTest, FormPWithWineEqualisationAndLuxuryCarTax) {
+    FakeStatement s;
+    s.style = enS30_P;
+    s.gstOption = 3;
+    s.annual = true;
+    s.UseOnly(
+        Cells({kWorksheet, {"1A", "1B", "1C", "1D", "1E", "1F", "1H", "2A", "2B", "9", "7Z"}}));
+    const long g1 = 330'000, g11 = 88'000;
+    const long oneA = g1 / 11, oneB = g11 / 11;
+    const long oneC = 21'460, oneD = 1'740, oneE = 6'215, oneF = 935;
+    const long oneH = 0;  // no stored amount in the year
+    s.Enter({{"G1", Dollars(g1)}, {"G11", Dollars(g11)}});
+    ExpectValues(s, {{"1A", Dollars(oneA).c_str()}, {"1B", Dollars(oneB).c_str()}});
+
+    // Each amount as the user enters it, with what 2A, 2B and 9 then come to.
+    struct Step {
+        const char* cell;
+        long amount;
+        long twoA, twoB;
+    } steps[] = {
+        {"1E", oneE, oneA + oneE, oneB + oneH},
+        {"1F", oneF, oneA + oneE, oneB + oneF + oneH},
+        {"1C", oneC, oneA + oneC + oneE, oneB + oneF + oneH},
+        {"1D", oneD, oneA + oneC + oneE, oneB + oneD + oneF + oneH},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.cell);
+        s.Enter({{step.cell, Dollars(step.amount)}});
+        EXPECT_EQ(s.values.at("2A"), Dollars(step.twoA));
+        EXPECT_EQ(s.values.at("2B"), Dollars(step.twoB));
+        EXPECT_EQ(s.values.at("9"), Dollars(step.twoA - step.twoB));
+    }
+    // 2A = 30,000 + 21,460 + 6,215 and 2B = 8,000 + 1,740 + 935: 57,675 less 10,675.
+    EXPECT_EQ(s.values.at("9"), "47,000");
+    EXPECT_EQ(s.values.at("1H"), Dollars(oneH));
+    EXPECT_TRUE(ui().boxes.empty());
 }

@@ -21,6 +21,7 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Regional.h"
+#include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -232,6 +233,26 @@ TEST_F(CDataReadFileTest, AFileReportingFBTAloneIsReadWithItsInstalmentAtF1) {
     const auto f1 = data->Values()->Item("F1");
     EXPECT_EQ(f1->FormatedValue(), "750");
     EXPECT_TRUE(f1->AllowZero());
+}
+
+// The FBT instalment amount the header gives with cents goes into F1 in whole dollars, its cents
+// cut off as the statement cuts every figure, and 6A pays that.
+TEST_F(CDataReadFileTest, TheFBTInstalmentAmountIsTakenInWholeDollars) {
+    testsupport::TempFolder folder;
+    for (const char* cents : {"00", "01", "50", "99"}) {
+        SCOPED_TRACE(cents);
+        const std::string amount = std::string("750.") + cents;
+        std::string text = testsupport::FileText(Fixture("fbt-only.txt"));
+        const std::string given = "H7\tQUARTERLY\t750";
+        text.replace(text.find(given), given.size(), "H7\tQUARTERLY\t" + amount);
+        const auto file = folder.path() / "fbt-cents.txt";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        auto read = std::make_shared<CData>();
+        ASSERT_TRUE(read->ReadFile(file.string()));
+        ASSERT_EQ(read->Header_FBT()->FBTInstalmentAmount(), std::stod(amount));
+        EXPECT_EQ(read->Values()->Item("F1")->Value(), "750");
+        EXPECT_EQ(read->Values()->Item("6A")->Value(), "750");
+    }
 }
 
 TEST_F(CDataReadFileTest, AFileWithoutAnActiveReportingPeriodIsRefused) {

@@ -55,12 +55,14 @@ double YearSum(const std::vector<std::pair<std::string, double>>& amounts) {
     return std::trunc(sum);
 }
 
-std::string RefusedMessage(const fs::path& file, const std::vector<std::string>& lines) {
+std::string RefusedMessage(const fs::path& file, const std::vector<std::string>& lines,
+                           const std::string& more = "") {
     std::string text = "The file " + file.string() +
                        " holds stored 1H amounts that are no figure a statement can hold (a "
                        "date and an amount of at most $9,999,999,999). They have not been read, "
                        "and 1H does not count them:\r\n";
     for (const auto& line : lines) text += "\r\n" + line;
+    if (!more.empty()) text += "\r\n" + more;
     return text;
 }
 
@@ -82,9 +84,9 @@ TEST_F(UnsoundStoredAmountsTest, OnlySoundAmountsCountAt1HAndTheOthersAreNamedIn
         const char* amount;
         bool sound;
     } cases[] = {
-        {"1e308", false},  {"NaN", false},  {"inf", false},         {"", false},
-        {"   ", false},    {"500-", false}, {"10000000000", false}, {"9999999999", true},
-        {"2500.75", true},
+        {"1e308", false},  {"NaN", false},    {"inf", false},          {"", false},
+        {"   ", false},    {"500-", false},   {"10000000000", false},  {"9999999999", true},
+        {"2500.75", true}, {"-1e308", false}, {"-10000000000", false}, {"-2500.75", true},
     };
     const std::string setup = testsupport::FileText(kAnnual / "home" / "Setup" / kSetupName);
     const auto setupLines = testsupport::TextLines(setup);
@@ -156,4 +158,30 @@ TEST_F(UnsoundStoredAmountsTest, ABackupsUnsoundAmountIsNamedWithItsLine) {
                   backup, {"Line " + std::to_string(unsoundLine) + ": P0 30/09/2025 1e308"})});
     EXPECT_EQ(restored->Persists()->Count1H(), data->Persists()->Count1H());
     EXPECT_EQ(restored->Persists()->Sum1H(kYearEnd), data->Persists()->Sum1H(kYearEnd));
+}
+
+// A file of many unsound lines is named by its first ten, and the message says how many more.
+TEST_F(UnsoundStoredAmountsTest, ManyUnsoundLinesAreNamedByTheFirstTen) {
+    const std::string setup = testsupport::FileText(kAnnual / "home" / "Setup" / kSetupName);
+    const size_t setupLines = testsupport::TextLines(setup).size();
+    const struct {
+        int unsound;
+        const char* more;
+    } cases[] = {{10, ""}, {11, "... and 1 more line."}, {12, "... and 2 more lines."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unsound);
+        ui().boxes.clear();
+        std::string text = setup;
+        std::vector<std::string> named;
+        for (int i = 1; i <= c.unsound; ++i) {
+            text += "P0\t31/12/2025\tx" + std::to_string(i) + "\t\r\n";
+            if (i <= 10)
+                named.push_back("Line " + std::to_string(setupLines + i) + ": P0 31/12/2025 x" +
+                                std::to_string(i));
+        }
+        std::ofstream(Setup(), std::ios::binary | std::ios::trunc) << text;
+        auto data = std::make_shared<CData>();
+        ASSERT_TRUE(data->ReadFile((kAnnual / "statement.txt").string()));
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{RefusedMessage(Setup(), named, c.more)});
+    }
 }

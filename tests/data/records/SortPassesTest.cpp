@@ -130,7 +130,8 @@ TEST_F(SortPassesTest, CodesThatOnlySomePassKeepThePlacesThePassesLeave) {
 }
 
 // Thousands of records and one that only some pass (the fuzz inputs
-// tests/fixtures/fuzz/*-with-one-of-unknown-type.txt): once sorted by passes, which took minutes.
+// tests/fixtures/fuzz/*-with-one-of-unknown-type.txt), and thousands of withholding codes in
+// the reverse of their order: once sorted by passes, which took minutes.
 // Sorted without them, the comparisons grow with the records (times their logarithm), where
 // passes would make them grow with the records' square.
 TEST_F(SortPassesTest, ThousandsOfRecordsWithOneOfUnknownTypeSortWithoutThePasses) {
@@ -141,6 +142,7 @@ TEST_F(SortPassesTest, ThousandsOfRecordsWithOneOfUnknownTypeSortWithoutThePasse
             const std::string number = std::to_string(i);
             if (3 * i <= count) lines.push_back(testsupport::D0Line("C" + number, enTT_GST, 10));
             lines.push_back("D2\tP" + number + "\tWAGES\t6-1000\t1");
+            lines.push_back("D1\tV" + number + "\tDesc\tVOLUNTARY WITHHOLDINGS\t\t\t5\t100\t-5");
         }
         lines.push_back(testsupport::D0Line("ODD", enTT_Unknown, 10));
         lines.push_back("D2\tOdd\tOTHER\t6-1000\t1");
@@ -148,12 +150,18 @@ TEST_F(SortPassesTest, ThousandsOfRecordsWithOneOfUnknownTypeSortWithoutThePasse
         const std::uint64_t before = records::sortComparisons.Steps();
         Internal::Sort(*statement->GSTTaxCodes());
         Internal::Sort(*statement->Payrolls());
+        Internal::Sort(*statement->WithholdingTaxCodes());
         const std::uint64_t made = records::sortComparisons.Steps() - before;
         EXPECT_EQ(statement->GSTTaxCodes()->Item(1)->code(), "C1");
         EXPECT_EQ(statement->GSTTaxCodes()->Item(statement->GSTTaxCodes()->Count())->code(), "ODD");
         EXPECT_EQ(statement->Payrolls()->Item(1)->CategoryName(), "P1");
         EXPECT_EQ(statement->Payrolls()->Item(statement->Payrolls()->Count())->CategoryName(),
                   "Odd");
+        // The voluntary codes by code, as text: V1 first, V999 last of up to 6,000.
+        const auto& withholding = *statement->WithholdingTaxCodes();
+        EXPECT_EQ(withholding.Count(), count);
+        EXPECT_EQ(withholding.Item(1)->code(), "V1");
+        EXPECT_EQ(withholding.Item(withholding.Count())->code(), "V999");
         return made;
     };
     // Four times the records: passes would make sixteen times the comparisons.

@@ -189,43 +189,50 @@ TEST_F(VoucherTest, ATypedG7IsAManualAdjustmentOf1A) {
                                 "Total Allocated", "$8,130.00", "Tax :", "$0.00"}));
 }
 
-// Fuel tax credits of $573.50, which 7D cuts to 573: the cheque account that 7Z links carries
-// them all, so the fuel tax credit label draws no line and the 50 cents are the rounding line's.
+// Fuel tax credits of $573 and some cents, which 7D cuts to 573: the cheque account that 7Z
+// links carries them all, so the fuel tax credit label draws no line and the cents, half a
+// dollar or more included, are the rounding line's.
 TEST_F(VoucherTest, FuelTaxCreditsTheAccountsCarryLeaveOnlyTheirCentsToRounding) {
     const std::string& rounding = kRoundingCut;
-    auto lines = WithHeaders(VoucherLines(),
-                             {"H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tTrue"});
-    lines.push_back("D3\t2-1330\tGST paid\t-10000");
-    std::vector<Link> fuelLinks{{"7Z", "1-1100", "D3"}};
-    for (const char* fuel : {"6-5200\tFuel - trucks\t100", "6-5201\tFuel - vans\t107.35",
-                             "6-5202\tFuel - forklifts\t114.7", "6-5203\tFuel - mowers\t122.05",
-                             "6-5204\tFuel - generators\t129.4"}) {
-        lines.push_back("D6\t" + std::string(fuel));
-        fuelLinks.push_back({"7D", std::string(fuel, 6), "D6"});
-    }
-    struct Case {
-        Link gst;  // G1 makes a payment, G10 a refund
-        std::vector<std::string> allocation;
-    } cases[] = {
-        {{"G1", "GST10"},
-         {"1-1100", "Cheque account", "-$573.50", "2-1310", "GST collected", "$5,000.00",
-          "Adj - 5A - PAYG Instalment", "$3,030.00", rounding, "$0.50", "Total Allocated",
-          "$7,457.00", "Tax :", "$0.00"}},
-        {{"G10", "BIG10"},
-         {"1-1100", "Cheque account", "$573.50", "2-1330", "GST paid", "$10,000.00",
-          "Adj - 5A - PAYG Instalment", "-$3,030.00", rounding, "-$0.50", "Total Allocated",
-          "$7,543.00", "Tax :", "$0.00"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.gst.cell);
-        auto links = fuelLinks;
-        links.push_back(c.gst);
-        const auto data = Statement(links, lines);
-        ASSERT_TRUE(data->IsUsedCell("7Z"));
-        ASSERT_EQ(data->Values()->Item("7D")->Value(), "573");
-        PrintableHeightCm(28.7);
-        Print(*data);
-        EXPECT_EQ(Allocation(), c.allocation);
+    for (const int cents : {50, 51, 75, 99}) {
+        auto lines = WithHeaders(
+            VoucherLines(), {"H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tTrue"});
+        lines.push_back("D3\t2-1330\tGST paid\t-10000");
+        std::vector<Link> fuelLinks{{"7Z", "1-1100", "D3"}};
+        // $444.10 on four accounts and $129 and some cents on the fifth.
+        const std::string last = "129." + std::to_string(cents - 50 + 40);
+        for (const std::string& fuel : std::vector<std::string>{
+                 "6-5200\tFuel - trucks\t100", "6-5201\tFuel - vans\t107.35",
+                 "6-5202\tFuel - forklifts\t114.7", "6-5203\tFuel - mowers\t122.05",
+                 "6-5204\tFuel - generators\t" + last}) {
+            lines.push_back("D6\t" + fuel);
+            fuelLinks.push_back({"7D", fuel.substr(0, 6), "D6"});
+        }
+        const std::string part = "." + std::to_string(cents);
+        struct Case {
+            Link gst;  // G1 makes a payment, G10 a refund
+            std::vector<std::string> allocation;
+        } cases[] = {
+            {{"G1", "GST10"},
+             {"1-1100", "Cheque account", "-$573" + part, "2-1310", "GST collected", "$5,000.00",
+              "Adj - 5A - PAYG Instalment", "$3,030.00", rounding, "$0" + part, "Total Allocated",
+              "$7,457.00", "Tax :", "$0.00"}},
+            {{"G10", "BIG10"},
+             {"1-1100", "Cheque account", "$573" + part, "2-1330", "GST paid", "$10,000.00",
+              "Adj - 5A - PAYG Instalment", "-$3,030.00", rounding, "-$0" + part, "Total Allocated",
+              "$7,543.00", "Tax :", "$0.00"}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.gst.cell + part);
+            auto links = fuelLinks;
+            links.push_back(c.gst);
+            const auto data = Statement(links, lines);
+            ASSERT_TRUE(data->IsUsedCell("7Z"));
+            ASSERT_EQ(data->Values()->Item("7D")->Value(), "573");
+            PrintableHeightCm(28.7);
+            Print(*data);
+            EXPECT_EQ(Allocation(), c.allocation);
+        }
     }
 }
 

@@ -173,11 +173,11 @@ class VoucherAdjustmentsTest : public ReportTest {
 protected:
     // A quarterly BAS with FBT reported (form C, which carries 1C to 1F), its GST derived from
     // the accounts, so that 1A and 1B are the tax of their codes; what the user did.
-    std::shared_ptr<Quorvan93::CData> Statement(const Case& c) {
-        auto lines =
-            WithHeaders(QuarterlyBasLines(),
-                        {"H2\tQUARTERLY\tCASH\tDERIVED FROM ACCOUNTS\tFalse\t0\t0\t1\t0\tFalse",
-                         "H4\tNEVER\tCASH\t0\t0\t0", "H7\tQUARTERLY\t0"});
+    std::shared_ptr<Quorvan93::CData> Statement(
+        const Case& c, const std::vector<std::string>& headers = {
+                           "H2\tQUARTERLY\tCASH\tDERIVED FROM ACCOUNTS\tFalse\t0\t0\t1\t0\tFalse",
+                           "H4\tNEVER\tCASH\t0\t0\t0", "H7\tQUARTERLY\t0"}) {
+        auto lines = WithHeaders(QuarterlyBasLines(), headers);
         std::string record = c.label.record;
         lines.push_back(record.replace(record.find("{}"), 2, c.RecordAmount()));
         const Label* counter = c.Counter();
@@ -190,12 +190,13 @@ protected:
                 data->Links()
                     ->Item(linked->linkCell)
                     ->Add(linked->linkCell, linked->code, linked->section);
-        EXPECT_TRUE(data->IsUsedCell(c.label.cell));
         if (c.typed) {
-            const bool atLabel = c.label.typedAt == c.label.cell;
+            // Typed over the record's own amount, or at a cell that holds none.
+            const bool overTheRecord =
+                c.label.typedAt == c.label.cell || c.label.typedAt == c.label.linkCell;
             data->Values()
                 ->Item(c.label.typedAt)
-                ->Value(std::to_string(atLabel ? Case::kDollars + c.typed : c.typed));
+                ->Value(std::to_string(overTheRecord ? Case::kDollars + c.typed : c.typed));
         }
         return data;
     }
@@ -212,11 +213,34 @@ TEST_F(VoucherAdjustmentsTest, OnlyAFigureTheUserSetApartDrawsALineAndTheCentsGo
                     SCOPED_TRACE(label.cell + " ." + std::to_string(cents) +
                                  (refund ? " refund" : " payment") + (typed ? " typed +100" : ""));
                     const auto data = Statement(c);
+                    EXPECT_TRUE(data->IsUsedCell(label.cell));
                     PrintableHeightCm(28.7);
                     Panora93::RRecordTransation80 voucher;
                     ASSERT_TRUE(voucher.Printout(*data, data->Style(), false, false));
                     EXPECT_EQ(AllocationRows(PrintedPages().front(), names), ExpectedAllocation(c));
                 }
+}
+
+// Form I, the monthly withholding form, has W2 to W4 but no 4: the label's adjustment is that of
+// the amounts withheld, so a W2 the user typed over its payroll amount draws the line at 4.
+TEST_F(VoucherAdjustmentsTest, OnAFormWithout4TheAmountsWithheldMakeItsAdjustment) {
+    const Label withheldAtW2{
+        "4",  "Adj - 4 - PAYG Withholding", false, "D2\tPAYG withholding\tTAX\t2-1420\t{}",
+        "W2", "PAYG withholding",           "D2",  "2-1420",
+        "W2"};
+    const std::vector<std::string> names{kRounding, "Total Allocated", withheldAtW2.lineText};
+    for (const int cents : {0, 50, 99})
+        for (const std::int64_t typed : {0, 100}) {
+            const Case c{withheldAtW2, cents, false, typed};
+            SCOPED_TRACE("." + std::to_string(cents) + (typed ? " typed +100" : ""));
+            const auto data = Statement(c, WithholdingOnlyHeaders());
+            ASSERT_EQ(data->Style(), Quorvan93::enS30_I);
+            EXPECT_FALSE(data->IsUsedCell("4"));
+            PrintableHeightCm(28.7);
+            Panora93::RRecordTransation80 voucher;
+            ASSERT_TRUE(voucher.Printout(*data, data->Style(), false, false));
+            EXPECT_EQ(AllocationRows(PrintedPages().front(), names), ExpectedAllocation(c));
+        }
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #pragma once
-// Where a form carries its PAYG withholding total, on the screen and on paper alike: the
-// withholding-only form I has its total at 9, the amount payable; the others at W5, which the
-// user writes at 4 in the summary below the section, or in the summary over the page (a note
-// the screen shows and paper does not). None: the form's section says nothing of it.
+// Where a form carries its PAYG withholding total, on the screen, on paper, in its captions and
+// its audit report alike: the withholding-only form I has its total at 9, the amount payable,
+// and no W5 or 4; the others at W5, which the user writes at 4 in the summary below the section,
+// or in the summary over the page (a note the screen shows and paper does not). None: the form's
+// section says nothing of it.
 
 #include <optional>
 
 #include "data/model/Enums.h"
 
-namespace Panora93 {
+namespace Quorvan93 {
 
 enum class WithholdingTotal { AmountPayable, SummaryBelow, SummaryOverThePage };
 
-inline std::optional<WithholdingTotal> WithholdingTotalOf(Quorvan93::enumStyle30 style) {
-    using namespace Quorvan93;
+inline std::optional<WithholdingTotal> WithholdingTotalOf(enumStyle30 style) {
     switch (style) {
         case enS30_I:
             return WithholdingTotal::AmountPayable;
@@ -41,4 +41,9 @@ inline std::optional<WithholdingTotal> WithholdingTotalOf(Quorvan93::enumStyle30
     return std::nullopt;
 }
 
-}  // namespace Panora93
+// The form's withholding total is the amount payable at 9 (form I).
+inline bool TotalsWithholdingAt9(enumStyle30 style) {
+    return WithholdingTotalOf(style) == WithholdingTotal::AmountPayable;
+}
+
+}  // namespace Quorvan93
