@@ -3,7 +3,6 @@
 // not installed.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -45,22 +44,23 @@ protected:
         }
     }
 
-    // Starts a server on a free display number; false when none starts.
+    // Starts a server on a display number it chooses itself and writes to its output, so that
+    // two runs side by side never take one number; false when none starts.
     bool StartServer(const QString& xvfb) {
-        for (int display = 90 + QCoreApplication::applicationPid() % 100; display < 400;
-             ++display) {
-            if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(display))) continue;
-            display_ = QString(":%1").arg(display);
-            server_.start(xvfb, {display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-            for (int i = 0; i < 50; ++i) {
-                if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(display))) return true;
-                if (server_.state() == QProcess::NotRunning) break;
-                QThread::msleep(100);
-            }
-            server_.kill();
-            server_.waitForFinished();
+        server_.start(xvfb,
+                      {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        QByteArray written;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!written.contains('\n') && std::chrono::steady_clock::now() < deadline &&
+               server_.state() != QProcess::NotRunning) {
+            server_.waitForReadyRead(100);
+            written += server_.readAllStandardOutput();
         }
-        return false;
+        bool isNumber = false;
+        const int display = written.trimmed().toInt(&isNumber);
+        if (!isNumber) return false;
+        display_ = QString(":%1").arg(display);
+        return true;
     }
 
     QProcessEnvironment Environment() const {
