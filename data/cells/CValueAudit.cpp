@@ -78,7 +78,7 @@ const SumRow* SumRowOf(const std::string& cell) {
         {"4", false, AddedUp(kTermsOf4AndW5)},
         {"8A", false, AddedUp(kTermsOf8A)},
         {"8B", false, AddedUp(kTermsOf8B)},
-        {"9", false, {{"8A", 1}, {"8B", -1}}},
+        {"9", false, Difference(kDifference9)},
     };
     for (const auto& row : rows)
         if (cell == row.total) return &row;

@@ -241,6 +241,8 @@ struct CellDifference {
 };
 inline constexpr CellDifference kDifferenceG6 = {CellId::G1, CellId::G5};
 inline constexpr CellDifference kDifferenceG17 = {CellId::G12, CellId::G16};
+// The net amount at 9: the amounts owed less those credited.
+inline constexpr CellDifference kDifference9 = {CellId::Box8A, CellId::Box8B};
 
 // The cells that share one rule of whether the form carries them (data/model/FormLayout.cpp):
 // the GST worksheet's cells of every method, those of the calculation sheet alone, and the GST

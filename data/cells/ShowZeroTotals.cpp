@@ -46,7 +46,7 @@ const std::vector<ShowZeroRow>& Rows() {
         Sum("2B", kTermsOf2B),
         Sum("8A", kTermsOf8A),
         Sum("8B", kTermsOf8B),
-        {{"8A", "8B"}, {"9", {"8A", "8B"}}},
+        Sum("9", kDifference9.Terms()),
     };
     return rows;
 }

@@ -55,7 +55,7 @@ const std::vector<Dependency>& DependencyTable() {
         {kTermsOf2B, {"2B"}},
         {kTermsOf8A, {"8A"}},
         {kTermsOf8B.Without({"2B"}), {"8B"}},
-        {{"8A", "8B"}, {"9"}},
+        {kDifference9.Terms(), {"9"}},
     };
     return table;
 }
