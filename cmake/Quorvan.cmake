@@ -1,13 +1,22 @@
 # Shared helpers for the project's targets.
 
-# quorvan_library(<name> SHARED|STATIC DIRS <dir>... LIBS <lib>...)
-# Collects the .cpp files of the given folders, so that adding a file needs no edit here.
+# quorvan_library(<name> SHARED|STATIC [DIRS <dir>...] [FILES <file>...] [EXCEPT <target>...]
+#                 LIBS <lib>...)
+# Collects the .cpp files of the given folders, so that adding a file needs no edit here. A
+# library of a few files out of a folder names them (FILES, from the root), and the folder's own
+# library leaves them to it (EXCEPT that library), so that each file is built into one library.
 function(quorvan_library name kind)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;FILES;EXCEPT;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${dir_sources})
+  endforeach()
+  list(TRANSFORM ARG_FILES PREPEND ${PROJECT_SOURCE_DIR}/)
+  list(APPEND sources ${ARG_FILES})
+  foreach(other IN LISTS ARG_EXCEPT)
+    get_target_property(other_sources ${other} SOURCES)
+    list(REMOVE_ITEM sources ${other_sources})
   endforeach()
   add_library(${name} ${kind} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
