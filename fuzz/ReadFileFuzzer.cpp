@@ -34,6 +34,7 @@
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/SetupFiles.h"
+#include "platform/Digits.h"
 #include "platform/Service.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/StatementRoundTrip.h"
@@ -69,7 +70,7 @@ void RemoveHome() {
 size_t CountAfter(std::string_view line) {
     size_t count = 0;
     for (char c : line.substr(1)) {
-        if (c < '0' || c > '9') break;
+        if (!platform::IsDigit(c)) break;
         count = count * 10 + static_cast<size_t>(c - '0');
         if (count > kMaxRepeats) return kMaxRepeats;
     }

@@ -1,11 +1,11 @@
 #include "platform/Date.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
+#include "platform/Digits.h"
 #include "platform/Regional.h"
 
 namespace platform {
@@ -119,13 +119,11 @@ std::optional<Date> ParseDate(std::string_view text) {
     };
     std::vector<Word> words;
     for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (std::isdigit(c) || std::isalpha(c)) {
-            const bool number = std::isdigit(c);
+        const char c = text[i];
+        if (IsDigit(c) || IsLetter(c)) {
+            const bool number = IsDigit(c);
             size_t j = i;
-            while (j < text.size() && (number ? std::isdigit(static_cast<unsigned char>(text[j]))
-                                              : std::isalpha(static_cast<unsigned char>(text[j]))))
-                ++j;
+            while (j < text.size() && (number ? IsDigit(text[j]) : IsLetter(text[j]))) ++j;
             words.push_back({std::string(text.substr(i, j - i)), number});
             i = j;
         } else if (c == '/' || c == '-' || c == '.' || c == ' ' || c == ',') {

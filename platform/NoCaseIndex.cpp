@@ -1,5 +1,6 @@
 #include "platform/NoCaseIndex.h"
 
+#include "platform/Digits.h"
 #include "platform/Regional.h"
 
 namespace platform {
@@ -7,8 +8,7 @@ namespace platform {
 std::uint64_t NoCaseIndex::ShortKey(std::string_view name) {
     std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        auto c = static_cast<unsigned char>(name[i]);
-        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+        const auto c = static_cast<unsigned char>(ToUpper(name[i]));
         key |= static_cast<std::uint64_t>(c) << (8 * i);
     }
     return key;

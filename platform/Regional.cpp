@@ -2,7 +2,6 @@
 
 #include <locale.h>
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Digits.h"
 #include "platform/Error.h"
 
 namespace platform {
@@ -48,7 +48,7 @@ DecimalText ToDecimalText(double value) {
     out.negative = value < 0;
     const char* e = std::strchr(buffer, 'e');
     for (const char* p = buffer; p < e; ++p)
-        if (std::isdigit(static_cast<unsigned char>(*p))) out.digits += *p;
+        if (IsDigit(*p)) out.digits += *p;
     out.pointAt = std::atoi(e + 1) + 1;
     while (!out.digits.empty() && out.digits.back() == '0') out.digits.pop_back();
     return out;
@@ -156,7 +156,7 @@ std::optional<double> TryTextToDouble(std::string_view text) {
     bool digits = false, point = false;
     for (; i < n; ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') {
+        if (IsDigit(c)) {
             if (count < kShortDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
             ++count;
             if (point) ++decimals;
@@ -177,7 +177,7 @@ std::optional<double> TryTextToDouble(std::string_view text) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
         const size_t exponentDigits = i;
-        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < n && IsDigit(text[i])) ++i;
         if (i == exponentDigits) return std::nullopt;
     }
     if (i != n) return std::nullopt;
@@ -224,7 +224,7 @@ double Val(std::string_view text) {
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) clean += s[i++];
     bool digits = false, point = false;
     for (; i < s.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+        if (IsDigit(s[i])) {
             clean += s[i];
             digits = true;
         } else if (s[i] == '.' && !point) {
@@ -240,7 +240,7 @@ double Val(std::string_view text) {
         std::string exponent = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
         size_t start = j;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) exponent += s[j++];
+        while (j < s.size() && IsDigit(s[j])) exponent += s[j++];
         if (j > start) clean += exponent;
     }
     double v = ReadCDouble(clean);
@@ -468,26 +468,20 @@ std::string_view WithoutPastedBlanks(std::string_view text) {
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out) c = ToUpper(c);
     return out;
 }
-
-namespace {
-
-char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) return false;
+        if (a[i] != b[i] && ToUpper(a[i]) != ToUpper(b[i])) return false;
     return true;
 }
 
 std::string NoCaseKey(std::string_view text) {
     std::string key(text);
-    for (char& c : key) c = FoldCase(c);
+    for (char& c : key) c = ToUpper(c);
     return key;
 }
 

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <string_view>
 
+#include "platform/Digits.h"
 #include "platform/FileOpening.h"
 
 namespace platform {
@@ -47,7 +47,7 @@ bool IsTemporaryOf(std::string_view name, const std::string& prefix) {
     if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix)) return false;
     const auto random = name.substr(prefix.size());
     return std::all_of(random.begin(), random.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+                       [](char c) { return IsDigit(c) || IsLetter(c); });
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "app/settings/clsRegPersist.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/notices/frmDisclaimer.h"
 #include "app/notices/frmWelcome.h"
 #include "app/settings/StoredValues.h"
@@ -43,10 +40,8 @@ void RetrieveIfGiven(const platform::QtUserSettings& store, const char* section,
     if (window) RetrieveWindow(store, section, *window, keep);
 }
 
-bool ReadsAsTrue(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (text == "true") return true;
+bool ReadsAsTrue(const std::string& text) {
+    if (platform::EqualsNoCase(text, "true")) return true;
     const auto number = platform::TryTextToDouble(text);
     return number && *number != 0;
 }

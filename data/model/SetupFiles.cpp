@@ -39,9 +39,7 @@ SetupChoice LastSavedInstead(const std::filesystem::path& file) {
     return SetupChoice{file, false, AmountsOwner::LastSaved};
 }
 
-bool IsSafeCharacter(char c) {
-    return platform::IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsSafeCharacter(char c) { return platform::IsDigit(c) || platform::IsLetter(c); }
 
 }  // namespace
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
+
+#include "platform/Digits.h"
 
 namespace Quorvan93::modInternalData {
 
@@ -24,9 +25,8 @@ struct Word {
 bool IsWordUpperCased(std::string_view text, std::string_view word) {
     if (text == word) return true;
     return text.size() == word.size() &&
-           std::equal(text.begin(), text.end(), word.begin(), [](char c, char w) {
-               return static_cast<char>(std::toupper(static_cast<unsigned char>(c))) == w;
-           });
+           std::equal(text.begin(), text.end(), word.begin(),
+                      [](char c, char w) { return platform::ToUpper(c) == w; });
 }
 
 template <class Enum, size_t N>

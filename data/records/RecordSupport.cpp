@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/model/CData.h"
+#include "platform/Digits.h"
 #include "platform/Regional.h"
 #include "tools/clsParser.h"
 
@@ -36,7 +37,7 @@ std::optional<Decimal> PlainDecimal(std::string_view text) {
     std::size_t point = text.size();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9')
+        if (platform::IsDigit(c))
             whole = whole * 10 + (c - '0');
         else if (c == '.' && point == text.size())
             point = i;

@@ -11,6 +11,7 @@
 
 #include "bench/LargeStatement.h"
 #include "data/model/CData.h"
+#include "platform/Digits.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 #include "tests/tools/printout_render/Printouts.h"
@@ -72,7 +73,7 @@ std::optional<long long> Cents(std::string text) {
     if (text.rfind(negative ? "-$" : "$", 0) != 0) return std::nullopt;
     std::string digits;
     for (char c : text)
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        if (platform::IsDigit(c)) digits += c;
     const long long cents = std::stoll(digits);
     return negative ? -cents : cents;
 }
