@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <QThreadPool>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "app/modMain.h"
 #include "app/notices/ProgramIcon.h"
 #include "platform/FreedMemory.h"
+#include "platform/MeasuredStart.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 
@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(Quorvan::ProgramIcon());
     // Measuring the start: the program ends once the statement is first painted.
     std::unique_ptr<Quorvan::FirstPaintQuit> firstPaint;
-    if (std::getenv("QUORVAN_QUIT_AFTER_FIRST_PAINT"))
-        firstPaint = std::make_unique<Quorvan::FirstPaintQuit>();
+    if (platform::IsStartMeasured()) firstPaint = std::make_unique<Quorvan::FirstPaintQuit>();
     Quorvan::InstanceLock instance;
     // Declared before the window, so the pieces it joins outlive the window.
     Quorvan::MainWindowWiring wiring(std::make_shared<platform::QtFileDialogs>());
