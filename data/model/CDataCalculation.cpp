@@ -116,9 +116,10 @@ void UpdateCell(RecalcStatement& statement, const std::string& cell) {
             } else {
                 double amount = CellFormulas::Amount(statement, cell);
                 // Form N carries no 8A, 8B or 9 to compute 9 from; the instalment is the net
-                // amount.
+                // amount, in whole dollars as 5A holds it.
                 if (cell == "5A" && statement.Style() == enS30_N)
-                    statement.StoreValue("9", platform::DoubleToPlainText(amount));
+                    statement.StoreValue(
+                        "9", platform::DoubleToPlainText(platform::CutToWholeDollars(amount)));
                 // Form Q computes every total, and a total it does not use is 0.
                 if (!used) amount = 0;
                 statement.StoreValue(cell, CellFormulas::WholeDollarText(amount));

@@ -227,7 +227,7 @@ TEST_F(RecalculationTest, FormNWritesTheInstalmentTo9AsWell) {
         const char* t6;
         const char* nine;
         const char* fiveA;
-    } cases[] = {{"1,500", "1500", "1,500"}, {"-300", "0", "0"}};
+    } cases[] = {{"1,500", "1500", "1,500"}, {"-300", "0", "0"}, {"1,500.75", "1500", "1,500"}};
     for (const auto& c : cases) {
         FakeStatement s;
         s.style = enS30_N;
