@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <utility>
@@ -207,31 +211,107 @@ TEST(Workbook, ADamagedDirectoryIsRefusedQuietly) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-// Damaged files: every cut and every overwritten stretch is either refused or read as far as it
-// goes, never past its end.
-TEST(Workbook, DamagedFilesAreReadWithoutHarm) {
-    const std::string setup = FixtureBytes("setup.xls");
-    auto readAll = [](std::string_view bytes) {
-        try {
-            const Workbook book = Workbook::FromBytes(bytes);
-            for (const auto& name : book.WorksheetNames()) {
+namespace {
+
+// A file's bytes at the very end of readable memory, an unreadable page right behind them: a
+// read past the bytes present stops the test, with or without the sanitizers.
+class GuardedBytes {
+public:
+    explicit GuardedBytes(std::string_view bytes) {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        size_ = (bytes.size() + page - 1) / page * page + page;
+        void* mapped =
+            ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::runtime_error("no memory for the bytes");
+        base_ = static_cast<char*>(mapped);
+        char* guard = base_ + size_ - page;
+        ::mprotect(guard, page, PROT_NONE);
+        bytes_ = std::string_view(guard - bytes.size(), bytes.size());
+        std::copy(bytes.begin(), bytes.end(), guard - bytes.size());
+    }
+    ~GuardedBytes() { ::munmap(base_, size_); }
+    GuardedBytes(const GuardedBytes&) = delete;
+    GuardedBytes& operator=(const GuardedBytes&) = delete;
+    std::string_view View() const { return bytes_; }
+
+private:
+    char* base_ = nullptr;
+    std::size_t size_ = 0;
+    std::string_view bytes_;
+};
+
+// What reading every range of every sheet, as the upgrader does, gives: whether the file opened
+// as a workbook, and the numbers of the errors raised on the way.
+struct ReadOutcome {
+    bool opened = false;
+    std::set<long> raised;
+};
+
+ReadOutcome ReadAll(std::string_view file) {
+    const GuardedBytes bytes(file);
+    ReadOutcome outcome;
+    auto note = [&](const std::function<void()>& body) {
+        if (const long number = ErrorNumberOf(body)) outcome.raised.insert(number);
+    };
+    note([&] {
+        const Workbook book = Workbook::FromBytes(bytes.View());
+        outcome.opened = true;
+        for (const auto& name : book.WorksheetNames()) {
+            note([&] {
                 const Worksheet sheet = book.Worksheets(name);
                 for (const auto& rangeName : book.Names()) {
-                    try {
+                    note([&] {
                         const Range range = sheet.GetRange(rangeName);
                         for (std::int32_t i = 1; i <= std::min(range.Count(), 100); ++i)
                             (void)range.Cells(i).kind;
-                    } catch (const Error&) {
-                    }
+                    });
                 }
-            }
-        } catch (const Error&) {
+            });
         }
+    });
+    return outcome;
+}
+
+}  // namespace
+
+// Damaged files: every cut and every overwritten stretch is refused or read as far as it goes,
+// never past the bytes present, and the only error is the one the spreadsheet application
+// raised for a file it cannot read or a name a sheet lacks (kErrWorkbook).
+TEST(Workbook, DamagedFilesAreReadWithoutHarm) {
+    const std::string setup = FixtureBytes("setup.xls");
+    // The whole file opens; the sheets lack each other's names.
+    const ReadOutcome whole = ReadAll(setup);
+    ASSERT_TRUE(whole.opened);
+    EXPECT_EQ(whole.raised, std::set<long>{kErrWorkbook});
+
+    // The fixture's compound document keeps its directory in its last block: the header gives
+    // the block size as a power of two at byte 30 and the directory's first block at byte 48,
+    // counted behind the header, which is one block. A file cut anywhere has lost the directory,
+    // and is no workbook.
+    auto littleEndian = [&](std::size_t at, std::size_t width) {
+        std::uint32_t value = 0;
+        for (std::size_t i = width; i-- > 0;)
+            value = value << 8 | static_cast<unsigned char>(setup[at + i]);
+        return value;
     };
-    for (std::size_t cut = 0; cut < setup.size(); cut += 1531) readAll(setup.substr(0, cut));
+    const std::size_t block = std::size_t{1} << littleEndian(30, 2);
+    const std::size_t directoryEnd = block * (littleEndian(48, 4) + 2);
+    ASSERT_EQ(directoryEnd, setup.size());
+    for (std::size_t cut = 0; cut < setup.size(); cut += 1531) {
+        const ReadOutcome read = ReadAll(setup.substr(0, cut));
+        EXPECT_FALSE(read.opened) << cut;
+        EXPECT_EQ(read.raised, std::set<long>{kErrWorkbook}) << cut;
+    }
+
+    // Eight bytes overwritten: the first stretch breaks the document's signature, which refuses
+    // the file; any other is read as far as it goes.
     for (std::size_t at = 0; at + 8 < setup.size(); at += 257) {
         std::string damaged = setup;
-        for (std::size_t i = 0; i < 8; ++i) damaged[at + i] = '\xFF';
-        readAll(damaged);
+        std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(at), 8, '\xFF');
+        const ReadOutcome read = ReadAll(damaged);
+        if (at == 0) {
+            EXPECT_FALSE(read.opened);
+        }
+        EXPECT_TRUE(read.raised.empty() || read.raised == std::set<long>{kErrWorkbook}) << at;
     }
 }
