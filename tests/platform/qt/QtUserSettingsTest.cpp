@@ -128,3 +128,76 @@ TEST(QtUserSettings, AreNeverWrittenThroughAnotherUsersLinkNorInTheirFolder) {
         EXPECT_EQ(FileText(shared.mine / "notes.txt"), "my notes");
     }
 }
+
+namespace {
+
+bool MayLayAnotherUsersFiles() { return ::geteuid() == 0; }
+
+constexpr const char* kNeedsRoot = "another user's files can be laid only by root";
+
+}  // namespace
+
+// In a settings folder of the user's own that others may write in, another user may lay a
+// settings file of theirs: it is not read as the user's, nor replaced.
+TEST(QtUserSettings, AnotherUsersFileIsNeitherReadNorReplaced) {
+    if (!MayLayAnotherUsersFiles()) GTEST_SKIP() << kNeedsRoot;
+    SharedHome shared;
+    fs::create_directories(shared.file.parent_path());
+    ASSERT_EQ(::chmod(shared.file.parent_path().c_str(), 0777), 0);
+    const std::string theirs = "[App]\nHasRun=True\nVersion=9.9\n";
+    std::ofstream(shared.file) << theirs;
+    ASSERT_EQ(::chmod(shared.file.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(shared.file.c_str(), kOtherUser, kOtherUser), 0);
+    platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+    EXPECT_EQ(settings.Text("App", "Version"), std::nullopt);
+    settings.SetText("App", "Version", "5.0");
+    EXPECT_EQ(settings.Save(), "the settings file " + shared.file.string() +
+                                   " cannot be written: the file " + shared.file.string() +
+                                   " belongs to another user");
+    EXPECT_EQ(FileText(shared.file), theirs);
+}
+
+// The settings are the user's alone once written, whatever mode the file had before: a new file
+// and one that others could read and write alike.
+TEST(QtUserSettings, AreWrittenForTheUserAlone) {
+    SharedHome shared;
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before ? "a file open to all" : "no file");
+        if (before) {
+            std::ofstream(shared.file) << "[App]\nHasRun=True\n";
+            ASSERT_EQ(::chmod(shared.file.c_str(), 0666), 0);
+        }
+        platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+        settings.SetText("App", "Version", "5.0");
+        EXPECT_EQ(settings.Save(), std::nullopt);
+        EXPECT_EQ(fs::status(shared.file).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    platform::QtUserSettings again("Brenmoor", "Brenmoor Quorvan");
+    EXPECT_EQ(again.Text("App", "HasRun"), "True");
+}
+
+// The registry file is written only where its way is the user's own: every write (a value set,
+// a value deleted, a key deleted) is refused in a folder that became another user's, and the
+// file keeps what it held, though it can still be read.
+TEST(QtRegistryStore, WritesNothingWhereTheWayIsNotTheUsersOwn) {
+    if (!MayLayAnotherUsersFiles()) GTEST_SKIP() << kNeedsRoot;
+    SharedHome shared;
+    const fs::path folder = shared.config / "Brenmoor";
+    const fs::path file = folder / "Registry.ini";
+    const std::string key = "HKEY_CURRENT_USER\\Brenmoor\\Quorvan";
+    platform::QtRegistryStore registry(QString::fromStdString(file.string()));
+    ASSERT_EQ(registry.CreateKey(key + "\\Kept"), platform::RegistryStore::kCreated);
+    ASSERT_TRUE(registry.SetValue(key, {"Folder", platform::kRegText, "mine"}));
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+    const std::string held = FileText(file);
+    ASSERT_TRUE(registry.KeyExists(key + "\\Kept"));
+
+    EXPECT_FALSE(registry.SetValue(key, {"Folder", platform::kRegText, "theirs"}));
+    EXPECT_EQ(FileText(file), held) << "a value set";
+    EXPECT_FALSE(registry.DeleteValue(key, "Folder"));
+    EXPECT_EQ(FileText(file), held) << "a value deleted";
+    EXPECT_FALSE(registry.DeleteKey(key + "\\Kept"));
+    EXPECT_EQ(FileText(file), held) << "a key deleted";
+}
