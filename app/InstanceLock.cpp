@@ -26,7 +26,7 @@ struct InstanceLock::Place {
     // (a shared home, their .cache), a folder of the user's alone in the system's temporary
     // folder, so that no other user can stop the program from starting. Never a name in a shared
     // folder itself (another user could take it first) nor the working folder.
-    static Place OfUser() {
+    static Place OfUser(const std::filesystem::path& shared) {
         if (auto runtime = platform::UsersRuntimeFolder(); !runtime.empty()) return {runtime, {}};
         const auto home = platform::HomeFolder();
         const auto own = home.empty() ? home : home / ".cache" / "Quorvan";
@@ -34,13 +34,16 @@ struct InstanceLock::Place {
                                           : platform::MakePrivateFolder(own);
         if (problem.empty()) return {own, {}};
         std::string sharedProblem;
-        if (auto folder = platform::UsersFolderIn(kSharedFolder, sharedProblem); !folder.empty())
+        if (auto folder = platform::UsersFolderIn(shared, sharedProblem); !folder.empty())
             return {std::move(folder), {}};
         return {own, problem + ", and " + sharedProblem};
     }
 };
 
-InstanceLock::InstanceLock() : InstanceLock(Place::OfUser()) {}
+InstanceLock::InstanceLock() : InstanceLock(std::filesystem::path(kSharedFolder)) {}
+
+InstanceLock::InstanceLock(const std::filesystem::path& sharedFolder)
+    : InstanceLock(Place::OfUser(sharedFolder)) {}
 
 InstanceLock::InstanceLock(const Place& place)
     : InstanceLock(QFile::decodeName((place.folder / kLockName).c_str())) {

@@ -26,6 +26,8 @@ public:
     // the user's alone, or else in a folder of the user's alone in /tmp: never where another
     // user could lay anything at its name first. The folder is found, and made, here.
     InstanceLock();
+    // The same, with `sharedFolder` in place of /tmp.
+    explicit InstanceLock(const std::filesystem::path& sharedFolder);
     // The lock file `path`, in a folder used as it is.
     explicit InstanceLock(const QString& path);
 

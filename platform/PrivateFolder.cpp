@@ -126,6 +126,7 @@ std::string FolderProblem(const std::filesystem::path& folder, FolderNeed need) 
 std::string OwnFolderProblem(const std::filesystem::path& folder, bool make) {
     const std::filesystem::path plain = Plain(folder);
     const std::filesystem::path home = Plain(HomeFolder());
+    if (!home.empty() && plain == home) return HomeProblem(home);
     std::filesystem::path reached = StartOf(plain, home);
     if (reached == home) {
         if (std::string problem = HomeProblem(home); !problem.empty()) return problem;

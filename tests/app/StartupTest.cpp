@@ -101,7 +101,7 @@ TEST_F(StartupTest, TheNamedFileIsReadAndAttached) {
 
 TEST_F(StartupTest, AMissingFileIsOfferedForBrowsing) {
     const std::string missing = (Scratch() / "gone.txt").string();
-    std::ofstream(Scratch() / "empty.txt");
+    std::ofstream(Scratch() / "empty.txt") << "";
     struct Case {
         MsgAnswer answer;
         std::string chosen;
@@ -283,7 +283,7 @@ TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
     ASSERT_EQ(othersCopy.Take(), platform::ProcessLock::State::Held);
     const auto own = home.path() / ".cache" / "Quorvan";
     const struct Case {
-        const char* what;
+        const char* what = nullptr;
         std::optional<std::string> runtime;
     } cases[] = {
         {"no session folder", std::nullopt},
@@ -327,8 +327,8 @@ TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
 // With the home a shared folder with the sticky bit and no session folder, another user may lay
 // `.cache` (a folder of theirs, or their link to a folder of the user's) or the program's folder
 // below it, or the home may be theirs: the start is not stopped, the lock goes to a folder of the
-// user's alone in /tmp, found the same by a second start, and nothing is made in their folders
-// nor through their link.
+// user's alone in the shared temporary folder, found the same by a second start, and nothing is
+// made in their folders nor through their link.
 TEST_F(StartupTest, AnotherUserCannotStopTheStart) {
     namespace fs = std::filesystem;
     if (geteuid() != 0) GTEST_SKIP() << "another user's files can be laid only by root";
@@ -364,8 +364,6 @@ TEST_F(StartupTest, AnotherUserCannotStopTheStart) {
          }},
     };
     const testsupport::ScopedEnvironment noSession("XDG_RUNTIME_DIR");
-    const fs::path firstShared = "/tmp/quorvan-" + std::to_string(geteuid());
-    const bool madeHere = !fs::exists(fs::symlink_status(firstShared));
     const auto held = [](const fs::path& in) {
         std::vector<fs::path> names;
         for (const auto& entry : fs::recursive_directory_iterator(in)) names.push_back(entry);
@@ -382,23 +380,23 @@ TEST_F(StartupTest, AnotherUserCannotStopTheStart) {
         const fs::path theirs = c.lay(home, mine);
         const auto before = held(theirs);
         const testsupport::ScopedEnvironment homeVariable("HOME", home.string());
-        Quorvan::InstanceLock lock;
+        testsupport::TempFolder temporary;
+        fs::permissions(temporary.path(), fs::perms::all | fs::perms::sticky_bit);
+        Quorvan::InstanceLock lock{temporary.path()};
         ASSERT_EQ(lock.Take(), Quorvan::InstanceLock::Outcome::Taken)
             << lock.Problem().toStdString();
         const fs::path kept = fs::path(lock.Path().toStdString()).parent_path();
-        EXPECT_EQ(kept.parent_path(), "/tmp");
-        EXPECT_EQ(kept.filename().string().rfind(firstShared.filename().string(), 0), 0u);
+        EXPECT_EQ(kept, temporary.path() / ("quorvan-" + std::to_string(geteuid())));
         struct stat status {};
         ASSERT_EQ(lstat(kept.c_str(), &status), 0);
         EXPECT_TRUE(S_ISDIR(status.st_mode));
         EXPECT_EQ(status.st_uid, geteuid());
         EXPECT_EQ(status.st_mode & 0777, 0700u);
-        Quorvan::InstanceLock second;
+        Quorvan::InstanceLock second{temporary.path()};
         EXPECT_EQ(second.Path(), lock.Path());
         EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns);
         EXPECT_EQ(held(theirs), before);
     }
-    if (madeHere) fs::remove_all(firstShared);
 }
 
 // A backup given as the data file (a file manager's Open With) opens as the backup it is, with

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/ProcessLock.h"
 #include "tests/support/EndsWithin.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/SharedHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
 
@@ -23,8 +25,13 @@ namespace {
 namespace fs = std::filesystem;
 using State = platform::ProcessLock::State;
 
-// A user number nobody here runs as.
-constexpr uid_t kOtherUser = 4242;
+using testsupport::kNeedsRoot;
+using testsupport::kOtherUser;
+using testsupport::MayLayAnotherUsersFiles;
+
+std::ptrdiff_t EntriesIn(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator{});
+}
 
 struct Case {
     const char* what;
@@ -72,11 +79,6 @@ const Case kLaidByAnotherUser[] = {
      },
      "it belongs to another user and may not be read"},
 };
-
-// Whether this user may give a file to another user, as the cases of another user's need.
-bool MayLayAnotherUsersFiles() { return ::geteuid() == 0; }
-
-constexpr const char* kNeedsRoot = "another user's files can be laid only by root";
 
 // What the user's own folder holds at the name is taken as the lock, without waiting, and held
 // against a second taker, a folder keeping what it holds; what can be no lock is named as the
@@ -175,21 +177,9 @@ TEST(PrivateFolderTest, AnotherUsersFolderIsRefusedWithTheCause) {
               "the folder " + folder.string() + " belongs to another user");
 }
 
-// A home that is a shared folder with the sticky bit, with the settings' folders below it.
-struct SharedHome {
-    testsupport::TempFolder folder;
-    fs::path home = folder.path() / "home";
-    fs::path mine = folder.path() / "mine";
-    fs::path config = home / ".config";
+// The settings' folder of a shared home.
+struct SharedHome : testsupport::SharedHome {
     fs::path settings = config / "Brenmoor";
-    std::optional<testsupport::ScopedEnvironment> homeFolder;
-
-    SharedHome() {
-        fs::create_directories(home);
-        fs::create_directories(mine);
-        EXPECT_EQ(::chmod(home.c_str(), 01777), 0);
-        homeFolder.emplace("HOME", home.string());
-    }
 };
 
 struct LaidConfig {
@@ -219,8 +209,10 @@ void ExpectOwnOrRefused(const LaidConfig& c) {
         EXPECT_EQ(fs::status(shared.settings).permissions(), fs::perms::owner_all);
         EXPECT_EQ(platform::OwnFileProblem(shared.settings / "Brenmoor Quorvan.ini"), "");
     } else {
-        EXPECT_TRUE(fs::is_empty(shared.mine)) << "nothing made through the link";
-        EXPECT_TRUE(!fs::is_directory(shared.config) || fs::is_empty(shared.config));
+        EXPECT_EQ(EntriesIn(shared.mine), 1) << "nothing made through the link";
+        EXPECT_TRUE(fs::is_symlink(shared.config) || !fs::is_directory(shared.config) ||
+                    fs::is_empty(shared.config))
+            << "nothing made in their folder";
     }
 }
 
@@ -275,7 +267,6 @@ TEST(PrivateFolderTest, AnotherUsersLinkOrFileAtTheFilesNameIsRefused) {
     const auto file = shared.settings / "Brenmoor Quorvan.ini";
     fs::create_directories(shared.settings);
     ASSERT_EQ(::chmod(shared.settings.c_str(), 0777), 0);
-    std::ofstream(shared.mine / "notes.txt") << "my notes";
     fs::create_symlink(shared.mine / "notes.txt", file);
     ASSERT_EQ(::lchown(file.c_str(), kOtherUser, kOtherUser), 0);
     EXPECT_EQ(platform::OwnFileProblem(file), file.string() + " is another user's symbolic link");
@@ -294,6 +285,7 @@ TEST(PrivateFolderTest, NothingIsMadeInAHomeOfAnotherUsers) {
     ASSERT_EQ(::chmod(shared.home.c_str(), 0777), 0);
     ASSERT_EQ(::chown(shared.home.c_str(), kOtherUser, kOtherUser), 0);
     const std::string theirs = "the folder " + shared.home.string() + " belongs to another user";
+    EXPECT_EQ(platform::OwnFolderProblem(shared.home, false), theirs);
     EXPECT_EQ(platform::OwnFolderProblem(shared.settings, true), theirs);
     EXPECT_EQ(platform::OwnFileProblem(shared.settings / "Brenmoor Quorvan.ini"), theirs);
     EXPECT_EQ(platform::MakePrivateFolder(shared.home / ".cache" / "Quorvan"), theirs);
@@ -303,6 +295,7 @@ TEST(PrivateFolderTest, NothingIsMadeInAHomeOfAnotherUsers) {
     fs::create_symlink(shared.mine, linked);
     ASSERT_EQ(::lchown(linked.c_str(), kOtherUser, kOtherUser), 0);
     const testsupport::ScopedEnvironment linkedHome("HOME", linked.string());
+    EXPECT_EQ(platform::OwnFolderProblem(linked, false), "");
     EXPECT_EQ(platform::OwnFolderProblem(linked / ".config" / "Brenmoor", true), "");
     EXPECT_TRUE(fs::is_directory(shared.mine / ".config" / "Brenmoor"));
 }

@@ -13,20 +13,18 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/qt/QtUserSettings.h"
 #include "platform/qt/ToolkitSettings.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/SharedHome.h"
 
 namespace apptest {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kOtherUser = 4242;
+using testsupport::kOtherUser;
 
 // Everything under `folder`, by path: owner, mode, and a file's text or a link's target.
 std::map<std::string, std::string> Listing(const fs::path& folder) {
@@ -46,26 +44,15 @@ std::map<std::string, std::string> Listing(const fs::path& folder) {
     return listed;
 }
 
-// A home that is a shared folder with the sticky bit, the settings under `.config` (no
-// XDG_CONFIG_HOME); the settings' paths are put back as the other tests keep them.
-struct SharedHome {
-    testsupport::TempFolder folder;
-    fs::path home = folder.path() / "home";
-    fs::path mine = folder.path() / "mine";
-    fs::path config = home / ".config";
-    std::optional<testsupport::ScopedEnvironment> homeFolder;
-    testsupport::ScopedEnvironment noConfigHome{"XDG_CONFIG_HOME"};
+// The settings of a shared home (no XDG_CONFIG_HOME): both Qt's and the program's under
+// `.config`, where a program started with this home finds them before it moves the toolkit's;
+// put back afterwards as the other tests keep them.
+struct SharedHome : testsupport::SharedHome {
     QString toolkitBefore =
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "x").fileName();
     QString programBefore = QSettings(QSettings::IniFormat, QSettings::UserScope, "x").fileName();
 
     SharedHome() {
-        fs::create_directories(home);
-        fs::create_directories(mine);
-        EXPECT_EQ(::chmod(home.c_str(), 01777), 0);
-        std::ofstream(mine / "notes.txt") << "my notes";
-        homeFolder.emplace("HOME", home.string());
-        // Where a program started with this home finds both, before it moves the toolkit's.
         for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope,
                                QString::fromStdString(config.string()));
@@ -112,39 +99,29 @@ TEST(ToolkitSettings, AreKeptInTheUsersOwnSettingsFolder) {
 // stood under the home or in the user's folder has changed, and nothing is made in a folder of
 // theirs.
 TEST(ToolkitSettings, WriteNothingOfAnotherUsers) {
-    if (::geteuid() != 0) GTEST_SKIP() << "another user's files can be laid only by root";
+    if (!testsupport::MayLayAnotherUsersFiles()) GTEST_SKIP() << testsupport::kNeedsRoot;
     const struct Case {
         const char* what;
-        void (*lay)(const SharedHome& shared);
+        bool theirConfig;  // `.config` theirs, else the user's own
+        bool theirLink;    // their link at the toolkit's file, to a file of the user's
     } cases[] = {
-        {"their .config, open to all",
-         [](const SharedHome& shared) {
-             fs::create_directory(shared.config);
-             ASSERT_EQ(::chmod(shared.config.c_str(), 0777), 0);
-             ASSERT_EQ(::chown(shared.config.c_str(), kOtherUser, kOtherUser), 0);
-         }},
-        {"their .config with their link at the toolkit's file",
-         [](const SharedHome& shared) {
-             fs::create_directory(shared.config);
-             ASSERT_EQ(::chmod(shared.config.c_str(), 0777), 0);
-             fs::create_symlink(shared.mine / "notes.txt", shared.config / "QtProject.conf");
-             ASSERT_EQ(::lchown((shared.config / "QtProject.conf").c_str(), kOtherUser, kOtherUser),
-                       0);
-             ASSERT_EQ(::chown(shared.config.c_str(), kOtherUser, kOtherUser), 0);
-         }},
-        {"their link at the toolkit's file in the user's own .config, open to all",
-         [](const SharedHome& shared) {
-             fs::create_directory(shared.config);
-             ASSERT_EQ(::chmod(shared.config.c_str(), 0777), 0);
-             fs::create_symlink(shared.mine / "notes.txt", shared.config / "QtProject.conf");
-             ASSERT_EQ(::lchown((shared.config / "QtProject.conf").c_str(), kOtherUser, kOtherUser),
-                       0);
-         }},
+        {"their .config, open to all", true, false},
+        {"their .config with their link at the toolkit's file", true, true},
+        {"their link at the toolkit's file in the user's own .config, open to all", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SharedHome shared;
-        c.lay(shared);
+        fs::create_directory(shared.config);
+        ASSERT_EQ(::chmod(shared.config.c_str(), 0777), 0);
+        const fs::path link = shared.config / "QtProject.conf";
+        if (c.theirLink) {
+            fs::create_symlink(shared.mine / "notes.txt", link);
+            ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+        }
+        if (c.theirConfig) {
+            ASSERT_EQ(::chown(shared.config.c_str(), kOtherUser, kOtherUser), 0);
+        }
         const auto before = Listing(shared.folder.path());
         OpenADialogAndSave(shared);
         const auto after = Listing(shared.folder.path());

@@ -12,8 +12,7 @@
 
 #include "platform/qt/QtRegistryStore.h"
 #include "platform/qt/QtUserSettings.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/SharedHome.h"
 
 namespace {
 
@@ -24,29 +23,19 @@ std::string FileText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A home that is a shared folder with the sticky bit, with no XDG_CONFIG_HOME: the settings go
-// to .config under it.
-struct SharedHome {
-    testsupport::TempFolder folder;
-    fs::path home = folder.path() / "home";
-    fs::path mine = folder.path() / "mine";
-    fs::path config = home / ".config";
+// The settings of a shared home (no XDG_CONFIG_HOME): under .config.
+struct SharedHome : testsupport::SharedHome {
     fs::path file = config / "Brenmoor" / "Brenmoor Quorvan.ini";
-    std::optional<testsupport::ScopedEnvironment> homeFolder;
-    testsupport::ScopedEnvironment noConfigHome{"XDG_CONFIG_HOME"};
 
     SharedHome() {
-        fs::create_directories(home);
-        fs::create_directories(mine);
-        EXPECT_EQ(::chmod(home.c_str(), 01777), 0);
-        std::ofstream(mine / "notes.txt") << "my notes";
-        homeFolder.emplace("HOME", home.string());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            QString::fromStdString(config.string()));
     }
 };
 
-constexpr uid_t kOtherUser = 4242;
+using testsupport::kNeedsRoot;
+using testsupport::kOtherUser;
+using testsupport::MayLayAnotherUsersFiles;
 
 }  // namespace
 
@@ -128,14 +117,6 @@ TEST(QtUserSettings, AreNeverWrittenThroughAnotherUsersLinkNorInTheirFolder) {
         EXPECT_EQ(FileText(shared.mine / "notes.txt"), "my notes");
     }
 }
-
-namespace {
-
-bool MayLayAnotherUsersFiles() { return ::geteuid() == 0; }
-
-constexpr const char* kNeedsRoot = "another user's files can be laid only by root";
-
-}  // namespace
 
 // In a settings folder of the user's own that others may write in, another user may lay a
 // settings file of theirs: it is not read as the user's, nor replaced.
