@@ -10,49 +10,52 @@ namespace Quorvan {
 namespace {
 
 constexpr const char* kLockName = "Quorvan.lock";
+// The one folder every program of the user's finds the same, whatever its environment.
+constexpr const char* kSharedFolder = "/tmp";
 
 }  // namespace
 
 // Where the user's lock is kept: a folder no other user can lay anything in.
 struct InstanceLock::Place {
     std::filesystem::path folder;  // empty where none was found
-    // Made and checked before each take, as the program's own folder; the session's runtime
-    // folder is the session's, checked when it is chosen and used as it is.
-    bool ours = false;
+    // Why no folder was found; empty where one was.
+    std::string problem;
 
-    // The session's runtime folder where it is the user's alone; otherwise a folder of the
-    // program's in the user's home. Never a shared folder (another user could take the name
-    // first) nor the working folder.
-    static Place OfUser() {
-        if (auto runtime = platform::UsersRuntimeFolder(); !runtime.empty())
-            return {std::move(runtime), false};
+    // The session's runtime folder where it is the user's alone; else a folder of the program's
+    // in the user's home, made the user's alone; else, where another user holds the way to that
+    // (a shared home, their .cache), a folder of the user's alone in the system's temporary
+    // folder, so that no other user can stop the program from starting. Never a name in a shared
+    // folder itself (another user could take it first) nor the working folder.
+    static Place OfUser(const std::filesystem::path& shared) {
+        if (auto runtime = platform::UsersRuntimeFolder(); !runtime.empty()) return {runtime, {}};
         const auto home = platform::HomeFolder();
-        if (home.empty()) return {};
-        return {home / ".cache" / "Quorvan", true};
+        const auto own = home.empty() ? home : home / ".cache" / "Quorvan";
+        std::string problem = own.empty() ? "the user has no home folder to keep it in"
+                                          : platform::MakePrivateFolder(own);
+        if (problem.empty()) return {own, {}};
+        std::string sharedProblem;
+        if (auto folder = platform::UsersFolderIn(shared, sharedProblem); !folder.empty())
+            return {std::move(folder), {}};
+        return {own, problem + ", and " + sharedProblem};
     }
 };
 
-InstanceLock::InstanceLock() : InstanceLock(Place::OfUser()) {}
+InstanceLock::InstanceLock() : InstanceLock(std::filesystem::path(kSharedFolder)) {}
+
+InstanceLock::InstanceLock(const std::filesystem::path& sharedFolder)
+    : InstanceLock(Place::OfUser(sharedFolder)) {}
 
 InstanceLock::InstanceLock(const Place& place)
-    : InstanceLock(QFile::decodeName((place.folder / kLockName).c_str()),
-                   place.ours ? place.folder : std::filesystem::path()) {
-    if (place.folder.empty()) placeProblem_ = "the user has no home folder to keep it in";
+    : InstanceLock(QFile::decodeName((place.folder / kLockName).c_str())) {
+    placeProblem_ = place.problem;
 }
 
-InstanceLock::InstanceLock(const QString& path) : InstanceLock(path, {}) {}
-
-InstanceLock::InstanceLock(const QString& path, std::filesystem::path privateFolder)
-    : path_(path),
-      privateFolder_(std::move(privateFolder)),
-      lock_(QFile::encodeName(path).toStdString()) {}
+InstanceLock::InstanceLock(const QString& path)
+    : path_(path), lock_(QFile::encodeName(path).toStdString()) {}
 
 InstanceLock::Outcome InstanceLock::Take() {
     using State = platform::ProcessLock::State;
-    folderProblem_ = placeProblem_;
-    if (folderProblem_.empty() && !privateFolder_.empty() && state_ != State::Held)
-        folderProblem_ = platform::MakePrivateFolder(privateFolder_);
-    state_ = folderProblem_.empty() ? lock_.Take() : State::CannotOpen;
+    state_ = placeProblem_.empty() ? lock_.Take() : State::CannotOpen;
     switch (*state_) {
         case State::Held:
             return Outcome::Taken;
@@ -66,11 +69,12 @@ InstanceLock::Outcome InstanceLock::Take() {
 
 QString InstanceLock::Problem() const {
     if (state_ != platform::ProcessLock::State::CannotOpen) return {};
-    const std::string& why = folderProblem_.empty() ? lock_.Problem() : folderProblem_;
+    const std::string& why = placeProblem_.empty() ? lock_.Problem() : placeProblem_;
     return "Quorvan cannot start: its lock file " + path_ + " could not be used, because " +
            QString::fromStdString(why) +
            ".\r\nThe lock file is kept in the folder XDG_RUNTIME_DIR names where that folder is "
-           "the user's alone, or else in the folder .cache/Quorvan of the user's home.";
+           "the user's alone, or else in the folder .cache/Quorvan of the user's home, or else in "
+           "a folder of the user's alone in /tmp.";
 }
 
 }  // namespace Quorvan

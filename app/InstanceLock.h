@@ -23,8 +23,11 @@ public:
 
     // The user's own lock: in the session's runtime folder (XDG_RUNTIME_DIR) where that is a
     // folder of the user's alone, or else in the folder .cache/Quorvan of the user's home, made
-    // the user's alone: never where another user could lay anything at its name first.
+    // the user's alone, or else in a folder of the user's alone in /tmp: never where another
+    // user could lay anything at its name first. The folder is found, and made, here.
     InstanceLock();
+    // The same, with `sharedFolder` in place of /tmp.
+    explicit InstanceLock(const std::filesystem::path& sharedFolder);
     // The lock file `path`, in a folder used as it is.
     explicit InstanceLock(const QString& path);
 
@@ -41,15 +44,10 @@ public:
 private:
     struct Place;
     explicit InstanceLock(const Place& place);
-    InstanceLock(const QString& path, std::filesystem::path privateFolder);
 
     QString path_;
-    // The folder of the user's own the lock is kept in, made and checked before each Take;
-    // empty where the folder is used as it is.
-    std::filesystem::path privateFolder_;
     platform::ProcessLock lock_;
     std::optional<platform::ProcessLock::State> state_;  // none until the first Take
-    std::string folderProblem_;
     // Why no place for the lock was found; empty where one was.
     std::string placeProblem_;
 };

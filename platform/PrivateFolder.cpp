@@ -15,19 +15,58 @@ namespace {
 
 constexpr mode_t kPrivate = 0700;
 
-// Why what stands at `folder` could not be opened as a folder of the user's own.
-std::string Unopened(const std::filesystem::path& folder, int error) {
+// Why a folder cannot be used, beyond the rule's own faults: what the system answered on the
+// way to it.
+enum class Cause {
+    Missing,
+    Unreachable,     // the system's error
+    Unmade,          // the system's error
+    Unopened,        // the system's error
+    Unchangeable,    // the user's own, open to others, and it cannot be made private
+    LinkNotAFolder,  // a folder of the program's own, where only a folder will do
+    AnotherUsersLink,
+    LeadsNowhere,
+};
+
+// The one sentence for each cause, naming the folder.
+std::string Told(const std::filesystem::path& folder, Cause cause, int error = 0) {
     const std::string name = folder.string();
-    struct stat found {};
-    if (::lstat(folder.c_str(), &found) == 0) {
-        if (S_ISLNK(found.st_mode)) return name + " is a symbolic link, not a folder";
-        if (!S_ISDIR(found.st_mode)) return name + " is not a folder";
-        if (found.st_uid != ::geteuid()) return "the folder " + name + " belongs to another user";
+    const std::string reason = std::strerror(error);
+    switch (cause) {
+        case Cause::Missing:
+            return "the folder " + name + " does not exist";
+        case Cause::Unreachable:
+            return "the folder " + name + " cannot be reached (" + reason + ")";
+        case Cause::Unmade:
+            return "the folder " + name + " cannot be made (" + reason + ")";
+        case Cause::Unopened:
+            return "the folder " + name + " cannot be opened (" + reason + ")";
+        case Cause::Unchangeable:
+            return "the folder " + name + " may be used by other users, and that cannot be changed";
+        case Cause::LinkNotAFolder:
+            return name + " is a symbolic link, not a folder";
+        case Cause::AnotherUsersLink:
+            return name + " is another user's symbolic link";
+        case Cause::LeadsNowhere:
+            return name + " is a symbolic link that leads nowhere";
     }
-    return "the folder " + name + " cannot be opened (" + std::strerror(error) + ")";
+    return {};
 }
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Told(const std::filesystem::path& folder, FolderFault fault) {
+    const std::string name = folder.string();
+    switch (fault) {
+        case FolderFault::None:
+            return {};
+        case FolderFault::NotAFolder:
+            return name + " is not a folder";
+        case FolderFault::AnotherUsers:
+            return "the folder " + name + " belongs to another user";
+        case FolderFault::OpenToOthers:
+            return "the folder " + name + " may be written to by other users";
+    }
+    return {};
+}
 
 // A path without its trailing separator and its "." and ".." parts, as names are compared.
 std::filesystem::path Plain(const std::filesystem::path& path) {
@@ -37,10 +76,10 @@ std::filesystem::path Plain(const std::filesystem::path& path) {
     return plain;
 }
 
-// The folder the check starts from, taken as it stands: the home where `folder` lies below it,
-// else the nearest folder above `folder` that is there.
-std::filesystem::path StartOf(const std::filesystem::path& folder) {
-    const std::filesystem::path home = Plain(HomeFolder());
+// The folder the way starts from: the home where `folder` lies below it, else the nearest folder
+// above `folder` that is there.
+std::filesystem::path StartOf(const std::filesystem::path& folder,
+                              const std::filesystem::path& home) {
     if (!home.empty()) {
         const std::filesystem::path below = folder.lexically_relative(home);
         if (!below.empty() && below != "." && *below.begin() != "..") return home;
@@ -52,39 +91,54 @@ std::filesystem::path StartOf(const std::filesystem::path& folder) {
     return start.empty() ? std::filesystem::path(".") : start;
 }
 
-// Why the folder at `name`, the next on the way, is not the user's own; makes it when missing
-// and `make`.
-std::string StepProblem(const std::filesystem::path& name, bool make) {
-    const std::string shown = name.string();
+// The home is the user's own as the folders below it are; the way to it, and the links on that
+// way (a home under a link the system made, as /home may be), are the system's.
+std::string HomeProblem(const std::filesystem::path& home) {
     struct stat found {};
-    if (::lstat(name.c_str(), &found) != 0) {
-        if (errno != ENOENT)
-            return "the folder " + shown + " cannot be reached (" + Reason(errno) + ")";
-        if (!make) return "the folder " + shown + " does not exist";
-        if (::mkdir(name.c_str(), kPrivate) != 0 && errno != EEXIST)
-            return "the folder " + shown + " cannot be made (" + Reason(errno) + ")";
-        if (::lstat(name.c_str(), &found) != 0)
-            return "the folder " + shown + " cannot be reached (" + Reason(errno) + ")";
-    }
-    const uid_t user = ::geteuid();
-    if (S_ISLNK(found.st_mode)) {
-        if (found.st_uid != user) return shown + " is another user's symbolic link";
-        if (::stat(name.c_str(), &found) != 0)
-            return shown + " is a symbolic link that leads nowhere";
-    }
-    if (!S_ISDIR(found.st_mode)) return shown + " is not a folder";
-    if (found.st_uid != user) return "the folder " + shown + " belongs to another user";
-    return {};
+    if (::stat(home.c_str(), &found) != 0)
+        return errno == ENOENT ? Told(home, Cause::Missing) : Told(home, Cause::Unreachable, errno);
+    return Told(home, FaultOf(found, ::geteuid(), FolderNeed::Own));
 }
 
 }  // namespace
 
+FolderFault FaultOf(const struct stat& status, uid_t user, FolderNeed need) {
+    if (!S_ISDIR(status.st_mode)) return FolderFault::NotAFolder;
+    if (status.st_uid != user) return FolderFault::AnotherUsers;
+    if (need == FolderNeed::Alone && (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return FolderFault::OpenToOthers;
+    return FolderFault::None;
+}
+
+std::string FolderProblem(const std::filesystem::path& folder, FolderNeed need) {
+    struct stat found {};
+    if (::lstat(folder.c_str(), &found) != 0)
+        return errno == ENOENT ? Told(folder, Cause::Missing)
+                               : Told(folder, Cause::Unreachable, errno);
+    const uid_t user = ::geteuid();
+    if (S_ISLNK(found.st_mode)) {
+        if (found.st_uid != user) return Told(folder, Cause::AnotherUsersLink);
+        if (::stat(folder.c_str(), &found) != 0) return Told(folder, Cause::LeadsNowhere);
+    }
+    return Told(folder, FaultOf(found, user, need));
+}
+
 std::string OwnFolderProblem(const std::filesystem::path& folder, bool make) {
     const std::filesystem::path plain = Plain(folder);
-    std::filesystem::path reached = StartOf(plain);
+    const std::filesystem::path home = Plain(HomeFolder());
+    if (!home.empty() && plain == home) return HomeProblem(home);
+    std::filesystem::path reached = StartOf(plain, home);
+    if (reached == home) {
+        if (std::string problem = HomeProblem(home); !problem.empty()) return problem;
+    }
     for (const auto& part : plain.lexically_relative(reached)) {
         reached /= part;
-        if (std::string problem = StepProblem(reached, make); !problem.empty()) return problem;
+        struct stat found {};
+        if (make && ::lstat(reached.c_str(), &found) != 0 && errno == ENOENT &&
+            ::mkdir(reached.c_str(), kPrivate) != 0 && errno != EEXIST)
+            return Told(reached, Cause::Unmade, errno);
+        if (std::string problem = FolderProblem(reached, FolderNeed::Own); !problem.empty())
+            return problem;
     }
     return {};
 }
@@ -94,43 +148,42 @@ std::string OwnFileProblem(const std::filesystem::path& file) {
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     if (std::string problem = OwnFolderProblem(folder, true); !problem.empty()) return problem;
     struct stat found {};
-    if (::lstat(file.c_str(), &found) == 0 && S_ISLNK(found.st_mode) && found.st_uid != ::geteuid())
-        return file.string() + " is another user's symbolic link";
-    return {};
+    if (::lstat(file.c_str(), &found) != 0 || found.st_uid == ::geteuid()) return {};
+    if (S_ISLNK(found.st_mode)) return Told(file, Cause::AnotherUsersLink);
+    return "the file " + file.string() + " belongs to another user";
 }
 
 std::string MakePrivateFolder(const std::filesystem::path& folder) {
-    const std::string name = folder.string();
     if (folder.has_parent_path()) {
         if (std::string problem = OwnFolderProblem(folder.parent_path(), true); !problem.empty())
             return problem;
     }
     if (::mkdir(folder.c_str(), kPrivate) != 0 && errno != EEXIST)
-        return "the folder " + name + " cannot be made (" + std::strerror(errno) + ")";
+        return Told(folder, Cause::Unmade, errno);
     // Looked at through the folder itself, opened without following a link, so that what is
     // checked is what is used.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return Unopened(folder, errno);
     struct stat status {};
+    if (fd < 0) {
+        const int error = errno;
+        if (::lstat(folder.c_str(), &status) != 0) return Told(folder, Cause::Unopened, error);
+        if (S_ISLNK(status.st_mode)) return Told(folder, Cause::LinkNotAFolder);
+        if (const FolderFault fault = FaultOf(status, ::geteuid(), FolderNeed::Own);
+            fault != FolderFault::None)
+            return Told(folder, fault);
+        return Told(folder, Cause::Unopened, error);
+    }
     std::string problem;
-    if (::fstat(fd, &status) != 0)
-        problem = "the folder " + name + " cannot be looked at (" + std::strerror(errno) + ")";
-    else if (status.st_uid != ::geteuid())
-        problem = "the folder " + name + " belongs to another user";
-    else if ((status.st_mode & 0777) != kPrivate && ::fchmod(fd, kPrivate) != 0)
-        problem = "the folder " + name + " may be used by other users, and that cannot be changed";
+    if (::fstat(fd, &status) != 0) {
+        problem = Told(folder, Cause::Unopened, errno);
+    } else if (const FolderFault fault = FaultOf(status, ::geteuid(), FolderNeed::Alone);
+               fault == FolderFault::OpenToOthers) {
+        if (::fchmod(fd, kPrivate) != 0) problem = Told(folder, Cause::Unchangeable);
+    } else {
+        problem = Told(folder, fault);
+    }
     ::close(fd);
     return problem;
-}
-
-bool IsUsersOwnFolder(const struct stat& status, uid_t user) {
-    return S_ISDIR(status.st_mode) && status.st_uid == user &&
-           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-bool IsUsersOwnFolder(const std::filesystem::path& folder) {
-    struct stat status {};
-    return ::lstat(folder.c_str(), &status) == 0 && IsUsersOwnFolder(status, ::geteuid());
 }
 
 std::filesystem::path HomeFolder() {
@@ -144,9 +197,38 @@ std::filesystem::path HomeFolder() {
 
 std::filesystem::path UsersRuntimeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && std::filesystem::path(runtime).is_absolute() && IsUsersOwnFolder(runtime))
+    if (runtime && std::filesystem::path(runtime).is_absolute() &&
+        FolderProblem(runtime, FolderNeed::Alone).empty())
         return runtime;
     return {};
+}
+
+// Another user may lay anything at these names first: a file, a named pipe, a link of theirs, a
+// folder of theirs. None of it is followed or entered: each name is looked at through the folder
+// opened without following a link, and one that is not the user's alone is passed over, as is a
+// folder of the user's own that others may write in (they may have laid something in it). The
+// folder is sticky, so what the user made there stays the user's. Each name passed over is one
+// that other user had to lay, so the search ends. What another user can still do is take away a
+// name of theirs that a start passed over: a later start then makes the folder there and keeps its
+// lock apart from the first; no start is stopped by it.
+std::filesystem::path UsersFolderIn(const std::filesystem::path& shared, std::string& problem) {
+    const uid_t user = ::geteuid();
+    const std::string base = "quorvan-" + std::to_string(user);
+    for (unsigned long number = 0;; ++number) {
+        const std::filesystem::path folder =
+            shared / (number == 0 ? base : base + "-" + std::to_string(number));
+        if (::mkdir(folder.c_str(), kPrivate) != 0 && errno != EEXIST) {
+            problem = Told(folder, Cause::Unmade, errno);
+            return {};
+        }
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat status {};
+        const bool alone = ::fstat(fd, &status) == 0 &&
+                           FaultOf(status, user, FolderNeed::Alone) == FolderFault::None;
+        ::close(fd);
+        if (alone) return folder;
+    }
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrinterService.h"
 #include "platform/qt/QtRegistryStore.h"
+#include "platform/qt/ToolkitSettings.h"
 
 namespace platform {
 
@@ -74,6 +75,7 @@ std::string QtUi::BrowseForFolder(const std::string& title) {
 }
 
 void InstallQtServices() {
+    KeepToolkitSettingsOwn();
     UiSlot::Install(std::make_unique<QtUi>());
     RegistrySlot::Install(std::make_unique<QtRegistryStore>());
     PrinterSlot::Install(std::make_unique<QtPrinterService>());

@@ -50,10 +50,17 @@ std::optional<std::string> QtUserSettings::Save() {
     const std::string file = LocalName(fileName_);
     const std::string cannot = "the settings file " + file + " cannot be written: ";
     if (std::string problem = OwnFileProblem(file); !problem.empty()) return cannot + problem;
+    // The user's settings are the user's alone, whatever mode a file of the user's had: made so
+    // before the write, which keeps the mode of the file it replaces, and after, for a new file.
+    const auto keepPrivate = [this] {
+        QFile::setPermissions(fileName_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    keepPrivate();
     QSettings written(fileName_, QSettings::IniFormat);
     for (const auto& [path, text] : set) written.setValue(path, text);
     written.sync();
     if (written.status() != QSettings::NoError) return cannot + "the system refused it";
+    keepPrivate();
     return std::nullopt;
 }
 

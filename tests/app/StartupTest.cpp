@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/InstanceLock.h"
@@ -100,7 +101,7 @@ TEST_F(StartupTest, TheNamedFileIsReadAndAttached) {
 
 TEST_F(StartupTest, AMissingFileIsOfferedForBrowsing) {
     const std::string missing = (Scratch() / "gone.txt").string();
-    std::ofstream(Scratch() / "empty.txt");
+    std::ofstream(Scratch() / "empty.txt") << "";
     struct Case {
         MsgAnswer answer;
         std::string chosen;
@@ -223,7 +224,8 @@ TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedNotTakenForASecondCopy) {
                                  " could not be used, because " + notAFolder.string() +
                                  " is not a folder.\r\nThe lock file is kept in the folder "
                                  "XDG_RUNTIME_DIR names where that folder is the user's alone, or "
-                                 "else in the folder .cache/Quorvan of the user's home.");
+                                 "else in the folder .cache/Quorvan of the user's home, or else "
+                                 "in a folder of the user's alone in /tmp.");
     EXPECT_EQ(disclaimers, 0);
 
     Quorvan::InstanceLock missing{QString::fromStdString((Scratch() / "none" / "q.lock").string())};
@@ -260,9 +262,8 @@ TEST_F(StartupTest, ALockFileThatIsNoRunningCopysLetsTheProgramStart) {
 
 // The lock is kept where no other user can lay anything at its name first: in the session's
 // folder only where that is the user's alone, and otherwise in a folder of the program's in the
-// user's home, made the user's alone; never in the temporary folder, which another user may
-// have taken the name in, nor the working folder. Another user's folder where the private
-// folder is to be is named as the cause.
+// user's home, made the user's alone; never at a name in the temporary folder, which another
+// user may have taken, nor the working folder.
 TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
     namespace fs = std::filesystem;
     testsupport::TempFolder home;
@@ -282,7 +283,7 @@ TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
     ASSERT_EQ(othersCopy.Take(), platform::ProcessLock::State::Held);
     const auto own = home.path() / ".cache" / "Quorvan";
     const struct Case {
-        const char* what;
+        const char* what = nullptr;
         std::optional<std::string> runtime;
     } cases[] = {
         {"no session folder", std::nullopt},
@@ -321,18 +322,81 @@ TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
         const testsupport::ScopedEnvironment homeless("HOME", named);
         EXPECT_TRUE(fs::path(Quorvan::InstanceLock().Path().toStdString()).is_absolute()) << named;
     }
+}
 
-    fs::remove_all(own);
-    fs::create_directory(own);
-    ASSERT_EQ(chown(own.c_str(), 4242, 4242), 0);
-    Quorvan::InstanceLock squatted;
-    EXPECT_EQ(squatted.Take(), Quorvan::InstanceLock::Outcome::CannotLock);
-    EXPECT_EQ(squatted.Problem().toStdString(),
-              "Quorvan cannot start: its lock file " + (own / "Quorvan.lock").string() +
-                  " could not be used, because the folder " + own.string() +
-                  " belongs to another user.\r\nThe lock file is kept in the folder "
-                  "XDG_RUNTIME_DIR names where that folder is the user's alone, or else in the "
-                  "folder .cache/Quorvan of the user's home.");
+// With the home a shared folder with the sticky bit and no session folder, another user may lay
+// `.cache` (a folder of theirs, or their link to a folder of the user's) or the program's folder
+// below it, or the home may be theirs: the start is not stopped, the lock goes to a folder of the
+// user's alone in the shared temporary folder, found the same by a second start, and nothing is
+// made in their folders nor through their link.
+TEST_F(StartupTest, AnotherUserCannotStopTheStart) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) GTEST_SKIP() << "another user's files can be laid only by root";
+    constexpr uid_t kOtherUser = 4242;
+    const struct Case {
+        const char* what;
+        // Lays the home out; answers the folder of the other user's that must stay as it is.
+        fs::path (*lay)(const fs::path& home, const fs::path& mine);
+    } cases[] = {
+        {"their .cache",
+         [](const fs::path& home, const fs::path&) {
+             fs::create_directory(home / ".cache");
+             fs::permissions(home / ".cache", fs::perms::all);
+             EXPECT_EQ(chown((home / ".cache").c_str(), kOtherUser, kOtherUser), 0);
+             return home / ".cache";
+         }},
+        {"their link at .cache",
+         [](const fs::path& home, const fs::path& mine) {
+             fs::create_symlink(mine, home / ".cache");
+             EXPECT_EQ(lchown((home / ".cache").c_str(), kOtherUser, kOtherUser), 0);
+             return mine;
+         }},
+        {"their folder at .cache/Quorvan",
+         [](const fs::path& home, const fs::path&) {
+             fs::create_directories(home / ".cache" / "Quorvan");
+             EXPECT_EQ(chown((home / ".cache" / "Quorvan").c_str(), kOtherUser, kOtherUser), 0);
+             return home / ".cache" / "Quorvan";
+         }},
+        {"a home of theirs",
+         [](const fs::path& home, const fs::path&) {
+             EXPECT_EQ(chown(home.c_str(), kOtherUser, kOtherUser), 0);
+             return home;
+         }},
+    };
+    const testsupport::ScopedEnvironment noSession("XDG_RUNTIME_DIR");
+    const auto held = [](const fs::path& in) {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::recursive_directory_iterator(in)) names.push_back(entry);
+        return names;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const auto home = folder.path() / "home";
+        const auto mine = folder.path() / "mine";
+        fs::create_directories(home);
+        fs::create_directories(mine);
+        fs::permissions(home, fs::perms::all | fs::perms::sticky_bit);
+        const fs::path theirs = c.lay(home, mine);
+        const auto before = held(theirs);
+        const testsupport::ScopedEnvironment homeVariable("HOME", home.string());
+        testsupport::TempFolder temporary;
+        fs::permissions(temporary.path(), fs::perms::all | fs::perms::sticky_bit);
+        Quorvan::InstanceLock lock{temporary.path()};
+        ASSERT_EQ(lock.Take(), Quorvan::InstanceLock::Outcome::Taken)
+            << lock.Problem().toStdString();
+        const fs::path kept = fs::path(lock.Path().toStdString()).parent_path();
+        EXPECT_EQ(kept, temporary.path() / ("quorvan-" + std::to_string(geteuid())));
+        struct stat status {};
+        ASSERT_EQ(lstat(kept.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_uid, geteuid());
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        Quorvan::InstanceLock second{temporary.path()};
+        EXPECT_EQ(second.Path(), lock.Path());
+        EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns);
+        EXPECT_EQ(held(theirs), before);
+    }
 }
 
 // A backup given as the data file (a file manager's Open With) opens as the backup it is, with

@@ -124,8 +124,12 @@ TEST(NewFile, AFileThatCannotBeMadeNamesItsFolderAndTheCause) {
     testsupport::WithoutAccessOverride asAUser;
     if (std::ofstream(unwritable / "probe").is_open())
         GTEST_SKIP() << "this user writes past the permissions";
+    bool passedOver = false;
     for (const Case& c : cases) {
-        if (c.needsAnotherUser && !asRoot) continue;
+        if (c.needsAnotherUser && !asRoot) {
+            passedOver = true;
+            continue;
+        }
         SCOPED_TRACE(c.folder);
         platform::NewFile file;
         EXPECT_FALSE(file.Create(c.folder, "Printout", ".pdf"));
@@ -140,4 +144,5 @@ TEST(NewFile, AFileThatCannotBeMadeNamesItsFolderAndTheCause) {
     EXPECT_TRUE(file.Write("%PDF-"));
     EXPECT_TRUE(file.Keep());
     EXPECT_EQ(FileText(unlisted / "Printout.pdf"), "%PDF-");
+    if (passedOver) GTEST_SKIP() << "the cases of another user's link and folder need root";
 }

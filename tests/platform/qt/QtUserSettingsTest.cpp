@@ -12,8 +12,7 @@
 
 #include "platform/qt/QtRegistryStore.h"
 #include "platform/qt/QtUserSettings.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/UiTest.h"
+#include "tests/support/SharedHome.h"
 
 namespace {
 
@@ -24,29 +23,19 @@ std::string FileText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A home that is a shared folder with the sticky bit, with no XDG_CONFIG_HOME: the settings go
-// to .config under it.
-struct SharedHome {
-    testsupport::TempFolder folder;
-    fs::path home = folder.path() / "home";
-    fs::path mine = folder.path() / "mine";
-    fs::path config = home / ".config";
+// The settings of a shared home (no XDG_CONFIG_HOME): under .config.
+struct SharedHome : testsupport::SharedHome {
     fs::path file = config / "Brenmoor" / "Brenmoor Quorvan.ini";
-    std::optional<testsupport::ScopedEnvironment> homeFolder;
-    testsupport::ScopedEnvironment noConfigHome{"XDG_CONFIG_HOME"};
 
     SharedHome() {
-        fs::create_directories(home);
-        fs::create_directories(mine);
-        EXPECT_EQ(::chmod(home.c_str(), 01777), 0);
-        std::ofstream(mine / "notes.txt") << "my notes";
-        homeFolder.emplace("HOME", home.string());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            QString::fromStdString(config.string()));
     }
 };
 
-constexpr uid_t kOtherUser = 4242;
+using testsupport::kNeedsRoot;
+using testsupport::kOtherUser;
+using testsupport::MayLayAnotherUsersFiles;
 
 }  // namespace
 
@@ -127,4 +116,69 @@ TEST(QtUserSettings, AreNeverWrittenThroughAnotherUsersLinkNorInTheirFolder) {
                   platform::RegistryStore::kBadKey);
         EXPECT_EQ(FileText(shared.mine / "notes.txt"), "my notes");
     }
+}
+
+// In a settings folder of the user's own that others may write in, another user may lay a
+// settings file of theirs: it is not read as the user's, nor replaced.
+TEST(QtUserSettings, AnotherUsersFileIsNeitherReadNorReplaced) {
+    if (!MayLayAnotherUsersFiles()) GTEST_SKIP() << kNeedsRoot;
+    SharedHome shared;
+    fs::create_directories(shared.file.parent_path());
+    ASSERT_EQ(::chmod(shared.file.parent_path().c_str(), 0777), 0);
+    const std::string theirs = "[App]\nHasRun=True\nVersion=9.9\n";
+    std::ofstream(shared.file) << theirs;
+    ASSERT_EQ(::chmod(shared.file.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(shared.file.c_str(), kOtherUser, kOtherUser), 0);
+    platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+    EXPECT_EQ(settings.Text("App", "Version"), std::nullopt);
+    settings.SetText("App", "Version", "5.0");
+    EXPECT_EQ(settings.Save(), "the settings file " + shared.file.string() +
+                                   " cannot be written: the file " + shared.file.string() +
+                                   " belongs to another user");
+    EXPECT_EQ(FileText(shared.file), theirs);
+}
+
+// The settings are the user's alone once written, whatever mode the file had before: a new file
+// and one that others could read and write alike.
+TEST(QtUserSettings, AreWrittenForTheUserAlone) {
+    SharedHome shared;
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before ? "a file open to all" : "no file");
+        if (before) {
+            std::ofstream(shared.file) << "[App]\nHasRun=True\n";
+            ASSERT_EQ(::chmod(shared.file.c_str(), 0666), 0);
+        }
+        platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+        settings.SetText("App", "Version", "5.0");
+        EXPECT_EQ(settings.Save(), std::nullopt);
+        EXPECT_EQ(fs::status(shared.file).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    platform::QtUserSettings again("Brenmoor", "Brenmoor Quorvan");
+    EXPECT_EQ(again.Text("App", "HasRun"), "True");
+}
+
+// The registry file is written only where its way is the user's own: every write (a value set,
+// a value deleted, a key deleted) is refused in a folder that became another user's, and the
+// file keeps what it held, though it can still be read.
+TEST(QtRegistryStore, WritesNothingWhereTheWayIsNotTheUsersOwn) {
+    if (!MayLayAnotherUsersFiles()) GTEST_SKIP() << kNeedsRoot;
+    SharedHome shared;
+    const fs::path folder = shared.config / "Brenmoor";
+    const fs::path file = folder / "Registry.ini";
+    const std::string key = "HKEY_CURRENT_USER\\Brenmoor\\Quorvan";
+    platform::QtRegistryStore registry(QString::fromStdString(file.string()));
+    ASSERT_EQ(registry.CreateKey(key + "\\Kept"), platform::RegistryStore::kCreated);
+    ASSERT_TRUE(registry.SetValue(key, {"Folder", platform::kRegText, "mine"}));
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+    const std::string held = FileText(file);
+    ASSERT_TRUE(registry.KeyExists(key + "\\Kept"));
+
+    EXPECT_FALSE(registry.SetValue(key, {"Folder", platform::kRegText, "theirs"}));
+    EXPECT_EQ(FileText(file), held) << "a value set";
+    EXPECT_FALSE(registry.DeleteValue(key, "Folder"));
+    EXPECT_EQ(FileText(file), held) << "a value deleted";
+    EXPECT_FALSE(registry.DeleteKey(key + "\\Kept"));
+    EXPECT_EQ(FileText(file), held) << "a key deleted";
 }

@@ -444,6 +444,7 @@ TEST(QtCanvas, APrintoutThatCannotBeMadeSaysWhyAndWhere) {
         ASSERT_EQ(::chmod(probe.path().c_str(), 0700), 0);
         if (past) GTEST_SKIP() << "this user writes past the permissions";
     }
+    std::string notLaid;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::TempFolder folder;
@@ -451,7 +452,10 @@ TEST(QtCanvas, APrintoutThatCannotBeMadeSaysWhyAndWhere) {
         const auto elsewhere = folder.path() / "elsewhere";
         fs::create_directories(home);
         fs::create_directories(elsewhere);
-        if (!c.lay(home, elsewhere)) continue;
+        if (!c.lay(home, elsewhere)) {
+            notLaid += std::string(notLaid.empty() ? "" : "; ") + c.what;
+            continue;
+        }
         HomeAt at(home);
         const fs::path documents = fs::exists(home / "Documents") ? home / "Documents" : home;
         const auto failure = PrintAPage();
@@ -467,6 +471,7 @@ TEST(QtCanvas, APrintoutThatCannotBeMadeSaysWhyAndWhere) {
         }
         ::chmod(home.c_str(), 0755);
     }
+    if (!notLaid.empty()) GTEST_SKIP() << "not laid here (another user's need root): " << notLaid;
 }
 
 // A printout whose drawing failed half-way is no printout: a file written in place of a printer
