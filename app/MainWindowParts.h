@@ -34,8 +34,6 @@ public:
 
     // Creates the child windows and connects the commands, first thing in the window's load.
     virtual void LoadChildWindows(frmMain& /*window*/) {}
-    // The program was closed normally on this account before.
-    virtual bool HasRun() { return false; }
     // A new view for the ProgID whose control is a child of the parent; none when there is no
     // view of that ProgID. The statement views' own factory unless a test gives its own.
     virtual Panora93::IView* CreateView(const std::string& progId, QWidget* parent);

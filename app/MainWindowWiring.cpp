@@ -126,7 +126,6 @@ SettingsWindows MainWindowWiring::Windows() const {
     return windows;
 }
 
-bool MainWindowWiring::HasRun() { return settings_.HasRun(); }
 void MainWindowWiring::RetrieveSettings() { settings_.Retrieve(Windows()); }
 void MainWindowWiring::PersistSettings() { settings_.Persist(Windows()); }
 bool MainWindowWiring::BackupData() { return commands_->BackupData(); }

@@ -38,7 +38,6 @@ public:
 
     // The window's parts.
     void LoadChildWindows(frmMain& window) override;
-    bool HasRun() override;
     void RetrieveSettings() override;
     void PersistSettings() override;
     bool BackupData() override;

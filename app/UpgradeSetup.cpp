@@ -1,6 +1,7 @@
 #include "app/UpgradeSetup.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "common/CRegistry.h"
 #include "platform/ErrorBox.h"
@@ -16,12 +17,6 @@ namespace {
 constexpr const char* kUpgradeQuestion =
     "Brenmoor Quorvan has detected that you have used a previous version of Quorvan.\r\n\r\n"
     "Would you like to upgrade previous Quorvan setup files?";
-constexpr const char* kFolderTitle =
-    "Please select the folder containing your previous version Quorvan setup files.";
-constexpr const char* kReselectQuestion =
-    "No Quorvan setup files were detected within the selected folder.\r\n\r\n"
-    "Would you like to reselect the folder containing previous Quorvan version\r\n"
-    "setup files?";
 
 bool HoldsFiles(const fs::path& folder) {
     std::error_code ec;
@@ -57,19 +52,15 @@ std::string OlderSetupFolder() {
     return fs::is_directory(folder, ec) ? folder : "";
 }
 
-// Copies the candidate's ".bas" files (that spelling only) over any of the same name; answers
-// how many were copied.
-int CopySetupFiles(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    int copied = 0;
-    for (const auto& entry : fs::directory_iterator(from)) {
-        if (!entry.is_regular_file()) continue;
-        if (ExtensionOf(entry.path().filename().string()) != ".bas") continue;
-        fs::copy_file(entry.path(), to / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
-        ++copied;
-    }
-    return copied;
+// The setup files of an older version: its files whose names end in ".bas" (that spelling
+// only).
+std::vector<fs::path> SetupFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && ExtensionOf(entry.path().filename().string()) == ".bas")
+            files.push_back(entry.path());
+    return files;
 }
 
 }  // namespace
@@ -84,22 +75,20 @@ std::string ExtensionOf(const std::string& name) {
     return dot == std::string::npos ? "" : name.substr(dot);
 }
 
-void UpgradeSetup(bool hasRun) {
+void UpgradeSetup() {
     platform::Guarded("modMain:UpgradeSetup", [&] {
         const fs::path setupFolder = platform::ProgramFolder() / "Setup";
-        if (HoldsFiles(setupFolder) || !hasRun) return;
-        if (!platform::AskYesNo(kUpgradeQuestion)) return;
-        std::string candidate = OlderSetupFolder();
-        while (true) {
-            if (candidate.empty()) {
-                candidate = platform::CurrentUi().BrowseForFolder(kFolderTitle);
-                if (candidate.empty()) return;
-            }
-            if (candidate.back() != '/') candidate += '/';
-            if (CopySetupFiles(candidate, setupFolder) > 0) return;
-            if (!platform::AskYesNo(kReselectQuestion)) return;
-            candidate.clear();
-        }
+        if (HoldsFiles(setupFolder)) return;
+        // The offer tells the user a previous version was used: it is made only where that
+        // version's setup files are found, on the first start or any later one.
+        const std::string older = OlderSetupFolder();
+        if (older.empty()) return;
+        const std::vector<fs::path> files = SetupFilesIn(older);
+        if (files.empty() || !platform::AskYesNo(kUpgradeQuestion)) return;
+        fs::create_directories(setupFolder);
+        for (const fs::path& file : files)
+            fs::copy_file(file, setupFolder / file.filename(),
+                          fs::copy_options::overwrite_existing);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The one-time copy of the setup files an older version left behind, offered at start-up to a
-// user who has closed the program normally before while the program's Setup folder is still
-// empty.
+// The one-time copy of the setup files an older version left behind, offered at start-up while
+// the program's Setup folder is still empty and only where the older version's setup files are
+// found: in the Setup folder beside its library, which the class registration names.
 
 #include <string>
 
@@ -12,8 +12,7 @@ std::string FolderOf(const std::string& path);
 // The text from its last dot to the end, the dot included; empty when there is no dot.
 std::string ExtensionOf(const std::string& name);
 
-// `hasRun`: the program was closed normally on this account before. Never fails: an error
-// ends the upgrade with the error box, and what was copied stays.
-void UpgradeSetup(bool hasRun);
+// Never fails: an error ends the upgrade with the error box, and what was copied stays.
+void UpgradeSetup();
 
 }  // namespace Quorvan

@@ -55,7 +55,7 @@ StartupOutcome Main(const std::string& commandLine, MainWindowParts& parts,
         }
         // Help pages are looked up in the program folder's Help folder.
         platform::ProgramSubFolder("Help");
-        UpgradeSetup(parts.HasRun());
+        UpgradeSetup();
 
         auto window = std::make_unique<frmMain>(parts);
         window->SetData(nullptr);

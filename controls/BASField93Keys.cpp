@@ -38,6 +38,7 @@ bool IsRateOrAmount(FieldKind kind) { return kind == FieldKind::Rate || kind == 
 // key-press rules let its character through, any other key (arrows, Delete, Ctrl+C, V or Z) when
 // the key-down rules do.
 bool BASField93::KeyGoesOn(const QKeyEvent& event) {
+    if (PastesNothing(event)) return false;
     return platform::Guarded("BASField93:txtbasfield_KeyPress", false, [&] {
         const bool keyGoesOn = KeyDown(event.key());
         // A key that types a character reaches the box as that character, whatever the key

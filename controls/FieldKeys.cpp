@@ -1,10 +1,13 @@
 #include "controls/FieldKeys.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "controls/Tag.h"
 #include "platform/Digits.h"
+#include "platform/Regional.h"
 
 namespace Widgora93 {
 
@@ -14,6 +17,12 @@ int KeyAscii(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.isEmpty() || text.front().unicode() == kCharDelete) return 0;
     return text.front().unicode();
+}
+
+bool PastesNothing(const QKeyEvent& event) {
+    if (!event.matches(QKeySequence::Paste)) return false;
+    const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    return platform::WithoutPastedBlanks(pasted.toStdString()).empty();
 }
 
 bool IsFieldControl(const QWidget* control, const std::string& name, const std::string& tag) {

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the library's edit boxes: finding a box by its name and tag, and the filter
-// that lets only digits be typed.
+// Helpers shared by the library's edit boxes: finding a box by its name and tag, the filter
+// that lets only digits be typed, and the paste of nothing.
 
 #include <QString>
 #include <string>
@@ -21,6 +21,12 @@ inline constexpr int kCharDelete = 127;
 // nothing (arrows, Tab and Shift+Tab, which move the focus, and Delete, which X11 sends with the
 // text U+007F); control characters as their codes (Backspace 8, Enter 13, Ctrl+V 22).
 int KeyAscii(const QKeyEvent& event);
+
+// Whether the key pastes (Ctrl+V, Shift+Insert) a clipboard of blanks alone or of no text at
+// all (an empty clipboard, or a lone U+FEFF, which the X11 clipboard gives as no text): the
+// edit box would take a paste of nothing for deleting its selection, and every box keeps the
+// key from it, so that a paste of blanks or of nothing changes nothing.
+bool PastesNothing(const QKeyEvent& event);
 
 // The widget is set and carries this object name and this tag (both with their letter case).
 bool IsFieldControl(const QWidget* control, const std::string& name, const std::string& tag);

@@ -15,9 +15,9 @@ class QLineEdit;
 
 namespace Widgora93 {
 
-// The text a box's rule reads of what the user typed or pasted: without the blanks, TABs,
-// line ends and no-break spaces around it (a copied spreadsheet cell ends with a line end, a
-// copied row's cell with a TAB, an empty web table cell holds a no-break space;
+// The text a box's rule reads of what the user typed or pasted: without the blanks around it,
+// every character that shows nothing being one (a copied spreadsheet cell ends with a line end,
+// a copied row's cell with a TAB, an empty web table cell holds a no-break space;
 // platform::WithoutPastedBlanks). A text of them alone is no text (what an empty cell copies):
 // nullopt, and the box keeps what it held. An empty text, the box emptied, stays empty.
 std::optional<std::string> EnteredText(std::string_view text);

@@ -6,8 +6,9 @@
 //
 // The main window's load calls Retrieve once its child windows exist (a window made later, on
 // first use, is retrieved alone then, and one never made is passed over by Persist); the exit
-// calls Persist once the exit is no longer cancelled; the start-up upgrade of older setups
-// calls HasRun.
+// calls Persist once the exit is no longer cancelled. HasRun is asked at no start: the offer to
+// upgrade older setups goes by whether the older version's setup files are found, which a user's
+// first start may find too.
 // A stored value that cannot be used (not a number, out of range) is passed over and the
 // window keeps its default, so one damaged entry never stops a start.
 

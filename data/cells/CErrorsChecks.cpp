@@ -229,8 +229,8 @@ void CErrors::CheckPhoneOf(const Finding& row, CheckedCell& field) {
 void CErrors::CheckContactOf(const Finding& row, CheckedCell& field) {
     const CheckedStatement& statement = Statement();
     if (!AsksForContactPerson(statement.Style())) return;
-    // A name of blanks alone, no-break spaces among them (which a backup may hold from an
-    // earlier version's box), is no name: the form prints it blank.
+    // A name of blanks alone, of any character that shows nothing (which a backup may hold
+    // from an earlier version's box), is no name: the form prints it blank.
     Keep(platform::WithoutPastedBlanks(statement.ContactName()).empty(), field.name, row.type,
          kNoSection, row.messages.For(field.id));
 }

@@ -55,6 +55,7 @@
 #include "platform/Service.h"
 #include "tests/app/ExampleSheetTest.h"
 #include "tests/app/SheetBoxes.h"
+#include "tests/support/ClipboardText.h"
 #include "tools/RecordingCanvas.h"
 #include "views/contracts/IView.h"
 
@@ -156,28 +157,14 @@ int MoreSeeds() { return FromEnvironment("QUORVAN_SEQUENCES", 0); }
 const std::string kThreeHundredNineNines(309, '9');
 
 // What the steps draw from. A paste is drawn from texts that each rule reads a different way.
-const std::string kPasted[] = {"250",
-                               "1,000",
-                               "4,5",
-                               ".75",
-                               "12.345",
-                               "999",
-                               "  Cara Diaz\r\n",
-                               "\tMo Ng  ",
-                               "N/A",
-                               "-250",
-                               "12345678901",
-                               "123456789012",
-                               "   ",
-                               "(02) 5550-9810",
-                               "+61 2 5550 1234",
-                               "1.5",
-                               "75",
-                               "abc",
-                               "0",
-                               "3\r\n",
-                               "1234.56",
-                               "99999999999999999999"};
+const std::string kPasted[] = {"250", "1,000", "4,5", ".75", "12.345", "999", "  Cara Diaz\r\n",
+                               "\tMo Ng  ", "N/A", "-250", "12345678901", "123456789012", "   ",
+                               "(02) 5550-9810", "+61 2 5550 1234", "1.5", "75", "abc", "0",
+                               "3\r\n", "1234.56", "99999999999999999999",
+                               // Nothing (an empty clipboard), and characters that show nothing:
+                               // alone, around a text and inside a figure.
+                               "", "\uFEFF", "\u200B\u3000", "\u202F250\u2007",
+                               "\u00A0 Cara\u00A0Diaz\u2009", "12\u2009345", "\u206045\u205F\r\n"};
 const char* const kTextKeys[] = {"0",    "1",         "2",         "3",         "4",     "5",
                                  "6",    "7",         "8",         "9",         "0",     "1",
                                  "5",    "9",         "period",    "comma",     "minus", "space",
@@ -492,7 +479,7 @@ private:
                 Press({step.key});
                 break;
             case Act::Paste:
-                PutOnClipboard(QString::fromStdString(step.text));
+                PutOnClipboard(testsupport::ClipboardText(step.text));
                 Paste();
                 break;
             case Act::Pause:

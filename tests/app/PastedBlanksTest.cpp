@@ -1,9 +1,10 @@
-// Blanks, TABs or line ends alone given to a figure selected whole on the real main window over
-// the example business (pasted, as an empty spreadsheet cell copies, or a blank typed) are no
-// text: the box keeps its figure, typed or from the file, and the statement its value, down to
-// the amount payable; once left, the box shows what the statement holds. The keys go offscreen
-// as Qt key events with the texts an X11 keyboard gives them, and on an X11 server as the
-// server's own key events (xdotool), each waited for until it has arrived.
+// Blanks alone (any character that shows nothing), or nothing, given to a figure selected whole
+// on the real main window over the example business (pasted, as an empty spreadsheet cell copies
+// or an empty clipboard holds, or a blank typed) are no text: the box keeps its figure, typed or
+// from the file, and the statement its value, down to the amount payable; once left, the box shows
+// what the statement holds. The keys go offscreen as Qt key events with the texts an X11 keyboard
+// gives them, and on an X11 server as the server's own key events (xdotool), each waited for until
+// it has arrived.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "data/model/CData.h"
 #include "platform/Regional.h"
 #include "tests/app/ExampleSheetTest.h"
+#include "tests/support/ClipboardText.h"
 
 namespace apptest {
 namespace {
@@ -30,10 +32,22 @@ constexpr int kNine = 16349;
 
 int Number(const std::string& text) { return static_cast<int>(platform::TextToDouble(text)); }
 
-// Each way of giving a box selected whole blanks alone: pasted (nullptr: a blank typed).
+// Each way of giving a box selected whole blanks alone, or nothing: pasted (nullptr: a blank
+// typed). Every character that shows nothing is a blank, a lone U+FEFF (which a copied web cell
+// carries) among them.
 const std::vector<std::pair<const char*, const char*>> kBlanks = {
-    {"a line end pasted", "\n"}, {"CR LF pasted", "\r\n"},   {"three blanks pasted", "   "},
-    {"a TAB pasted", "\t"},      {"a blank typed", nullptr},
+    {"a line end pasted", "\n"},
+    {"CR LF pasted", "\r\n"},
+    {"three blanks pasted", "   "},
+    {"a TAB pasted", "\t"},
+    {"a blank typed", nullptr},
+    {"an empty clipboard pasted", ""},
+    {"a lone U+FEFF pasted", "\xEF\xBB\xBF"},
+    {"U+FEFF twice pasted", "\xEF\xBB\xBF\xEF\xBB\xBF"},
+    {"a figure space and a narrow no-break space pasted", "\xE2\x80\x87\xE2\x80\xAF"},
+    {"a thin space pasted", "\xE2\x80\x89"},
+    {"an ideographic space pasted", "\xE3\x80\x80"},
+    {"a zero-width space pasted", "\xE2\x80\x8B"},
 };
 
 class PastedBlanks : public ExampleSheetTest {
@@ -62,8 +76,9 @@ protected:
         for (const auto& [way, pasted] : kBlanks) {
             SCOPED_TRACE(way);
             if (pasted) {
-                QApplication::clipboard()->setText(pasted);
-                ASSERT_TRUE(Reaches([&] { return QApplication::clipboard()->text() == pasted; }));
+                const QString text = testsupport::ClipboardText(pasted);
+                QApplication::clipboard()->setText(text);
+                ASSERT_TRUE(Reaches([&] { return QApplication::clipboard()->text() == text; }));
                 Press({"ctrl+a", "ctrl+v"});
             } else {
                 Press({"ctrl+a", "space"});

@@ -13,6 +13,7 @@
 #include "data/model/CHeaderDocument.h"
 #include "data/model/Enums.h"
 #include "platform/Regional.h"
+#include "tests/support/ShowingNothing.h"
 #include "views/contracts/IView.h"
 
 namespace apptest {
@@ -64,14 +65,39 @@ std::string DigitsIn(std::string_view text) {
     return digits;
 }
 
-// What a box is given of a text: the text without the blanks, TABs and line ends around it;
-// nothing for a text of them alone, which is no text (an empty text empties the box).
+// The bytes of the character that shows nothing the text starts (ends) with; 0 for none.
+std::size_t BlankAtStart(std::string_view text) {
+    for (const std::string& blank : testsupport::ShowingNothing())
+        if (text.starts_with(blank)) return blank.size();
+    return 0;
+}
+std::size_t BlankAtEnd(std::string_view text) {
+    for (const std::string& blank : testsupport::ShowingNothing())
+        if (text.ends_with(blank)) return blank.size();
+    return 0;
+}
+
+// The text without the characters that show nothing around it.
+std::string_view Unblanked(std::string_view text) {
+    while (const std::size_t blank = BlankAtStart(text)) text.remove_prefix(blank);
+    while (const std::size_t blank = BlankAtEnd(text)) text.remove_suffix(blank);
+    return text;
+}
+
+// What a box is given of a text: the text without the blanks around it, every character that
+// shows nothing being one; nothing for a text of them alone, which is no text (an empty text
+// empties the box).
 std::optional<std::string> Given(std::string_view text) {
-    constexpr std::string_view kAround = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kAround);
-    if (first == std::string_view::npos)
-        return text.empty() ? std::optional<std::string>("") : std::nullopt;
-    return std::string(text.substr(first, text.find_last_not_of(kAround) - first + 1));
+    const std::string_view given = Unblanked(text);
+    if (given.empty() && !text.empty()) return std::nullopt;
+    return std::string(given);
+}
+
+// A TAB, a line end, or the line or paragraph separator.
+bool BreaksTheLine(std::string_view text) {
+    return text.find_first_of("\t\r\n") != std::string_view::npos ||
+           text.find("\u2028") != std::string_view::npos ||
+           text.find("\u2029") != std::string_view::npos;
 }
 
 // A figure written as one: a leading minus, the whole part (digits, with group commas after
@@ -174,16 +200,18 @@ std::optional<std::string> PhoneMade(std::string_view text) {
 }
 
 // The contact person: the name as written, blanks alone after it kept while it is typed (the
-// one before the next word), and no TAB, line end or other control sign inside it.
+// one before the next word) but for a TAB or a line end, and no TAB, line end or other control
+// sign inside it.
 std::optional<std::string> ContactMade(std::string_view text) {
     const auto given = Given(text);
     if (!given) return std::nullopt;
     std::string name = *given;
-    const std::size_t last = text.find_last_not_of(" \t\r\n");
-    const std::string_view after = last == std::string_view::npos ? "" : text.substr(last + 1);
-    if (after.find_first_not_of(' ') == std::string_view::npos) name += after;
-    if (std::any_of(name.begin(), name.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+    const std::string_view unblanked = Unblanked(text);
+    const std::string_view after = text.substr(unblanked.data() + unblanked.size() - text.data());
+    if (!BreaksTheLine(after)) name += after;
+    if (BreaksTheLine(name) || std::any_of(name.begin(), name.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        }))
         return std::nullopt;
     return name;
 }
@@ -369,6 +397,8 @@ bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view
 
 std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text,
                                       std::string_view held) {
+    // A paste of blanks alone, or of nothing, changes nothing.
+    if (Unblanked(text).empty()) return std::nullopt;
     return Made(box, text, held, box.digits);
 }
 

@@ -61,8 +61,8 @@ bool HoldsBack(const Quorvan93::CData& data, const SheetBox& box, std::string_vi
 bool ShowsWhenLeft(const SheetBox& box, std::string_view shown, std::string_view stored);
 
 // What the box shows once a text is pasted over all it holds (`held`); nullopt when the text
-// is refused and the box keeps what it held. Blanks, TABs and line ends around a text count
-// for nothing, and alone they are no text.
+// is refused and the box keeps what it held. Blanks around a text count for nothing (every
+// character that shows nothing is one), and a paste of them alone or of nothing changes nothing.
 std::optional<std::string> AfterPaste(const SheetBox& box, std::string_view text,
                                       std::string_view held);
 // Whether the box's rule refuses the text whole (one stored from a file may be such a text).

@@ -1,5 +1,8 @@
 // The one-time copy of an older version's setup files.
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/UpgradeSetup.h"
 #include "platform/RegistryStore.h"
@@ -15,10 +18,6 @@ using platform::MsgAnswer;
 constexpr const char* kOffer =
     "Brenmoor Quorvan has detected that you have used a previous version of Quorvan.\r\n\r\n"
     "Would you like to upgrade previous Quorvan setup files?";
-constexpr const char* kReselect =
-    "No Quorvan setup files were detected within the selected folder.\r\n\r\n"
-    "Would you like to reselect the folder containing previous Quorvan version\r\n"
-    "setup files?";
 
 TEST(UpgradeSetupTextTest, FolderAndExtensionOfAName) {
     EXPECT_EQ(Quorvan::FolderOf("C:\\Old\\Lib.dll"), "C:\\Old\\");
@@ -29,13 +28,25 @@ TEST(UpgradeSetupTextTest, FolderAndExtensionOfAName) {
     EXPECT_EQ(Quorvan::ExtensionOf("x.BAS"), ".BAS");
 }
 
-class UpgradeSetupTest : public testsupport::UiTest {
-protected:
-    UpgradeSetupTest() {
-        fs::create_directories(older_);
-        ui().ScriptFolder(older_.string());
+// A program folder of its own, and maybe an older version registered as the class
+// registration names it: its library in the folder above `older_`, whose Setup folder the
+// upgrade looks in.
+class Machine {
+public:
+    void Register() {
+        auto& registry = platform::CurrentRegistry();
+        const std::string clsid = "HKEY_CLASSES_ROOT\\QuorvanDLL20.clsData\\clsid";
+        const std::string server = "HKEY_CLASSES_ROOT\\CLSID\\{1234}\\InProcServer32";
+        registry.CreateKey(clsid);
+        registry.SetValue(clsid, {"", platform::kRegText, "{1234}"});
+        registry.CreateKey(server);
+        registry.SetValue(server,
+                          {"", platform::kRegText, (older_.parent_path() / "Old.dll").string()});
     }
-    void Older(const std::string& name) { std::ofstream(older_ / name) << "H0\r\n"; }
+    void Older(const std::string& name) const {
+        fs::create_directories(older_);
+        std::ofstream(older_ / name) << "H0\r\n";
+    }
     fs::path NewSetup() const { return folder_.path() / "home" / "Setup"; }
     std::vector<std::string> Copied() const {
         std::vector<std::string> names;
@@ -45,7 +56,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    const fs::path& OlderFolder() const { return older_; }
 
 private:
     testsupport::TempFolder folder_;
@@ -55,55 +65,60 @@ private:
         std::make_unique<platform::MemoryRegistryStore>()};
 };
 
-TEST_F(UpgradeSetupTest, NothingIsAskedOfANewUserOrWhenSetupsAreThere) {
-    Older("a.bas");
-    Quorvan::UpgradeSetup(false);
-    EXPECT_TRUE(ui().boxes.empty());
-    fs::create_directories(NewSetup());
-    std::ofstream(NewSetup() / "Mine.bas") << "H0\r\n";
-    Quorvan::UpgradeSetup(true);
-    EXPECT_TRUE(ui().boxes.empty());
-    EXPECT_EQ(Copied(), std::vector<std::string>{"Mine.bas"});
+class UpgradeSetupTest : public testsupport::UiTest {};
+
+// The offer says that a previous version was used: it comes wherever that version's setup files
+// are found, on a user's first start (whose settings hold no mark of a run) as on a later one
+// with its Setup folder emptied, and nowhere else. Answered No, nothing is copied.
+TEST_F(UpgradeSetupTest, TheOfferComesOnlyWhereAnOlderVersionsSetupFilesAreFound) {
+    const struct {
+        const char* older;
+        bool registered;
+        std::vector<std::string> files;
+        bool offered;
+    } cases[] = {
+        {"no older version", false, {}, false},
+        {"an older version's files, not registered", false, {"a.bas"}, false},
+        {"an older version registered, its Setup folder missing", true, {}, false},
+        {"an older version registered, no setup file in its Setup folder",
+         true,
+         {"b.BAS", "c.bas.txt", "bas"},
+         false},
+        {"an older version registered with its setup files", true, {"a.bas", "b.BAS"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.older);
+        Machine machine;
+        if (c.registered) machine.Register();
+        for (const std::string& name : c.files) machine.Older(name);
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::No});
+        Quorvan::UpgradeSetup();
+        EXPECT_EQ(ui().Texts(),
+                  c.offered ? std::vector<std::string>{kOffer} : std::vector<std::string>{});
+        EXPECT_TRUE(machine.Copied().empty());
+    }
 }
 
-TEST_F(UpgradeSetupTest, OnlyFilesEndingInLowerCaseBasAreCopied) {
-    for (const char* name : {"a.bas", "b.BAS", "bas", "c.bas.txt", "d.bas"}) Older(name);
+TEST_F(UpgradeSetupTest, NothingIsOfferedWhileSetupHoldsFiles) {
+    Machine machine;
+    machine.Register();
+    machine.Older("a.bas");
+    fs::create_directories(machine.NewSetup());
+    std::ofstream(machine.NewSetup() / "Mine.bas") << "H0\r\n";
+    Quorvan::UpgradeSetup();
+    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(machine.Copied(), std::vector<std::string>{"Mine.bas"});
+}
+
+TEST_F(UpgradeSetupTest, YesCopiesOnlyTheFilesEndingInLowerCaseBas) {
+    Machine machine;
+    machine.Register();
+    for (const char* name : {"a.bas", "b.BAS", "bas", "c.bas.txt", "d.bas"}) machine.Older(name);
     ui().Script({MsgAnswer::Yes});
-    Quorvan::UpgradeSetup(true);
+    Quorvan::UpgradeSetup();
     EXPECT_EQ(ui().Texts(), std::vector<std::string>{kOffer});
-    EXPECT_EQ(Copied(), (std::vector<std::string>{"a.bas", "d.bas"}));
-}
-
-TEST_F(UpgradeSetupTest, AFolderWithoutSetupsLeadsToTheReselectQuestion) {
-    Older("b.BAS");
-    ui().Script({MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No});
-    Quorvan::UpgradeSetup(true);
-    EXPECT_EQ(ui().Texts(), (std::vector<std::string>{kOffer, kReselect, kReselect}));
-    EXPECT_TRUE(Copied().empty());
-}
-
-TEST_F(UpgradeSetupTest, TheOlderLibrarysSetupFolderIsFoundThroughTheRegistry) {
-    Older("a.bas");
-    auto& registry = platform::CurrentRegistry();
-    const std::string clsid = "HKEY_CLASSES_ROOT\\QuorvanDLL20.clsData\\clsid";
-    const std::string server = "HKEY_CLASSES_ROOT\\CLSID\\{1234}\\InProcServer32";
-    registry.CreateKey(clsid);
-    registry.SetValue(clsid, {"", platform::kRegText, "{1234}"});
-    registry.CreateKey(server);
-    registry.SetValue(server,
-                      {"", platform::kRegText, (OlderFolder().parent_path() / "Old.dll").string()});
-    ui().ScriptFolder("");  // the folder dialog would cancel
-    ui().Script({MsgAnswer::Yes});
-    Quorvan::UpgradeSetup(true);
-    EXPECT_EQ(Copied(), std::vector<std::string>{"a.bas"});
-}
-
-TEST_F(UpgradeSetupTest, CancellingTheFolderDialogEndsTheUpgrade) {
-    ui().ScriptFolder("");
-    ui().Script({MsgAnswer::Yes});
-    Quorvan::UpgradeSetup(true);
-    EXPECT_EQ(ui().boxes.size(), 1u);
-    EXPECT_TRUE(Copied().empty());
+    EXPECT_EQ(machine.Copied(), (std::vector<std::string>{"a.bas", "d.bas"}));
 }
 
 }  // namespace

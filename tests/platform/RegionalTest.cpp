@@ -8,9 +8,11 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Error.h"
+#include "tests/support/ShowingNothing.h"
 
 using namespace platform;
 
@@ -169,6 +171,24 @@ TEST(Regional, NoBreakSpacesAroundATextAreBlanks) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(WithoutPastedBlanks(c.text), c.without) << c.text;
+}
+
+// Every character that shows nothing is the one kind of blank: alone it is no text, around a
+// text it counts for nothing, inside one it stays. Characters that show something, among them
+// neighbours of the blanks' own codes, stay wherever they are.
+TEST(Regional, EveryCharacterThatShowsNothingIsABlank) {
+    for (const std::string& blank : testsupport::ShowingNothing()) {
+        SCOPED_TRACE(blank);
+        EXPECT_EQ(WithoutPastedBlanks(blank), "");
+        EXPECT_EQ(WithoutPastedBlanks(blank + blank + " "), "");
+        EXPECT_EQ(WithoutPastedBlanks(blank + "4" + blank + "500" + blank + "\r\n"),
+                  "4" + blank + "500");
+    }
+    for (const char32_t c : std::u32string_view(U"\u2010\u2011\u2030\u3001\uFEFE\u00A9\u1681")) {
+        const std::string shown = testsupport::Utf8Of(c);
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        EXPECT_EQ(WithoutPastedBlanks(" " + shown + "\xE2\x80\x89"), shown);
+    }
 }
 
 // The quick answer must be FormatNumber's own, near the half above all, where the 15-digit

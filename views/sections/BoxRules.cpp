@@ -23,6 +23,12 @@ bool OnlyOf(std::string_view text, std::string_view signs) {
     });
 }
 
+// A TAB, a line end, or the line or paragraph separator (U+2028, U+2029).
+bool BreaksTheLine(std::string_view text) {
+    return text.find_first_of("\t\r\n") != text.npos || text.find("\xE2\x80\xA8") != text.npos ||
+           text.find("\xE2\x80\xA9") != text.npos;
+}
+
 std::optional<std::string> TimeText(std::string_view text, std::optional<int> most) {
     const auto entry = Widgora93::EnteredText(text);
     if (!entry) return std::nullopt;
@@ -71,11 +77,11 @@ std::optional<std::string> ContactText(std::string_view text, std::string_view /
     // no-break space as well as a space.
     const std::string_view kept = platform::WithoutPastedBlanks(text);
     const std::string_view after = text.substr(kept.data() + kept.size() - text.data());
-    if (after.find_first_of("\t\r\n") == std::string_view::npos) name += after;
+    if (!BreaksTheLine(after)) name += after;
     const bool control = std::any_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
-    if (control) return std::nullopt;
+    if (control || BreaksTheLine(name)) return std::nullopt;
     return name;
 }
 

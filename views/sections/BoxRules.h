@@ -2,9 +2,9 @@
 // What each edit box of the statement's header and footer takes of a text, one rule per box
 // for every text the user gives it, typed a key at a time or pasted whole: the rule answers
 // what the box then shows and the statement is given, or refuses the text, and the box keeps
-// what it held. Blanks, TABs, line ends and no-break spaces around a text count for nothing (a
-// copied spreadsheet cell ends with a line end, an empty web table cell holds a no-break
-// space), and a text of them alone changes nothing; a text with
+// what it held. Blanks around a text count for nothing, and a text of them alone changes
+// nothing: every character that shows nothing is one (spaces, TABs, line ends, no-break and
+// other space separators, zero-width characters; platform::WithoutPastedBlanks). A text with
 // anything else the box does not hold is refused whole, never cut into another number.
 
 #include <cstdint>
@@ -28,10 +28,10 @@ std::optional<std::string> DocumentIDText(std::string_view text, std::string_vie
 // The statement lays either out again.
 std::optional<std::string> PhoneText(std::string_view text, std::string_view held);
 
-// The contact person: the text as written, without the blanks, TABs, line ends and no-break
-// spaces around it and with no TAB or line end inside it; blanks alone after it (spaces or
-// no-break spaces) stay in the box, where the one before the next word is typed, and the
-// statement is given the name without them.
+// The contact person: the text as written, without the blanks around it and with no TAB or line
+// end (a line or paragraph separator among them) inside it; blanks alone after it, but for those,
+// stay in the box, where the one before the next word is typed, and the statement is given the
+// name without them.
 std::optional<std::string> ContactText(std::string_view text, std::string_view held);
 
 // The time taken: whole hours or minutes of at most two digits. A point ends the number: it is

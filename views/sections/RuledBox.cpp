@@ -26,7 +26,8 @@ void RuledBox::Show(const std::string& text) {
 }
 
 bool RuledBox::KeepsOut(const QKeyEvent& key) const {
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return true;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || Widgora93::PastesNothing(key))
+        return true;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const int typed = Widgora93::KeyAscii(key);
     if (typed == 0 || typed == Widgora93::kCharBackspace) return false;

@@ -36,9 +36,10 @@ public:
     QLineEdit& Box() const { return box_; }
     // A text of the section's own: the statement's, or its form while the box is edited.
     void Show(const std::string& text);
-    // Whether the key press is kept from the box: Enter, which does nothing here, and a typed
-    // character the rule does not take. Keys that type no character (Tab, arrows, Delete) and
-    // the shortcuts (Ctrl+A selects all, Ctrl+V pastes) are the box's own.
+    // Whether the key press is kept from the box: Enter, which does nothing here, a paste of
+    // nothing (Widgora93::PastesNothing), and a typed character the rule does not take. Keys that
+    // type no character (Tab, arrows, Delete) and the shortcuts (Ctrl+A selects all, Ctrl+V pastes)
+    // are the box's own.
     bool KeepsOut(const QKeyEvent& key) const;
 
 private:

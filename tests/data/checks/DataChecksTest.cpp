@@ -15,6 +15,7 @@
 #include "data/model/Internal.h"
 #include "platform/Assert.h"
 #include "tests/data/checks/FakeStatement.h"
+#include "tests/support/ShowingNothing.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -111,6 +112,18 @@ TEST_F(DataChecksTest, EachHeaderSetterRunsTheChecksOfItsField) {
         errors.Clear();
         set();
         EXPECT_EQ(Findings(errors), std::vector<std::string>{finding});
+    }
+    // A name of any characters that show nothing alone is no name.
+    for (const std::string& blank : testsupport::ShowingNothing()) {
+        for (const std::string& name : {blank, " " + blank + "\xC2\xA0" + blank}) {
+            document.ContactName("Ann Lee");
+            errors.Clear();
+            document.ContactName(name);
+            EXPECT_EQ(Findings(errors),
+                      std::vector<std::string>{
+                          "Contact|18||The Contact person who completed the form field is blank."})
+                << name;
+        }
     }
     // The number decides whether the branch is checked: setting it checks the branch as well.
     errors.Clear();

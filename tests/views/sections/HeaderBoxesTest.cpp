@@ -24,6 +24,8 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
 #include "tests/app/X11Keys.h"
+#include "tests/support/ClipboardText.h"
+#include "tests/support/ShowingNothing.h"
 #include "tests/support/X11.h"
 #include "tests/views/sections/FixtureStatement.h"
 #include "tests/views/sections/SectionControls.h"
@@ -87,7 +89,7 @@ protected:
         QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
     }
     void Paste(const std::string& text) {
-        QApplication::clipboard()->setText(QString::fromStdString(text));
+        QApplication::clipboard()->setText(testsupport::ClipboardText(text));
         PressPaste();
     }
 
@@ -127,6 +129,8 @@ protected:
     virtual void Click(QLineEdit& box) {
         QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
     }
+    // The blanks the pastes are made of.
+    virtual std::vector<std::string> BlanksPasted() const { return testsupport::ShowingNothing(); }
 
     void TypedAndPastedTextsGoByTheBoxsOneRule();
     void CtrlAThenTypingReplacesTheText();
@@ -134,6 +138,7 @@ protected:
     void AStoredTextTheRuleWouldNotTakeIsEditedWhole();
     void ANumberKeptAsGivenIsEditedAsKept();
     void APasteThatGivesBackTheTextStoresNothing();
+    void APasteOfBlanksOrOfNothingChangesNothing();
 
     viewstest::FixtureStatement statement_;
     viewstest::RecordingViewer viewer_;
@@ -375,6 +380,58 @@ void HeaderBoxes::APasteThatGivesBackTheTextStoresNothing() {
     EXPECT_EQ(kDocumentID.stored(data()), "12 345 678 901");
 }
 
+// A paste of nothing (an empty clipboard) or of blanks alone over a box selected whole changes
+// nothing, whatever blanks; blanks around a text count for nothing; and a blank other than a
+// space inside a figure refuses the paste whole. What the box then holds is worked out from the
+// text pasted without blanks, which the box's rule reads as the table above says.
+void HeaderBoxes::APasteOfBlanksOrOfNothingChangesNothing() {
+    const struct {
+        const Edited& edited;
+        const char* before;
+        const char* text;
+        const char* stored;
+        // Whether the text is a figure, which a blank inside refuses.
+        bool figure;
+    } boxes[] = {
+        {kDocumentID, "555", "45678912", "45 678 912", true},
+        {kPhone, "(03) 9555 0187", "0412345678", "0412 345 678", true},
+        {kContact, "Ann Lee", "Bo Smith", "Bo Smith", false},
+        {kHours, "2", "12", "12", true},
+        {kMinutes, "10", "45", "45", true},
+    };
+    const auto pasted = [&](const Edited& edited, const char* before, const std::string& text) {
+        QLineEdit& box = Holding(edited, before);
+        const std::string held = edited.stored(data());
+        Enter(box);
+        Press({"ctrl+a"});
+        Paste(text);
+        LeaveWithTab(box);
+        EXPECT_EQ(box.text().toStdString(), edited.stored(data()));
+        return std::pair(held, edited.stored(data()));
+    };
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.edited.box);
+        {
+            SCOPED_TRACE("an empty clipboard");
+            const auto [held, stored] = pasted(c.edited, c.before, "");
+            EXPECT_EQ(stored, held);
+        }
+        for (const std::string& blank : BlanksPasted()) {
+            SCOPED_TRACE(::testing::PrintToString(blank));
+            const auto [held, alone] = pasted(c.edited, c.before, blank + blank);
+            EXPECT_EQ(alone, held);
+            EXPECT_EQ(pasted(c.edited, c.before, blank + c.text + blank).second, c.stored);
+            // A space and a TAB are the document ID's and the phone's group signs or refuse it
+            // already (the table above).
+            if (!c.figure || blank.size() == 1) continue;
+            const std::string text = c.text;
+            const auto [before, inside] =
+                pasted(c.edited, c.before, text.substr(0, 1) + blank + text.substr(1));
+            EXPECT_EQ(inside, before);
+        }
+    }
+}
+
 TEST_F(HeaderBoxes, TypedAndPastedTextsGoByTheBoxsOneRule) {
     TypedAndPastedTextsGoByTheBoxsOneRule();
 }
@@ -388,6 +445,9 @@ TEST_F(HeaderBoxes, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
 TEST_F(HeaderBoxes, ANumberKeptAsGivenIsEditedAsKept) { ANumberKeptAsGivenIsEditedAsKept(); }
 TEST_F(HeaderBoxes, APasteThatGivesBackTheTextStoresNothing) {
     APasteThatGivesBackTheTextStoresNothing();
+}
+TEST_F(HeaderBoxes, APasteOfBlanksOrOfNothingChangesNothing) {
+    APasteOfBlanksOrOfNothingChangesNothing();
 }
 
 // The keys as the X server sends them to the window, and the X11 clipboard. A no-break space is
@@ -435,6 +495,12 @@ protected:
     }
     void PressPaste() override { Press({"ctrl+v"}); }
     void Click(QLineEdit& box) override { ASSERT_TRUE(apptest::ClickOnX11(box)); }
+    // Through the server's keys every blank would take minutes: a few of each kind stand for
+    // them, those a user meets most among them.
+    std::vector<std::string> BlanksPasted() const override {
+        return {"\t",           "\xC2\xA0",     "\xE2\x80\xAF", "\xE2\x80\x87",
+                "\xE3\x80\x80", "\xE2\x80\x8B", "\xEF\xBB\xBF"};
+    }
 
 private:
     bool keyboardSet_ = false;
@@ -453,6 +519,9 @@ TEST_F(HeaderBoxesOnX11, AStoredTextTheRuleWouldNotTakeIsEditedWhole) {
 TEST_F(HeaderBoxesOnX11, ANumberKeptAsGivenIsEditedAsKept) { ANumberKeptAsGivenIsEditedAsKept(); }
 TEST_F(HeaderBoxesOnX11, APasteThatGivesBackTheTextStoresNothing) {
     APasteThatGivesBackTheTextStoresNothing();
+}
+TEST_F(HeaderBoxesOnX11, APasteOfBlanksOrOfNothingChangesNothing) {
+    APasteOfBlanksOrOfNothingChangesNothing();
 }
 
 }  // namespace
