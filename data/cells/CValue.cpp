@@ -33,12 +33,6 @@ bool IsSpacesOnly(const std::string& text) {
 // Nothing but blanks once trimmed, the empty text included.
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-// An amount's text that stands for no figure at all, which a backup reads as 0: nothing but
-// blanks, or a lone minus sign.
-bool WritesNoFigure(const std::string& text) {
-    return IsBlank(text) || platform::Trim(text) == "-";
-}
-
 // G7 and G18 exclude each other; no other cell has a partner.
 const char* PartnerOf(const std::string& cell) {
     if (cell == "G7") return "G18";
@@ -195,8 +189,10 @@ bool CValue::Load(const std::string& line) {
         // 1 both are 0, and dropping T7 would lose the instalment amount of every backup.
         std::string text = parser.GetString(3);
         if (!IsRateCell(id_) && !IsReasonCell(id_)) {
-            const auto amount = WritesNoFigure(text) ? std::optional<double>(0)
-                                                     : StoredAmountOf(text, kLargestCellFigure);
+            // A cell left blank is 0, as a blank typed into it is; a blank stored amount
+            // (P0) has no such meaning, so the blank is no amount's text.
+            const auto amount =
+                IsBlank(text) ? std::optional<double>(0) : StoredAmountOf(text, kLargestCellFigure);
             isFigure = amount.has_value();
             if (amount) text = platform::CutToWholeDollarText(*amount);
         }

@@ -63,7 +63,7 @@ private:
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }
     // Reads a value line (V0) into the cell: a rate or reason code as it stands, an amount as
-    // the whole dollars of the figure it writes (StoredAmountOf), blanks or a lone minus as 0.
+    // the whole dollars of the figure it writes (StoredAmountOf), blanks as 0.
     // False where the amount writes no figure: the cell then holds the text as it stands, and
     // the reader of the file refuses the line (CValues::Load).
     bool Load(const std::string& line);

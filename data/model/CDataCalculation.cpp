@@ -132,6 +132,14 @@ void UpdateCell(RecalcStatement& statement, const std::string& cell) {
     });
 }
 
+void WorkOutAgain(RecalcStatement& statement, const std::string& cell) {
+    // A total stored again announces itself, which works out the totals below it in turn.
+    if (CellFormulas::HasFormula(cell))
+        UpdateCell(statement, cell);
+    else
+        OnValueUpdate(statement, cell);
+}
+
 namespace {
 
 bool StoresOwnAmount(const StatementFigures& statement) {

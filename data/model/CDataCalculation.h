@@ -27,6 +27,11 @@ void OnValueUpdate(RecalcStatement& statement, const std::string& cell);
 // recalculation on to the cell it would have reached.
 void UpdateCell(RecalcStatement& statement, const std::string& cell);
 
+// A cell whose value was not read from its backup and holds 0 in place of the figure the
+// backup's totals were worked out from: a total is worked out again from its terms, and a term
+// has the totals built from it worked out again, as an edit of the cell would.
+void WorkOutAgain(RecalcStatement& statement, const std::string& cell);
+
 // With GST paid by instalments: records the statement's 1A under its statement date, in place of
 // every amount stored under it, where the statement has set its own amount (`own`; a cleared
 // G21 leaves 1A at 0, which is stored), or, on the annual return P, sets 1H to the instalments

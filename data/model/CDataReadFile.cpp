@@ -1,6 +1,7 @@
 // Reading the data file and the backup.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CDataStatement.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
@@ -179,7 +181,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (!file.Rewind() || !(line = file.NextLine()))
             throw platform::Error(platform::kErrFileNotFound);
 
-        UpdatesOff updatesOff(*this);
+        std::optional<UpdatesOff> updatesOff(std::in_place, *this);
         m_Links->Clear();
         m_Values->Clear();
         keptSetup_.ReadingDataFile();
@@ -239,6 +241,11 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             PutHeaderAmounts();
             headerAmountsPut_ = true;
         }
+        // The totals of a value not read still hold what the backup stored, worked out from the
+        // figure it held; they are worked out again from the 0 it holds, with updates on.
+        updatesOff.reset();
+        CDataStatement statement(*this);
+        valuesRead.WorkOutTotalsAgain(statement);
         result = true;
     });
     boxes.EndLines();

@@ -64,6 +64,16 @@ void ShowBackupWithoutValues(const std::string& fileName) {
     ShowDamagedBecause(fileName, "It holds no statement values.");
 }
 
+void ShowBackupCutBeforeValues(const std::string& fileName, bool links, bool setupLines) {
+    const std::string found = links && setupLines ? "the links and setup lines"
+                              : links             ? "the links"
+                                                  : "the setup lines";
+    ShowWithDefaultPointer("The file " + fileName +
+                           " has not been read: it reads as a backup cut short before its "
+                           "statement values.\r\n\r\nIt holds a document header and " +
+                           found + " a backup writes before its values, but no statement values.");
+}
+
 void ShowBackupWithoutDocumentHeader(const std::string& fileName) {
     ShowDamagedBecause(fileName,
                        "It holds a backup's statement values or stored 1H amounts, but not the "

@@ -30,9 +30,13 @@ std::string DamageCause(platform::LineReader::Fault fault);
 // than any record, a read that failed), naming the file.
 void ShowDamaged(const std::string& fileName, platform::LineReader::Fault fault);
 
-// The message for a backup that holds no value line (one cut short at a line end before its
-// statement values, say), naming the file.
+// The message for a file read as a backup that holds no value line, naming the file.
 void ShowBackupWithoutValues(const std::string& fileName);
+// The message for a file that holds a document header and what a backup writes before its
+// values (`links`, `setupLines` the lines it keeps of the business's setup) but no value line:
+// a backup cut short at a line end before them, named as what it reads as rather than as
+// damaged.
+void ShowBackupCutBeforeValues(const std::string& fileName, bool links, bool setupLines);
 // The message for a backup that has lost its document header (H5): a file that holds a
 // backup's values or stored 1H amounts without one, naming the file.
 void ShowBackupWithoutDocumentHeader(const std::string& fileName);

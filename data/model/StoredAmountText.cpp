@@ -7,6 +7,9 @@
 namespace Quorvan93 {
 
 std::optional<double> StoredAmountOf(std::string_view text, double limit) {
+    // The general reading takes a program's hexadecimal form (&H4611 is 17,937); no one writes
+    // an amount so, and the octal form is no number to it either.
+    if (text.find('&') != std::string_view::npos) return std::nullopt;
     const auto amount = platform::TryTextToDouble(text);
     // NaN fails the comparison too.
     if (!amount || !(std::fabs(*amount) <= limit)) return std::nullopt;

@@ -3,8 +3,9 @@
 // one: a cell's value (V0) and a stored 1H amount (P0). The text is the number it writes, read
 // by the fixed regional rules: digit groups, a sign or brackets, a dollar sign, and an exponent
 // as a spreadsheet that saved the file again writes one (1.795E+4 is 17,950). A text that is
-// no number, or a figure beyond the limit either side of zero (NaN and infinity with it), is
-// none, and its line is refused, named by its number in one message that names the file
+// no number as a user would type an amount (a lone sign, a program's &H or &O form, a blank),
+// or a figure beyond the limit either side of zero (NaN and infinity with it), is none, and its
+// line is refused, named by its number in one message that names the file
 // (StoredAmountsRead, StoredValuesRead): no figure is made of part of a text.
 
 #include <optional>

@@ -1,7 +1,10 @@
 #include "data/model/StoredValuesRead.h"
 
+#include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/model/CDataCalculation.h"
 #include "data/model/Internal.h"
+#include "data/model/RecordLine.h"
 #include "data/model/StoredAmountText.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
@@ -15,7 +18,10 @@ std::string Limit(double figure) { return platform::FormatNumber(figure, "###,##
 }  // namespace
 
 void StoredValuesRead::Read(CValues& values, const std::string& line, std::int64_t number) {
-    if (!Internal::Load(values, line)) refused_.Add(line, number);
+    if (Internal::Load(values, line)) return;
+    refused_.Add(line, number);
+    if (const auto cell = values.Item(SplitFields(line).GetString(2)))
+        refusedCells_.push_back(cell->cell());
 }
 
 void StoredValuesRead::ShowRefused(const std::string& fileName) const {
@@ -28,6 +34,10 @@ void StoredValuesRead::ShowRefused(const std::string& fileName) const {
                              refused_.Listing();
     platform::DefaultPointer pointer;
     platform::ShowMessage(text);
+}
+
+void StoredValuesRead::WorkOutTotalsAgain(RecalcStatement& statement) const {
+    for (const auto& cell : refusedCells_) Recalculation::WorkOutAgain(statement, cell);
 }
 
 }  // namespace Quorvan93

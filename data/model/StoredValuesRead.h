@@ -5,16 +5,20 @@
 // the backup's stored 1H amounts. A line whose amount writes no figure (a text that is no
 // number, or one past the largest figure a cell holds) is refused: its cell keeps the 0 the
 // read began with, and the lines refused are named, by their numbers, in one message that
-// names the file.
+// names the file. The totals built from a refused cell still hold the figures the backup
+// stored, worked out from what the cell held then: they are worked out again from what was
+// read (WorkOutTotalsAgain), so that the statement agrees with itself.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/model/RefusedLines.h"
 
 namespace Quorvan93 {
 
 class CValues;
+class RecalcStatement;
 
 class StoredValuesRead {
 public:
@@ -22,9 +26,14 @@ public:
     void Read(CValues& values, const std::string& line, std::int64_t number);
     // Names the lines refused in one message that names the file; nothing where none was.
     void ShowRefused(const std::string& fileName) const;
+    // Works out again every total that depends on a refused cell, and a refused total itself,
+    // from the cells as they were read; nothing where no line was refused. Updates must be on.
+    void WorkOutTotalsAgain(RecalcStatement& statement) const;
 
 private:
     RefusedLines refused_;
+    // The cells of the refused lines, in the file's order, by the statement's own spelling.
+    std::vector<std::string> refusedCells_;
 };
 
 }  // namespace Quorvan93

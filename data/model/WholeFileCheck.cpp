@@ -188,13 +188,17 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
     // statement of zeros, and its setup would be saved from it. Without them it is a data file
     // that brings a document header, unless a backup was asked for.
     if (documentHeader && !backupLines.HoldsAnyValue()) {
-        const bool cutBeforeValues =
-            BackupOnly || backupLines.HoldsKeptLines() || BringsLinks(file, data);
+        const bool setupLines = backupLines.HoldsKeptLines();
+        const bool links = BringsLinks(file, data);
         if (file.Damage() != platform::LineReader::Fault::None) {
             ShowDamaged(fileName, file.Damage());
             return FileReading::Refused;
         }
-        if (cutBeforeValues) {
+        if (setupLines || links) {
+            ShowBackupCutBeforeValues(fileName, links, setupLines);
+            return FileReading::Refused;
+        }
+        if (BackupOnly) {
             ShowBackupWithoutValues(fileName);
             return FileReading::Refused;
         }

@@ -14,12 +14,11 @@
 // values, and a statement of zeros would be shown and saved over the good backup. It is read as
 // the backup it is, with its values, as File > Restore Data reads it. One with a document
 // header and what a backup writes before its values (links, kept lines) but no value lines is a
-// backup cut short before them, refused as holding no statement values whichever way it was
-// asked to be read. Any other file without value lines is a data file, which may bring a
-// document header of its own; read as a backup it holds no statement values and is refused. A
-// file that holds what only a backup holds (value lines, or stored 1H amounts behind the record
-// code of a backup's kept lines) but no document header is a backup damaged, and is refused
-// whichever way it was asked to be read.
+// backup cut short before them, refused as one whichever way it was asked to be read. Any other
+// file without value lines is a data file, which may bring a document header of its own; read as a
+// backup it holds no statement values and is refused. A file that holds what only a backup holds
+// (value lines, or stored 1H amounts behind the record code of a backup's kept lines) but no
+// document header is a backup damaged, and is refused whichever way it was asked to be read.
 
 #include <string>
 

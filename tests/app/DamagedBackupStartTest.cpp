@@ -28,13 +28,18 @@ TEST_F(DamagedBackupStartTest, StartsWithoutAStatementAndLeavesTheSetupAsItWas) 
     const std::string withoutHeader =
         "It holds a backup's statement values or stored 1H amounts, but not the document header "
         "every backup has.";
+    const std::string damaged = " is damaged and has not been read.\r\n\r\n";
     const struct {
         const char* name;
-        std::string why;
+        std::string said;
     } cases[] = {
-        {"backup-without-h5-line.bak", withoutHeader},
-        {"backup-h5-line-end-changed.bak", withoutHeader},
-        {"backup-cut-before-values.bak", "It holds no statement values."},
+        {"backup-without-h5-line.bak", damaged + withoutHeader},
+        {"backup-h5-line-end-changed.bak", damaged + withoutHeader},
+        // It holds the links and setup lines a backup writes before its values.
+        {"backup-cut-before-values.bak",
+         " has not been read: it reads as a backup cut short before its statement "
+         "values.\r\n\r\nIt holds a document header and the links and setup lines a backup "
+         "writes before its values, but no statement values."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,8 +48,7 @@ TEST_F(DamagedBackupStartTest, StartsWithoutAStatementAndLeavesTheSetupAsItWas) 
         auto outcome = Quorvan::Main("\"" + backup.string() + "\"", parts, lock);
         ASSERT_NE(outcome.window, nullptr);
         EXPECT_EQ(outcome.window->Data(), nullptr);
-        EXPECT_EQ(OnlyBoxText(), "The file " + backup.string() +
-                                     " is damaged and has not been read.\r\n\r\n" + c.why);
+        EXPECT_EQ(OnlyBoxText(), "The file " + backup.string() + c.said);
         ui().boxes.clear();
         EXPECT_FALSE(outcome.window->QueryUnload(Quorvan::frmMain::UnloadMode::FormControlMenu));
         EXPECT_TRUE(ui().boxes.empty());

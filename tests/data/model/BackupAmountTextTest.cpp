@@ -5,8 +5,10 @@
 // 5.55E-17 became 5, with no word, while the stored amounts read the same text as 17,950.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,7 +97,6 @@ TEST_F(BackupAmountTextTest, EachValueIsTheWholeDollarsOfTheFigureItsTextWrites)
         {"$1,234", "1,234"},
         {"", "0"},
         {" ", "0"},
-        {"-", "0"},
         {"999999999999999", "999,999,999,999,999"},
     };
     for (const auto& c : cases) {
@@ -110,7 +111,8 @@ TEST_F(BackupAmountTextTest, EachValueIsTheWholeDollarsOfTheFigureItsTextWrites)
 }
 
 TEST_F(BackupAmountTextTest, AValueThatWritesNoFigureIsNamedWithItsLineAndItsCellHoldsZero) {
-    for (const char* text : {"abc", "500-", "NaN", "inf", "1e308", "1E+15", "1.2.3", "12 34"}) {
+    for (const char* text :
+         {"abc", "500-", "NaN", "inf", "1e308", "1E+15", "1.2.3", "12 34", "-", "&H4611"}) {
         SCOPED_TRACE(std::string("W2 \"") + text + "\"");
         data = std::make_shared<CData>();
         const std::string line = std::string("V0\tW2\t") + text + "\tTrue";
@@ -122,6 +124,42 @@ TEST_F(BackupAmountTextTest, AValueThatWritesNoFigureIsNamedWithItsLineAndItsCel
                                     path, {"Line " + std::to_string(LineNumber(path, line)) +
                                            ": V0 W2 " + text + " True"})});
         ui().boxes.clear();
+    }
+}
+
+// A value (V0) and a stored 1H amount (P0) read one text alike, as a user typing an amount would
+// read it: a lone sign and a program's hexadecimal or octal form are no amount. Before, a value
+// took "-" as 0 where the stored amount refused it, and both read &H4611 as 17,937.
+TEST_F(BackupAmountTextTest, AValueAndAStoredAmountReadOneTextAlike) {
+    const struct {
+        const char* text = "";
+        std::optional<double> figure;
+    } cases[] = {
+        {"17950", 17950},         {"1.795E+4", 17950},
+        {"-2500.75", -2500.75},   {"(3)", -3},
+        {"$1,234", 1234},         {"+5", 5},
+        {"-", std::nullopt},      {"+", std::nullopt},
+        {"&H4611", std::nullopt}, {"&h10", std::nullopt},
+        {"-&H10", std::nullopt},  {"&O17", std::nullopt},
+        {"&o17", std::nullopt},   {"$", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        data = std::make_shared<CData>();
+        ui().boxes.clear();
+        ASSERT_TRUE(data->ReadFile(
+            Backup({{kW2Line, std::string("V0\tW2\t") + c.text + "\tFalse"}}, c.text), true));
+        if (c.figure) {
+            EXPECT_EQ(platform::TextToDouble(Value("W2")), std::trunc(*c.figure));
+            ASSERT_EQ(data->Persists()->Count1H(), 1);
+            EXPECT_EQ(platform::TextToDouble(data->Persists()->Item1H(1)->Value()), *c.figure);
+            EXPECT_TRUE(ui().boxes.empty());
+        } else {
+            EXPECT_EQ(Value("W2"), "0");
+            EXPECT_EQ(data->Persists()->Count1H(), 0);
+            // The value's line and the stored amount's, each in the box of its kind.
+            EXPECT_EQ(ui().boxes.size(), 2U);
+        }
     }
 }
 

@@ -56,6 +56,21 @@ std::string Example() {
         .string();
 }
 
+// The message for a backup cut short before its values, naming what the file holds of what a
+// backup writes before them.
+std::string CutBeforeValuesMessage(const std::string& file) {
+    const std::string text = Contents(file);
+    const bool links = text.find("\nL0\t") != std::string::npos;
+    const bool setupLines = text.find("\nK0\t") != std::string::npos;
+    const std::string found = links && setupLines ? "the links and setup lines"
+                              : links             ? "the links"
+                                                  : "the setup lines";
+    return "The file " + file +
+           " has not been read: it reads as a backup cut short before its statement "
+           "values.\r\n\r\nIt holds a document header and " +
+           found + " a backup writes before its values, but no statement values.";
+}
+
 std::string DamagedMessage(const std::string& file, const std::string& why) {
     return "The file " + file + " is damaged and has not been read.\r\n\r\n" + why;
 }
@@ -147,8 +162,7 @@ TEST_F(DamagedFilesTest, ABackupCutAtALineEndBeforeItsValuesIsRefusedWhicheverWa
             auto statement = std::make_shared<CData>();
             if (restored) statement->Clear();
             EXPECT_FALSE(statement->ReadFile(file, restored));
-            EXPECT_EQ(ui().Texts(), std::vector<std::string>{
-                                        DamagedMessage(file, "It holds no statement values.")});
+            EXPECT_EQ(ui().Texts(), std::vector<std::string>{CutBeforeValuesMessage(file)});
             EXPECT_EQ(statement->Company()->CompanyName(), "");
             EXPECT_EQ(statement->Persists()->Count1H(), 0);
             EXPECT_EQ(Contents(Setup()), setup);
@@ -193,7 +207,7 @@ TEST_F(DamagedFilesTest, ARefusedFileLeavesTheStatementAsItWas) {
         {cutAt(lastValue, "all-but-the-last-value.bak"), false,
          DamagedMessage(Home() / "all-but-the-last-value.bak", kCutAmongValues)},
         {Damaged("backup-cut-in-links.bak"), true,
-         DamagedMessage(Damaged("backup-cut-in-links.bak"), "It holds no statement values.")},
+         CutBeforeValuesMessage(Damaged("backup-cut-in-links.bak"))},
         {Damaged("cut-in-d0.txt"), false, DamagedMessage(Damaged("cut-in-d0.txt"), kCutShort)},
         {model("wrong-version.txt"), false,
          "The file " + model("wrong-version.txt") +

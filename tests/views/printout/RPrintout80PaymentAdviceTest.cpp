@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CHeaderDocument.h"
+#include "platform/Regional.h"
+#include "tests/support/ModelFiles.h"
 #include "tests/views/printout/PrintoutProbe.h"
 
 namespace {
@@ -142,3 +148,29 @@ TEST(PrintPaymentAdviceTest, AnIASWithATaxFileNumberGetsAdvice59) {
 }
 
 }  // namespace
+
+// A backup whose 9 is not read (a letter O for a nought) pays what its 8A and 8B work out to,
+// not the 0 the refused cell held: before, the voucher read "Amount paid" 0 under 8A 24,140.
+TEST(PrintPaymentAdviceTest, ARefusedNetAmountIsPaidAsItsTotalsWorkItOut) {
+    PrintoutProbe probe;
+    testsupport::TempFolder folder;
+    std::string text = testsupport::FileText(
+        testsupport::FixturePath("e2e/backup-ias-j-varied-instalments/statement.bak"));
+    const auto nine = text.find("\nV0\t9\t");
+    ASSERT_NE(nine, std::string::npos);
+    text.replace(nine, text.find('\r', nine) - nine, "\nV0\t9\t24,14O\tTrue");
+    const auto backup = folder.path() / "restored.bak";
+    std::ofstream(backup, std::ios::binary) << text;
+    probe.data = std::make_shared<CData>();
+    ASSERT_TRUE(probe.data->ReadFile(backup.string(), true));
+
+    const auto figure = [&](const char* cell) {
+        return platform::TryTextToDouble(probe.data->Values()->Item(cell)->Value()).value_or(0);
+    };
+    const double net = figure("8A") - figure("8B");
+    ASSERT_GT(net, 0);
+    std::vector<std::string> drawn;
+    for (const auto& r : probe.Draw(enS30_J, Access::PrintPaymentAdvice, 1.0f, 23.0f))
+        drawn.push_back(r.text);
+    EXPECT_THAT(drawn, Contains(platform::FormatNumber(net, "###,###,###,##0")));
+}
