@@ -14,6 +14,7 @@
 #include "data/model/Enums.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/SetupWrites.h"
+#include "data/model/StoredAmountLines.h"
 #include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/Event.h"
@@ -50,7 +51,6 @@ class CAccount;
 class CPayroll;
 class CFTCCode;
 class CError;
-class StoredAmountLines;
 enum class AmountsOwner : std::uint8_t;
 
 class CData {
@@ -230,6 +230,10 @@ private:
     // statement does not hold their links, so saving it over them on its own would lose them.
     // Only a save the user points at such a file writes it.
     std::vector<SetupFileWrite> refusedSetups_;
+    // The stored amounts of each setup the user was told were left out as it was read (the last
+    // saved setup taken, or imported), until a save writes over that file: the save does not
+    // tell of dropping them again.
+    std::vector<StoredAmountLines> amountsToldLeftOut_;
     // The setup's lines that the data file gave no place in the statement: records it lacks,
     // links to them, headers it lacks. Written back with the setup as they were read.
     KeptSetupLines keptSetup_;

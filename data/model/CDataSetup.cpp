@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <system_error>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
@@ -21,6 +24,7 @@
 #include "data/model/SetupFiles.h"
 #include "data/model/SetupMerge.h"
 #include "data/model/StoredAmountLines.h"
+#include "data/model/StoredAmountsDropped.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -154,6 +158,9 @@ bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
             RefuseUnreadable(strFileName, unreadable);
             return SetupMerge(*this, bolReadPersist, otherOwner).Run(strFileName);
         });
+    // The merge has told the user of any amounts of the file it left out.
+    if (outcome == SetupMerge::Outcome::Merged && otherOwner)
+        amountsToldLeftOut_.push_back(StoredAmountLines::Of(strFileName));
     if (outcome != SetupMerge::Outcome::Refused)
         refusedSetups_.clear();
     else
@@ -297,12 +304,13 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     // The last setup saved is kept whatever became of the first write.
     // Both get the same setup, with the stored amounts kept of the file it replaces first. A
     // file the save did not write gives nothing: "Default.bas" then keeps its own amounts.
+    // Each is read before either is written: the first may be "Default.bas" itself.
     const auto keptAmounts = StoredAmountLines::Of(first);
-    const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts);
     const auto lastSavedFile = DefaultSetupFile(folder);
-    const auto lastSavedAmounts = business.write.result == SetupFileResult::Written
-                                      ? keptAmounts
-                                      : StoredAmountLines::Of(lastSavedFile);
+    const auto lastSavedBefore = StoredAmountLines::Of(lastSavedFile);
+    const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts);
+    const auto& lastSavedAmounts =
+        business.write.result == SetupFileResult::Written ? keptAmounts : lastSavedBefore;
     const auto lastSaved = WriteUnlessRefused(lastSavedFile, false, lastSavedAmounts);
     // A file left because its stored amounts could not all be read is told of once, though
     // the user chose "Default.bas" itself.
@@ -314,6 +322,25 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     else if (notReplaced(lastSaved))
         lastSavedAmounts.ShowNotReplaced();
     ReportWriteFailures(business.failure, lastSaved.failure, "CData:WriteFileSetup");
+    // What the save dropped that no setup holds now is told once, the amounts the read told of
+    // left out; that told is forgotten for each file written over.
+    const auto own = OwnStoredPeriod();
+    StoredAmountsDropped dropped;
+    std::vector<std::filesystem::path> written;
+    for (const auto& [attempt, before, from] :
+         {std::tie(business, keptAmounts, keptAmounts),
+          std::tie(lastSaved, lastSavedBefore, lastSavedAmounts)}) {
+        if (attempt.write.result != SetupFileResult::Written) continue;
+        dropped.Compare(before, from.Written(*m_Persists, own), own);
+        written.push_back(attempt.write.file);
+    }
+    dropped.Tell(folder, {first, lastSavedFile}, amountsToldLeftOut_);
+    std::erase_if(amountsToldLeftOut_, [&](const auto& told) {
+        return std::ranges::any_of(written, [&](const auto& file) {
+            std::error_code ec;
+            return file == told.File() || std::filesystem::equivalent(file, told.File(), ec);
+        });
+    });
     return {{business.write, lastSaved.write}};
 }
 

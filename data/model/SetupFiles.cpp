@@ -79,20 +79,21 @@ AmountsOwner OwnerOfAmounts(const std::filesystem::path& file, const std::string
                : AmountsOwner::ThisBusiness;
 }
 
+const char* const kBringAmountsBack =
+    "Where this business's own setup has been lost, restore a backup of one of its statements "
+    "and save its setup (Save Setup & Links): that brings back the stored 1H amounts the backup "
+    "holds, those its statement held when it was backed up (the amounts of the setup it was read "
+    "with, and its own period's). A backup of a statement whose data file brought its own links "
+    "holds its own period's amount alone, as that statement read no setup.";
+
 void ShowAmountsLeftOut(const std::filesystem::path& file, AmountsOwner owner) {
     const std::string why = owner == AmountsOwner::LastSaved
                                 ? "it is the last setup saved, which may be another business's"
                                 : "by its name it is another business's setup";
     platform::DefaultPointer pointer;
-    platform::ShowMessage(
-        "The setup file " + file.string() +
-        " has been used without the stored 1H amounts it holds: " + why +
-        ".\r\n\r\nWhere this business's own setup has been lost, restore a backup of one of its "
-        "statements and save its setup (Save Setup & Links): that brings back the stored 1H "
-        "amounts the backup holds, those its statement held when it was backed up (the amounts "
-        "of the setup it was read with, and its own period's). A backup of a statement whose data "
-        "file brought its own links holds its own period's amount alone, as that statement read "
-        "no setup.");
+    platform::ShowMessage("The setup file " + file.string() +
+                          " has been used without the stored 1H amounts it holds: " + why +
+                          ".\r\n\r\n" + kBringAmountsBack);
 }
 
 std::filesystem::path BusinessSetupFile(const std::filesystem::path& folder, const std::string& abn,

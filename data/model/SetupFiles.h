@@ -43,6 +43,10 @@ AmountsOwner OwnerOfAmounts(const std::filesystem::path& file, const std::string
 // lost knows which backup brings which of its amounts back.
 void ShowAmountsLeftOut(const std::filesystem::path& file, AmountsOwner owner);
 
+// How a business whose own setup was lost gets its stored 1H amounts back: the close of every
+// box that tells of amounts left out at a read or dropped by a save (StoredAmountsDropped).
+extern const char* const kBringAmountsBack;
+
 // "Default.bas": the last setup saved, whatever the business.
 std::filesystem::path DefaultSetupFile(const std::filesystem::path& folder);
 

@@ -51,8 +51,8 @@ void StoredAmountLines::ShowNotReplaced() const {
                           unread_);
 }
 
-void StoredAmountLines::Write(const CPersists& held, const std::optional<OwnPeriod>& own,
-                              platform::LineWriter& file) const {
+std::vector<std::string> StoredAmountLines::Written(const CPersists& held,
+                                                    const std::optional<OwnPeriod>& own) const {
     Canvora93::clsParser fields;
     // A line whose date cannot be read is the file's own all the same, and stays.
     auto dateOf = [&](const std::string& line) -> std::optional<long> {
@@ -65,14 +65,19 @@ void StoredAmountLines::Write(const CPersists& held, const std::optional<OwnPeri
     std::unordered_set<long> fileDates;
     for (const auto& line : lines_)
         if (const auto date = dateOf(line)) fileDates.insert(*date);
-    for (const auto& line : CPersists::InPlaceOfTheirDates(lines_, ownLine, dateOf))
-        file.WriteLine(line);
+    auto written = CPersists::InPlaceOfTheirDates(lines_, ownLine, dateOf);
     // The statement's own period is never one of the others, whether it set an amount or not.
     for (std::int32_t i = 1; i <= held.Count1H(); ++i) {
         const auto& date = held.Item1H(i)->StatementDate();
         if (!(own && date == own->date) && !fileDates.contains(date.Serial()))
-            Internal::Output(*held.Item1H(i), file);
+            written.push_back(Internal::Line(*held.Item1H(i)));
     }
+    return written;
+}
+
+void StoredAmountLines::Write(const CPersists& held, const std::optional<OwnPeriod>& own,
+                              platform::LineWriter& file) const {
+    for (const auto& line : Written(held, own)) file.WriteLine(line);
 }
 
 }  // namespace Quorvan93

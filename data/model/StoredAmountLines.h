@@ -41,8 +41,14 @@ public:
     // The stored amounts of the setup written: the file's lines in their order, the amount of
     // the statement's own period (`own`, where it has set one) in place of every line of its
     // date, and each amount the statement holds (`held`) of a date the file holds none of.
+    std::vector<std::string> Written(const CPersists& held,
+                                     const std::optional<OwnPeriod>& own) const;
     void Write(const CPersists& held, const std::optional<OwnPeriod>& own,
                platform::LineWriter& file) const;
+
+    // The file read, and its P0 lines as written there.
+    const std::filesystem::path& File() const { return file_; }
+    const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
     std::filesystem::path file_;

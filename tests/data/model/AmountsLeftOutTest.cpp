@@ -2,9 +2,11 @@
 // business's by its name), imported or taken at the read for a business whose own setup is not
 // there, brings none of them, and says so once, naming the file and why: a business whose own
 // setup was lost learns there which backup brings which of its amounts back. Names are compared
-// as the user sees them, in any case.
+// as the user sees them, in any case. A save that then drops amounts no setup holds any more
+// says so once too, whichever way led there, unless the read or the import has told of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "platform/Date.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/StoredAmountBoxes.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -34,15 +37,40 @@ constexpr const char* kSetupName = "28322761077.bas";
 // Amounts the imported file holds, of dates the florist's setup holds none of.
 const std::string kImportedAmounts = "P0\t31/03/2025\t1111\t\r\nP0\t30/09/2025\t2222\t\r\n";
 
-std::string LeftOutMessage(const fs::path& file, const std::string& why) {
-    return "The setup file " + file.string() +
-           " has been used without the stored 1H amounts it holds: " + why +
-           ".\r\n\r\nWhere this business's own setup has been lost, restore a backup of one of "
-           "its statements and save its setup (Save Setup & Links): that brings back the stored "
-           "1H amounts the backup holds, those its statement held when it was backed up (the "
-           "amounts of the setup it was read with, and its own period's). A backup of a statement "
-           "whose data file brought its own links holds its own period's amount alone, as that "
-           "statement read no setup.";
+// The florist's year of instalments before the quarter to June 2026, by date, as the last setup
+// saved holds them; the quarter to June brings 3,310 (the year then makes 12,510).
+struct Stored {
+    std::string date;
+    int amount;
+};
+const std::vector<Stored> kYear = {
+    {"30/09/2025", 2900}, {"31/12/2025", 3000}, {"31/03/2026", 3300}};
+const std::string kQuarter = "30/06/2026";
+constexpr int kQuarterAmount = 3310;
+
+std::string Lines(const std::vector<Stored>& amounts) {
+    std::string text;
+    for (const auto& [date, amount] : amounts)
+        text += "P0\t" + date + "\t" + std::to_string(amount) + "\t\r\n";
+    return text;
+}
+
+// The dates of `amounts` that `kept` holds none of.
+std::vector<std::string> DatesWithout(const std::vector<Stored>& amounts,
+                                      const std::vector<Stored>& kept) {
+    std::vector<std::string> dates;
+    for (const auto& each : amounts)
+        if (std::ranges::none_of(kept, [&](const Stored& k) { return k.date == each.date; }))
+            dates.push_back(each.date);
+    return dates;
+}
+
+// The boxes that speak of stored amounts.
+std::vector<std::string> OfStoredAmounts(const std::vector<std::string>& boxes) {
+    std::vector<std::string> told;
+    for (const auto& box : boxes)
+        if (box.find("stored 1H amounts") != std::string::npos) told.push_back(box);
+    return told;
 }
 
 const std::string kLastSavedQuestion =
@@ -170,7 +198,8 @@ TEST_F(AmountsLeftOutTest, AnImportLeavingAmountsOutSaysWhichFileAndWhy) {
         if (c.why.empty())
             EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
         else
-            EXPECT_EQ(ui().Texts(), std::vector<std::string>{LeftOutMessage(imported, c.why)});
+            EXPECT_EQ(ui().Texts(),
+                      std::vector<std::string>{testsupport::LeftOutBox(imported, c.why)});
         fs::remove(imported);
     }
 }
@@ -193,7 +222,7 @@ TEST_F(AmountsLeftOutTest, TheLastSavedSetupTakenAtTheReadSaysSoOnce) {
          "28 322 761 077",
          platform::MsgAnswer::Yes,
          true,
-         {kLastSavedQuestion, LeftOutMessage(defaultSetup, kLastSaved)}},
+         {kLastSavedQuestion, testsupport::LeftOutBox(defaultSetup, kLastSaved)}},
         {"No", "28 322 761 077", platform::MsgAnswer::No, true, {kLastSavedQuestion}},
         {"Yes, nothing to leave out",
          "28 322 761 077",
@@ -204,7 +233,7 @@ TEST_F(AmountsLeftOutTest, TheLastSavedSetupTakenAtTheReadSaysSoOnce) {
          "",
          platform::MsgAnswer::Yes,
          true,
-         {kNoAbnMessage, LeftOutMessage(defaultSetup, kLastSaved)}},
+         {kNoAbnMessage, testsupport::LeftOutBox(defaultSetup, kLastSaved)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,7 +285,8 @@ TEST_F(AmountsLeftOutTest, EachBackupBringsBackTheAmountsItHolds) {
     auto next = read("30/09/2026", 3150, false);
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
-                  kLastSavedQuestion, LeftOutMessage(SetupFolder() / "Default.bas", kLastSaved)}));
+                  kLastSavedQuestion,
+                  testsupport::LeftOutBox(SetupFolder() / "Default.bas", kLastSaved)}));
     ASSERT_TRUE(next->WriteFileSetups().AllWritten());
     std::set<std::string> expected = {"30/09/2026 3150"};
     EXPECT_EQ(StoredIn(setup), expected);
@@ -275,4 +305,111 @@ TEST_F(AmountsLeftOutTest, EachBackupBringsBackTheAmountsItHolds) {
     expected = {"30/09/2025 1100", "31/12/2025 1200", "31/03/2026 1300", "30/06/2026 2900",
                 "30/09/2026 3150"};
     EXPECT_EQ(StoredIn(setup), expected);
+}
+
+// The business's setup lost, "Default.bas" holding the year's amounts: No to "use the last saved
+// setup", the quarter worked and saved on leaving. Both files then hold the quarter's amount
+// alone, and the save says so, naming "Default.bas" and the dates it dropped; a second save has
+// nothing more to tell.
+TEST_F(AmountsLeftOutTest, NoToTheLastSavedSetupThenASaveSaysWhichAmountsItDropped) {
+    const fs::path setup = SetupFolder() / kSetupName;
+    const fs::path defaultSetup = SetupFolder() / "Default.bas";
+    Written("Setup/Default.bas", WithoutAmounts(testsupport::FileText(setup)) + Lines(kYear));
+    fs::remove(setup);
+
+    ui().Script({platform::MsgAnswer::No});
+    auto data = std::make_shared<CData>();
+    ASSERT_TRUE(
+        data->ReadFile(Written("export.txt", Export(kQuarter, kQuarterAmount, false)).string()));
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{kLastSavedQuestion});
+
+    ui().boxes.clear();
+    ASSERT_TRUE(data->WriteFileSetups().AllWritten());
+    const Stored quarter{kQuarter, kQuarterAmount};
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{testsupport::DroppedBox(
+                                defaultSetup, DatesWithout(kYear, {quarter}))});
+    const std::set<std::string> saved = {kQuarter + " " + std::to_string(kQuarterAmount)};
+    EXPECT_EQ(StoredIn(setup), saved);
+    EXPECT_EQ(StoredIn(defaultSetup), saved);
+
+    ui().boxes.clear();
+    ASSERT_TRUE(data->WriteFileSetups(setup.string()).AllWritten());
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+}
+
+// Every way to a save that drops "Default.bas"'s amounts tells of it once: where the read or an
+// import left them out, that box; where nothing did, the save's. Amounts another setup of the
+// folder holds (the business whose last save "Default.bas" was, its own setup beside it) are not
+// lost, and nothing is told of them.
+TEST_F(AmountsLeftOutTest, EachWayToASaveThatDropsAmountsSaysSoOnce) {
+    const fs::path setup = SetupFolder() / kSetupName;
+    const fs::path defaultSetup = SetupFolder() / "Default.bas";
+    const std::string setupLines = WithoutAmounts(testsupport::FileText(setup));
+    // A backup of the quarter to December read with the setup as it stood then, holding the first
+    // quarter's amount: restored, it brings those two back and no more.
+    const std::vector<Stored> backedUp = {kYear[0], kYear[1]};
+    const fs::path backup = home_.path() / "december.bak";
+    {
+        Written("Setup/" + std::string(kSetupName), setupLines + Lines({kYear[0]}));
+        auto data = std::make_shared<CData>();
+        ASSERT_TRUE(data->ReadFile(
+            Written("export.txt", Export(kYear[1].date, kYear[1].amount, false)).string()));
+        ASSERT_TRUE(data->WriteFile(backup.string()));
+    }
+    const fs::path otherSetup = SetupFolder() / "21533645048001.bas";
+    const auto quarterDropped =
+        testsupport::DroppedBox(defaultSetup, DatesWithout(kYear, {{kQuarter, kQuarterAmount}}));
+    const auto leftOut = testsupport::LeftOutBox(defaultSetup, kLastSaved);
+    enum class Way : std::uint8_t { Read, ReadAndImport, Restore };
+    const struct {
+        const char* what;
+        Way way;
+        std::string abn;
+        platform::MsgAnswer answer;
+        bool otherBusinesss;  // "Default.bas" is the last save of a business whose setup is there
+        std::vector<std::string> told;
+    } cases[] = {
+        {"Yes", Way::Read, "28 322 761 077", platform::MsgAnswer::Yes, false, {leftOut}},
+        {"No", Way::Read, "28 322 761 077", platform::MsgAnswer::No, false, {quarterDropped}},
+        {"No, then Default.bas imported",
+         Way::ReadAndImport,
+         "28 322 761 077",
+         platform::MsgAnswer::No,
+         false,
+         {leftOut}},
+        {"a backup restored and its setup saved",
+         Way::Restore,
+         "28 322 761 077",
+         platform::MsgAnswer::No,
+         false,
+         {testsupport::DroppedBox(defaultSetup, DatesWithout(kYear, backedUp))}},
+        {"a data file without an ABN", Way::Read, "", platform::MsgAnswer::Yes, false, {leftOut}},
+        {"No, another business's amounts",
+         Way::Read,
+         "28 322 761 077",
+         platform::MsgAnswer::No,
+         true,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(SetupFolder())) fs::remove(entry.path());
+        Written("Setup/Default.bas", setupLines + Lines(kYear));
+        if (c.otherBusinesss) fs::copy_file(defaultSetup, otherSetup);
+        ui().boxes.clear();
+        ui().Script({c.answer});
+        auto data = std::make_shared<CData>();
+        if (c.way == Way::Restore) {
+            data->Clear();
+            ASSERT_TRUE(data->ReadFile(backup.string(), true));
+        } else {
+            ASSERT_TRUE(data->ReadFile(
+                Written("export.txt", Export(kQuarter, kQuarterAmount, false, c.abn)).string()));
+        }
+        if (c.way == Way::ReadAndImport) data->ReadFileSetups(defaultSetup.string(), true);
+        // Save Setup & Links for the restored statement, which leaving does not save.
+        ASSERT_TRUE(
+            data->WriteFileSetups(c.way == Way::Restore ? setup.string() : "").AllWritten());
+        EXPECT_EQ(OfStoredAmounts(ui().Texts()), c.told);
+    }
 }

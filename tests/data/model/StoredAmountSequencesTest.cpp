@@ -3,10 +3,9 @@
 // their own links), instalments typed, typed as 0 or cleared, backups and restores of older
 // backups, imports of its setup and of another business's, link changes, saves, saves refused
 // (another user's link, a file whose amounts cannot all be read), its setup lost and the last
-// saved setup taken in its place at the read (Yes to the question), imported too or not, and its
-// setup edited by hand between steps (an amount
-// changed, a second amount under one date, an exact copy of a line, a line taken out or added,
-// the lines in another order).
+// saved setup taken in its place at the read (Yes to the question) or not (No), imported too or
+// not, and its setup edited by hand between steps (an amount changed, a second amount under one
+// date, an exact copy of a line, a line taken out or added, the lines in another order).
 //
 // A model says what each stored 1H amount (P0 line) must be: for each date, the amounts the user
 // last set, typed or accepted at that period (saved from a statement showing it at 1A; a cleared
@@ -16,7 +15,9 @@
 // business, when it is taken at the read or imported (each says so). After each step every P0 line
 // of the business's setup and of "Default.bas" holds the model's amount, the statement holds the
 // amounts the model says it read, and the annual return adds up at 1H what the model holds for its
-// year.
+// year. Each save that leaves an amount in no setup file of the folder (one "Default.bas" held,
+// after No, or after a hand edit of the business's setup) says so in one box naming the file and
+// the dates, unless the read or an import of that file told of leaving the same amounts out.
 //
 // The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases; the
 // steps added since those seeds were kept come from a stream of their own, so that each seed
@@ -52,6 +53,7 @@
 #include "platform/Regional.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/StoredAmountBoxes.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -152,6 +154,19 @@ Held HeldIn(const CPersists& persists) {
     return held;
 }
 
+// The lines of `lines` that `others` holds none of, by date and amount.
+Lines Without(const Lines& lines, const Lines& others) {
+    Lines left;
+    for (const auto& [date, list] : lines)
+        for (const double amount : list) {
+            const auto other = others.find(date);
+            if (other == others.end() ||
+                std::ranges::find(other->second, amount) == other->second.end())
+                left[date].push_back(amount);
+        }
+    return left;
+}
+
 // What the annual return adds up at 1H of what is held: every amount of the year up to its date.
 double YearSum(const Held& held) {
     double sum = 0;
@@ -235,6 +250,7 @@ public:
 private:
     fs::path Setup() const { return home_ / "Setup" / kSetupName; }
     fs::path LastSaved() const { return home_ / "Setup" / "Default.bas"; }
+    fs::path OtherSetup() const { return home_ / "Setup" / kOtherSetupName; }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     int PickAdded(int count) { return std::uniform_int_distribution<int>(0, count - 1)(added_); }
@@ -290,6 +306,7 @@ private:
         const fs::path file = home_ / "Data" / "export.txt";
         Write(file, exports_.Text(date, amount, annual, ownLinks));
         data_ = std::make_shared<CData>();
+        told_.reset();
         EXPECT_TRUE(data_->ReadFile(file.string()));
         if (annual) {
             EXPECT_EQ(data_->Style(), enS30_P);
@@ -345,6 +362,7 @@ private:
         auto backup = backups_.begin();
         std::advance(backup, Pick(static_cast<int>(backups_.size())));
         data_ = std::make_shared<CData>();
+        told_.reset();
         data_->Clear();
         EXPECT_TRUE(data_->ReadFile(backup->first.string(), true));
         statement_ = backup->second;
@@ -383,9 +401,13 @@ private:
         if (!data_) return "nothing to save";
         const bool chosen = Pick(2) == 0;
         if (!chosen && data_->IsBackup()) return "exit from a restored statement";
+        const Lines setupBefore = setup_;
+        const Lines lastSavedBefore = lastSaved_.value_or(Lines());
+        ui_.boxes.clear();
         EXPECT_TRUE(data_->WriteFileSetups(chosen ? Setup().string() : "").AllWritten());
         setup_ = SavedOver(setup_);
         lastSaved_ = setup_;
+        CheckDroppedBox({{Setup(), setupBefore}, {LastSaved(), lastSavedBefore}});
         return chosen ? "Save Setup & Links" : "saved on leaving";
     }
 
@@ -432,51 +454,53 @@ private:
                           ::lchown(link.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) == 0;
         const fs::path target = laid ? link : home_ / "damaged.bas";
         if (!laid) Write(target, Contents(others) + "P0\t30/06/2024\t1\t");
+        const Lines lastSavedBefore = lastSaved_.value_or(Lines());
+        ui_.boxes.clear();
         const auto writes = data_->WriteFileSetups(target.string());
         EXPECT_EQ(writes.files.at(0).result, SetupFileResult::Failed);
         EXPECT_EQ(writes.files.at(1).result, SetupFileResult::Written);
-        lastSaved_ = SavedOver(lastSaved_.value_or(Lines()));
+        lastSaved_ = SavedOver(lastSavedBefore);
+        CheckDroppedBox({{LastSaved(), lastSavedBefore}});
         return laid ? "saved to another user's link" : "saved to a file cut short";
     }
 
-    // The business's setup lost; the next quarter read, Yes to "use the last saved setup"; on
-    // one such step in two the last saved setup imported as well; Save Setup & Exit.
+    // The business's setup lost; the next quarter read, Yes or No to "use the last saved
+    // setup"; on one such step in two the last saved setup imported as well; Save Setup & Exit.
     // "Default.bas" brings no amount at either step, and each says so, naming it, so both files
     // are then left with this quarter's amount alone: the user was told which backup brings the
-    // year's back.
+    // year's back. After No, not imported, the save says so instead.
     std::string LostSetup() {
         if (!lastSaved_) return "no last saved setup to fall back on";
         fs::remove(Setup());
         setup_.clear();
         const std::string& date = kQuarters[static_cast<size_t>(PickAdded(6))];
         const int amount = 1000 + 50 * PickAdded(100);
-        const bool imported = PickAdded(2) == 0;
+        const int kind = PickAdded(4);
+        const bool imported = kind % 2 == 0;
+        const bool yes = kind < 2;
         const fs::path file = home_ / "Data" / "export.txt";
         Write(file, exports_.Text(date, amount, false, false));
         // Told where "Default.bas" holds any amount.
         const std::vector<std::string> leftOut =
-            lastSaved_->empty()
-                ? std::vector<std::string>{}
-                : std::vector<std::string>{
-                      "The setup file " + LastSaved().string() +
-                      " has been used without the stored 1H amounts it holds: it is the last "
-                      "setup saved, which may be another business's.\r\n\r\nWhere this "
-                      "business's own setup has been lost, restore a backup of one of its "
-                      "statements and save its setup (Save Setup & Links): that brings back the "
-                      "stored 1H amounts the backup holds, those its statement held when it was "
-                      "backed up (the amounts of the setup it was read with, and its own "
-                      "period's). A backup of a statement whose data file brought its own links "
-                      "holds its own period's amount alone, as that statement read no setup."};
+            lastSaved_->empty() ? std::vector<std::string>{}
+                                : std::vector<std::string>{testsupport::LeftOutBox(
+                                      LastSaved(),
+                                      "it is the last setup saved, which may be "
+                                      "another business's")};
 
         data_ = std::make_shared<CData>();
+        told_.reset();
         ui_.boxes.clear();
-        ui_.Script({platform::MsgAnswer::Yes});
+        ui_.Script({yes ? platform::MsgAnswer::Yes : platform::MsgAnswer::No});
         EXPECT_TRUE(data_->ReadFile(file.string()));
         std::vector<std::string> told = {
             "A data file with a new ABN/TFN has been opened. Do you wish to use the last saved "
             "setup ?"};
-        told.insert(told.end(), leftOut.begin(), leftOut.end());
-        EXPECT_EQ(ui_.Texts(), told) << "Yes to the last saved setup";
+        if (yes) {
+            told.insert(told.end(), leftOut.begin(), leftOut.end());
+            told_ = *lastSaved_;
+        }
+        EXPECT_EQ(ui_.Texts(), told) << (yes ? "Yes" : "No") << " to the last saved setup";
         statement_ = Statement();
         statement_.date = Serial(date);
         statement_.header = amount;
@@ -488,14 +512,44 @@ private:
             data_->ReadFileSetups(LastSaved().string(), true);
             data_->Refresh();
             EXPECT_EQ(ui_.Texts(), leftOut) << "the import of the last saved setup";
+            told_ = *lastSaved_;
         }
 
+        const Lines lastSavedBefore = *lastSaved_;
+        ui_.boxes.clear();
         EXPECT_TRUE(data_->WriteFileSetups().AllWritten());
         setup_ = SavedOver(setup_);
         lastSaved_ = setup_;
+        CheckDroppedBox({{Setup(), Lines()}, {LastSaved(), lastSavedBefore}});
         return "setup lost, quarter " + date + " (instalment " + std::to_string(amount) +
-               ") read with the last saved setup" + (imported ? ", which is imported," : "") +
-               " then saved on leaving";
+               ") read " + (yes ? "with" : "without") + " the last saved setup" +
+               (imported ? ", which is imported," : "") + " then saved on leaving";
+    }
+
+    // The box of the save just made, where it dropped amounts: for each file written over, in
+    // order (`before`: what it held), the amounts it no longer holds that no other setup of the
+    // folder holds either, but the statement's own period's (where it set one) and those the
+    // read or an import told of leaving out of it. The told are told once: the save forgets them.
+    void CheckDroppedBox(const std::vector<std::pair<fs::path, Lines>>& replaced) {
+        const Lines elsewhere = fs::exists(OtherSetup()) ? ParsedSetup(OtherSetup()) : Lines();
+        std::string text;
+        for (const auto& [file, before] : replaced) {
+            Lines dropped =
+                Without(Without(before, file == Setup() ? setup_ : *lastSaved_), elsewhere);
+            if (told_ && file == LastSaved()) dropped = Without(dropped, *told_);
+            if (!statement_.annual && statement_.own) dropped.erase(statement_.date);
+            std::vector<std::string> dates;
+            for (const auto& [date, amounts] : dropped) dates.push_back(DateText(date));
+            if (!dates.empty()) text += testsupport::DroppedSentence(file, dates);
+        }
+        std::vector<std::string> expected;
+        if (!text.empty()) expected.push_back(text + testsupport::kBringAmountsBack);
+        std::vector<std::string> shown;
+        for (const auto& box : ui_.Texts())
+            if (box.find("has been saved without the stored 1H amounts") != std::string::npos)
+                shown.push_back(box);
+        EXPECT_EQ(shown, expected) << "the box of the amounts the save dropped";
+        told_.reset();
     }
 
     // The setup's lines in another order: the last date first.
@@ -611,6 +665,9 @@ private:
     // What the business's setup holds, and the last setup saved (none before the first save).
     Lines setup_;
     std::optional<Lines> lastSaved_;
+    // The amounts of "Default.bas" the statement on screen was told were left out, as it was
+    // read or imported, until a save writes "Default.bas" over.
+    std::optional<Lines> told_;
     // Each backup written, with the statement it holds.
     std::map<fs::path, Statement> backups_;
     std::string history_;
