@@ -10,13 +10,13 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/model/CData.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "tests/support/ModelFiles.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -24,13 +24,6 @@ using namespace Quorvan93;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // A file's lines, each with its line end.
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -111,7 +104,7 @@ protected:
         EXPECT_TRUE(statement->ReadFile(data.string()));
         const fs::path backup = Home() / name;
         EXPECT_TRUE(statement->WriteFile(backup.string()));
-        return Contents(backup);
+        return testsupport::FileText(backup);
     }
 
     std::string Damaged(const fs::path& file, const std::string& why) {
@@ -237,7 +230,7 @@ TEST_F(CutFilesVerdictTest, EveryCutOfAnAnnualBackupHasOneVerdictThroughEveryWay
 // A setup is never a statement to start on or restore; imported, it is taken wherever its cut
 // keeps a link, and refused where it links nothing.
 TEST_F(CutFilesVerdictTest, EveryCutOfTheExamplesSetupHasOneVerdictThroughEveryWayIn) {
-    Sweep(Contents(ExampleSetup()), ExampleData(), "cut.bas");
+    Sweep(testsupport::FileText(ExampleSetup()), ExampleData(), "cut.bas");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/model/CPersists.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "tests/support/ModelFiles.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
 
@@ -26,13 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kBusinessSetup = "53004085260001.bas";
-
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 int LinkCount(CData& statement) {
     int count = 0;
@@ -50,11 +44,11 @@ std::string Why(const std::string& box, const std::string& after) {
 class SharedSetupFolderTest : public testsupport::UiTest {
 protected:
     SharedSetupFolderTest() {
-        fs::create_directories(Setup().parent_path());
-        ::chmod(Setup().parent_path().c_str(), 01777);
+        fs::create_directories(BusinessSetup().parent_path());
+        ::chmod(BusinessSetup().parent_path().c_str(), 01777);
         // Another user's setup: the example's without its links at G1, with a stored amount.
         std::istringstream lines(
-            Contents(fs::path(QUORVAN_EXAMPLES_DIR) / "Setup" / kBusinessSetup));
+            testsupport::FileText(fs::path(QUORVAN_EXAMPLES_DIR) / "Setup" / kBusinessSetup));
         std::string text;
         for (std::string line; std::getline(lines, line);)
             if (!line.starts_with("L0\tG1\t")) text += line + "\n";
@@ -64,7 +58,7 @@ protected:
     static fs::path ExampleData() {
         return fs::path(QUORVAN_EXAMPLES_DIR) / "wattlebrook-joinery.txt";
     }
-    fs::path Setup() const { return home_.path() / "Setup" / kBusinessSetup; }
+    fs::path BusinessSetup() const { return home_.path() / "Setup" / kBusinessSetup; }
     fs::path Theirs() const { return home_.path() / "theirs.bas"; }
 
 private:
@@ -75,10 +69,11 @@ private:
 TEST_F(SharedSetupFolderTest, AnotherUsersLinkOrFileAtTheBusinessSetupIsNotRead) {
     const uid_t other = ::geteuid() + 1000;
     const std::string linkWhy =
-        "is another user's symbolic link in the shared folder " + Setup().parent_path().string() +
+        "is another user's symbolic link in the shared folder " +
+        BusinessSetup().parent_path().string() +
         ", which is not followed: there any user may lay a link that leads to a file of yours.";
     const std::string fileWhy = "is another user's file in the shared folder " +
-                                Setup().parent_path().string() +
+                                BusinessSetup().parent_path().string() +
                                 ", where only its owner may replace it.";
     const struct Case {
         const char* what;
@@ -100,16 +95,17 @@ TEST_F(SharedSetupFolderTest, AnotherUsersLinkOrFileAtTheBusinessSetupIsNotRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(Setup());
-        if (!c.lay(Setup(), Theirs(), other))
+        fs::remove(BusinessSetup());
+        if (!c.lay(BusinessSetup(), Theirs(), other))
             GTEST_SKIP() << "no link or file of another user's can be made here";
-        const std::string laid = Contents(Setup());
+        const std::string laid = testsupport::FileText(BusinessSetup());
         ui().boxes.clear();
         auto data = std::make_shared<CData>();
         ASSERT_TRUE(data->ReadFile(ExampleData().string()));
         ASSERT_EQ(ui().boxes.size(), 1u);
-        EXPECT_EQ(Why(ui().Texts()[0], "The file " + Setup().string() + " cannot be read: it "),
-                  c.why + "\r\n\r\nCData:ReadFileSetups");
+        EXPECT_EQ(
+            Why(ui().Texts()[0], "The file " + BusinessSetup().string() + " cannot be read: it "),
+            c.why + "\r\n\r\nCData:ReadFileSetups");
         EXPECT_EQ(LinkCount(*data), 0);
         EXPECT_EQ(data->Persists()->Count1H(), 0);
 
@@ -119,20 +115,21 @@ TEST_F(SharedSetupFolderTest, AnotherUsersLinkOrFileAtTheBusinessSetupIsNotRead)
         ASSERT_EQ(writes.files.size(), 2u);
         EXPECT_EQ(writes.files[0].result, SetupFileResult::LeftAsRefused);
         EXPECT_EQ("it " + writes.files[0].refusal + ".", "it " + c.why);
-        EXPECT_EQ(Contents(Setup()), laid);
+        EXPECT_EQ(testsupport::FileText(BusinessSetup()), laid);
     }
     // A save pointed at their link refuses it in the words the read used.
-    fs::remove(Setup());
-    fs::create_symlink(Theirs(), Setup());
-    ASSERT_EQ(::lchown(Setup().c_str(), other, other), 0);
+    fs::remove(BusinessSetup());
+    fs::create_symlink(Theirs(), BusinessSetup());
+    ASSERT_EQ(::lchown(BusinessSetup().c_str(), other, other), 0);
     auto data = std::make_shared<CData>();
     ASSERT_TRUE(data->ReadFile(ExampleData().string()));
     ui().boxes.clear();
-    EXPECT_FALSE(data->WriteFileSetups(Setup().string()));
+    EXPECT_FALSE(data->WriteFileSetups(BusinessSetup().string()));
     ASSERT_FALSE(ui().boxes.empty());
-    EXPECT_EQ(Why(ui().Texts()[0], "The file " + Setup().string() + " cannot be written: it "),
-              linkWhy);
-    EXPECT_EQ(Contents(Theirs()).find("L0\tG1\t"), std::string::npos);
+    EXPECT_EQ(
+        Why(ui().Texts()[0], "The file " + BusinessSetup().string() + " cannot be written: it "),
+        linkWhy);
+    EXPECT_EQ(testsupport::FileText(Theirs()).find("L0\tG1\t"), std::string::npos);
 }
 
 }  // namespace
