@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/LinkFollowing.h"
+#include "platform/SharedFolders.h"
 
 namespace platform {
 
@@ -112,16 +113,11 @@ bool IsKeptInWritableFolder(const std::filesystem::path& file,
 Error FolderNotWritable(const std::filesystem::path& path) {
     const auto followed = FollowLinks(path);
     const auto written = followed.empty() ? path : followed;
-    std::error_code ec;
-    const auto canonical = std::filesystem::weakly_canonical(written, ec);
-    const std::string folder = (ec ? written : canonical).parent_path().string();
+    const std::string folder = FolderHolding(written).string();
     const std::string text = "The file " + path.string() + " cannot be written: ";
-    if (IsOthersInStickyFolder(written, folder)) {
-        const std::string why = "another user's file in the shared folder " + folder +
-                                ", where only its owner may replace it.";
-        if (written == path) return Error(kErrPermissionDenied, text + "it is " + why);
-        return Error(kErrPermissionDenied, text + "it " + WhereItLeads(path, written) + ", " + why);
-    }
+    if (IsOthersInStickyFolder(written, folder))
+        return Error(kErrPermissionDenied,
+                     text + "it " + OthersFileCause(path, written, folder) + ".");
     if (IsKeptInWritableFolder(written, folder)) {
         if (written == path) return Error(kErrPermissionDenied, text + "it may not be replaced.");
         return Error(kErrPermissionDenied,
@@ -136,14 +132,8 @@ Error FolderNotWritable(const std::filesystem::path& path) {
 
 // Another user's link in a shared folder, which is not followed (LinkFollowing.h).
 Error LinkNotFollowed(const std::filesystem::path& path, const std::filesystem::path& link) {
-    const std::string why = "another user's symbolic link in the shared folder " +
-                            link.parent_path().string() +
-                            ", which is not followed: there any user may lay a link that leads "
-                            "to a file of yours";
-    const std::string text = "The file " + path.string() + " cannot be written: ";
-    if (link == path) return Error(kErrPermissionDenied, text + "it is " + why + ".");
-    return Error(kErrPermissionDenied,
-                 text + "it leads through " + link.string() + ", " + why + ".");
+    return Error(kErrPermissionDenied, "The file " + path.string() + " cannot be written: it " +
+                                           UnfollowedLinkCause(path, link) + ".");
 }
 
 // A folder stands where the file would go: at the name itself, or at the end of its link.
@@ -175,6 +165,11 @@ Error CannotRead(const std::filesystem::path& path, const FileRefusal& refusal) 
             return Naming(kErrFileNotFound, path.string());
         case EACCES:
         case EPERM:
+            // What another user laid in a shared folder is told as the refused write tells it.
+            if (!refusal.sharedFolderCause.empty())
+                return Error(kErrPermissionDenied, "The file " + path.string() +
+                                                       " cannot be read: it " +
+                                                       refusal.sharedFolderCause + ".");
             return Naming(kErrPermissionDenied, path.string());
         default:
             return Naming(kErrPathFileAccess, path.string() + " " + refusal.Cause() + ".");

@@ -13,7 +13,8 @@ namespace platform {
 // nowhere, "Permission denied" where the file is there but may not be read, "Path not found"
 // for more symbolic links on its way than the system follows (a loop, or a chain too long),
 // "Path/File access error" for what is no file (a folder, a named pipe, a device), saying what
-// it is.
+// it is. What another user laid in a shared folder (SharedFolders.h) is "Permission denied" in
+// the words the refused write uses: "The file X cannot be read: it is another user's ...".
 Error CannotRead(const std::filesystem::path& path, const FileRefusal& refusal);
 // The same, the reason found by opening the file as every reader does.
 Error CannotRead(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/LinkFollowing.h"
 
@@ -57,6 +58,7 @@ std::string FileTypeName(unsigned fileType) {
 }
 
 std::string FileRefusal::Cause() const {
+    if (!sharedFolderCause.empty()) return sharedFolderCause;
     if (fileType != 0) return "is " + FileTypeName(fileType) + ", not a file";
     switch (errorNumber) {
         case ENOENT:
@@ -84,8 +86,14 @@ bool SomethingAt(const std::filesystem::path& path) {
     return std::filesystem::exists(status) || ec.value() == ELOOP || ec.value() == EACCES;
 }
 
-int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flags) {
+int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flags,
+               PickedBy pickedBy) {
     refusal = {};
+    if (auto why = UnfollowedLinkRefusal(path); !why.empty()) {
+        refusal = {EACCES, 0};
+        refusal.sharedFolderCause = std::move(why);
+        return -1;
+    }
     // What is no regular file is refused before it is opened: opening a device may do more
     // than open it.
     struct stat status {};
@@ -105,6 +113,13 @@ int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flag
         refusal.fileType = status.st_mode & S_IFMT;
         if (refusal.fileType == 0 || refusal.fileType == S_IFREG) refusal = {EIO, 0};
         ::close(fd);
+        return -1;
+    }
+    // The owner of the file opened, whatever stood at the name when it was looked at.
+    if (auto why = OthersFileRefusal(path, status.st_uid, pickedBy); !why.empty()) {
+        ::close(fd);
+        refusal = {EACCES, 0};
+        refusal.sharedFolderCause = std::move(why);
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/SharedFolders.h"
+
 namespace platform {
 
 // Why a name could not be opened as a file to read.
@@ -22,6 +24,10 @@ struct FileRefusal {
     // way rather than the name's own.
     bool linksEnd = false;
     bool linksOnTheWay = false;
+    // Where the name is refused (EACCES) for what another user laid in a shared folder, a link
+    // on its way or a file the program picked by itself (SharedFolders.h): why, after "it", in
+    // the words a refused write uses; empty otherwise.
+    std::string sharedFolderCause = {};
 
     explicit operator bool() const { return errorNumber != 0 || fileType != 0; }
     // The refusal in words that follow the file's name: "could not be found", "may not be
@@ -37,8 +43,11 @@ FileRefusal TooManyLinksAt(const std::filesystem::path& path);
 
 // Opens `path` (symbolic links followed) to read: the descriptor of a regular file, closed on
 // exec and reading as usual; -1 otherwise, with `refusal` saying why. `flags` are added to the
-// open's own (O_NOFOLLOW, for one).
-int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flags = 0);
+// open's own (O_NOFOLLOW, for one). What the writer would not follow or take the place of in a
+// shared folder is not read either (SharedFolders.h): another user's link on the way, and, where
+// the program picked the file by itself (`pickedBy`), another user's file.
+int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flags = 0,
+               PickedBy pickedBy = PickedBy::User);
 
 // Whether anything stands at the name, be it no file or none to be read (a folder, a named pipe,
 // a device, a loop of links, a file in a folder that may not be searched): where something does,

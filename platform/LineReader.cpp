@@ -116,9 +116,9 @@ LineReader::LineReader(std::size_t maxLineBytes)
 
 LineReader::~LineReader() { Close(); }
 
-bool LineReader::Open(const std::filesystem::path& path) {
+bool LineReader::Open(const std::filesystem::path& path, PickedBy pickedBy) {
     Close();
-    fd_ = OpenToRead(path, refusal_);
+    fd_ = OpenToRead(path, refusal_, 0, pickedBy);
     if (fd_ < 0) return false;
     block_.swap(SpareBlock());
     // A file of the usual size is held whole, with a byte to spare so that its end is seen

@@ -44,8 +44,8 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     // False when the file cannot be opened for reading (Refusal says why). Only a regular file
-    // is opened, and the open never waits (FileOpening.h).
-    bool Open(const std::filesystem::path& path);
+    // is opened, and the open never waits; `pickedBy` says who chose it (FileOpening.h).
+    bool Open(const std::filesystem::path& path, PickedBy pickedBy = PickedBy::User);
     // Why the last Open failed; nothing while a file is open.
     const FileRefusal& Refusal() const { return refusal_; }
     bool IsOpen() const { return fd_ >= 0; }

@@ -18,6 +18,7 @@
 #include "platform/Date.h"
 #include "platform/Error.h"
 #include "platform/Event.h"
+#include "platform/SharedFolders.h"
 #include "platform/Variant.h"
 
 namespace Canvora93 {
@@ -158,9 +159,10 @@ private:
     // Answers whether the file's lines were merged (the statement's values and links cleared).
     // `otherOwner`: for a setup not this business's (one imported, or the last saved taken in
     // place of its own), whose it is, which the merge names where it leaves the file's stored
-    // amounts out.
+    // amounts out. `pickedBy`: who chose the file (SetupChoice).
     bool ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
-                       std::optional<AmountsOwner> otherOwner = std::nullopt);
+                       std::optional<AmountsOwner> otherOwner = std::nullopt,
+                       platform::PickedBy pickedBy = platform::PickedBy::User);
     bool WriteFileSetup(const std::string& strFileName);
     void Update1H();
     // The period whose stored amount the statement owns, with the amount it set there.

@@ -123,9 +123,10 @@ void CreateFolders(const std::filesystem::path& path) {
 // A setup that is there but cannot be read (it may not be read, it is a folder or a named pipe,
 // a loop of links) is told as such, not as a missing file, and `refusal` keeps why; a missing
 // one the merge passes over.
-void RefuseUnreadable(const std::string& path, platform::FileRefusal& refusal) {
+void RefuseUnreadable(const std::string& path, platform::FileRefusal& refusal,
+                      platform::PickedBy pickedBy) {
     platform::LineReader probe;
-    if (platform::SomethingAt(path) && !probe.Open(path)) {
+    if (platform::SomethingAt(path) && !probe.Open(path, pickedBy)) {
         refusal = probe.Refusal();
         throw platform::CannotRead(path, refusal);
     }
@@ -139,8 +140,8 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
     const auto choice = ChooseSetupFile(strFileName, bolReadPersist, m_Company->ABN(),
                                         m_Company->ABNBranch(), m_Product->ProductID(), folder);
     if (!choice) return;
-    const bool merged =
-        ReadFileSetup(choice->file.string(), choice->readPersist, choice->otherOwner);
+    const bool merged = ReadFileSetup(choice->file.string(), choice->readPersist,
+                                      choice->otherOwner, choice->pickedBy);
     // An import (a file named) clears the statement's values, the amounts the read put into
     // their cells from the data file's headers among them: they are put back, so that an
     // import changes only what its file holds. Only those the read put are: a data file that
@@ -150,13 +151,13 @@ void CData::ReadFileSetups(const std::string& strFileName, bool bolReadPersist) 
 }
 
 bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
-                          std::optional<AmountsOwner> otherOwner) {
+                          std::optional<AmountsOwner> otherOwner, platform::PickedBy pickedBy) {
     platform::BusyPointer busy;
     platform::FileRefusal unreadable;
     const auto outcome =
         platform::Guarded("CData:ReadFileSetups", SetupMerge::Outcome::Refused, [&] {
-            RefuseUnreadable(strFileName, unreadable);
-            return SetupMerge(*this, bolReadPersist, otherOwner).Run(strFileName);
+            RefuseUnreadable(strFileName, unreadable, pickedBy);
+            return SetupMerge(*this, bolReadPersist, otherOwner, pickedBy).Run(strFileName);
         });
     // The merge has told the user of any amounts of the file it left out.
     if (outcome == SetupMerge::Outcome::Merged && otherOwner)

@@ -28,15 +28,15 @@ bool IsFile(const std::filesystem::path& path) {
 // is named as such rather than passed over for the last saved setup.
 bool IsThere(const std::filesystem::path& path) { return platform::SomethingAt(path); }
 
-// A file to merge that is this business's setup.
+// A file to merge that is this business's setup, which the program took from its folder.
 SetupChoice Merging(const std::filesystem::path& file, bool readPersist) {
-    return SetupChoice{file, readPersist, std::nullopt};
+    return SetupChoice{file, readPersist, std::nullopt, platform::PickedBy::Program};
 }
 
 // The last setup saved, taken in place of a setup of this business's own: its links and
 // settings only, and the user is told that its stored amounts are left out.
 SetupChoice LastSavedInstead(const std::filesystem::path& file) {
-    return SetupChoice{file, false, AmountsOwner::LastSaved};
+    return SetupChoice{file, false, AmountsOwner::LastSaved, platform::PickedBy::Program};
 }
 
 bool IsSafeCharacter(char c) { return platform::IsDigit(c) || platform::IsLetter(c); }
@@ -112,8 +112,9 @@ std::optional<SetupChoice> ChooseSetupFile(const std::string& strFileName, bool 
                                            const std::filesystem::path& folder) {
     if (!strFileName.empty() && IsThere(strFileName)) {
         const AmountsOwner owner = OwnerOfAmounts(strFileName, abn, branch);
-        if (owner == AmountsOwner::ThisBusiness) return Merging(strFileName, bolReadPersist);
-        return SetupChoice{strFileName, false, owner};
+        if (owner == AmountsOwner::ThisBusiness)
+            return SetupChoice{strFileName, bolReadPersist, std::nullopt, platform::PickedBy::User};
+        return SetupChoice{strFileName, false, owner, platform::PickedBy::User};
     }
     const auto defaultSetup = DefaultSetupFile(folder);
 

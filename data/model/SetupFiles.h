@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/model/Enums.h"
+#include "platform/SharedFolders.h"
 
 namespace Quorvan93 {
 
@@ -58,6 +59,9 @@ struct SetupChoice {
     // taken in place of the business's own): whose it is, for the merge to say why it leaves the
     // file's amounts out.
     std::optional<AmountsOwner> otherOwner;
+    // Who chose the file: the user, who named it, or the program, which took the business's own
+    // or the last saved from its Setup folder by itself.
+    platform::PickedBy pickedBy = platform::PickedBy::Program;
 };
 
 // The file to merge: the one asked for when it exists (its stored amounts read only where it is

@@ -1,5 +1,6 @@
 #include "data/model/SetupMerge.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
+#include "data/model/WholeFileCheck.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
@@ -33,6 +35,7 @@
 #include "data/records/CWTaxCode.h"
 #include "data/records/LinkLoadRun.h"
 #include "platform/Error.h"
+#include "platform/FileErrors.h"
 #include "platform/LineFile.h"
 #include "platform/ReadErrorBoxes.h"
 #include "platform/Ui.h"
@@ -60,6 +63,12 @@ bool IsProductLine(std::string_view line) {
 
 // The record code of a line: its first field.
 std::string_view RecordCodeOf(std::string_view line) { return line.substr(0, line.find('\t')); }
+
+bool LinksAny(const CLinks& links) {
+    return std::ranges::any_of(CLinks::CellNames(), [&](const std::string& cell) {
+        return links.Item(cell)->Count() > 0;
+    });
+}
 
 // How many of a setup's last lines are looked at for a link before its lines are walked.
 constexpr std::size_t kLastLinesLooked = 64;
@@ -156,10 +165,12 @@ const auto kLeaveUnmarked = [](auto&) {};
 
 }  // namespace
 
-SetupMerge::SetupMerge(CData& data, bool readPersist, std::optional<AmountsOwner> otherOwner)
+SetupMerge::SetupMerge(CData& data, bool readPersist, std::optional<AmountsOwner> otherOwner,
+                       platform::PickedBy pickedBy)
     : data_(data),
       readPersist_(readPersist),
       otherOwner_(otherOwner),
+      pickedBy_(pickedBy),
       amountsRead_(data.MAXVALUE()) {
     Internal::SetParent(gst_, &data);
     // Which codes the list keeps depends on the statement's product.
@@ -175,7 +186,8 @@ SetupMerge::Outcome SetupMerge::Run(const std::string& strFileName) {
         // cleared, and the statement stays as it was; so is one with a line too long to be
         // kept and carried in a backup.
         platform::LineReader file(KeptSetupLines::kLongestSetupLine);
-        if (!file.Open(strFileName)) throw platform::Error(platform::kErrFileNotFound);
+        if (!file.Open(strFileName, pickedBy_))
+            throw platform::CannotRead(strFileName, file.Refusal());
         if (!IsWholeSetup(file, strFileName)) return Outcome::Refused;
         // Read through once already; held whole, it is not read from the disk again.
         if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
@@ -195,9 +207,15 @@ SetupMerge::Outcome SetupMerge::Run(const std::string& strFileName) {
 }
 
 // A setup begins with its product line, as every setup this program writes does, and every
-// line of it ends. A setup never names the company (H1): a file that does and links nothing is
-// a data file or a backup chosen by mistake, and merged it would only take every link away.
-bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& strFileName) {
+// line of it ends. A file with a backup's document header is a backup, refused as a restore
+// refuses it where it lacks any of its values: cut short, it would leave only some of its links.
+// A setup never names the company (H1): a file that does and links nothing is a data file or a
+// backup chosen by mistake, and merged it would only take every link away. So would any file that
+// links nothing merged into a statement that links something (a setup cut short before its
+// links, its product line alone): it is refused in the same words. A setup that links nothing is
+// still taken where there is no link to lose: the one the program saved of a statement that
+// linked nothing, read back (the setup read at the start meets a statement without links).
+bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& strFileName) const {
     const auto first = file.NextLine();
     if (!first) {
         if (file.Damage() == platform::LineReader::Fault::None)
@@ -214,6 +232,7 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
         ShowDamaged(strFileName, file.Damage());
         return false;
     }
+    if (RefusedAsBackupCutShort(file, strFileName, *data_.Values())) return false;
     // Whether it names the company matters only where it links nothing. A setup this program
     // wrote ends in its links, so its last lines mostly tell that without a walk through its
     // records.
@@ -232,7 +251,7 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
         ShowDamaged(strFileName, file.Damage());
         return false;
     }
-    if (namesCompany && !links) {
+    if ((namesCompany || LinksAny(*data_.Links())) && !links) {
         ShowNotASetup(strFileName);
         return false;
     }

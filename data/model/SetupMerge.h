@@ -22,6 +22,7 @@
 #include "data/model/StoredAmountsRead.h"
 #include "data/model/StoredValuesRead.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/SharedFolders.h"
 
 namespace Canvora93 {
 class clsParser;
@@ -64,16 +65,16 @@ public:
 
     // `otherOwner`: whose setup the file is, where the merge leaves its stored amounts out for
     // being another business's or the last saved (SetupFiles.h): the user is told so when it
-    // holds any.
-    SetupMerge(CData& data, bool readPersist,
-               std::optional<AmountsOwner> otherOwner = std::nullopt);
+    // holds any. `pickedBy`: who chose the file, the user (an import) or the program.
+    SetupMerge(CData& data, bool readPersist, std::optional<AmountsOwner> otherOwner,
+               platform::PickedBy pickedBy);
 
     // A failure ends the merge where it happens.
     Outcome Run(const std::string& strFileName);
 
 private:
     // Reads the file through once; false, after saying why, when it is not a whole setup.
-    static bool IsWholeSetup(platform::LineReader& file, const std::string& strFileName);
+    bool IsWholeSetup(platform::LineReader& file, const std::string& strFileName) const;
     // Merges the file's lines, from its first.
     void ReadFile(platform::LineReader& file, const std::string& strFileName);
     // `number`: the line's number in the file.
@@ -89,6 +90,7 @@ private:
     CData& data_;
     bool readPersist_;
     std::optional<AmountsOwner> otherOwner_;
+    platform::PickedBy pickedBy_;
 
     // What the setup file says; only compared, never copied into the statement.
     CProduct product_;

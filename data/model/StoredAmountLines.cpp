@@ -22,9 +22,10 @@ StoredAmountLines StoredAmountLines::Of(const std::filesystem::path& path) {
     platform::LineReader file;
     if (!file.Open(path)) {
         // A file that is there and may not be read holds amounts all the same; a name that
-        // leads to no file (nothing, a folder, a loop of links) holds none.
+        // leads to no file (nothing, a folder, a loop of links) holds none, and neither does what
+        // another user laid in a shared folder, which the write refuses in its own words.
         std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec))
+        if (std::filesystem::is_regular_file(path, ec) && file.Refusal().sharedFolderCause.empty())
             kept.unread_ = "It " + file.Refusal().Cause() + ".";
         return kept;
     }

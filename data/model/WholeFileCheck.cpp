@@ -228,4 +228,22 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
     return backupLines.HoldsAnyValue() ? FileReading::AsBackup : FileReading::AsDataFile;
 }
 
+bool RefusedAsBackupCutShort(platform::LineReader& file, const std::string& fileName,
+                             const CValues& values) {
+    bool documentHeader = false;
+    BackupLines backupLines(values);
+    if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
+    file.SkipToEnd("HV", [&](std::string_view line) {
+        const std::string_view code = TrimmedCode(line);
+        documentHeader = documentHeader || IsCode(code, "H5");
+        backupLines.Take(code, line);
+    });
+    if (!documentHeader || backupLines.HoldsEveryCell()) return false;
+    if (backupLines.HoldsAnyValue())
+        ShowBackupLackingValues(fileName);
+    else
+        ShowBackupWithoutValues(fileName);
+    return true;
+}
+
 }  // namespace Quorvan93

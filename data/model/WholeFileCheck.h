@@ -29,6 +29,7 @@ class LineReader;
 namespace Quorvan93 {
 
 class CData;
+class CValues;
 
 // How the read is to take the file, after the look through it.
 enum class FileReading { Refused, AsDataFile, AsBackup };
@@ -40,5 +41,13 @@ enum class FileReading { Refused, AsDataFile, AsBackup };
 // document header and values. The file is left at its end or damage: the caller rewinds it.
 FileReading LookThroughStatementFile(platform::LineReader& file, const std::string& fileName,
                                      bool BackupOnly, const CData& data);
+
+// Looks `file`, chosen as a setup (open, its lines whole), through for a backup cut short: one
+// that holds a document header but not the value line of each of the statement's cells
+// (`values`). Merged, it would put the links the cut left in place of the statement's. Such a
+// file is refused as a restore refuses it, in the same words, naming it, and the answer is true.
+// The file is left at its end: the caller rewinds it.
+bool RefusedAsBackupCutShort(platform::LineReader& file, const std::string& fileName,
+                             const CValues& values);
 
 }  // namespace Quorvan93

@@ -12,7 +12,9 @@
 
 #include "platform/FileErrors.h"
 #include "platform/FileOpening.h"
+#include "platform/LineFile.h"
 #include "platform/LineReader.h"
+#include "platform/SharedFolders.h"
 #include "tests/support/EndsWithin.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -124,6 +126,88 @@ TEST(FileOpeningTest, AReadersRefusalTellsAChainPastTheSystemsLimitFromALoop) {
         EXPECT_EQ(reader.Refusal().errorNumber, ELOOP);
         EXPECT_EQ(reader.Refusal().Cause(), c.cause);
     }
+}
+
+// What the writer would not follow or take the place of in a shared folder (the sticky bit, any
+// user may write), no reader takes either: another user's link on the way, whoever picked the
+// name, and another user's file where the program picked the name by itself. A file the user
+// picked is theirs to read, and the user's own file or the folder owner's is taken. A refusal is
+// told in the words of the refused write.
+TEST(FileOpeningTest, WhatAnotherUserLaidInASharedFolderIsNotReadWhereTheWriteWouldNotTakeIt) {
+    using platform::PickedBy;
+    testsupport::TempFolder folder;
+    const uid_t other = ::geteuid() + 1000;
+    const auto sharedFolder = [&](const std::string& name) {
+        const auto shared = folder.path() / name;
+        fs::create_directories(shared);
+        EXPECT_EQ(::chmod(shared.c_str(), 01777), 0);
+        return shared;
+    };
+    const auto fileAt = [](const fs::path& name) {
+        std::ofstream(name) << "H0\r\n";
+        return name;
+    };
+    const auto shared = sharedFolder("Setup");
+    const auto mine = fileAt(folder.path() / "mine.bas");
+    const auto theirLink = shared / "their-link.bas";
+    fs::create_symlink(mine, theirLink);
+    const auto theirFile = fileAt(shared / "their-file.bas");
+    const auto myLink = folder.path() / "my-link.bas";
+    fs::create_symlink(theirFile, myLink);
+    const auto ownersFolder = sharedFolder("Owners");
+    const auto ownersFile = fileAt(ownersFolder / "owners.bas");
+    const auto plainFolder = folder.path() / "Plain";
+    fs::create_directories(plainFolder);
+    const auto plainFile = fileAt(plainFolder / "theirs.bas");
+    if (::lchown(theirLink.c_str(), other, other) != 0 ||
+        ::chown(theirFile.c_str(), other, other) != 0)
+        GTEST_SKIP() << "no link or file of another user's can be made here";
+    ASSERT_EQ(::chown(ownersFolder.c_str(), other, other), 0);
+    ASSERT_EQ(::chown(ownersFile.c_str(), other, other), 0);
+    ASSERT_EQ(::chown(plainFile.c_str(), other, other), 0);
+
+    const std::string linkWhy = "another user's symbolic link in the shared folder " +
+                                shared.string() +
+                                ", which is not followed: there any user may lay a link that "
+                                "leads to a file of yours.";
+    const std::string fileWhy = "another user's file in the shared folder " + shared.string() +
+                                ", where only its owner may replace it.";
+    const auto refused = [](const fs::path& name, const std::string& it) {
+        return "The file " + name.string() + " cannot be read: it " + it;
+    };
+    const struct Case {
+        fs::path name;
+        PickedBy pickedBy;
+        std::string refusal;  // empty where the file is read
+    } cases[] = {
+        {theirLink, PickedBy::User, refused(theirLink, "is " + linkWhy)},
+        {theirLink, PickedBy::Program, refused(theirLink, "is " + linkWhy)},
+        {theirFile, PickedBy::User, ""},
+        {theirFile, PickedBy::Program, refused(theirFile, "is " + fileWhy)},
+        {myLink, PickedBy::Program,
+         refused(myLink, "is a symbolic link to " + theirFile.string() + ", " + fileWhy)},
+        {mine, PickedBy::Program, ""},
+        {ownersFile, PickedBy::Program, ""},
+        {plainFile, PickedBy::Program, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.string() +
+                     (c.pickedBy == PickedBy::User ? " picked by the user" : " by the program"));
+        platform::LineReader reader;
+        EXPECT_EQ(reader.Open(c.name, c.pickedBy), c.refusal.empty());
+        if (c.refusal.empty()) continue;
+        EXPECT_EQ(reader.Refusal().errorNumber, EACCES);
+        const Error error = platform::CannotRead(c.name, reader.Refusal());
+        EXPECT_EQ(error.Number(), platform::kErrPermissionDenied);
+        EXPECT_EQ(error.Description(), c.refusal);
+    }
+
+    // The link refused by the read is the one the write refuses, in the same words.
+    platform::LineWriter writer;
+    EXPECT_FALSE(writer.Open(theirLink));
+    EXPECT_EQ(platform::CannotWrite(theirLink, writer.ErrorNumber(), platform::kErrDeviceIO)
+                  .Description(),
+              "The file " + theirLink.string() + " cannot be written: it is " + linkWhy);
 }
 
 }  // namespace
