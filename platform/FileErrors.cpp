@@ -202,4 +202,15 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
     return NotWrittenFor(otherwise, path, error);
 }
 
+Error NotUsersOwnWay(const std::filesystem::path& path, const std::string& problem) {
+    return Error(kErrPermissionDenied,
+                 "The file " + path.string() + " cannot be written: " + problem + ".");
+}
+
+Error LineTooLongToRead(const std::filesystem::path& path) {
+    return Error(kErrDeviceIO, "The file " + path.string() +
+                                   " has not been written: one of its lines would be longer than "
+                                   "any record of a Brenmoor Quorvan file.");
+}
+
 }  // namespace platform

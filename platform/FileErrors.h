@@ -3,6 +3,7 @@
 // that every reader and writer names the same cause in the same words.
 
 #include <filesystem>
+#include <string>
 
 #include "platform/Error.h"
 #include "platform/FileOpening.h"
@@ -32,5 +33,13 @@ Error TooManyLinks(const std::filesystem::path& path);
 // device, a named pipe or a socket, saying which), or any other failure (`otherwise`). Where the
 // name is a symbolic link, the file it leads to is named with the cause.
 Error CannotWrite(const std::filesystem::path& path, int error, long otherwise);
+
+// A file the program names by itself, not written since the way to it is not the user's own:
+// `problem` says why (PrivateFolder.h, OwnFolderProblem).
+Error NotUsersOwnWay(const std::filesystem::path& path, const std::string& problem);
+
+// A file not written since one of its lines would be longer than its reader takes, so that no
+// file is put in place that could not be read again.
+Error LineTooLongToRead(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -16,12 +16,13 @@
 // takes (LineReader::kMaxLineBytes, as written) fails the write, so that no file is put in place
 // that its reader would refuse.
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/Error.h"
+#include "platform/FileSaver.h"
 #include "platform/LineReader.h"
 
 namespace platform {
@@ -30,27 +31,23 @@ class LineWriter {
 public:
     LineWriter() = default;
     // A writer that was not committed discards its temporary file.
-    ~LineWriter();
+    ~LineWriter() = default;
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
     // Starts a new temporary file in the folder of the file the target stands for (a symbolic
-    // link followed to its end). False when it cannot be created, when what stands at the
-    // target is no regular file nor folder (ErrorNumber EEXIST), when a link on the way is not
-    // followed (EACCES) or when the target's name is longer than its file system takes
+    // link followed to its end; FileSaver.h). False when it cannot be created, when what stands
+    // at the target is no regular file nor folder (ErrorNumber EEXIST), when a link on the way
+    // is not followed (EACCES) or when the target's name is longer than its file system takes
     // (ENAMETOOLONG); a folder fails at Commit.
     bool Open(const std::filesystem::path& target);
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.IsOpen(); }
     // Writes the text and CR LF. A failed write is remembered and makes Commit fail.
     void WriteLine(const std::string& text);
     // Writes the text without a line end.
     void Write(const std::string& text);
     // What may be done with the file once it is in place.
-    enum class Access {
-        AsBefore,
-        // No one may write to it (the read-only attribute).
-        ReadOnly,
-    };
+    using Access = FileSaver::Access;
     // Finishes the file and puts it in place of the target, with the owner, group and bits of
     // the file it replaces (less the write bits where `access` says ReadOnly). True only when
     // every write succeeded and the file is in place; on failure the target is untouched. Where
@@ -58,26 +55,30 @@ public:
     bool Commit(Access access = Access::AsBefore);
     // Drops what was written; the target is untouched.
     void Discard();
-    // The system's error number of the first failure (ENOSPC for a full disk, EFBIG for a line
-    // too long); 0 while none.
-    int ErrorNumber() const { return errorNumber_; }
+    // The system's error number of the first failure (ENOSPC for a full disk, EFBIG past the
+    // largest file the process may write or for a line too long); 0 while none.
+    int ErrorNumber() const { return file_.ErrorNumber(); }
     // Whether the write failed for a line longer than the reader takes.
     bool LineTooLong() const { return lineTooLong_; }
+    // The error of the failure, naming the file and why (FileSaver::Failure; a line too long
+    // told as such).
+    Error Failure(long otherwise) const;
 
 private:
-    std::FILE* file_ = nullptr;
-    std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    bool failed_ = false;
-    int errorNumber_ = 0;
+    FileSaver file_;
+    // What is written and not yet handed to the file, gathered so that the file is written in
+    // blocks rather than a line at a time.
+    std::string pending_;
     // The file is being written as UTF-8 behind its mark.
     bool utf8_ = false;
     // The bytes of the line being written, so far.
     std::size_t lineBytes_ = 0;
     bool lineTooLong_ = false;
 
-    void Fail();
+    bool Failed() const { return file_.ErrorNumber() != 0; }
     void WriteBytes(std::string_view bytes);
+    // Hands what is gathered to the file.
+    void WritePending();
     // Counts the bytes into the lines they end or begin; fails the write at a line too long.
     void CountLineBytes(std::string_view bytes);
     // Writes what was written so far again, as UTF-8 behind the mark, and the rest after it.

@@ -1,6 +1,8 @@
 #include "platform/MemoryFile.h"
 
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +33,14 @@ std::optional<std::string> MemoryFile::Bytes() const {
         bytes.append(block, static_cast<std::size_t>(got));
         at += got;
     }
+}
+
+bool MemoryFile::ReachedSizeLimit() const {
+    rlimit limit{};
+    struct stat status {};
+    return descriptor_ >= 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+           limit.rlim_cur != RLIM_INFINITY && ::fstat(descriptor_, &status) == 0 &&
+           static_cast<rlim_t>(status.st_size) >= limit.rlim_cur;
 }
 
 }  // namespace platform

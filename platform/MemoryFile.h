@@ -24,6 +24,9 @@ public:
     std::filesystem::path Name() const;
     // What it holds; nothing where it cannot be read.
     std::optional<std::string> Bytes() const;
+    // Whether it holds as much as the largest file the process may write (a memory file counts
+    // as any file), where the writer's writes stopped, refused (EFBIG).
+    bool ReachedSizeLimit() const;
 
 private:
     int descriptor_ = -1;

@@ -1,16 +1,16 @@
 #include "tools/QtCanvasOutput.h"
 
 #include <QGuiApplication>
-#include <charconv>
+#include <cerrno>
 #include <cstring>
 #include <optional>
-#include <string_view>
 
 #include "platform/FileErrors.h"
 #include "platform/PrinterService.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/DocumentsFolder.h"
 #include "tools/QtPagePicture.h"
+#include "tools/WholePdf.h"
 
 namespace Canvora93 {
 
@@ -22,23 +22,6 @@ std::string PdfFileStem() {
     return QString::asprintf("Quorvan %04d-%02d-%02d %02d-%02d-%02d", now.date.year, now.date.month,
                              now.date.day, now.time.hour, now.time.minute, now.time.second)
         .toStdString();
-}
-
-// Whether `pdf` is a whole PDF file as Qt writes it: it ends with its end mark, and the place of
-// its cross-reference table that it gives just before is where that table stands. A write cut
-// short, or one that lost a block on the way, fails one or the other.
-bool IsWholePdf(const std::string& pdf) {
-    static constexpr std::string_view kStart = "startxref";
-    std::string_view text = pdf;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    if (!text.ends_with("%%EOF")) return false;
-    const std::size_t start = text.rfind(kStart);
-    if (start == std::string_view::npos) return false;
-    std::size_t at = start + kStart.size();
-    while (at < text.size() && (text[at] == '\n' || text[at] == '\r')) ++at;
-    std::size_t table = 0;
-    const auto read = std::from_chars(text.data() + at, text.data() + text.size(), table);
-    return read.ec == std::errc() && table < start && text.substr(table).starts_with("xref");
 }
 
 class QtOutputFactory : public CanvasOutputFactory {
@@ -58,8 +41,7 @@ QtCanvasOutput::QtCanvasOutput() : target_(printer_, [this]() -> QPainter& { ret
     auto& printers = platform::CurrentPrinters();
     const auto names = printers.PrinterNames();
     if (names.empty()) {
-        toNewPdfFile_ = true;
-        PrintToPdf({});
+        PrintToPdf();
         return;
     }
     const std::string name =
@@ -69,14 +51,13 @@ QtCanvasOutput::QtCanvasOutput() : target_(printer_, [this]() -> QPainter& { ret
 }
 
 QtCanvasOutput::QtCanvasOutput(const std::filesystem::path& pdfFile)
-    : target_(printer_, [this]() -> QPainter& { return Painter(); }) {
-    PrintToPdf(pdfFile);
+    : target_(printer_, [this]() -> QPainter& { return Painter(); }), pdfTarget_(pdfFile) {
+    PrintToPdf();
 }
 
-void QtCanvasOutput::PrintToPdf(const std::filesystem::path& pdfFile) {
+void QtCanvasOutput::PrintToPdf() {
+    toPdf_ = true;
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    // An empty name would turn the printer back to the native format.
-    if (!pdfFile.empty()) printer_.setOutputFileName(QString::fromStdString(pdfFile.string()));
     // The whole sheet is printable, so the normal page goes on it unscaled.
     printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setFullPage(true);
@@ -106,42 +87,51 @@ double QtCanvasOutput::PrintableHeightMm() const {
     return printer_.pageLayout().paintRect(QPageLayout::Millimeter).height();
 }
 
-// The file is made when the job starts, so that a canvas that only previews makes none; Qt
-// writes the job into memory meanwhile, by a name that leads there alone.
-void QtCanvasOutput::StartNewPdfFile() {
+// The file's folder is looked at when the job starts, so that a canvas that only previews makes
+// nothing; Qt writes the job into memory meanwhile, by a name that leads there alone, and nothing
+// stands at the file's name until the job has ended whole.
+void QtCanvasOutput::StartPdfFile() {
     if (!pdfWritten_.IsOpen())
         throw platform::Error(PrinterError().Number(),
                               "Printer error: the printout cannot be made (" +
                                   std::string(std::strerror(pdfWritten_.ErrorNumber())) + ").");
-    if (!pdfFile_.Create(platform::DocumentsFolder(), PdfFileStem(), ".pdf"))
-        throw pdfFile_.Failure(platform::kErrPathNotFound);
-    printFile_ = pdfFile_.Path().string();
+    const bool started = pdfTarget_.empty()
+                             ? pdfFile_.Create(platform::DocumentsFolder(), PdfFileStem(), ".pdf")
+                             : pdfFile_.Open(pdfTarget_);
+    if (!started) throw pdfFile_.Failure(platform::kErrPathNotFound);
     printer_.setOutputFileName(QString::fromStdString(pdfWritten_.Name().string()));
 }
 
-void QtCanvasOutput::FinishNewPdfFile() {
+void QtCanvasOutput::FinishPdfFile() {
     const std::optional<std::string> pdf = pdfWritten_.Bytes();
-    const std::string file = printFile_;
-    printFile_.clear();
-    if (!pdf || !IsWholePdf(*pdf)) {
-        pdfFile_.Discard();
-        throw platform::Error(PrinterError().Number(),
-                              "Printer error: the printout could not be made whole, so the "
-                              "file " +
-                                  file + " was not written.");
+    // Cut at the largest file the process may write, it is told as the file's own write past it.
+    if (pdfWritten_.ReachedSizeLimit()) pdfFile_.Fail(EFBIG);
+    const bool whole = pdf && IsWholePdf(*pdf);
+    if (whole && pdfFile_.Write(*pdf) && pdfFile_.Commit()) {
+        if (pdfTarget_.empty()) printFile_ = pdfFile_.Path().string();
+        return;
     }
-    // Told as a setup's or a backup's write is told (platform/FileErrors.h).
-    if (!pdfFile_.Write(*pdf) || !pdfFile_.Keep()) throw pdfFile_.Failure(platform::kErrDeviceIO);
-    printFile_ = file;
+    // A failed write is told as a setup's or a backup's is told.
+    const platform::Error failure =
+        whole || pdfFile_.ErrorNumber() != 0
+            ? pdfFile_.Failure(platform::kErrDeviceIO)
+            : platform::Error(PrinterError().Number(),
+                              "Printer error: the printout could not be made whole, so the file " +
+                                  pdfFile_.Path().string() + " was not written.");
+    DropPdfFile();
+    throw failure;
+}
+
+void QtCanvasOutput::DropPdfFile() {
+    pdfFile_.Discard();
+    printFile_.clear();
 }
 
 QPainter& QtCanvasOutput::Painter() {
     if (painter_.isActive()) return painter_;
-    if (toNewPdfFile_ && !pdfFile_.IsOpen()) StartNewPdfFile();
+    if (toPdf_ && !pdfFile_.IsOpen()) StartPdfFile();
     if (!painter_.begin(&printer_)) {
-        // No job, so no file: nothing is left that looks like a printout.
-        pdfFile_.Discard();
-        printFile_.clear();
+        DropPdfFile();
         throw PrinterError();
     }
     return painter_;
@@ -155,21 +145,19 @@ void QtCanvasOutput::NewPrinterPage() {
 void QtCanvasOutput::EndDoc() {
     if (!painter_.isActive()) return;
     if (!painter_.end()) {
-        pdfFile_.Discard();
-        printFile_.clear();
+        DropPdfFile();
         throw PrinterError();
     }
-    if (toNewPdfFile_) FinishNewPdfFile();
+    if (toPdf_) FinishPdfFile();
 }
 
 void QtCanvasOutput::AbandonDoc() {
-    if (!toNewPdfFile_) {
+    if (!toPdf_) {
         EndDoc();
         return;
     }
     if (painter_.isActive()) painter_.end();
-    pdfFile_.Discard();
-    printFile_.clear();
+    DropPdfFile();
 }
 
 std::shared_ptr<PagePicture> QtCanvasOutput::NewPicture() {

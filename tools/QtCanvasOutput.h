@@ -1,6 +1,8 @@
 #pragma once
 // The canvas output of the programs: the program's default printer, or a PDF file of the
-// normal page when no printer is installed, and page pictures recorded with Qt.
+// normal page when no printer is installed, and page pictures recorded with Qt. Qt's PDF writer
+// tells nothing of its own writes, so it writes into memory (platform/MemoryFile.h), and the PDF
+// goes out through the one saver (platform/FileSaver.h) only once it is found whole.
 
 #include <QPainter>
 #include <QPrinter>
@@ -8,8 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/FileSaver.h"
 #include "platform/MemoryFile.h"
-#include "platform/NewFile.h"
 #include "tools/CanvasOutput.h"
 #include "tools/QtCanvasTarget.h"
 
@@ -18,10 +20,11 @@ namespace Canvora93 {
 class QtCanvasOutput : public CanvasOutput {
 public:
     // The program's default printer; without any printer, a new PDF file in the user's
-    // documents folder, made when the print job starts (platform/NewFile.h) and written whole
-    // when it ends, or removed where it cannot be.
+    // documents folder, which appears at the first free name of its run when the print job ends
+    // whole, and not at all otherwise.
     QtCanvasOutput();
-    // Prints into this PDF file, as when no printer is installed.
+    // Prints into this PDF file, put in place of what it stands for once whole (the programs
+    // that draw printouts to files).
     explicit QtCanvasOutput(const std::filesystem::path& pdfFile);
 
     bool HasPrinter() const override { return hasPrinter_; }
@@ -38,10 +41,13 @@ public:
     std::shared_ptr<PagePicture> NewPicture() override;
 
 private:
-    void PrintToPdf(const std::filesystem::path& pdfFile);
-    void StartNewPdfFile();
-    // Puts the PDF Qt wrote into memory in the new file, checked to its end.
-    void FinishNewPdfFile();
+    void PrintToPdf();
+    // Starts the PDF's file when the job starts, so that a folder that takes none is told then.
+    void StartPdfFile();
+    // Puts the PDF Qt wrote into memory in its file, checked to its end.
+    void FinishPdfFile();
+    // Drops the job's file: nothing is left that looks like a printout.
+    void DropPdfFile();
     // The painter of the job, starting the job on first use.
     QPainter& Painter();
 
@@ -54,9 +60,11 @@ private:
     QPainter painter_;
     QtCanvasTarget target_;
     bool hasPrinter_ = false;
-    // Without a printer, the job goes into a new file, the one it made.
-    bool toNewPdfFile_ = false;
-    platform::NewFile pdfFile_;
+    // The job goes into a PDF file: `pdfTarget_`, or without one a new file in the documents
+    // folder.
+    bool toPdf_ = false;
+    std::filesystem::path pdfTarget_;
+    platform::FileSaver pdfFile_;
     std::string printFile_;
 };
 

@@ -61,8 +61,8 @@ void clsRegPersist::Persist(const SettingsWindows& windows) {
     PersistCheckBox(store, "Welcome Window", windows.welcome);
     PersistCheckBox(store, "Disclaimer Window", windows.disclaimer);
     PersistCheckBox(store, "Startup Disclaimer Window", windows.startDisclaimer);
-    if (const auto why = store.Save())
-        platform::ShowMessage("The program's settings were not saved: " + *why + ".",
+    if (const auto failure = store.Save())
+        platform::ShowMessage("The program's settings were not saved. " + failure->Description(),
                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 

@@ -44,34 +44,19 @@ namespace Quorvan93 {
 
 namespace {
 
-// A write to `path` that failed with the system's error number `error`: access denied, a full
-// disk, a chain of links without end, a folder in the way of the file, or any other failure
-// (`otherwise`).
-[[noreturn]] void WriteFailed(int error, long otherwise, const std::filesystem::path& path) {
-    throw platform::CannotWrite(path, error, otherwise);
-}
-
 // A file the system writes goes to a temporary file first and takes the place of the old one
 // only when it is complete.
 void OpenForWriting(platform::LineWriter& file, const std::filesystem::path& path) {
-    if (!file.Open(path)) WriteFailed(file.ErrorNumber(), platform::kErrPathNotFound, path);
+    if (!file.Open(path)) throw file.Failure(platform::kErrPathNotFound);
 }
 
 // The file is made read-only, where `access` says so, before it takes the old one's place: a
 // file system that refuses it (a share, a removable disk) has the file written all the same, and
-// nothing can fail once it stands there.
-void FinishWriting(platform::LineWriter& file, const std::filesystem::path& path,
-                   platform::LineWriter::Access access) {
-    if (file.Commit(access)) return;
-    // A record whose line would be too long to be read again (one that a data file brought
-    // near the limit, with the fields the full record adds) keeps the whole file from being
-    // written, rather than leaving a file that cannot be read.
-    if (file.LineTooLong())
-        throw platform::Error(platform::kErrDeviceIO,
-                              "The file " + path.string() +
-                                  " has not been written: one of its lines would be longer than "
-                                  "any record of a Brenmoor Quorvan file.");
-    WriteFailed(file.ErrorNumber(), platform::kErrDeviceIO, path);
+// nothing can fail once it stands there. A record whose line would be too long to be read again
+// (one that a data file brought near the limit, with the fields the full record adds) keeps the
+// whole file from being written, rather than leaving a file that cannot be read.
+void FinishWriting(platform::LineWriter& file, platform::LineWriter::Access access) {
+    if (!file.Commit(access)) throw file.Failure(platform::kErrDeviceIO);
 }
 
 // Runs a write; answers its failure, if any.
@@ -117,7 +102,7 @@ void CreateFolders(const std::filesystem::path& path) {
     if (!path.has_parent_path()) return;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) WriteFailed(ec.value(), platform::kErrPathNotFound, path);
+    if (ec) throw platform::CannotWrite(path, ec.value(), platform::kErrPathNotFound);
 }
 
 // A setup that is there but cannot be read (it may not be read, it is a folder or a named pipe,
@@ -224,9 +209,8 @@ bool CData::WriteFile(const std::string& strFileName) {
         Internal::OutputToBackup(*m_Persists, file);
         Internal::Output(*m_Values, file);
         // A backup written over an earlier one is kept from being changed by hand.
-        FinishWriting(file, path,
-                      existed ? platform::LineWriter::Access::ReadOnly
-                              : platform::LineWriter::Access::AsBefore);
+        FinishWriting(file, existed ? platform::LineWriter::Access::ReadOnly
+                                    : platform::LineWriter::Access::AsBefore);
     });
     if (failure) ReportWriteFailure(*failure, "CData:WriteFile");
     return !failure;
@@ -262,7 +246,7 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
     keptAmounts.Write(*m_Persists, OwnStoredPeriod(), file);
-    FinishWriting(file, path, platform::LineWriter::Access::ReadOnly);
+    FinishWriting(file, platform::LineWriter::Access::ReadOnly);
     platform::CurrentUi().Yield();
 }
 

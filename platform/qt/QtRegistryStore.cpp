@@ -1,7 +1,6 @@
 #include "platform/qt/QtRegistryStore.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "platform/PrivateFolder.h"
@@ -36,49 +35,56 @@ QtRegistryStore::QtRegistryStore(QString fileName) : fileName_(std::move(fileNam
                     "/Brenmoor/Registry.ini";
 }
 
-// Qt writes the file itself, through whatever stands at its name: only where the way to it is
-// the user's own (PrivateFolder.h).
-bool QtRegistryStore::MayWrite() const {
-    return OwnFileProblem(QFile::encodeName(fileName_).toStdString()).empty();
+std::filesystem::path QtRegistryStore::File() const {
+    return QFile::encodeName(fileName_).toStdString();
 }
+
+// Written only where the way to it is the user's own (PrivateFolder.h).
+bool QtRegistryStore::MayWrite() const { return OwnFileProblem(File()).empty(); }
+
+bool QtRegistryStore::Save(const IniTexts& texts) const { return !SaveIniFile(File(), texts); }
 
 int QtRegistryStore::CreateKey(const std::string& path) {
     auto parts = SplitKeyPath(path);
     if (parts.empty() || !MayWrite()) return kBadKey;
-    QSettings settings(fileName_, QSettings::IniFormat);
+    IniTexts texts = ReadIniFile(File());
     int result = kOpened;
     std::vector<std::string> prefix;
     for (const auto& part : parts) {
         prefix.push_back(part);
         const QString marker = GroupOf(prefix) + "/" + kKeyMarker;
-        if (!settings.contains(marker)) {
-            settings.setValue(marker, QString::fromStdString(part));
+        if (!texts.contains(marker)) {
+            texts[marker] = QString::fromStdString(part);
             result = kCreated;
         }
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError ? result : kBadKey;
+    if (result == kOpened) return result;
+    return Save(texts) ? result : kBadKey;
 }
 
 bool QtRegistryStore::KeyExists(const std::string& path) const {
     auto parts = SplitKeyPath(path);
-    if (parts.empty()) return false;
-    QSettings settings(fileName_, QSettings::IniFormat);
-    return settings.contains(GroupOf(parts) + "/" + kKeyMarker);
+    return !parts.empty() && ReadIniFile(File()).contains(GroupOf(parts) + "/" + kKeyMarker);
 }
 
 std::vector<RegistryValue> QtRegistryStore::Values(const std::string& path) const {
     std::vector<RegistryValue> values;
     if (!KeyExists(path)) return values;
-    QSettings settings(fileName_, QSettings::IniFormat);
-    settings.beginGroup(GroupOf(SplitKeyPath(path)));
-    for (const QString& key : settings.childKeys()) {
-        if (key == kKeyMarker || key.endsWith(".name") || key.endsWith(".type")) continue;
+    const IniTexts texts = ReadIniFile(File());
+    const QString group = GroupOf(SplitKeyPath(path)) + "/";
+    for (const auto& [keyPath, data] : texts) {
+        if (!keyPath.startsWith(group)) continue;
+        const QString key = keyPath.mid(group.size());
+        if (key.contains('/') || key == kKeyMarker || key.endsWith(".name") ||
+            key.endsWith(".type"))
+            continue;
         RegistryValue value;
-        value.name =
-            key == kDefaultName ? "" : settings.value(key + ".name").toString().toStdString();
-        value.type = settings.value(key + ".type", kRegText).toInt();
-        value.data = settings.value(key).toString().toStdString();
+        if (key != kDefaultName)
+            if (const auto name = texts.find(keyPath + ".name"); name != texts.end())
+                value.name = name->second.toStdString();
+        const auto type = texts.find(keyPath + ".type");
+        value.type = type == texts.end() ? kRegText : type->second.toInt();
+        value.data = data.toStdString();
         values.push_back(value);
     }
     return values;
@@ -87,48 +93,45 @@ std::vector<RegistryValue> QtRegistryStore::Values(const std::string& path) cons
 std::vector<std::string> QtRegistryStore::SubKeys(const std::string& path) const {
     std::vector<std::string> names;
     if (!KeyExists(path)) return names;
-    QSettings settings(fileName_, QSettings::IniFormat);
-    settings.beginGroup(GroupOf(SplitKeyPath(path)));
-    for (const QString& group : settings.childGroups())
-        names.push_back(settings.value(group + "/" + kKeyMarker).toString().toStdString());
+    const IniTexts texts = ReadIniFile(File());
+    const QString group = GroupOf(SplitKeyPath(path)) + "/";
+    for (const auto& [keyPath, marker] : texts) {
+        if (!keyPath.startsWith(group)) continue;
+        const QString key = keyPath.mid(group.size());
+        // A key's own marker stands right below it, one for each key.
+        if (key.count('/') == 1 && key.endsWith("/" + kKeyMarker))
+            names.push_back(marker.toStdString());
+    }
     return names;
 }
 
 bool QtRegistryStore::SetValue(const std::string& path, const RegistryValue& value) {
     if (!KeyExists(path) || !MayWrite()) return false;
-    QSettings settings(fileName_, QSettings::IniFormat);
-    settings.beginGroup(GroupOf(SplitKeyPath(path)));
-    const QString key = ValueKey(value.name);
-    settings.setValue(key, QString::fromStdString(value.data));
+    IniTexts texts = ReadIniFile(File());
+    const QString key = GroupOf(SplitKeyPath(path)) + "/" + ValueKey(value.name);
+    texts[key] = QString::fromStdString(value.data);
     // The INI file keeps no types, and a value keeps the spelling of its first name.
-    settings.setValue(key + ".type", value.type);
-    if (!value.name.empty() && !settings.contains(key + ".name"))
-        settings.setValue(key + ".name", QString::fromStdString(value.name));
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    texts[key + ".type"] = QString::number(value.type);
+    if (!value.name.empty() && !texts.contains(key + ".name"))
+        texts[key + ".name"] = QString::fromStdString(value.name);
+    return Save(texts);
 }
 
 bool QtRegistryStore::DeleteValue(const std::string& path, const std::string& name) {
     if (!KeyExists(path) || !MayWrite()) return false;
-    QSettings settings(fileName_, QSettings::IniFormat);
-    settings.beginGroup(GroupOf(SplitKeyPath(path)));
-    const QString key = ValueKey(name);
-    if (!settings.contains(key)) return false;
-    settings.remove(key);
-    settings.remove(key + ".name");
-    settings.remove(key + ".type");
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    IniTexts texts = ReadIniFile(File());
+    const QString key = GroupOf(SplitKeyPath(path)) + "/" + ValueKey(name);
+    if (!texts.contains(key)) return false;
+    for (const QString& removed : {key, key + ".name", key + ".type"}) texts.erase(removed);
+    return Save(texts);
 }
 
 bool QtRegistryStore::DeleteKey(const std::string& path) {
     if (!KeyExists(path) || !SubKeys(path).empty() || !MayWrite()) return false;
-    QSettings settings(fileName_, QSettings::IniFormat);
-    settings.remove(GroupOf(SplitKeyPath(path)));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    IniTexts texts = ReadIniFile(File());
+    const QString group = GroupOf(SplitKeyPath(path)) + "/";
+    std::erase_if(texts, [&](const auto& entry) { return entry.first.startsWith(group); });
+    return Save(texts);
 }
 
 }  // namespace platform

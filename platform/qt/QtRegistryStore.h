@@ -1,11 +1,13 @@
 #pragma once
-// Registry keys kept in an INI file of the user's settings (QSettings), one group per key. The
+// Registry keys kept in an INI file of the user's settings (IniFile.h), one group per key. The
 // file is written only where the way to it is the user's own, as every file the program names
-// by itself.
+// by itself, and through the one saver (FileSaver.h).
 
 #include <QString>
+#include <filesystem>
 
 #include "platform/RegistryStore.h"
+#include "platform/qt/IniFile.h"
 
 namespace platform {
 
@@ -26,6 +28,9 @@ private:
     // Whether the file may be written: its folders the user's own, and no other user's link at
     // its name or on its way (PrivateFolder.h).
     bool MayWrite() const;
+    std::filesystem::path File() const;
+    // Writes the file whole; whether it was written.
+    bool Save(const IniTexts& texts) const;
 
     QString fileName_;
 };

@@ -5,15 +5,16 @@
 // The program names that file by itself, so it follows the rule of every such file
 // (PrivateFolder.h, OwnFileProblem): its folders below the home are the user's own, and neither
 // they nor the file are another user's symbolic link. Where that does not hold, the file is
-// neither read nor written, and Save says why.
+// neither read nor written, and Save says why. The file is read and written as an INI file
+// (IniFile.h), through the one saver, so that a failure is told as every file's is.
 
 #include <QString>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
-class QSettings;
+#include "platform/Error.h"
+#include "platform/qt/IniFile.h"
 
 namespace platform {
 
@@ -29,16 +30,16 @@ public:
     // The text under section and key; nothing when it is absent.
     std::optional<std::string> Text(const char* section, const char* key) const;
     void SetText(const char* section, const char* key, const std::string& text);
-    // Writes what was set; answers why it could not be written, naming the file ("the settings
-    // file ... cannot be written: ..."), or nothing when it was.
-    std::optional<std::string> Save();
+    // Writes what was set; answers why it could not be written, naming the file (FileSaver.h),
+    // or nothing when it was.
+    std::optional<Error> Save();
 
 private:
     QString fileName_;
     // Why the file may not be read; empty where it may.
     std::string problem_;
-    // The file as it was read; it writes nothing itself.
-    std::unique_ptr<QSettings> read_;
+    // The file as it was read.
+    IniTexts read_;
     // What was set since, by key path, written by Save.
     std::map<QString, QString> set_;
 };

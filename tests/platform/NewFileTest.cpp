@@ -1,4 +1,5 @@
-// A new file at a free name, in a folder of the user's own, written whole or not left at all.
+// A new file at a free name (FileSaver::Create), in a folder of the user's own, written whole or
+// not left at all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/NewFile.h"
+#include "platform/FileSaver.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -31,14 +32,34 @@ std::size_t EntriesIn(const fs::path& folder) {
 
 TEST(NewFile, IsWrittenWholeAndKept) {
     testsupport::TempFolder folder;
-    platform::NewFile file;
+    platform::FileSaver file;
     ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
     EXPECT_EQ(file.Path(), folder.path() / "Printout.pdf");
     EXPECT_TRUE(file.Write("%PDF-"));
     EXPECT_TRUE(file.Write(std::string(100000, 'x')));
-    EXPECT_TRUE(file.Keep());
+    EXPECT_TRUE(file.Commit());
     EXPECT_EQ(file.ErrorNumber(), 0);
     EXPECT_EQ(FileText(folder.path() / "Printout.pdf"), "%PDF-" + std::string(100000, 'x'));
+}
+
+// Until it is kept no name shows the file, half-written or empty (a kill meanwhile leaves no
+// printout that is none); kept, it appears whole at the first name free by then, passing a name
+// taken while it was written.
+TEST(NewFile, AppearsOnlyWholeAtTheFirstNameFreeWhenKept) {
+    testsupport::TempFolder folder;
+    platform::FileSaver file;
+    ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
+    const std::string whole = "%PDF-" + std::string(70000, 'x');
+    EXPECT_TRUE(file.Write(whole.substr(0, 5)));
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().filename().string().find("Printout"), 0u) << entry.path();
+    std::ofstream(folder.path() / "Printout.pdf") << "taken meanwhile";
+    EXPECT_TRUE(file.Write(whole.substr(5)));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(file.Path(), folder.path() / "Printout (2).pdf");
+    EXPECT_EQ(FileText(folder.path() / "Printout (2).pdf"), whole);
+    EXPECT_EQ(FileText(folder.path() / "Printout.pdf"), "taken meanwhile");
+    EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
 
 // A file that is not kept is no printout: it goes, and only it, not what stands at its name by
@@ -46,13 +67,13 @@ TEST(NewFile, IsWrittenWholeAndKept) {
 TEST(NewFile, AFileNotKeptIsRemovedAndNothingElse) {
     testsupport::TempFolder folder;
     {
-        platform::NewFile file;
+        platform::FileSaver file;
         ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
         EXPECT_TRUE(file.Write("half"));
     }
     EXPECT_TRUE(fs::is_empty(folder.path()));
     {
-        platform::NewFile file;
+        platform::FileSaver file;
         ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
         std::ofstream(folder.path() / "other") << "laid since";
         fs::rename(folder.path() / "other", folder.path() / "Printout.pdf");
@@ -65,14 +86,14 @@ TEST(NewFile, AFileNotKeptIsRemovedAndNothingElse) {
 // full disk refuses it) leaves no cut file behind, and its failure names the file and the cause.
 TEST(NewFile, AWriteThatFailsLeavesNoFileAndSaysWhy) {
     testsupport::TempFolder folder;
-    platform::NewFile file;
+    platform::FileSaver file;
     ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
     {
         testsupport::FileSizeLimit limit(4096);
         EXPECT_FALSE(file.Write(std::string(10000, 'x')));
     }
     EXPECT_EQ(file.ErrorNumber(), EFBIG);
-    EXPECT_FALSE(file.Keep());
+    EXPECT_FALSE(file.Commit());
     EXPECT_TRUE(fs::is_empty(folder.path()));
     EXPECT_EQ(file.Failure(platform::kErrDeviceIO).Description(),
               "Device I/O error: the file " + (folder.path() / "Printout.pdf").string() +
@@ -131,7 +152,7 @@ TEST(NewFile, AFileThatCannotBeMadeNamesItsFolderAndTheCause) {
             continue;
         }
         SCOPED_TRACE(c.folder);
-        platform::NewFile file;
+        platform::FileSaver file;
         EXPECT_FALSE(file.Create(c.folder, "Printout", ".pdf"));
         EXPECT_FALSE(file.IsOpen());
         EXPECT_NE(file.ErrorNumber(), 0);
@@ -139,10 +160,10 @@ TEST(NewFile, AFileThatCannotBeMadeNamesItsFolderAndTheCause) {
     }
     EXPECT_EQ(EntriesIn(shared / "theirs"), 0u);
 
-    platform::NewFile file;
+    platform::FileSaver file;
     ASSERT_TRUE(file.Create(unlisted, "Printout", ".pdf"));
     EXPECT_TRUE(file.Write("%PDF-"));
-    EXPECT_TRUE(file.Keep());
+    EXPECT_TRUE(file.Commit());
     EXPECT_EQ(FileText(unlisted / "Printout.pdf"), "%PDF-");
     if (passedOver) GTEST_SKIP() << "the cases of another user's link and folder need root";
 }

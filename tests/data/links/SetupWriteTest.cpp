@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <functional>
 
 #include "data/model/Internal.h"
 #include "tests/data/links/SetupTest.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Immutable.h"
 #include "tests/support/RefusedModeChanges.h"
 
@@ -36,25 +35,6 @@ protected:
         link("T1", "500", "D3");
         link("7A", "410", "D3");
     }
-};
-
-// Writes fail beyond a few bytes while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit saved_{};
 };
 
 // Runs `body` in a child process that sees a file system of one page at `folder`, and answers
@@ -289,7 +269,7 @@ TEST_F(SetupWriteTest, AFailedWriteLeavesThePreviousFileAndSaysSo) {
     bool wroteBackup = true;
     bool wroteSetup = true;
     {
-        FileSizeLimit limit(8);
+        testsupport::FileSizeLimit limit(8);
         wroteBackup = data->WriteFile(backup.string());
         wroteSetup = static_cast<bool>(data->WriteFileSetups(setup.string()));
     }

@@ -10,9 +10,13 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/FileErrors.h"
 #include "platform/qt/QtRegistryStore.h"
 #include "platform/qt/QtUserSettings.h"
+#include "tests/support/ChildUnderFileSizeLimit.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SharedHome.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -103,8 +107,10 @@ TEST(QtUserSettings, AreNeverWrittenThroughAnotherUsersLinkNorInTheirFolder) {
             platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
             EXPECT_EQ(settings.Text("App", "HasRun"), std::nullopt);
             settings.SetText("App", "HasRun", "True");
-            EXPECT_EQ(settings.Save(), "the settings file " + shared.file.string() +
-                                           " cannot be written: " + c.why(shared));
+            const auto failure = settings.Save();
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->Description(), "The file " + shared.file.string() +
+                                                  " cannot be written: " + c.why(shared) + ".");
             settings.SetText("App", "Version", "5.0");
         }
         EXPECT_EQ(FileText(shared.mine / "notes.txt"), "my notes");
@@ -132,9 +138,11 @@ TEST(QtUserSettings, AnotherUsersFileIsNeitherReadNorReplaced) {
     platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
     EXPECT_EQ(settings.Text("App", "Version"), std::nullopt);
     settings.SetText("App", "Version", "5.0");
-    EXPECT_EQ(settings.Save(), "the settings file " + shared.file.string() +
-                                   " cannot be written: the file " + shared.file.string() +
-                                   " belongs to another user");
+    const auto failure = settings.Save();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Description(), "The file " + shared.file.string() +
+                                          " cannot be written: the file " + shared.file.string() +
+                                          " belongs to another user.");
     EXPECT_EQ(FileText(shared.file), theirs);
 }
 
@@ -181,4 +189,29 @@ TEST(QtRegistryStore, WritesNothingWhereTheWayIsNotTheUsersOwn) {
     EXPECT_EQ(FileText(file), held) << "a value deleted";
     EXPECT_FALSE(registry.DeleteKey(key + "\\Kept"));
     EXPECT_EQ(FileText(file), held) << "a key deleted";
-}
+    // A settings file the system refuses half-way (here past the largest file the process may
+    // write, in a child process as the program runs) is told as a setup's or a printout's write is
+    // told, with its cause; the file keeps what it held, and nothing is left beside it.
+    TEST(QtUserSettings, AFailedSaveIsToldAsEveryFileIs) {
+        SharedHome shared;
+        {
+            platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+            settings.SetText("App", "HasRun", "True");
+            ASSERT_EQ(settings.Save(), std::nullopt);
+        }
+        const std::string before = FileText(shared.file);
+        const std::string told = testsupport::InAChildUnderFileSizeLimit(before.size() + 10, [] {
+            platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+            settings.SetText("Main Window", "Title", std::string(200, 'x'));
+            const auto failure = settings.Save();
+            return failure ? failure->Description() : std::string("saved");
+        });
+        EXPECT_EQ(told,
+                  platform::CannotWrite(shared.file, EFBIG, platform::kErrDeviceIO).Description());
+        EXPECT_EQ(told, "Device I/O error: the file " + shared.file.string() +
+                            " cannot be written (File too large).");
+        EXPECT_EQ(FileText(shared.file), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(shared.file.parent_path()),
+                                fs::directory_iterator{}),
+                  1);
+    }

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/Error.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/tools/printout_render/Printouts.h"
 #include "tests/tools/statement_dump/StatementDump.h"
@@ -100,7 +101,12 @@ int main(int argc, char** argv) {
         options->read,
         [&](Quorvan93::CData& data, bool wasRead, const testsupport::RecordingUi& ui) {
             if (wasRead) {
-                drawn = printout->draw(data, false) != nullptr;
+                // The PDF not written is told, as the program tells it.
+                try {
+                    drawn = printout->draw(data, false) != nullptr;
+                } catch (const platform::Error& error) {
+                    std::cerr << error.Description() << '\n';
+                }
                 if (drawn && options->pngFolder) {
                     const auto preview = printout->draw(data, true);
                     drawn = preview && WritePages(*preview, *options->pngFolder);

@@ -475,7 +475,8 @@ TEST(QtCanvas, APrintoutThatCannotBeMadeSaysWhyAndWhere) {
 }
 
 // A printout whose drawing failed half-way is no printout: a file written in place of a printer
-// is not kept, nor told.
+// is not kept, nor told. While the job runs no name shows it, so that a program killed meanwhile
+// leaves no empty or cut printout.
 TEST(QtCanvas, APrintoutAbandonedHalfWayLeavesNoFile) {
     NoPrinterAtNine noPrinter;
     testsupport::TempFolder folder;
@@ -484,7 +485,7 @@ TEST(QtCanvas, APrintoutAbandonedHalfWayLeavesNoFile) {
     canvas.ScaleMode(7);
     ASSERT_TRUE(canvas.TestPrint());
     canvas.PrintText(2, 2, "Page one", AlignLeft);
-    ASSERT_EQ(PdfFilesIn(folder.path()).size(), 1u) << "the job's file is made as it starts";
+    EXPECT_TRUE(PdfFilesIn(folder.path()).empty()) << "no name shows a printout not yet whole";
     canvas.AbandonDoc();
     EXPECT_EQ(canvas.PrintFile(), "");
     EXPECT_TRUE(PdfFilesIn(folder.path()).empty());
