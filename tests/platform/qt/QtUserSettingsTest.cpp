@@ -189,29 +189,31 @@ TEST(QtRegistryStore, WritesNothingWhereTheWayIsNotTheUsersOwn) {
     EXPECT_EQ(FileText(file), held) << "a value deleted";
     EXPECT_FALSE(registry.DeleteKey(key + "\\Kept"));
     EXPECT_EQ(FileText(file), held) << "a key deleted";
-    // A settings file the system refuses half-way (here past the largest file the process may
-    // write, in a child process as the program runs) is told as a setup's or a printout's write is
-    // told, with its cause; the file keeps what it held, and nothing is left beside it.
-    TEST(QtUserSettings, AFailedSaveIsToldAsEveryFileIs) {
-        SharedHome shared;
-        {
-            platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
-            settings.SetText("App", "HasRun", "True");
-            ASSERT_EQ(settings.Save(), std::nullopt);
-        }
-        const std::string before = FileText(shared.file);
-        const std::string told = testsupport::InAChildUnderFileSizeLimit(before.size() + 10, [] {
-            platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
-            settings.SetText("Main Window", "Title", std::string(200, 'x'));
-            const auto failure = settings.Save();
-            return failure ? failure->Description() : std::string("saved");
-        });
-        EXPECT_EQ(told,
-                  platform::CannotWrite(shared.file, EFBIG, platform::kErrDeviceIO).Description());
-        EXPECT_EQ(told, "Device I/O error: the file " + shared.file.string() +
-                            " cannot be written (File too large).");
-        EXPECT_EQ(FileText(shared.file), before);
-        EXPECT_EQ(std::distance(fs::directory_iterator(shared.file.parent_path()),
-                                fs::directory_iterator{}),
-                  1);
+}
+
+// A settings file the system refuses half-way (here past the largest file the process may
+// write, in a child process as the program runs) is told as a setup's or a printout's write is
+// told, with its cause; the file keeps what it held, and nothing is left beside it.
+TEST(QtUserSettings, AFailedSaveIsToldAsEveryFileIs) {
+    SharedHome shared;
+    {
+        platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+        settings.SetText("App", "HasRun", "True");
+        ASSERT_EQ(settings.Save(), std::nullopt);
     }
+    const std::string before = FileText(shared.file);
+    const std::string told = testsupport::InAChildUnderFileSizeLimit(before.size() + 10, [] {
+        platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+        settings.SetText("Main Window", "Title", std::string(200, 'x'));
+        const auto failure = settings.Save();
+        return failure ? failure->Description() : std::string("saved");
+    });
+    EXPECT_EQ(told,
+              platform::CannotWrite(shared.file, EFBIG, platform::kErrDeviceIO).Description());
+    EXPECT_EQ(told, "Device I/O error: the file " + shared.file.string() +
+                        " cannot be written (File too large).");
+    EXPECT_EQ(FileText(shared.file), before);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(shared.file.parent_path()), fs::directory_iterator{}),
+        1);
+}
