@@ -232,7 +232,7 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
         ShowDamaged(strFileName, file.Damage());
         return false;
     }
-    if (RefusedAsBackupCutShort(file, strFileName, *data_.Values())) return false;
+    if (RefusedAsBackupCutShort(file, strFileName, data_)) return false;
     // Whether it names the company matters only where it links nothing. A setup this program
     // wrote ends in its links, so its last lines mostly tell that without a walk through its
     // records.

@@ -152,6 +152,29 @@ bool BringsLinks(platform::LineReader& file, const CData& data) {
     return links;
 }
 
+// A file with a document header and no values, told as what it holds: a backup cut short before
+// its values where it holds what a backup writes before them (the lines it keeps, its links),
+// else a backup without values where a backup was asked for. The answer is whether it was
+// refused so; the start, File > Restore Data and the import all ask it, so that the file gets
+// one verdict in one set of words whichever way it came in.
+bool TellsOfABackupWithoutValues(platform::LineReader& file, const std::string& fileName,
+                                 const BackupLines& backupLines, const CData& data,
+                                 bool BackupOnly) {
+    const bool setupLines = backupLines.HoldsKeptLines();
+    const bool links = BringsLinks(file, data);
+    if (file.Damage() != platform::LineReader::Fault::None) {
+        ShowDamaged(fileName, file.Damage());
+        return true;
+    }
+    if (setupLines || links) {
+        ShowBackupCutBeforeValues(fileName, links, setupLines);
+        return true;
+    }
+    if (!BackupOnly) return false;
+    ShowBackupWithoutValues(fileName);
+    return true;
+}
+
 }  // namespace
 
 FileReading LookThroughStatementFile(platform::LineReader& file, const std::string& fileName,
@@ -188,20 +211,8 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
     // statement of zeros, and its setup would be saved from it. Without them it is a data file
     // that brings a document header, unless a backup was asked for.
     if (documentHeader && !backupLines.HoldsAnyValue()) {
-        const bool setupLines = backupLines.HoldsKeptLines();
-        const bool links = BringsLinks(file, data);
-        if (file.Damage() != platform::LineReader::Fault::None) {
-            ShowDamaged(fileName, file.Damage());
+        if (TellsOfABackupWithoutValues(file, fileName, backupLines, data, BackupOnly))
             return FileReading::Refused;
-        }
-        if (setupLines || links) {
-            ShowBackupCutBeforeValues(fileName, links, setupLines);
-            return FileReading::Refused;
-        }
-        if (BackupOnly) {
-            ShowBackupWithoutValues(fileName);
-            return FileReading::Refused;
-        }
     }
     if (backupLines.HoldsAnyValue() && !backupLines.HoldsEveryCell()) {
         ShowBackupLackingValues(fileName);
@@ -229,9 +240,9 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
 }
 
 bool RefusedAsBackupCutShort(platform::LineReader& file, const std::string& fileName,
-                             const CValues& values) {
+                             const CData& data) {
     bool documentHeader = false;
-    BackupLines backupLines(values);
+    BackupLines backupLines(*data.Values());
     if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
     file.SkipToEnd("HV", [&](std::string_view line) {
         const std::string_view code = TrimmedCode(line);
@@ -239,10 +250,9 @@ bool RefusedAsBackupCutShort(platform::LineReader& file, const std::string& file
         backupLines.Take(code, line);
     });
     if (!documentHeader || backupLines.HoldsEveryCell()) return false;
-    if (backupLines.HoldsAnyValue())
-        ShowBackupLackingValues(fileName);
-    else
-        ShowBackupWithoutValues(fileName);
+    if (!backupLines.HoldsAnyValue())
+        return TellsOfABackupWithoutValues(file, fileName, backupLines, data, true);
+    ShowBackupLackingValues(fileName);
     return true;
 }
 

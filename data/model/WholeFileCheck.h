@@ -43,11 +43,11 @@ FileReading LookThroughStatementFile(platform::LineReader& file, const std::stri
                                      bool BackupOnly, const CData& data);
 
 // Looks `file`, chosen as a setup (open, its lines whole), through for a backup cut short: one
-// that holds a document header but not the value line of each of the statement's cells
-// (`values`). Merged, it would put the links the cut left in place of the statement's. Such a
-// file is refused as a restore refuses it, in the same words, naming it, and the answer is true.
+// that holds a document header but not the value line of each of the statement's cells (of
+// `data`). Merged, it would put the links the cut left in place of the statement's. Such a file
+// is refused as a restore refuses it, in the same words, naming it, and the answer is true.
 // The file is left at its end: the caller rewinds it.
 bool RefusedAsBackupCutShort(platform::LineReader& file, const std::string& fileName,
-                             const CValues& values);
+                             const CData& data);
 
 }  // namespace Quorvan93
