@@ -6,6 +6,7 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/CDataStatement.h"
+#include "data/model/CellFormulas.h"
 #include "data/model/FormTypes.h"
 #include "platform/Currency.h"
 #include "platform/Error.h"
@@ -92,17 +93,39 @@ double SumOf(const SumRow& row, Read&& read) {
     return Finite(total);
 }
 
+// The worksheet's GST (G9, G20) and the labels that carry it (1A, 1B): each is worked out from
+// one cell, whose amounts it takes. 1A's instalment amounts are the instalment's own.
+const std::string* WorksheetInputOf(const std::string& cell) {
+    static constexpr CellSet kWorksheetInputOf1A =
+        kInputsOf1A.Without(kGSTInstalmentAmounts.Cells());
+    static const std::pair<std::string, std::string> kInputs[] = {
+        {"G9", kInputsOfG9.Names().front()},
+        {"G20", kInputsOfG20.Names().front()},
+        {"1A", kWorksheetInputOf1A.Names().front()},
+        {"1B", kInputsOf1B.Names().front()},
+    };
+    for (const auto& [total, input] : kInputs)
+        if (cell == total) return &input;
+    return nullptr;
+}
+
+std::string WorksheetInput(const std::string& cell) {
+    const std::string* input = WorksheetInputOf(cell);
+    if (!input) throw platform::Error(platform::kErrInvalidCall);
+    return *input;
+}
+
 double BaseAmount(const Statement& s, LinkAmount amount, const std::string& cell) {
     platform::BusyPointer busy;
     if (IsOwnListCell(cell) || cell == "T1") return s.LinkTotal(amount, cell);
     if (cell == "7D") return amount == LinkAmount::Inc ? s.LinkTotal(amount, cell) : 0;
-    if (cell == "G9") return BaseAmount(s, amount, "G8");
-    if (cell == "G20") return BaseAmount(s, amount, "G19");
-    if (cell == "1A" || cell == "1B") {
-        // Under GST instalments the amounts with GST are the instalment the cell shows.
+    if (const std::string* input = WorksheetInputOf(cell)) {
+        // Under GST instalments the amounts with GST of 1A and 1B are the instalment the cell
+        // shows.
         const bool withGST = amount == LinkAmount::GSTInc || amount == LinkAmount::Inc;
-        if (withGST && ChoseGSTOption3(s)) return s.Amount(cell);
-        return BaseAmount(s, amount, cell == "1A" ? "G9" : "G20");
+        const bool label = cell == "1A" || cell == "1B";
+        if (label && withGST && ChoseGSTOption3(s)) return s.Amount(cell);
+        return BaseAmount(s, amount, *input);
     }
     if (const SumRow* row = SumRowOf(cell))
         return SumOf(*row, [&](const char* term) { return BaseAmount(s, amount, term); });
@@ -110,9 +133,9 @@ double BaseAmount(const Statement& s, LinkAmount amount, const std::string& cell
 }
 
 double GSTOnSales(const Statement& s) {
-    if (!ReportsGSTInstalment(s)) return CalcAmount(s, "G9");
+    if (!ReportsGSTInstalment(s)) return CalcAmount(s, WorksheetInput("1A"));
     if (s.LinkCount("1A") == 0) return 0;
-    return s.IsFilledIn("G23") ? s.Amount("G23") : s.Amount("G21");
+    return CellFormulas::InstalmentPaid(s, kGSTInstalmentAmounts);
 }
 
 // The instalment the T-cells give: the first group of them that holds an amount decides, and a
@@ -156,14 +179,16 @@ double TaxTable(const Statement& s, Tax tax, const std::string& cell, std::strin
     if (IsOwnListCell(cell))
         return tax == Tax::Reported ? s.LinkTotalTax(cell, CurrCell)
                                     : s.LinkExpectedTax(cell, CurrCell);
-    if (cell == "G9") return reportedFromCodes ? s.LinkTotalTax("G1", CurrCell) : passing("G8");
+    if (cell == "G9")
+        return reportedFromCodes ? s.LinkTotalTax("G1", CurrCell)
+                                 : passing(WorksheetInput(cell).c_str());
     if (cell == "G20")
         return reportedFromCodes
                    ? Finite(s.LinkTotalTax("G10", CurrCell) + s.LinkTotalTax("G11", CurrCell))
-                   : passing("G19");
+                   : passing(WorksheetInput(cell).c_str());
     if (cell == "1A" || cell == "1B") {
         if (ChoseGSTOption3(s)) return s.Amount(cell);
-        return atOwnCell(cell == "1A" ? "G9" : "G20");
+        return atOwnCell(WorksheetInput(cell).c_str());
     }
     if (cell == "5A") return CalcAmount(s, "5A");
     if (const SumRow* row = SumRowOf(cell))
@@ -194,13 +219,14 @@ double CalcAmount(const StatementFigures& s, const std::string& cell) {
     if (IsOwnListCell(cell) || cell == "T1" || cell == "7D")
         return s.LinkTotal(LinkAmount::Total, cell);
     if (cell == "G9")
-        return s.IsCalculationSheet() ? CalcAmount(s, "G8") / 11 : s.LinkTotalTax("G1", "G9");
+        return s.IsCalculationSheet() ? CellFormulas::GSTIn(CalcAmount(s, WorksheetInput(cell)))
+                                      : s.LinkTotalTax("G1", "G9");
     if (cell == "G20")
         return s.IsCalculationSheet()
-                   ? CalcAmount(s, "G19") / 11
+                   ? CellFormulas::GSTIn(CalcAmount(s, WorksheetInput(cell)))
                    : Finite(s.LinkTotalTax("G10", "G20") + s.LinkTotalTax("G11", "G20"));
     if (cell == "1A") return GSTOnSales(s);
-    if (cell == "1B") return ReportsGSTInstalment(s) ? 0 : CalcAmount(s, "G20");
+    if (cell == "1B") return ReportsGSTInstalment(s) ? 0 : CalcAmount(s, WorksheetInput(cell));
     if (cell == "5A") return PAYGInstalment(s);
     if (cell == "6A") return s.Amount("6A");
     if (const SumRow* row = SumRowOf(cell))

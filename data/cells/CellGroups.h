@@ -244,6 +244,60 @@ inline constexpr CellDifference kDifferenceG17 = {CellId::G12, CellId::G16};
 // The net amount at 9: the amounts owed less those credited.
 inline constexpr CellDifference kDifference9 = {CellId::Box8A, CellId::Box8B};
 
+// An instalment the tax office gives, with the amounts the user may put beside it, in the form's
+// order: first the amount given, last the varied amount paid in its place, and between them the
+// estimate the variation rests on where the form asks for one. The amount paid is the varied
+// one where it is filled in, else the given one.
+struct InstalmentAmountCells {
+    CellList amounts;
+    constexpr CellId Given() const { return amounts.front(); }
+    constexpr CellId Varied() const { return amounts.back(); }
+    consteval CellSet Cells() const { return amounts.Set(); }
+};
+// The GST instalment (G21, the estimated net GST for the year G22, the varied G23) and the FBT
+// instalment (F1, the estimated FBT for the year F2, the varied F3).
+inline constexpr InstalmentAmountCells kGSTInstalmentAmounts = {{"G21", "G22", "G23"}};
+inline constexpr InstalmentAmountCells kFBTInstalmentAmounts = {{"F1", "F2", "F3"}};
+
+// The rows beside the sums: the totals the form works out from other cells other than by adding
+// them up, each with the cells it is built from. A change of one of them recomputes the total,
+// and a zero shown at one of them shows at it. G9 and G20 are the GST in the worksheet's G8 and
+// G19; 1A and 1B carry that GST (1A, where the GST is paid by instalment, the instalment
+// instead); 4 is the total withheld at W5; T11 the instalment on the income T1 at the rate T2, or
+// the varied rate T3; 5A the PAYG instalment, from option 1's amounts or option 2's T11; 6A the
+// FBT instalment. The formulas, the recalculation, the show-zero totals and the audit amounts
+// all ask these, as they ask the terms of the sums.
+inline constexpr CellSet kInputsOfG9 = {"G8"};
+inline constexpr CellSet kInputsOfG20 = {"G19"};
+inline constexpr CellSet kInputsOf1A = CellSet{"G9"}.With(kGSTInstalmentAmounts.Cells());
+inline constexpr CellSet kInputsOf1B = {"G20"};
+inline constexpr CellSet kInputsOf4 = {"W5"};
+inline constexpr CellSet kInputsOfT11 = {"T1", "T2", "T3"};
+inline constexpr CellId kInstalmentOnIncome = CellId::T11;
+inline constexpr CellSet kInputsOf6A = kFBTInstalmentAmounts.Cells();
+
+// Which side of 9 a cell stands on: the amounts owed (8A's terms, with the terms of 2A and 4
+// among them, and the worksheet's sales side, which makes 1A) and the amounts credited (8B's
+// terms, with those of 2B, the worksheet's purchases side, which makes 1B, and 7Z, whose
+// accounts carry the fuel tax credit at 7D). The link set's account amounts and the voucher's
+// label lines take their signs from these.
+inline constexpr CellSet kOwedSideCells =
+    kTermsOf8A.With(kTermsOf2A).With(kTermsOf4AndW5).With(kGSTSalesSideCells);
+inline constexpr CellSet kCreditedSideCells =
+    kTermsOf8B.With(kTermsOf2B).With(kGSTPurchasesSideCells).With({"7Z"});
+
+// The cells whose links carry amounts to accounts over the statement, in the order the link set
+// adds them (1A only where the GST instalment is paid, data/records/CLinks.cpp).
+inline constexpr CellList kAccountCells = {
+    "G1",  "1C",  "1E",  "W2",  "W3", "W4", "1A", "5A", "6A", "7",  "7A", "7C", "G13",
+    "G14", "G15", "G10", "G11", "G2", "G3", "G4", "1D", "1F", "1H", "5B", "6B", "7Z"};
+
+// The cells whose links carry the roundings of their records to accounts (any other list
+// answers none), and those of them the statement's rounding of an account adds up: all but the
+// wine equalisation tax refund 1D.
+inline constexpr CellSet kRoundingCells = {"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"};
+inline constexpr CellSet kStatementRoundingCells = kRoundingCells.Without({"1D"});
+
 // The cells that share one rule of whether the form carries them (data/model/FormLayout.cpp):
 // the GST worksheet's cells of every method, those of the calculation sheet alone, and the GST
 // instalment's; the withholding totals; the instalment amounts of option 2, and those of
@@ -253,35 +307,35 @@ inline constexpr CellSet kGSTCellsOfEveryMethod = {"G1", "G2", "G3", "G10", "G11
 inline constexpr CellSet kGSTCalculationSheetCells = {"G4",  "G5",  "G6",  "G7",  "G8",
                                                       "G9",  "G12", "G13", "G14", "G15",
                                                       "G16", "G17", "G18", "G19", "G20"};
-inline constexpr CellSet kGSTInstalmentCells = {"G21", "G22", "G23", "G24"};
+inline constexpr CellSet kGSTInstalmentCells = kGSTInstalmentAmounts.Cells().With({"G24"});
 inline constexpr CellSet kWithholdingTotalCells = {"W5", "4"};
 inline constexpr CellSet kInstalmentAmountCells = {"T1", "T2", "T11"};
 inline constexpr CellSet kAnnualInstalmentCells = {"T5", "T6"};
 inline constexpr CellSet kQuarterlyInstalmentCells = {"T7", "T8", "T9"};
-inline constexpr CellSet kFBTLabelCells = {"F1", "F2", "F3", "F4"};
+inline constexpr CellSet kFBTLabelCells = kFBTInstalmentAmounts.Cells().With({"F4"});
 inline constexpr CellSet kFBTCells = kFBTLabelCells.With({"6A", "6B"});
 inline constexpr CellSet kFBTWorksheetCells = {"1C", "1D", "1E", "1F"};
 inline constexpr CellSet kCells2AAnd2B = {"2A", "2B"};
 inline constexpr CellSet kCells7CAnd7D = {"7C", "7D"};
 
-// The PAYG instalment amounts of option 1 as a form asks for them, in the form's order: first
-// the amount the tax office gives, last the varied amount paid in its place (and on the
-// quarterly forms the estimated tax for the year between them). The form type's row says which
-// a form asks for (data/model/InstalmentCells.h).
-struct OptionOneInstalmentCells {
-    CellList amounts;
-    constexpr CellId Given() const { return amounts.front(); }
-    constexpr CellId Varied() const { return amounts.back(); }
-};
-inline constexpr OptionOneInstalmentCells kAnnualOptionOneCells = {kAnnualInstalmentCells};
-inline constexpr OptionOneInstalmentCells kQuarterlyOptionOneCells = {kQuarterlyInstalmentCells};
+// The PAYG instalment amounts of option 1 on the annual and on the quarterly forms. The form
+// type's row says which a form asks for (data/model/InstalmentCells.h).
+inline constexpr InstalmentAmountCells kAnnualOptionOneCells = {kAnnualInstalmentCells};
+inline constexpr InstalmentAmountCells kQuarterlyOptionOneCells = {kQuarterlyInstalmentCells};
 
 // The instalment amounts the tax office gives: the GST instalment, the PAYG instalment of
 // option 1 on the annual and on the quarterly forms, and the FBT instalment.
 inline constexpr CellSet kGivenInstalmentCells =
-    CellSet{"G21", "F1"}
+    CellSet::Of(kGSTInstalmentAmounts.Given())
+        .With(CellSet::Of(kFBTInstalmentAmounts.Given()))
         .With(CellSet::Of(kAnnualOptionOneCells.Given()))
         .With(CellSet::Of(kQuarterlyOptionOneCells.Given()));
+
+// 5A's row: the PAYG instalment from option 1's amounts, annual or quarterly, or from option 2's
+// instalment on income.
+inline constexpr CellSet kInputsOf5A = kAnnualOptionOneCells.Cells()
+                                           .With(kQuarterlyOptionOneCells.Cells())
+                                           .With(CellSet::Of(kInstalmentOnIncome));
 
 // The cells GST option 1 reports after G1 and its question, in the form's order: shown and
 // printed whether or not the form has G1's row.

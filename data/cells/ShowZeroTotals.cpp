@@ -10,43 +10,46 @@ namespace Quorvan93 {
 
 namespace {
 
-// The annual form's option 1 amounts, with the reason code of their variation, give 5A's flag.
-constexpr CellSet kAnnualInstalmentTo5A = CellSet{"T4"}.With(kAnnualInstalmentCells);
-
 struct ShowZeroRow {
     std::vector<std::string> cells;
     ShowZeroTotal total;
 };
 
-// A total whose terms are its inputs: each of them sets its flag.
-ShowZeroRow Sum(const char* total, CellSet terms) {
-    return {terms.Names(), {total, terms.Names()}};
+// The cells that lead to a total, and the cells whose flags give the total's flag.
+ShowZeroRow Row(CellId total, CellSet cells, CellSet inputs) {
+    return {cells.Names(), {CellName(total), inputs.Names()}};
 }
+
+// A total whose inputs each set its flag.
+ShowZeroRow Row(CellId total, CellSet inputs) { return Row(total, inputs, inputs); }
 
 const std::vector<ShowZeroRow>& Rows() {
     static const std::vector<ShowZeroRow> rows = {
-        Sum("G6", kDifferenceG6.Terms()),
-        Sum("G5", kTermsOfG5),
-        Sum("G8", kTermsOfG8),
-        {{"G8"}, {"G9", {"G8"}}},
-        {{"G9", "G21", "G22", "G23"}, {"1A", {"G9", "G21", "G22", "G23"}}},
-        Sum("G12", kTermsOfG12),
-        Sum("G17", kDifferenceG17.Terms()),
-        Sum("G16", kTermsOfG16),
-        Sum("G19", kTermsOfG19),
-        {{"G19"}, {"G20", {"G19"}}},
-        {{"G20"}, {"1B", {"G20"}}},
-        Sum("W5", kTermsOf4AndW5),
-        {{"W5"}, {"4", {"W5"}}},
-        {kAnnualInstalmentCells.Names(), {"5A", kAnnualInstalmentTo5A.Names()}},
-        {{"T7", "T8", "T9"}, {"5A", {"T7", "T8", "T9"}}},
-        {{"T11"}, {"5A", {"T11"}}},
-        {{"F1", "F2", "F3"}, {"6A", {"F1", "F2", "F3"}}},
-        Sum("2A", kTermsOf2A),
-        Sum("2B", kTermsOf2B),
-        Sum("8A", kTermsOf8A),
-        Sum("8B", kTermsOf8B),
-        Sum("9", kDifference9.Terms()),
+        Row(CellId::G6, kDifferenceG6.Terms()),
+        Row(CellId::G5, kTermsOfG5),
+        Row(CellId::G8, kTermsOfG8),
+        Row(CellId::G9, kInputsOfG9),
+        Row(CellId::Box1A, kInputsOf1A),
+        Row(CellId::G12, kTermsOfG12),
+        Row(CellId::G17, kDifferenceG17.Terms()),
+        Row(CellId::G16, kTermsOfG16),
+        Row(CellId::G19, kTermsOfG19),
+        Row(CellId::G20, kInputsOfG20),
+        Row(CellId::Box1B, kInputsOf1B),
+        Row(CellId::W5, kTermsOf4AndW5),
+        Row(CellId::Box4, kInputsOf4),
+        // The annual form's option 1 amounts count the reason code of their variation, which has
+        // no row of its own.
+        Row(CellId::Box5A, kAnnualOptionOneCells.Cells(),
+            kAnnualOptionOneCells.Cells().With({"T4"})),
+        Row(CellId::Box5A, kQuarterlyOptionOneCells.Cells()),
+        Row(CellId::Box5A, CellSet::Of(kInstalmentOnIncome)),
+        Row(CellId::Box6A, kInputsOf6A),
+        Row(CellId::Box2A, kTermsOf2A),
+        Row(CellId::Box2B, kTermsOf2B),
+        Row(CellId::Box8A, kTermsOf8A),
+        Row(CellId::Box8B, kTermsOf8B),
+        Row(CellId::Box9, kDifference9.Terms()),
     };
     return rows;
 }
@@ -55,13 +58,18 @@ const std::vector<ShowZeroRow>& Rows() {
 
 const ShowZeroTotal* ShowZeroTotalOf(const std::string& cell, enumStyle30 style) {
     // On form B the instalment income and rate lead straight to 5A: T11 there adds up only the
-    // income and the new varied rate.
-    static const ShowZeroTotal instalmentTotal = {"T11", {"T1", "T2", "T3"}};
-    static const ShowZeroTotal formBIncome = {"5A", {"T1", "T2", "T11"}};
-    static const ShowZeroTotal formBRate = {"T11", {"T1", "T3"}};
-    const bool formB = style == enS30_B;
-    if (cell == "T1" || cell == "T2") return formB ? &formBIncome : &instalmentTotal;
-    if (cell == "T3") return formB ? &formBRate : &instalmentTotal;
+    // income and the varied rate.
+    static constexpr CellSet kIncomeAndRate = kInputsOfT11.Without({"T3"});
+    static constexpr CellSet kIncomeAndVariedRate = kInputsOfT11.Without({"T2"});
+    static const ShowZeroTotal instalmentTotal = Row(kInstalmentOnIncome, kInputsOfT11).total;
+    static const ShowZeroTotal formBIncome =
+        Row(CellId::Box5A, kIncomeAndRate, kIncomeAndRate.With(CellSet::Of(kInstalmentOnIncome)))
+            .total;
+    static const ShowZeroTotal formBRate = Row(kInstalmentOnIncome, kIncomeAndVariedRate).total;
+    if (kInputsOfT11.Has(cell)) {
+        if (style != enS30_B) return &instalmentTotal;
+        return kIncomeAndRate.Has(cell) ? &formBIncome : &formBRate;
+    }
     // Every show-zero let asks this, up to 9: the rows are found by name, not by a walk.
     static const auto byCell = [] {
         std::unordered_map<std::string, const ShowZeroTotal*> map;

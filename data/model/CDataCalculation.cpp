@@ -29,28 +29,30 @@ struct Dependency {
     Cells recomputed;
 };
 
-// Every cell stands in one row; the cells of G1, G10, G11 and 2B depend on the settings and
-// are chosen in CellsToRecompute. The table has no cycles: every path ends at 9 or earlier.
+// Each total is recomputed by a change of any cell it is built from, and of the reason code
+// that goes with an instalment's amounts. Every cell stands in one row; the cells of G1, G10,
+// G11 and 2B depend on the settings and are chosen in CellsToRecompute. The table has no cycles:
+// every path ends at 9 or earlier.
 const std::vector<Dependency>& DependencyTable() {
     static const std::vector<Dependency> table = {
         {kTermsOfG5, {"G5"}},
         {CellSet::Of(kDifferenceG6.less), {"G6"}},
         {kTermsOfG8, {"G8"}},
-        {{"G8"}, {"G9"}},
-        {{"G9"}, {"1A"}},
+        {kInputsOfG9, {"G9"}},
+        {kInputsOf1A.With(kGSTInstalmentCells), {"1A"}},
         {kTermsOfG16, {"G16"}},
         {kDifferenceG17.Terms(), {"G17"}},
         {kTermsOfG19, {"G19"}},
-        {{"G19"}, {"G20"}},
-        {{"G20"}, {"1B"}},
-        {kGSTInstalmentCells, {"1A"}},
+        {kInputsOfG20, {"G20"}},
+        {kInputsOf1B, {"1B"}},
         // W1, which no total adds, recomputes W5 with the amounts withheld.
         {kTermsOf4AndW5.With({"W1"}), {"W5"}},
-        {{"W5"}, {"4"}},
-        {{"T1", "T2", "T3"}, {"T11"}},
+        {kInputsOf4, {"4"}},
+        {kInputsOfT11, {"T11"}},
+        // The reason code of a varied instalment, on both options.
         {{"T4"}, {"T11", "5A", "5B"}},
-        {kAnnualInstalmentCells.With(kQuarterlyInstalmentCells).With({"T11"}), {"5A", "5B"}},
-        {kFBTLabelCells, {"6A", "6B"}},
+        {kInputsOf5A, {"5A", "5B"}},
+        {kInputsOf6A.With(kFBTLabelCells), {"6A", "6B"}},
         {kTermsOf2A, {"2A"}},
         {kTermsOf2B, {"2B"}},
         {kTermsOf8A, {"8A"}},

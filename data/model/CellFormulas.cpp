@@ -43,14 +43,13 @@ bool PaysGSTByInstalment(const Statement& s) {
 }
 
 double GSTOnSales(const Statement& s, const std::string& cell) {
-    if (cell == "1A" && PaysGSTByInstalment(s))
-        return s.IsFilledIn("G23") ? s.Amount("G23") : s.Amount("G21");
-    return s.IsCalculationSheet() ? s.Amount("G8") / 11 : s.LinkTotalTax("G1", "G9");
+    if (cell == "1A" && PaysGSTByInstalment(s)) return InstalmentPaid(s, kGSTInstalmentAmounts);
+    return s.IsCalculationSheet() ? GSTIn(Sum(s, kInputsOfG9)) : s.LinkTotalTax("G1", "G9");
 }
 
 double GSTOnPurchases(const Statement& s, const std::string& cell) {
     if (cell == "1B" && PaysGSTByInstalment(s)) return 0;
-    return s.IsCalculationSheet() ? s.Amount("G19") / 11
+    return s.IsCalculationSheet() ? GSTIn(Sum(s, kInputsOfG20))
                                   : s.LinkTotalTax("G11", "G20") + s.LinkTotalTax("G10", "G20");
 }
 
@@ -63,14 +62,11 @@ double InstalmentOnIncome(const Statement& s) {
 double PAYGInstalment(const Statement& s) {
     double amount = 0;
     switch (s.InstalmentOption()) {
-        case 1: {
-            const auto& cells = OptionOneInstalmentCellsOf(s.Style());
-            const std::string& varied = CellName(cells.Varied());
-            amount = s.IsFilledIn(varied) ? s.Amount(varied) : s.Amount(CellName(cells.Given()));
+        case 1:
+            amount = InstalmentPaid(s, OptionOneInstalmentCellsOf(s.Style()));
             break;
-        }
         case 2:
-            amount = s.Amount("T11");
+            amount = s.Amount(CellName(kInstalmentOnIncome));
             break;
         default:
             break;
@@ -79,7 +75,7 @@ double PAYGInstalment(const Statement& s) {
 }
 
 double FBTInstalment(const Statement& s) {
-    const double amount = s.IsFilledIn("F3") ? s.Amount("F3") : s.Amount("F1");
+    const double amount = InstalmentPaid(s, kFBTInstalmentAmounts);
     return amount < 0 ? 0 : amount;
 }
 
@@ -150,6 +146,13 @@ const std::map<std::string, Formula>& Formulas() {
 }
 
 }  // namespace
+
+double InstalmentPaid(const StatementFigures& s, const InstalmentAmountCells& cells) {
+    const std::string& varied = CellName(cells.Varied());
+    return s.IsFilledIn(varied) ? s.Amount(varied) : s.Amount(CellName(cells.Given()));
+}
+
+double GSTIn(double amount) { return amount / 11; }
 
 bool HasFormula(const std::string& cell) { return Formulas().count(cell) > 0; }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/cells/CellGroups.h"
 #include "data/model/StatementFigures.h"
 
 namespace Quorvan93::CellFormulas {
@@ -15,6 +16,14 @@ bool HasFormula(const std::string& cell);
 // The amount of a total, as the double arithmetic gives it; every input is read afresh. Fails
 // for an input that does not read as a number, and for a cell without a formula.
 double Amount(const StatementFigures& statement, const std::string& cell);
+
+// The amount paid of an instalment: its varied amount where that is filled in, else the amount
+// given. The formulas and the audit amounts both ask it.
+double InstalmentPaid(const StatementFigures& statement, const InstalmentAmountCells& cells);
+
+// The GST contained in a worksheet amount that includes it at the standard rate (G9 of G8, G20 of
+// G19).
+double GSTIn(double amount);
 
 // How a computed amount is stored: the amount to 15 significant digits, cut toward zero to
 // whole dollars and grouped by thousands ("1,122" for 1122.27, "230" for 229.99999999999997).

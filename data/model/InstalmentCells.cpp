@@ -4,7 +4,7 @@
 
 namespace Quorvan93 {
 
-const OptionOneInstalmentCells& OptionOneInstalmentCellsOf(enumStyle30 style) {
+const InstalmentAmountCells& OptionOneInstalmentCellsOf(enumStyle30 style) {
     return PaysPAYGInstalmentAnnually(style) ? kAnnualOptionOneCells : kQuarterlyOptionOneCells;
 }
 

@@ -7,6 +7,6 @@
 
 namespace Quorvan93 {
 
-const OptionOneInstalmentCells& OptionOneInstalmentCellsOf(enumStyle30 style);
+const InstalmentAmountCells& OptionOneInstalmentCellsOf(enumStyle30 style);
 
 }  // namespace Quorvan93

@@ -127,11 +127,12 @@ std::string AccountRecord<Self, List>::LinkedAccount(const std::string&) const {
 template <class Self, class List>
 bool AccountRecord<Self, List>::IsLinkedAccount(const std::string& strCell,
                                                 const std::string& strAccountNumber) const {
+    // The list's own answer for the record's link there: a record the cell does not link
+    // carries nothing of it.
     const auto list = LinksOf(Statement(), strCell);
-    if (!list->IsLinkOnly()) return true;
-    // The account linked there is this record itself, not any account the list holds: asked
-    // for another account's number, it carries nothing of the cell's value to it.
-    return strAccountNumber == accountNumber_ && list->Exists(strAccountNumber, Section());
+    const auto position = list->Find(accountNumber_, Section());
+    return position >= 1 &&
+           list->AccountCarriedBy(static_cast<std::size_t>(position - 1)).Carries(strAccountNumber);
 }
 
 template <class Self, class List>

@@ -53,8 +53,9 @@ public:
     Currency AccountAmount(const std::string& strCell) const override;
     Currency Rounding(const std::string& strCell) const override;
     std::string LinkedAccount(const std::string& strCell) const override;
-    // At a link-only cell, whether that account is this one and the cell's links hold it;
-    // elsewhere True.
+    // Whether the record's link at the cell carries the cell's amounts to that account, as the
+    // list answers it (CLinkList::AccountCarriedBy): at a link-only cell only as its first link,
+    // and only to itself; elsewhere to every account.
     bool IsLinkedAccount(const std::string& strCell,
                          const std::string& strAccountNumber) const override;
     platform::Variant GSTTaxAmount(const std::string& strCell) const override;

@@ -73,8 +73,12 @@ std::shared_ptr<CLink> CLinkList::MakeLink(std::string_view cell, std::shared_pt
     return link;
 }
 
+void CLinkList::RefuseBeyondMaxLinks(std::size_t count) {
+    if (count > static_cast<std::size_t>(kMaxLinks)) throw platform::Error(platform::kErrOverflow);
+}
+
 void CLinkList::Append(std::shared_ptr<CLink> link) {
-    if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
+    RefuseBeyondMaxLinks(links_.size() + 1);
     links_.push_back(std::move(link));
     positions_.Appended(links_);
     LinksChanged();

@@ -4,7 +4,6 @@
 // the link messenger (the rules run and the change is announced), then sets the values of the
 // cells the change affects and re-checks the cell's setup or link finding.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -103,13 +102,23 @@ public:
     double ExpectedTax() const;
     double AccountAmount(const std::string& AccountNumber) const;
     float Rounding(const std::string& AccountNumber) const;
-    // How many links, from the first, carry the cell's amounts to accounts. A link-only cell's
-    // value is the user's one figure: it goes to its first link's account alone, the account
-    // the field names, and any other account a file links there draws nothing, so that the
-    // figure is allocated once in all. Elsewhere every link carries its record's amount.
-    std::size_t AllocatingCount() const {
-        return isLinkOnly_ ? std::min<std::size_t>(links_.size(), 1) : links_.size();
-    }
+    // What a link carries of the cell's amounts to accounts: nothing, the share of one account,
+    // or (an account record where the links make the cell's value) the share of every account.
+    struct CarriedAccount {
+        enum class To : std::uint8_t { Nothing, One, Every };
+        To to = To::Nothing;
+        std::string account;
+        bool Carries(const std::string& AccountNumber) const {
+            return to == To::Every || (to == To::One && account == AccountNumber);
+        }
+    };
+    // The account the link at that place (0-based) carries the cell's amounts to: the one answer
+    // of the allocation, which AccountAmount, Rounding and the link set's AccountsCarried all
+    // ask. A link-only cell's value is the user's one figure: it goes to its first link's account
+    // alone, the account the field names, and any other link there carries nothing, so that the
+    // figure is allocated once in all. Elsewhere every link carries its record's share to the
+    // account the record names for the cell.
+    CarriedAccount AccountCarriedBy(std::size_t position) const;
 
 private:
     // Friend members: inside the library they are reached through Internal
@@ -148,6 +157,9 @@ public:
     static constexpr std::int32_t kMaxLinks = 32767;
 
 private:
+    // The one overflow rule of every way links come: fails with an overflow where the list would
+    // hold more than kMaxLinks.
+    static void RefuseBeyondMaxLinks(std::size_t count);
     void Append(std::shared_ptr<CLink> link);
     // A link of this list at that cell to the record, not yet in the list: every way a link
     // comes (a file's line, one added, a run of them) makes it here.

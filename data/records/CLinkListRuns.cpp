@@ -82,7 +82,7 @@ std::vector<bool> CLinkList::AddEach(const std::string& cell, const std::vector<
         platform::Guarded("CLinkList:Add", [&] {
             auto record = records.Lookup(keys[k].Section, keys[k].code);
             if (!record) throw platform::Error(platform::kErrObjectRequired);
-            if (Count() >= kMaxLinks) throw platform::Error(platform::kErrOverflow);
+            RefuseBeyondMaxLinks(links_.size() + 1);
             links_.push_back(MakeLink(cell, record));
             linked[k] = true;
             if (outcome.used) total += record->Amount(cell);
@@ -144,8 +144,7 @@ std::vector<bool> CLinkList::RemoveEach(const std::string& cell, const std::vect
 void CLinkList::PutBack(KeptLinks links) {
     platform::BusyPointer busy;
     SettleLoads();
-    if (links.size() > static_cast<size_t>(kMaxLinks))
-        throw platform::Error(platform::kErrOverflow);
+    RefuseBeyondMaxLinks(links.size());
     links_ = std::move(links);
     keptTotal_.Forget();
     positions_.Forget();

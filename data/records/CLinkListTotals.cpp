@@ -1,6 +1,5 @@
 // The totals a cell takes from its linked records. Amounts are added in the platform's
 // currency type, so that the sum of many records' cents stays exact.
-#include <span>
 
 #include "data/cells/CValue.h"
 #include "data/cells/CellGroups.h"
@@ -13,6 +12,7 @@
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "data/records/LinkRecords.h"
+#include "data/records/LinkedRecordCodes.h"
 #include "data/records/RunningTotal.h"
 #include "platform/ErrorBox.h"
 #include "platform/Ui.h"
@@ -22,10 +22,6 @@ namespace Quorvan93 {
 namespace {
 
 using platform::Currency;
-
-// Named: clang 14 crashes on a consteval temporary inside an `if`. The cells that carry
-// roundings.
-constexpr CellSet kRoundingCells = {"G1", "1C", "1D", "1E", "G10", "G11", "W2", "W3", "W4"};
 
 double AddAmount(double total, Currency amount) {
     return (Currency::FromDouble(total) + amount).ToDouble();
@@ -136,6 +132,14 @@ double CLinkList::ExpectedTax() const {
     return ExpectedTax(cell);
 }
 
+CLinkList::CarriedAccount CLinkList::AccountCarriedBy(std::size_t position) const {
+    using To = CarriedAccount::To;
+    if (isLinkOnly_ && position > 0) return {};
+    const IData& record = RecordOf(*links_.at(position));
+    if (!isLinkOnly_ && IsAccountRecordCode(record.Section())) return {To::Every, {}};
+    return {To::One, record.LinkedAccount(cell_)};
+}
+
 double CLinkList::AccountAmount(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     double total = 0;
@@ -145,23 +149,20 @@ double CLinkList::AccountAmount(const std::string& AccountNumber) const {
         const auto& data = Statement();
         counts = !PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption());
     }
-    if (counts) {
-        for (const auto& link : std::span(links_).first(AllocatingCount())) {
-            const auto& record = RecordOf(*link);
-            if (!record.IsLinkedAccount(cell_, AccountNumber)) continue;
-            if (cell_ != "7Z") {
-                total = AddAmount(total, record.AccountAmount(cell_));
-                continue;
-            }
-            // The fuel tax credit rule: the accounts that carry the credits are those linked
-            // at 7D.
-            const auto& records = Internal::Records(Links());
-            const auto fuelCredits = Links().Item("7D");
-            for (std::int32_t i = 1; i <= records.Count("D6"); ++i) {
-                const auto account = records.Item("D6", i);
-                if (account && fuelCredits->Exists(account->UniversalCode(), "D6"))
-                    total += records.NetActivity(*account);
-            }
+    for (std::size_t i = 0; counts && i < links_.size(); ++i) {
+        if (!AccountCarriedBy(i).Carries(AccountNumber)) continue;
+        const auto& record = RecordOf(*links_[i]);
+        if (cell_ != "7Z") {
+            total = AddAmount(total, record.AccountAmount(cell_));
+            continue;
+        }
+        // The fuel tax credit rule: the accounts that carry the credits are those linked at 7D.
+        const auto& records = Internal::Records(Links());
+        const auto fuelCredits = Links().Item("7D");
+        for (std::int32_t r = 1; r <= records.Count("D6"); ++r) {
+            const auto account = records.Item("D6", r);
+            if (account && fuelCredits->Exists(account->UniversalCode(), "D6"))
+                total += records.NetActivity(*account);
         }
     }
     // The withholding amounts' account amounts count negative.
@@ -173,11 +174,9 @@ float CLinkList::Rounding(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     float total = 0;
     if (!kRoundingCells.Has(cell_)) return total;
-    for (const auto& link : std::span(links_).first(AllocatingCount())) {
-        const auto& record = RecordOf(*link);
-        if (record.IsLinkedAccount(cell_, AccountNumber))
-            total = static_cast<float>(AddAmount(total, record.Rounding(cell_)));
-    }
+    for (std::size_t i = 0; i < links_.size(); ++i)
+        if (AccountCarriedBy(i).Carries(AccountNumber))
+            total = static_cast<float>(AddAmount(total, RecordOf(*links_[i]).Rounding(cell_)));
     return total;
 }
 

@@ -1,6 +1,5 @@
 #include "data/records/CLinks.h"
 
-#include <span>
 #include <string_view>
 
 #include "data/cells/CValue.h"
@@ -137,17 +136,26 @@ bool CLinks::ExistsEx(bool bolOR, const IData& WorkData,
     return result;
 }
 
+namespace {
+
+// The sign an account amount at the cell counts with toward 9: its side's, turned for the
+// worksheet's terms that G6 and G17 take away (G5's and G16's).
+int SignToward9(CellId cell) {
+    const int side = kOwedSideCells.Has(cell) ? 1 : -1;
+    return kTermsOfG5.Has(cell) || kTermsOfG16.Has(cell) ? -side : side;
+}
+
+}  // namespace
+
 std::vector<CLinks::AccountCell> CLinks::AccountCells() const {
     if (!parent_) throw platform::Error(platform::kErrObjectRequired);
-    std::vector<AccountCell> cells;
-    for (const char* cell : {"G1", "1C", "1E", "W2", "W3", "W4"}) cells.push_back({cell, 1});
     // 1A holds the GST of the statement itself only where the GST instalment is paid.
-    if (PaysGSTByInstalment(parent_->Style(), parent_->Header_GST()->GSTOption()))
-        cells.push_back({"1A", 1});
-    for (const char* cell : {"5A", "6A", "7", "7A", "7C", "G13", "G14", "G15"})
-        cells.push_back({cell, 1});
-    for (const char* cell : {"G10", "G11", "G2", "G3", "G4", "1D", "1F", "1H", "5B", "6B", "7Z"})
-        cells.push_back({cell, -1});
+    const bool instalment =
+        PaysGSTByInstalment(parent_->Style(), parent_->Header_GST()->GSTOption());
+    std::vector<AccountCell> cells;
+    for (const CellId cell : kAccountCells)
+        if (cell != CellId::Box1A || instalment)
+            cells.push_back({CellName(cell).c_str(), SignToward9(cell)});
     return cells;
 }
 
@@ -163,15 +171,15 @@ double CLinks::AccountAmount(const std::string& AccountNumber) const {
 }
 
 std::optional<std::unordered_set<std::string>> CLinks::AccountsCarried() const {
+    using To = CLinkList::CarriedAccount::To;
     std::unordered_set<std::string> accounts;
     for (const auto& [cell, sign] : AccountCells()) {
         const CLinkList& list = ListOf(cell);
-        for (const auto& link : std::span(list.Kept()).first(list.AllocatingCount())) {
-            const auto& record = link->Data();
-            if (!record) continue;
-            const std::string section = record->Section();
-            if (!list.IsLinkOnly() && IsAccountRecordCode(section)) return std::nullopt;
-            accounts.insert(record->LinkedAccount(cell));
+        for (std::size_t i = 0; i < list.Kept().size(); ++i) {
+            if (!list.Kept()[i]->Data()) continue;
+            const auto carried = list.AccountCarriedBy(i);
+            if (carried.to == To::Every) return std::nullopt;
+            if (carried.to == To::One) accounts.insert(carried.account);
         }
     }
     return accounts;
@@ -180,9 +188,8 @@ std::optional<std::unordered_set<std::string>> CLinks::AccountsCarried() const {
 double CLinks::Rounding(const std::string& AccountNumber) const {
     platform::BusyPointer busy;
     double total = 0;
-    for (const char* cell :
-         {"G1", "1C", "1E", "G10", "G11", "W2", "W3", "W4", "5A", "6A", "7", "7A", "7C"})
-        total += ListOf(cell).Rounding(AccountNumber);
+    for (const CellId cell : CellList(kStatementRoundingCells))
+        total += ListOf(CellName(cell)).Rounding(AccountNumber);
     return total;
 }
 

@@ -32,10 +32,6 @@ using Canvora93::AlignTop;
 
 namespace {
 
-// Which side of the net amount a label stands on: a payment negates the credits, a refund the
-// payables, so that every label enters the table as it enters the amount paid or refunded.
-enum class Side { Payable, Credit };
-
 // What a label's line holds: for an adjustment, the manual adjustment of its cell (how far the
 // figure shown lies from the whole dollars of what its links and totals work out to, so that a
 // figure the statement worked out itself draws none, whatever cents its accounts carry); for a
@@ -45,7 +41,6 @@ enum class Source { Adjustment, Value };
 struct LabelAdjustment {
     const char* cell = nullptr;
     const char* text = nullptr;
-    Side side{};
     Source source{};
     // The cells whose values are the label's share of the net amount (W2 to W4 make 4, which
     // some forms leave out: there their own manual adjustments are the label's).
@@ -53,23 +48,22 @@ struct LabelAdjustment {
 };
 
 const LabelAdjustment kLabelAdjustments[] = {
-    {"1A", "Adj - 1A - GST payable", Side::Payable, Source::Adjustment, {"1A"}},
-    {"1B", "Adj - 1B - GST paid", Side::Credit, Source::Adjustment, {"1B"}},
-    {"1C", "Adj - 1C - Wine equalisation tax payable", Side::Payable, Source::Adjustment, {"1C"}},
-    {"1D", "Adj - 1D - Wine equalisation tax refund", Side::Credit, Source::Adjustment, {"1D"}},
-    {"1E", "Adj - 1E - Luxury car tax payable", Side::Payable, Source::Adjustment, {"1E"}},
-    {"1F", "Adj - 1F - Luxury car tax refundable", Side::Credit, Source::Value, {"1F"}},
-    {"1H", "Adj - 1H - GST Instalments", Side::Credit, Source::Value, {"1H"}},
-    {"4", "Adj - 4 - PAYG Withholding", Side::Payable, Source::Adjustment,
-     Quorvan93::kWithheldAmountCells},
-    {"5A", "Adj - 5A - PAYG Instalment", Side::Payable, Source::Value, {"5A"}},
-    {"5B", "Adj - 5B - PAYG Instalment Credit", Side::Credit, Source::Value, {"5B"}},
-    {"6A", "Adj - 6A - FBT Instalment", Side::Payable, Source::Value, {"6A"}},
-    {"6B", "Adj - 6B - FBT Instalment Credit", Side::Credit, Source::Value, {"6B"}},
-    {"7", "Adj - 7", Side::Payable, Source::Value, {"7"}},
-    {"7A", "Adj - 7A", Side::Payable, Source::Value, {"7A"}},
-    {"7C", "Adj - 7C - Fuel tax credit over claim", Side::Payable, Source::Value, {"7C"}},
-    {"7Z", "Adj - 7D - Fuel tax credit", Side::Credit, Source::Value, {"7D"}},
+    {"1A", "Adj - 1A - GST payable", Source::Adjustment, {"1A"}},
+    {"1B", "Adj - 1B - GST paid", Source::Adjustment, {"1B"}},
+    {"1C", "Adj - 1C - Wine equalisation tax payable", Source::Adjustment, {"1C"}},
+    {"1D", "Adj - 1D - Wine equalisation tax refund", Source::Adjustment, {"1D"}},
+    {"1E", "Adj - 1E - Luxury car tax payable", Source::Adjustment, {"1E"}},
+    {"1F", "Adj - 1F - Luxury car tax refundable", Source::Value, {"1F"}},
+    {"1H", "Adj - 1H - GST Instalments", Source::Value, {"1H"}},
+    {"4", "Adj - 4 - PAYG Withholding", Source::Adjustment, Quorvan93::kWithheldAmountCells},
+    {"5A", "Adj - 5A - PAYG Instalment", Source::Value, {"5A"}},
+    {"5B", "Adj - 5B - PAYG Instalment Credit", Source::Value, {"5B"}},
+    {"6A", "Adj - 6A - FBT Instalment", Source::Value, {"6A"}},
+    {"6B", "Adj - 6B - FBT Instalment Credit", Source::Value, {"6B"}},
+    {"7", "Adj - 7", Source::Value, {"7"}},
+    {"7A", "Adj - 7A", Source::Value, {"7A"}},
+    {"7C", "Adj - 7C - Fuel tax credit over claim", Source::Value, {"7C"}},
+    {"7Z", "Adj - 7D - Fuel tax credit", Source::Value, {"7D"}},
 };
 
 // The label under which an amount that links at a cell carry to an account is allocated.
@@ -202,7 +196,9 @@ void RRecordTransation80::PrintLabelAdjustments() {
     const double payment = IsRefund() ? -1 : 1;
     for (const auto& label : kLabelAdjustments) {
         if (!EntersNetAmount(label.cell)) continue;
-        const double sign = payment * (label.side == Side::Credit ? -1 : 1);
+        // A payment negates the credits, a refund the amounts owed, so that every label enters
+        // the table as it enters the amount paid or refunded.
+        const double sign = payment * (Quorvan93::kCreditedSideCells.Has(label.cell) ? -1 : 1);
         double amount = 0;
         if (label.source == Source::Adjustment) {
             amount = sign * ManualAdjustmentOf(data, label);

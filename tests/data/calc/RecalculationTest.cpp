@@ -2,7 +2,10 @@
 // announces.
 #include <gtest/gtest.h>
 
+#include "data/cells/CellGroups.h"
+#include "data/model/CellFormulas.h"
 #include "platform/Error.h"
+#include "platform/Regional.h"
 #include "tests/data/calc/FakeStatement.h"
 #include "tests/support/UiTest.h"
 
@@ -46,94 +49,107 @@ TEST_F(RecalculationTest, AChangeRecomputesTheChainDepthFirstAndAnnouncesEachTot
     EXPECT_TRUE(ui().boxes.empty());
 }
 
-// With updates off nothing is stored, so the dispatch of one cell shows exactly its row of the
-// dependency table: each total it hands to the formulas, its extra action, then the cell.
-TEST_F(RecalculationTest, EveryCellRecomputesItsRowOfTheDependencyTable) {
-    struct Case {
-        const char* cell;
-        std::vector<std::string> trace;
-        enumCalcMethod method = enCMCalculationSheet;
-        std::set<std::string> unused = {};
-    } cases[] = {
-        {"G1", Trace({"G6", "G1"})},
-        {"G1", Trace({"1A", "G1"}), enCMDerived},
-        {"G2", Trace({"G5", "G2"})},
-        {"G3", Trace({"G5", "G3"})},
-        {"G4", Trace({"G5", "G4"})},
-        {"G5", Trace({"G6", "G5"})},
-        {"G6", Trace({"G8", "G6"})},
-        {"G7", Trace({"G8", "G7"})},
-        {"G8", Trace({"G9", "G8"})},
-        {"G9", Trace({"1A", "G9"})},
-        {"G10", Trace({"G12", "G10"})},
-        {"G10", Trace({"1B", "G10"}), enCMDerived},
-        {"G11", Trace({"G12", "G11"})},
-        {"G11", Trace({"1B", "G11"}), enCMDerived},
-        {"G12", Trace({"G17", "G12"})},
-        {"G13", Trace({"G16", "G13"})},
-        {"G14", Trace({"G16", "G14"})},
-        {"G15", Trace({"G16", "G15"})},
-        {"G16", Trace({"G17", "G16"})},
-        {"G17", Trace({"G19", "G17"})},
-        {"G18", Trace({"G19", "G18"})},
-        {"G19", Trace({"G20", "G19"})},
-        {"G20", Trace({"1B", "G20"})},
-        {"G21", Trace({"1A", "G21"})},
-        {"G22", Trace({"1A", "G22"})},
-        {"G23", Trace({"1A", "G23"})},
-        {"G24", Trace({"1A", "G24"})},
-        {"W1", Trace({"W5", "W1"})},
-        {"W2", Trace({"W5", "W2"})},
-        {"W3", Trace({"W5", "W3"})},
-        {"W4", Trace({"W5", "W4"})},
-        {"W5", Trace({"4", "W5"})},
-        {"T1", Trace({"T11", "T1"})},
-        {"T2", Trace({"T11", "T2"})},
-        {"T3", Trace({"T11", "T3"})},
-        {"T4", Trace({"T11", "5A", "5B", "T4"})},
-        {"T5", Trace({"5A", "5B", "T5"})},
-        {"T6", Trace({"5A", "5B", "T6"})},
-        {"T7", Trace({"5A", "5B", "T7"})},
-        {"T8", Trace({"5A", "5B", "T8"})},
-        {"T9", Trace({"5A", "5B", "T9"})},
-        {"T11", Trace({"5A", "5B", "T11"})},
-        {"F1", Trace({"6A", "6B", "F1"})},
-        {"F2", Trace({"6A", "6B", "F2"})},
-        {"F3", Trace({"6A", "6B", "F3"})},
-        {"F4", Trace({"6A", "6B", "F4"})},
-        {"1A", Trace({"2A", "Update1H", "1A"})},
-        {"1B", Trace({"2B", "1B"})},
-        {"1C", Trace({"2A", "1C"})},
-        {"1D", Trace({"2B", "1D"})},
-        {"1E", Trace({"2A", "1E"})},
-        {"1F", Trace({"2B", "1F"})},
-        {"1H", Trace({"2B", "1H"})},
-        {"2A", Trace({"8A", "2A"})},
-        {"2B", Trace({"8B", "2B"})},
-        {"2B", Trace({"9", "2B"}), enCMCalculationSheet, {"8B"}},
-        {"4", Trace({"8A", "4"})},
-        {"5A", Trace({"8A", "5A"})},
-        {"5B", Trace({"8B", "5B"})},
-        {"6A", Trace({"8A", "6A"})},
-        {"6B", Trace({"8B", "6B"})},
-        {"7", Trace({"8A", "7"})},
-        {"7A", Trace({"8A", "7A"})},
-        {"7C", Trace({"8A", "7C"})},
-        {"7D", Trace({"8B", "7D"})},
-        {"7Z", Trace({"7Z"})},
-        {"8A", Trace({"9", "8A"})},
-        {"8B", Trace({"9", "8B"})},
-        {"9", Trace({"LogError", "9"})},
-    };
-    for (const auto& c : cases) {
-        FakeStatement s;
-        s.allowUpdates = false;
-        s.method = c.method;
-        s.unused = c.unused;
-        const auto before = s.values;
-        Recalculation::OnValueUpdate(s, c.cell);
-        EXPECT_EQ(s.trace, c.trace) << c.cell;
-        EXPECT_EQ(s.values, before) << c.cell;
+namespace {
+
+// A statement's settings, and what sets it apart from one with every cell used.
+struct Setting {
+    const char* name;
+    enumStyle30 style = enS30_A;
+    enumCalcMethod method = enCMCalculationSheet;
+    int gstOption = 1;
+    int instalmentOption = 1;
+    std::set<std::string> usedOnly = {};
+    std::vector<std::string> unused = {};
+};
+
+const Setting kSettings[] = {
+    {"quarterly option 1"},
+    {"instalment on income", enS30_A, enCMCalculationSheet, 1, 2},
+    {"GST instalment", enS30_A, enCMCalculationSheet, 3},
+    {"GST from the codes", enS30_A, enCMDerived, 1, 1, {}, kGSTCalculationSheetCells.Names()},
+    {"annual instalment", enS30_N, enCMCalculationSheet, 1, 1, {"T4", "T5", "T6", "5A", "7Z"}},
+    {"no 8B", enS30_A, enCMCalculationSheet, 1, 1, {}, {"8B"}},
+};
+
+// The varied amounts and estimates start at 0, not filled in, so that a change of the given
+// amount moves the instalment too; so does the varied rate.
+const std::set<std::string> kStartingAtZero = {"G22", "G23", "F2", "F3", "T3", "T6", "T8", "T9"};
+
+// The tax the codes linked at a cell report at the cell they are asked for.
+const std::pair<const char*, const char*> kCodeTaxes[] = {
+    {"G1", "G9"}, {"G10", "G20"}, {"G11", "G20"}};
+
+// A cell's new text: another amount, rate or reason code.
+std::string Changed(const std::string& cell, const std::string& text) {
+    if (kRateCells.Has(cell)) return "5";
+    if (kReasonCodeCells.Has(cell)) return "21";
+    return std::to_string(static_cast<long>(platform::TextToDouble(text)) + 7700);
+}
+
+// Every total the statement uses worked out again from the figures as they stand, until none
+// moves: what the recalculation must leave, whatever cells it recomputes. A total the user set
+// (`held`) keeps its figure. Form N carries no 9 to compute: its instalment is the net amount.
+void WorkOutEveryTotal(FakeStatement& s, const std::string& held) {
+    const bool announces = s.allowUpdates;
+    s.allowUpdates = false;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& total : kTotalCells.Names()) {
+            if (total == held || !CellFormulas::HasFormula(total) || !s.IsUsedCell(total)) continue;
+            const double amount = CellFormulas::Amount(s, total);
+            if (total == "5A" && s.style == enS30_N && held != "9")
+                s.values["9"] = platform::DoubleToPlainText(amount);
+            const std::string text = CellFormulas::WholeDollarText(amount);
+            moved = moved || s.values.at(total) != text;
+            s.values.at(total) = text;
+        }
+    }
+    s.allowUpdates = announces;
+}
+
+FakeStatement StatementOf(const Setting& setting) {
+    FakeStatement s;
+    s.style = setting.style;
+    s.method = setting.method;
+    s.gstOption = setting.gstOption;
+    s.instalmentOption = setting.instalmentOption;
+    s.annual = setting.style == enS30_N;
+    if (!setting.usedOnly.empty()) s.UseOnly(setting.usedOnly);
+    s.unused.insert(setting.unused.begin(), setting.unused.end());
+    long amount = 1000;
+    for (const auto& cell : kAllCells.Names()) {
+        amount += 1000;
+        if (kReasonCodeCells.Has(cell) || kStartingAtZero.count(cell)) continue;
+        s.values[cell] = kRateCells.Has(cell) ? "2.5" : std::to_string(amount);
+    }
+    for (const auto& [cell, at] : kCodeTaxes) s.taxes[{cell, at}] = 100;
+    WorkOutEveryTotal(s, "");
+    return s;
+}
+
+}  // namespace
+
+// A change of any cell, typed or made by the links (with the tax of the codes linked there),
+// leaves every total as the formulas work it out from the figures as they then stand: the
+// recalculation reaches every total that reads the cell, directly or through the totals it
+// reaches, and nothing else moves.
+TEST_F(RecalculationTest, AChangeLeavesEveryTotalAsTheFormulasWorkItOut) {
+    for (const auto& setting : kSettings) {
+        const FakeStatement start = StatementOf(setting);
+        for (const auto& cell : kAllCells.Names()) {
+            SCOPED_TRACE(std::string(setting.name) + ": " + cell);
+            FakeStatement expected = start;
+            const std::string text = Changed(cell, start.values.at(cell));
+            expected.values.at(cell) = text;
+            for (const auto& [linked, at] : kCodeTaxes)
+                if (cell == linked) expected.taxes[{linked, at}] += 7;
+            FakeStatement changed = expected;
+            changed.values = start.values;
+            WorkOutEveryTotal(expected, cell);
+
+            changed.Enter({{cell, text}});
+            EXPECT_EQ(changed.values, expected.values);
+        }
     }
     EXPECT_TRUE(ui().boxes.empty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/model/Internal.h"
 #include "tests/data/links/LinksTest.h"
 
@@ -136,6 +138,70 @@ TEST_F(LinkTotalsTest, RoundingIsKeptForTheCellsThatRoundOnly) {
     EXPECT_EQ(List("1D").Rounding("400"), 0.25f);
     EXPECT_EQ(List("5A").Rounding("400"), 0.0f);
     EXPECT_EQ(data->Links()->Rounding("400"), 0.25);
+}
+
+// The statement's rounding of an account adds the roundings of the worksheet's sales G1 and
+// purchases G10 and G11, of the wine equalisation and luxury car taxes payable (1C, 1E) and of
+// the amounts withheld (W2 to W4); no other cell's, not even 1D's, whose list rounds.
+TEST_F(LinkTotalsTest, TheStatementsRoundingAddsTheCellsThatRound) {
+    const std::set<std::string> rounded = {"G1", "G10", "G11", "1C", "1E", "W2", "W3", "W4"};
+    for (const auto& cell : CLinks::CellNames()) {
+        data = std::make_shared<CData>();
+        records = testsupport::UseFakeRecords(*data);
+        auto record = Linked(cell, "R");
+        record->account = "400";
+        record->rounding = 0.25;
+        EXPECT_EQ(data->Links()->Rounding("400"), rounded.count(cell) ? 0.25 : 0) << cell;
+    }
+}
+
+// What links carry to an account over the statement counts with the side of 9 the cell stands
+// on: the amounts owed add, those credited are taken away. The worksheet's terms that G6 and
+// G17 take away (G2 to G4 from the sales G1, G13 to G15 from the purchases) count the other way,
+// and so do the amounts withheld, whose lists count them as credits of their accounts.
+TEST_F(LinkTotalsTest, AnAccountsAmountCountsEachCellOnItsSideOf9) {
+    const std::pair<const char*, int> signs[] = {
+        // Owed: the GST on sales (1A), the wine and luxury car taxes, the amounts withheld (4),
+        // the instalments and 7, 7A, 7C.
+        {"G1", 1},
+        {"G2", -1},
+        {"G3", -1},
+        {"G4", -1},
+        {"1C", 1},
+        {"1E", 1},
+        {"W2", -1},
+        {"W3", -1},
+        {"W4", -1},
+        {"5A", 1},
+        {"6A", 1},
+        {"7", 1},
+        {"7A", 1},
+        {"7C", 1},
+        // Credited: the GST on purchases (1B), the refunds and credits of 2B, 5B and 6B.
+        {"G10", -1},
+        {"G11", -1},
+        {"G13", 1},
+        {"G14", 1},
+        {"G15", 1},
+        {"1D", -1},
+        {"1F", -1},
+        {"1H", -1},
+        {"5B", -1},
+        {"6B", -1}};
+    double amount = 1;
+    double expected = 0;
+    for (const auto& [cell, sign] : signs) {
+        auto record = Linked(cell, std::string("S") + cell);
+        record->account = "400";
+        record->accountAmount = amount;
+        expected += sign * amount;
+        amount *= 2;
+    }
+    Value("9").Value("0");
+    EXPECT_EQ(data->Links()->AccountAmount("400"), expected);
+    // A refund turns the whole amount.
+    Value("9").Value("-1");
+    EXPECT_EQ(data->Links()->AccountAmount("400"), -expected);
 }
 
 TEST_F(LinkTotalsTest, TheStatementsAccountAmountTakesPurchasesFromSales) {

@@ -11,6 +11,7 @@
 #include "data/model/Internal.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
+#include "data/records/CLinks.h"
 #include "data/records/CPayroll.h"
 #include "data/records/CWTaxCode.h"
 #include "platform/Error.h"
@@ -265,6 +266,9 @@ TEST_F(AccountsTest, AmountsAndRoundingThroughIData) {
     EXPECT_EQ(asData.GSTIncAmount("T1"), platform::Variant(Currency::FromDouble(100.46)));
     // Outside the link-only cells the account stands for its net activity.
     EXPECT_EQ(asData.AccountAmount("T1"), Currency::FromDouble(100.46));
+    // Linked at a cell whose links make its value, it carries that value to every account.
+    EXPECT_FALSE(asData.IsLinkedAccount("T1", "other"));
+    Internal::Load(*data->Links(), "L0\tT1\t4-1000\tD3");
     EXPECT_TRUE(asData.IsLinkedAccount("T1", "other"));
     // At a link-only cell it stands for the value the user entered there.
     data->Values()->Item("7")->Value("250.5");

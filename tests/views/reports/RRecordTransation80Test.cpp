@@ -238,7 +238,8 @@ TEST_F(VoucherTest, FuelTaxCreditsTheAccountsCarryLeaveOnlyTheirCentsToRounding)
 
 // A field that only links (5A, and 7Z, where 7D's account is linked) may have several accounts
 // linked by a data file, or one account twice: its figure is allocated once, to the first of
-// them, the account the field names; the others draw nothing and no label line balances them.
+// them, the account the field names; the others draw nothing and no label line balances them,
+// even where another field carries its figure to one of them.
 TEST_F(VoucherTest, AFieldThatOnlyLinksAllocatesItsFigureOnceToTheAccountItNames) {
     auto lines = WithHeaders(VoucherLines(),
                              {"H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t1\t0\tTrue"});
@@ -261,55 +262,64 @@ TEST_F(VoucherTest, AFieldThatOnlyLinksAllocatesItsFigureOnceToTheAccountItNames
         {"2-1450", "PAYG instalments payable"},
         {"4-1000", "Sales"},
         {"8-1000", "Interest income"}};
-    const std::int64_t gstCents = 5000 * 100;
+    const std::int64_t gstCents = std::int64_t{5000} * 100;
     // 5A is 4.5% of T1's whole dollars (4-1000's $67,350.75), itself in whole dollars; 7D the
     // whole dollars of the credits.
     const std::int64_t instalment = 67350 * 45 / 1000;
     const std::int64_t fuel = fuelCents / 100;
 
     const struct {
-        const char* cell;
-        std::vector<std::string> linked;  // in the order of the data file's lines
+        // The accounts linked at 5A and at 7Z, in the order of the data file's lines.
+        std::vector<std::string> at5A;
+        std::vector<std::string> at7Z;
     } cases[] = {
-        {"5A", {"2-1450", "1-1100"}},
-        {"5A", {"1-1100", "2-1450"}},
-        {"5A", {"2-1450", "2-1450"}},
-        {"7Z", {"2-1450", "1-1100"}},
+        {{"2-1450", "1-1100"}, {}},
+        {{"1-1100", "2-1450"}, {}},
+        {{"2-1450", "2-1450"}, {}},
+        {{}, {"2-1450", "1-1100"}},
+        // 1-1100, 5A's second account, carries 7D's credits.
+        {{"2-1450", "1-1100"}, {"1-1100"}},
     };
     for (const auto& c : cases) {
-        const bool atFuel = std::string(c.cell) == "7Z";
-        SCOPED_TRACE(std::string(c.cell) + " " + c.linked[0] + ", " + c.linked[1]);
+        SCOPED_TRACE("5A " + testing::PrintToString(c.at5A) + ", 7Z " +
+                     testing::PrintToString(c.at7Z));
         auto withLinks = lines;
-        for (const auto& account : c.linked)
-            withLinks.push_back("L0\t" + std::string(c.cell) + "\t" + account + "\tD3");
+        for (const auto& [cell, linked] : {std::pair{"5A", &c.at5A}, {"7Z", &c.at7Z}})
+            for (const auto& account : *linked)
+                withLinks.push_back("L0\t" + std::string(cell) + "\t" + account + "\tD3");
         const auto data = Statement(fuelLinks, withLinks);
         // A data file that brings its own links puts no rate of its headers: the user types it.
         data->Values()->Item("T2")->Value("4.5");
-        ASSERT_EQ(data->Links()->Item(c.cell)->Count(), 2);
         ASSERT_EQ(data->Values()->Item("5A")->Number(), instalment);
         ASSERT_EQ(data->Values()->Item("7D")->Number(), fuel);
-        EXPECT_EQ(Panora93::LinkedAccountCaption(*data, c.cell), "Account: " + c.linked[0]);
 
-        // The field's figure as its account carries it: the instalment to pay, or the credits
-        // (to the cent, as the fuel accounts carry them) taken off the payment.
-        const std::int64_t carried = atFuel ? -fuelCents : instalment * 100;
+        // Each field's figure as the account it names carries it: the instalment to pay, or the
+        // credits (to the cent, as the fuel accounts carry them) taken off the payment. A field
+        // without links is its label's.
+        struct Field {
+            const std::vector<std::string>& linked;
+            std::int64_t carried;
+            const char* label;
+            std::int64_t labelCents;
+        };
+        const Field fields[] = {
+            {c.at5A, instalment * 100, "Adj - 5A - PAYG Instalment", instalment * 100},
+            {c.at7Z, -fuelCents, "Adj - 7D - Fuel tax credit", -fuel * 100},
+        };
         std::vector<std::string> expected;
         std::int64_t allocated = 0;
         for (const auto& [number, name] : accounts) {
             std::int64_t cents = number == "2-1310" ? gstCents : 0;
-            if (number == c.linked[0]) cents += carried;
+            for (const auto& field : fields)
+                if (!field.linked.empty() && number == field.linked[0]) cents += field.carried;
             if (cents == 0) continue;
             expected.insert(expected.end(), {number, name, Dollars(cents)});
             allocated += cents;
         }
-        // The other field, unlinked, is its label's.
-        if (atFuel) {
-            expected.insert(expected.end(),
-                            {"Adj - 5A - PAYG Instalment", Dollars(instalment * 100)});
-            allocated += instalment * 100;
-        } else {
-            expected.insert(expected.end(), {"Adj - 7D - Fuel tax credit", Dollars(-fuel * 100)});
-            allocated -= fuel * 100;
+        for (const auto& field : fields) {
+            if (!field.linked.empty()) continue;
+            expected.insert(expected.end(), {field.label, Dollars(field.labelCents)});
+            allocated += field.labelCents;
         }
         const std::int64_t payment = (5000 + instalment - fuel) * 100;
         if (payment != allocated)
@@ -318,6 +328,10 @@ TEST_F(VoucherTest, AFieldThatOnlyLinksAllocatesItsFigureOnceToTheAccountItNames
         PrintableHeightCm(28.7);
         Print(*data);
         EXPECT_EQ(Allocation(), expected);
+        for (const auto& [cell, linked] : {std::pair{"5A", &c.at5A}, {"7Z", &c.at7Z}})
+            if (!linked->empty()) {
+                EXPECT_EQ(Panora93::LinkedAccountCaption(*data, cell), "Account: " + linked->at(0));
+            }
     }
 }
 
