@@ -244,7 +244,7 @@ bool RefusedAsBackupCutShort(platform::LineReader& file, const std::string& file
     bool documentHeader = false;
     BackupLines backupLines(*data.Values());
     if (!file.Rewind()) throw platform::Error(platform::kErrFileNotFound);
-    file.SkipToEnd("HV", [&](std::string_view line) {
+    file.SkipToEnd("HVK", [&](std::string_view line) {
         const std::string_view code = TrimmedCode(line);
         documentHeader = documentHeader || IsCode(code, "H5");
         backupLines.Take(code, line);

@@ -115,13 +115,27 @@ protected:
                " is not a Brenmoor Quorvan setup file and has not been imported.";
     }
 
+    // A backup cut before its values, told by what it holds of what a backup writes before them.
+    static std::string CutBeforeValues(const fs::path& file, const Kept& kept) {
+        const std::string found = kept.links && kept.keptLines ? "the links and setup lines"
+                                  : kept.links                 ? "the links"
+                                                               : "the setup lines";
+        return "The file " + file.string() +
+               " has not been read: it reads as a backup cut short before its statement "
+               "values.\r\n\r\nIt holds a document header and " +
+               found + " a backup writes before its values, but no statement values.";
+    }
+
     // What a restore and an import make of a backup that holds a document header: every value
     // taken, none or some refused.
     std::optional<Verdict> BackupValuesVerdict(const Kept& kept, std::size_t allValues,
                                                const fs::path& file) {
         if (!kept.documentHeader) return std::nullopt;
         if (kept.values == allValues) return Verdict{true, ""};
-        if (kept.values == 0) return Verdict{false, Damaged(file, "It holds no statement values.")};
+        if (kept.values == 0)
+            return Verdict{false, kept.links || kept.keptLines
+                                      ? CutBeforeValues(file, kept)
+                                      : Damaged(file, "It holds no statement values.")};
         return Verdict{false, Damaged(file, "It lacks some of its statement values.")};
     }
 
@@ -129,9 +143,8 @@ protected:
         // A backup cut before its values that holds what a backup writes before them is refused;
         // one cut among its records before its links reads as a data file with a document header.
         if (kept.documentHeader && kept.values == 0)
-            return (kept.links || kept.keptLines)
-                       ? Verdict{false, Damaged(file, "It holds no statement values.")}
-                       : Verdict{true, ""};
+            return (kept.links || kept.keptLines) ? Verdict{false, CutBeforeValues(file, kept)}
+                                                  : Verdict{true, ""};
         if (const auto values = BackupValuesVerdict(kept, allValues, file)) return *values;
         // Before its document header a backup is the header lines of a data file: without the
         // company line it has no date; with it, whether it reports a period is for its form and

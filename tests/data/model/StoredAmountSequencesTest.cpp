@@ -306,6 +306,7 @@ private:
         const fs::path file = home_ / "Data" / "export.txt";
         Write(file, exports_.Text(date, amount, annual, ownLinks));
         data_ = std::make_shared<CData>();
+        setupRefusedIn_ = nullptr;
         told_.reset();
         EXPECT_TRUE(data_->ReadFile(file.string()));
         if (annual) {
@@ -362,6 +363,7 @@ private:
         auto backup = backups_.begin();
         std::advance(backup, Pick(static_cast<int>(backups_.size())));
         data_ = std::make_shared<CData>();
+        setupRefusedIn_ = nullptr;
         told_.reset();
         data_->Clear();
         EXPECT_TRUE(data_->ReadFile(backup->first.string(), true));
@@ -375,12 +377,32 @@ private:
     // it; the setup's amounts take the place of those the statement held of their dates.
     std::string Import() {
         if (!data_) return "nothing to import into";
+        // A setup that links nothing would take every link of a statement that links something
+        // away: the import refuses it, and nothing changes.
+        if (Contents(Setup()).find("\nL0\t") == std::string::npos && StatementLinksAny()) {
+            ui_.boxes.clear();
+            data_->ReadFileSetups(Setup().string(), true);
+            EXPECT_EQ(ui_.Texts(), std::vector<std::string>{
+                                       "The file " + Setup().string() +
+                                       " is not a Brenmoor Quorvan setup file and has not been "
+                                       "imported."});
+            setupRefusedIn_ = data_.get();
+            return "setup without links refused";
+        }
         data_->ReadFileSetups(Setup().string(), true);
+        setupRefusedIn_ = nullptr;
         data_->Refresh();
         statement_.own.reset();
         if (!statement_.annual && statement_.headerPut) statement_.own = statement_.header;
         for (const auto& [date, amounts] : Taken(setup_)) statement_.held[date] = amounts;
         return "setup imported";
+    }
+
+    bool StatementLinksAny() const {
+        const auto& names = CLinks::CellNames();
+        return std::any_of(names.begin(), names.end(), [this](const std::string& cell) {
+            return data_->Links()->Item(cell)->Count() > 0;
+        });
     }
 
     std::string ChangeLinks() {
@@ -404,6 +426,16 @@ private:
         const Lines setupBefore = setup_;
         const Lines lastSavedBefore = lastSaved_.value_or(Lines());
         ui_.boxes.clear();
+        // The business's setup refused at its import is left as it stands by the save on leaving;
+        // "Default.bas" is written over its own lines.
+        if (!chosen && setupRefusedIn_ == data_.get()) {
+            const auto writes = data_->WriteFileSetups("");
+            EXPECT_EQ(writes.files.at(0).result, SetupFileResult::LeftAsRefused);
+            EXPECT_EQ(writes.files.at(1).result, SetupFileResult::Written);
+            lastSaved_ = SavedOver(lastSavedBefore);
+            CheckDroppedBox({{LastSaved(), lastSavedBefore}});
+            return "saved on leaving, the refused setup left as it stands";
+        }
         EXPECT_TRUE(data_->WriteFileSetups(chosen ? Setup().string() : "").AllWritten());
         setup_ = SavedOver(setup_);
         lastSaved_ = setup_;
@@ -430,6 +462,7 @@ private:
                          kQuarters[static_cast<size_t>(PickAdded(6))] + "\t77777\t\r\nP0\t" +
                          "31/01/2027\t4700\t\r\n");
         data_->ReadFileSetups(other.string(), true);
+        setupRefusedIn_ = nullptr;
         data_->Refresh();
         statement_.own.reset();
         if (!statement_.annual && statement_.headerPut) statement_.own = statement_.header;
@@ -489,6 +522,7 @@ private:
                                       "another business's")};
 
         data_ = std::make_shared<CData>();
+        setupRefusedIn_ = nullptr;
         told_.reset();
         ui_.boxes.clear();
         ui_.Script({yes ? platform::MsgAnswer::Yes : platform::MsgAnswer::No});
@@ -661,6 +695,8 @@ private:
     testsupport::RecordingUi& ui_;
     Exports exports_;
     std::shared_ptr<CData> data_;
+    // The statement whose import refused the business's setup, until a setup is taken into it.
+    const CData* setupRefusedIn_ = nullptr;
     Statement statement_;
     // What the business's setup holds, and the last setup saved (none before the first save).
     Lines setup_;
