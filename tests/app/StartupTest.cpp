@@ -22,6 +22,7 @@
 #include "platform/ProcessLock.h"
 #include "tests/app/MainWindowTest.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/SharedHome.h"
 #include "tests/support/WithoutAccessOverride.h"
 
 namespace apptest {
@@ -331,8 +332,8 @@ TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
 // made in their folders nor through their link.
 TEST_F(StartupTest, AnotherUserCannotStopTheStart) {
     namespace fs = std::filesystem;
-    if (geteuid() != 0) GTEST_SKIP() << "another user's files can be laid only by root";
-    constexpr uid_t kOtherUser = 4242;
+    using testsupport::kOtherUser;
+    if (!testsupport::MayLayAnotherUsersFiles()) GTEST_SKIP() << testsupport::kNeedsRoot;
     const struct Case {
         const char* what;
         // Lays the home out; answers the folder of the other user's that must stay as it is.
@@ -371,15 +372,9 @@ TEST_F(StartupTest, AnotherUserCannotStopTheStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testsupport::TempFolder folder;
-        const auto home = folder.path() / "home";
-        const auto mine = folder.path() / "mine";
-        fs::create_directories(home);
-        fs::create_directories(mine);
-        fs::permissions(home, fs::perms::all | fs::perms::sticky_bit);
-        const fs::path theirs = c.lay(home, mine);
+        const testsupport::SharedHome shared;
+        const fs::path theirs = c.lay(shared.home, shared.mine);
         const auto before = held(theirs);
-        const testsupport::ScopedEnvironment homeVariable("HOME", home.string());
         testsupport::TempFolder temporary;
         fs::permissions(temporary.path(), fs::perms::all | fs::perms::sticky_bit);
         Quorvan::InstanceLock lock{temporary.path()};
