@@ -58,7 +58,10 @@ public:
     // Where every command of the window and its child windows starts (a button, a menu item or
     // its shortcut, a page's tab, a cell's Setup button, the error list's Display, the exit and
     // the window's close): the figure being typed in the view is finished first, its question
-    // asked, and the command goes on only when the answer lets it.
+    // asked, and the command goes on only when the answer lets it. The question waits for this
+    // rather than opening as the figure is typed: a modal box opened by a key would take the keys
+    // typed after it, and one opened after a pause would split a figure typed slowly. No command
+    // asks a field's question itself.
     bool CommandMayStart();
 
     // The start-up file chooser; an empty text when there is none or the user cancels.

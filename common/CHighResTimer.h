@@ -1,5 +1,6 @@
 #pragma once
-// Elapsed time in seconds from the high-resolution counter.
+// Elapsed time in seconds from the high-resolution counter. A creatable public class of the
+// library that no deliverable calls: kept for programs outside the system, not removed as unused.
 
 #include <cstdint>
 

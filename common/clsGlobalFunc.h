@@ -43,6 +43,12 @@ enum enBIF_FLAGS {
 // A class of static members: the object was global and never created. Copying a window's pixels is
 // not here (this library has no window system); the field controls do it with Qt where they need
 // it.
+//
+// Some helpers have no caller in this system (the XML builders, GetRed, GetGreen, GetBlue,
+// IsNothing, Max, Min, SummArray, xClng, MaskIt): they are the library's published surface for
+// programs outside it, so they keep their behaviour and tests and are not removed as unused.
+// The system's own code uses the language's own (std::max, an empty pointer's test) and, for
+// whole dollars, platform/Currency.h.
 class clsGlobalFunc {
 public:
     using Variant = platform::Variant;

@@ -10,6 +10,14 @@
 // where the program is tested, since the debug and fuzz builds stop at it; in a release build it
 // is a platform::Error like any other, so a quiet guard takes it for its answer, as it takes the
 // errors the member's own failures throw.
+//
+// A catch written by hand is kept only where this guard cannot do the job: the one conversion of
+// whatever was thrown (ToError) and the guards themselves; the program's last resort (Main); a
+// failure told in the member's own words rather than the box; a step that undoes or finishes
+// what was begun and throws the same error on; a library's boundary that turns its inner errors
+// into the one it answers; a parse that goes on past a record cut short, catching that alone; and
+// the tests, test tools, fuzzers and benchmarks, which look at what was thrown. Anything else
+// caught by hand would be a second error handler that the box and its tests never see.
 
 #include <exception>
 #include <string>

@@ -43,7 +43,8 @@ public:
     // The cell must have a link list.
     void ShowFor(const std::string& cell, std::shared_ptr<Quorvan93::CData> data,
                  ChildWindowHost& host);
-    // Prepares the dialog for a cell of `data`, without showing it; `amount` is not used.
+    // Prepares the dialog for a cell of `data`, without showing it; `amount` is not used, and
+    // stays in the signature since the dialog's design publishes it.
     void Initialize(const std::string& cell, platform::Currency amount,
                     std::shared_ptr<Quorvan93::CData> data, ChildWindowHost& host);
 

@@ -9,6 +9,9 @@
 // finding's type, its message and the name the finding is listed under from its row. A new check
 // is one row here, its check function in CErrors and a test, and nothing else: a header field
 // that no setter names yet needs its setter to call CErrors::CheckField with the field's name.
+// A new finding's type goes after the last of ERROR_TYPE, since the numbers are shown and
+// compared; the error list's Display test names where each type leads and fails for a row it has
+// no case for, so no row goes in without saying where the user is taken.
 
 #include <array>
 #include <cstddef>

@@ -144,6 +144,8 @@ public:
     bool IsUsedPeriod(enumReportingPeriod aReportingPeriod, const std::string& Section = "") const;
     bool IsTotalCell(const std::string& cell) const;
     bool IsUsedCell(const std::string& cell) const;
+    // Published with the statement's interface for programs outside the system: nothing in the
+    // system asks it, and it is kept rather than removed as unused.
     bool IsQuarterly() const;
     bool IsBackup() const { return m_IsBackup; }
     bool IsABN() const;
@@ -196,7 +198,9 @@ private:
     void OnValueUpdate(std::string& cell);
     void ConnectChildren();
 
-    // The form-type rules behind the derivations.
+    // The form-type rules behind the derivations. InternalIsUsedSection is the designed private
+    // test of a section; the used sections come from FormLayout::UsedSectionsOf, which asks the
+    // same rule (FormLayout::CarriesSection), so it is kept though nothing calls it.
     bool InternalIsUsedCell(const std::string& cell) const;
     bool InternalIsUsedSection(const std::string& Section) const;
     bool IsInstalmentQuarter() const;

@@ -1,6 +1,8 @@
 #pragma once
 // An environment variable set (or unset) for a scope, and put back afterwards as it was: its old
-// value, or absent again when it had none.
+// value, or absent again when it had none. A fixture that holds one as a member and must have the
+// variable back before its other members go declares it last: members go in the reverse of
+// their order.
 
 #include <cstdlib>
 #include <optional>
