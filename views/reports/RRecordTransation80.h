@@ -64,7 +64,8 @@ private:
     // account only).
     bool IsPAYGClearingAccount(const std::string& AccountNumber) const;
     void FindPAYGClearingAccounts();
-    // Whether the label is on the form and so in its net amount (8A, 8B and 9 add it up).
+    // Whether a cell of the label's share is on the form and so in its net amount (8A, 8B and
+    // 9 add it up): on form I the amounts withheld at W2 to W4 are, though 4 is not.
     bool EntersNetAmount(const std::string& label) const;
     // What links carry to the account at the labels that enter the net amount, with the sign
     // of the payment or refund; each part is kept under its label too.

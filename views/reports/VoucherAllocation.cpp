@@ -42,8 +42,8 @@ struct LabelAdjustment {
     const char* cell = nullptr;
     const char* text = nullptr;
     Source source{};
-    // The cells whose values are the label's share of the net amount (W2 to W4 make 4, which
-    // some forms leave out: there their own manual adjustments are the label's).
+    // The cells whose values are the label's share of the net amount, and through which the
+    // accounts linked there carry theirs (W2 to W4 make 4; 7D's fuel tax credits make 7Z).
     Quorvan93::CellSet netCells;
 };
 
@@ -76,23 +76,12 @@ std::string LabelOf(const std::string& cell) {
 
 const std::vector<std::string> kTaxWithheldCells{"W2"};
 
-double NumberOf(const Quorvan93::CValue& value) { return value.Number().value_or(0); }
-
-// What `of` gives the cells of the label's share that the form uses, added up.
-template <class Of>
-double SumOfUsedNetCells(const Quorvan93::CData& data, const LabelAdjustment& label, Of of) {
+// The values of the cells of the label's share that the form uses, added up.
+double UsedShareOf(const Quorvan93::CData& data, const LabelAdjustment& label) {
     double sum = 0;
     for (const auto& cell : label.netCells.Names())
-        if (data.IsUsedCell(cell)) sum += of(*data.Values()->Item(cell));
+        if (data.IsUsedCell(cell)) sum += data.Values()->Item(cell)->Number().value_or(0);
     return sum;
-}
-
-// The label's manual adjustment: its own cell's, or where the form leaves that cell out, the sum
-// of those of the cells it would total.
-double ManualAdjustmentOf(const Quorvan93::CData& data, const LabelAdjustment& label) {
-    if (data.IsUsedCell(label.cell)) return data.Values()->Item(label.cell)->ManualAdjustment();
-    return SumOfUsedNetCells(
-        data, label, [](const Quorvan93::CValue& value) { return value.ManualAdjustment(); });
 }
 
 }  // namespace
@@ -195,18 +184,20 @@ void RRecordTransation80::PrintLabelAdjustments() {
     const Quorvan93::CData& data = *data_;
     const double payment = IsRefund() ? -1 : 1;
     for (const auto& label : kLabelAdjustments) {
-        if (!EntersNetAmount(label.cell)) continue;
+        // A label the form does not carry draws no line: what it would hold (a W2 typed on a
+        // form without 4) is left to the rounding line, as every amount no line names.
+        if (!data.IsUsedCell(label.cell) || !EntersNetAmount(label.cell)) continue;
         // A payment negates the credits, a refund the amounts owed, so that every label enters
         // the table as it enters the amount paid or refunded.
         const double sign = payment * (Quorvan93::kCreditedSideCells.Has(label.cell) ? -1 : 1);
         double amount = 0;
         if (label.source == Source::Adjustment) {
-            amount = sign * ManualAdjustmentOf(data, label);
+            amount = sign * data.Values()->Item(label.cell)->ManualAdjustment();
         } else {
             // What the label adds to the net amount, less what the account lines carry of it
             // already. Only its whole dollars: the cents the accounts carry beyond the
             // statement's figure are the rounding line's, so a value they carry draws no line.
-            const double share = SumOfUsedNetCells(data, label, NumberOf);
+            const double share = UsedShareOf(data, label);
             const auto carried = labelCarried_.find(label.cell);
             amount = platform::CutToWholeDollars(
                 sign * share - (carried == labelCarried_.end() ? 0 : carried->second));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "data/cells/CError.h"
@@ -78,6 +79,42 @@ TEST_F(CLinkListTest, AddSharesTheRecordAndRemoveTakesTheLinkOut) {
     List("G1").Clear();
     EXPECT_EQ(kept->code(), "GST0");
     EXPECT_TRUE(ui().boxes.empty());
+}
+
+// A list holds 32,767 links, the last place a 16-bit position reaches, whichever way the last
+// one comes; the 32,768th is refused with an overflow and the list keeps what it held.
+TEST_F(CLinkListTest, AListTakesIts32767thLinkEveryWayAndRefusesThe32768th) {
+    records->Add("400", "D3");
+    // A record may be linked more than once: one record makes every link.
+    const std::vector<CLinkList::LinkKey> keys(CLinkList::kMaxLinks - 1, {"D3", "400", nullptr});
+    struct Way {
+        const char* name;
+        std::function<void()> link;
+    };
+    const Way ways[] = {
+        {"added", [&] { Link("T1", "400", "D3"); }},
+        {"in a run",
+         [&] {
+             List("T1").AddEach("T1", {{"D3", "400", nullptr}});
+         }},
+        {"from a file's line", [&] { Internal::Load(*data->Links(), "L0\tT1\t400\tD3"); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        List("T1").Clear();
+        List("T1").AddEach("T1", keys);
+        ASSERT_EQ(List("T1").Count(), CLinkList::kMaxLinks - 1);
+        ui().boxes.clear();
+        way.link();
+        EXPECT_EQ(List("T1").Count(), CLinkList::kMaxLinks);
+        EXPECT_TRUE(ui().boxes.empty()) << ui().Texts().front();
+        EXPECT_EQ(List("T1").Find("400", "D3"), 1);
+        way.link();
+        EXPECT_EQ(List("T1").Count(), CLinkList::kMaxLinks);
+        ASSERT_EQ(ui().boxes.size(), 1u);
+        EXPECT_NE(ui().boxes.front().request.text.find("Overflow"), std::string::npos)
+            << ui().boxes.front().request.text;
+    }
 }
 
 TEST_F(CLinkListTest, ACodeWithoutItsRecordIsRefused) {

@@ -1,6 +1,7 @@
 // The voucher's manual-adjustment lines: a label draws one only where the figure the statement
 // shows lies away from the whole dollars of what its links work out to; the cents its records
 // carry beyond that figure go to the rounding line.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -140,8 +141,9 @@ struct Case {
 
 // The allocation table the voucher should draw, worked out from the figures: the accounts
 // carry what the records carry, the label's manual adjustment is the figure shown less the
-// whole dollars of what its record works out to, and the rounding line takes what remains.
-std::vector<Row> ExpectedAllocation(const Case& c) {
+// whole dollars of what its record works out to (a line only where the form carries the
+// label), and the rounding line takes what remains.
+std::vector<Row> ExpectedAllocation(const Case& c, bool formCarriesLabel = true) {
     // The statement shows the record's amount cut to whole dollars, unless the user typed.
     const std::int64_t shown = Case::kDollars + c.typed;
     const Label* counter = c.Counter();
@@ -160,7 +162,8 @@ std::vector<Row> ExpectedAllocation(const Case& c) {
         rows.push_back({number, name, Dollars(carried)});
         allocated += carried;
     }
-    const std::int64_t adjustment = c.Sign(c.label.credit) * (shown - c.RecordCents() / 100) * 100;
+    const std::int64_t adjustment =
+        formCarriesLabel ? c.Sign(c.label.credit) * (shown - c.RecordCents() / 100) * 100 : 0;
     if (adjustment != 0) rows.push_back({"", c.label.lineText, Dollars(adjustment)});
     allocated += adjustment;
     const std::int64_t rounding = std::llabs(net) - allocated;
@@ -221,25 +224,71 @@ TEST_F(VoucherAdjustmentsTest, OnlyAFigureTheUserSetApartDrawsALineAndTheCentsGo
                 }
 }
 
-// Form I, the monthly withholding form, has W2 to W4 but no 4: the label's adjustment is that of
-// the amounts withheld, so a W2 the user typed over its payroll amount draws the line at 4.
-TEST_F(VoucherAdjustmentsTest, OnAFormWithout4TheAmountsWithheldMakeItsAdjustment) {
+// A label whose value the voucher draws where no link carries it enters on its side of the net
+// amount: a payment negates the credits (1F, the luxury car tax refundable, among them), a
+// refund the amounts owed. The counter turns the net amount round where the label alone would
+// not.
+TEST_F(VoucherAdjustmentsTest, AnUnlinkedValueEntersOnTheSideOfItsLabel) {
+    struct ValueLabel {
+        std::string cell, lineText;
+        bool credit = false;
+    };
+    const ValueLabel labels[] = {
+        {"1F", "Adj - 1F - Luxury car tax refundable", true},
+        {"6B", "Adj - 6B - FBT Instalment Credit", true},
+        {"6A", "Adj - 6A - FBT Instalment", false},
+        {"7", "Adj - 7", false},
+    };
+    constexpr std::int64_t kTyped = 300;
+    for (const auto& label : labels)
+        for (const bool refund : {false, true}) {
+            SCOPED_TRACE(label.cell + (refund ? " refund" : " payment"));
+            auto lines = WithHeaders(QuarterlyBasLines(),
+                                     {"H2\tQUARTERLY\tCASH\tDERIVED FROM ACCOUNTS\tFalse\t0\t0\t1"
+                                      "\t0\tFalse",
+                                      "H4\tNEVER\tCASH\t0\t0\t0", "H7\tQUARTERLY\t0"});
+            const Label* counter = nullptr;
+            if (refund != label.credit) counter = label.credit ? &kPayableCounter : &kCreditCounter;
+            if (counter) lines.push_back(counter->record);
+            for (const auto& [number, name] : kAccounts)
+                lines.push_back("D3\t" + number + "\t" + name + "\t0");
+            const auto data = Read(lines);
+            ASSERT_TRUE(data->IsUsedCell(label.cell));
+            if (counter)
+                data->Links()
+                    ->Item(counter->linkCell)
+                    ->Add(counter->linkCell, counter->code, counter->section);
+            data->Values()->Item(label.cell)->Value(std::to_string(kTyped));
+            PrintableHeightCm(28.7);
+            Panora93::RRecordTransation80 voucher;
+            ASSERT_TRUE(voucher.Printout(*data, data->Style(), false, false));
+            const auto rows = AllocationRows(PrintedPages().front(), {label.lineText});
+            const int sign = (refund ? -1 : 1) * (label.credit ? -1 : 1);
+            EXPECT_THAT(rows,
+                        testing::Contains(Row{"", label.lineText, Dollars(sign * kTyped * 100)}));
+        }
+}
+
+// Form I, the monthly withholding form, has W2 to W4 but no 4: no line is drawn under a label
+// the form does not carry, so a W2 the user typed over its payroll amount, below or above it,
+// is left to the rounding line, while the account the payroll posts to keeps its line.
+TEST_F(VoucherAdjustmentsTest, OnAFormWithout4AW2TypedOverItsRecordsGoesToRounding) {
     const Label withheldAtW2{
         "4",  "Adj - 4 - PAYG Withholding", false, "D2\tPAYG withholding\tTAX\t2-1420\t{}",
         "W2", "PAYG withholding",           "D2",  "2-1420",
         "W2"};
     const std::vector<std::string> names{kRounding, "Total Allocated", withheldAtW2.lineText};
     for (const int cents : {0, 50, 99})
-        for (const std::int64_t typed : {0, 100}) {
+        for (const std::int64_t typed : {0, 100, -1000}) {
             const Case c{withheldAtW2, cents, false, typed};
-            SCOPED_TRACE("." + std::to_string(cents) + (typed ? " typed +100" : ""));
+            SCOPED_TRACE("." + std::to_string(cents) + " typed " + std::to_string(typed));
             const auto data = Statement(c, WithholdingOnlyHeaders());
             ASSERT_EQ(data->Style(), Quorvan93::enS30_I);
             EXPECT_FALSE(data->IsUsedCell("4"));
             PrintableHeightCm(28.7);
             Panora93::RRecordTransation80 voucher;
             ASSERT_TRUE(voucher.Printout(*data, data->Style(), false, false));
-            EXPECT_EQ(AllocationRows(PrintedPages().front(), names), ExpectedAllocation(c));
+            EXPECT_EQ(AllocationRows(PrintedPages().front(), names), ExpectedAllocation(c, false));
         }
 }
 

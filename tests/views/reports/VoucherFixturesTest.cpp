@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "data/model/CData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
+#include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
 #include "platform/Regional.h"
 #include "tests/views/reports/ReportTestSupport.h"
@@ -111,6 +115,54 @@ TEST_F(ReportTest, OnEveryFixtureOnlyTheAccountsCarriedHoldAnAmount) {
                     << account->AccountNumber();
             }
         }
+    }
+}
+
+// The account lines of the allocation table, over every page: each account's number and amount.
+std::vector<std::pair<std::string, std::string>> AccountLines(const std::vector<Page>& pages) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    bool inTable = false;
+    for (const auto& page : pages) {
+        std::optional<float> accountTop;
+        for (const auto* text : TextsOf(page)) {
+            if (text->text == "Allocation Account") inTable = true;
+            if (!inTable || text->text.empty()) continue;
+            if (text->asked.Left == 2.25f) {
+                lines.emplace_back(text->text, "");
+                accountTop = text->asked.Top;
+            } else if (text->asked.Left == 14.75f && accountTop && text->asked.Top == *accountTop) {
+                lines.back().second = text->text;
+                accountTop.reset();
+            }
+        }
+    }
+    return lines;
+}
+
+// Every account the links carry an amount to has its line, in the order of the data, as much as
+// the links carry to it. An account linked where the links make the figure (a sales account at
+// G1) carries its activity to every account: the voucher cannot narrow its question then, and
+// asks them all.
+TEST_F(ReportTest, EveryAccountCarryingAnAmountHasItsLineAlsoWhenLinksCarryToEveryAccount) {
+    for (const bool accountAtG1 : {false, true}) {
+        SCOPED_TRACE(accountAtG1 ? "an account linked at G1" : "as the setup links");
+        viewstest::FixtureStatement statement("bas-a-quarterly");
+        Quorvan93::CData& data = *statement.data();
+        if (accountAtG1) data.Links()->Item("G1")->Add("G1", "4-2000", "D3");
+        EXPECT_EQ(data.Links()->AccountsCarried().has_value(), !accountAtG1);
+        std::vector<std::pair<std::string, std::string>> expected;
+        const auto& accounts = *data.Accounts();
+        for (std::int32_t i = 1; i <= accounts.Count(); ++i) {
+            const auto account = accounts.Item(i);
+            if (const double amount = account->AllocatedAcountAmount())
+                expected.emplace_back(account->AccountNumber(),
+                                      Dollars(std::llround(amount * 100)));
+        }
+        EXPECT_GE(expected.size(), accountAtG1 ? accounts.Count() : 1);
+        PrintableHeightCm(28.7);
+        Panora93::RRecordTransation80 voucher;
+        ASSERT_TRUE(voucher.Printout(data, data.Style(), false, false));
+        EXPECT_EQ(AccountLines(PrintedPages()), expected);
     }
 }
 
