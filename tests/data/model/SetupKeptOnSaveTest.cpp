@@ -56,7 +56,7 @@ protected:
         std::ofstream(LastSaved(), std::ios::binary) << kSetup;
     }
     fs::path Folder() const { return home_.path() / "Setup"; }
-    fs::path Setup() const { return Folder() / kSetupName; }
+    fs::path BusinessSetup() const { return Folder() / kSetupName; }
     fs::path LastSaved() const { return Folder() / "Default.bas"; }
     void Lay(const fs::path& file, const std::string& text) const {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -126,12 +126,12 @@ TEST_F(SetupKeptOnSaveTest, EachWayToASetupOfNoLinksKeepsTheLastSaved) {
     } cases[] = {
         {"lost, No to the last saved setup", [] {}, kDates},
         {"damaged: cut inside a line",
-         [&] { Lay(Setup(), kSetup.substr(0, kSetup.find("\nL0\t") + 6)); },
+         [&] { Lay(BusinessSetup(), kSetup.substr(0, kSetup.find("\nL0\t") + 6)); },
          {}},
         {"may not be read",
          [&] {
-             Lay(Setup(), kSetup);
-             fs::permissions(Setup(), fs::perms::none);
+             Lay(BusinessSetup(), kSetup);
+             fs::permissions(BusinessSetup(), fs::perms::none);
          },
          {}},
     };
@@ -146,8 +146,8 @@ TEST_F(SetupKeptOnSaveTest, AnotherUsersSetupInASharedSetupKeepsTheLastSaved) {
     LeaveAfter(
         [&] {
             fs::permissions(Folder(), fs::perms::all | fs::perms::sticky_bit);
-            Lay(Setup(), kSetup);
-            EXPECT_EQ(::chown(Setup().c_str(), testsupport::kOtherUser, 0), 0);
+            Lay(BusinessSetup(), kSetup);
+            EXPECT_EQ(::chown(BusinessSetup().c_str(), testsupport::kOtherUser, 0), 0);
         },
         {});
 }
@@ -188,7 +188,7 @@ TEST_F(SetupKeptOnSaveTest, AnotherUsersFileHidesNoLoss) {
 TEST_F(SetupKeptOnSaveTest, AKeptCopyTakesAFreeNameAndImportsBack) {
     SetupWrites writes;
     ReadAndLeave(writes);
-    fs::remove(Setup());
+    fs::remove(BusinessSetup());
     Lay(LastSaved(), kSetup);
     const auto boxes = ReadAndLeave(writes);
     const fs::path second = Folder() / "Default kept (2).bas";
@@ -203,6 +203,6 @@ TEST_F(SetupKeptOnSaveTest, AKeptCopyTakesAFreeNameAndImportsBack) {
     ui().boxes.clear();
     ASSERT_TRUE(data->WriteFileSetups().AllWritten());
     EXPECT_EQ(KeptBoxes(ui().Texts()), std::vector<std::string>{});
-    EXPECT_EQ(LinksIn(testsupport::FileText(Setup())), kLinks);
+    EXPECT_EQ(LinksIn(testsupport::FileText(BusinessSetup())), kLinks);
     EXPECT_EQ(LinksIn(testsupport::FileText(LastSaved())), kLinks);
 }
