@@ -126,4 +126,22 @@ int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flag
     return fd;
 }
 
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, FileRefusal& refusal,
+                   PickedBy pickedBy) {
+    bytes.clear();
+    const int fd = OpenToRead(path, refusal, 0, pickedBy);
+    if (fd < 0) return false;
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) refusal = {errno, 0};
+            ::close(fd);
+            return got == 0;
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace platform

@@ -77,6 +77,12 @@ void LineWriter::BecomeUtf8() {
 
 void LineWriter::WriteLine(const std::string& text) { Write(text + "\r\n"); }
 
+bool LineWriter::WrittenSoFar(std::string& bytes) {
+    if (!file_.IsOpen() || Failed()) return false;
+    WritePending();
+    return file_.WrittenSoFar(bytes);
+}
+
 bool LineWriter::Commit(Access access) {
     if (!file_.IsOpen()) return false;
     if (!Failed()) WritePending();

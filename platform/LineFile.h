@@ -46,6 +46,9 @@ public:
     void WriteLine(const std::string& text);
     // Writes the text without a line end.
     void Write(const std::string& text);
+    // What was written so far, as the file will hold it; false where it cannot be read back
+    // (the write failed).
+    bool WrittenSoFar(std::string& bytes);
     // What may be done with the file once it is in place.
     using Access = FileSaver::Access;
     // Finishes the file and puts it in place of the target, with the owner, group and bits of

@@ -138,6 +138,7 @@ void CData::Copy(const CData& SourceData) {
     m_Values->Copy(*SourceData.m_Values);
     m_Persists->Copy(*SourceData.m_Persists);
     keptSetup_ = SourceData.keptSetup_;
+    setupLinksTaken_ = SourceData.setupLinksTaken_;
 }
 
 void CData::Clear() {
@@ -152,6 +153,7 @@ void CData::Clear() {
     m_Links->Clear();
     m_Values->Clear();
     keptSetup_.Forget();
+    setupLinksTaken_.clear();
     Internal::Clear(*m_Product);
 }
 

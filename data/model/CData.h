@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/model/Enums.h"
@@ -45,6 +46,7 @@ class CValues;
 class CErrors;
 class CPersists;
 struct OwnPeriod;
+class SetupLosses;
 class CGTaxCode;
 class CFTaxCode;
 class CWTaxCode;
@@ -175,7 +177,10 @@ private:
 private:
     // The setup's lines written to the file, with the stored amounts kept of the file it
     // replaces; a failure is thrown, for the caller to report.
-    void WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts);
+    // What it would drop of the file it replaces is kept first (SetupLosses), and added to
+    // `losses` once the file is written.
+    void WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts,
+                         SetupLosses& losses);
     // A setup refused at reading is written only when the user chose it as the file to save;
     // the file `keptAmounts` were read from, when its stored amounts could not all be, never.
     // A failure is reported by the caller, once for both files where they fail alike, and so
@@ -185,7 +190,7 @@ private:
         std::optional<platform::Error> failure;
     };
     SetupFileAttempt WriteUnlessRefused(const std::filesystem::path& path, bool chosenByUser,
-                                        const StoredAmountLines& keptAmounts);
+                                        const StoredAmountLines& keptAmounts, SetupLosses& losses);
     // The amounts of the data file's section headers put into their cells (G21, F1, T5 or T7,
     // T2), as the read of a fresh data file puts them and an import puts them back.
     void PutHeaderAmounts();
@@ -236,10 +241,9 @@ private:
     // statement does not hold their links, so saving it over them on its own would lose them.
     // Only a save the user points at such a file writes it.
     std::vector<SetupFileWrite> refusedSetups_;
-    // The stored amounts of each setup the user was told were left out as it was read (the last
-    // saved setup taken, or imported), until a save writes over that file: the save does not
-    // tell of dropping them again.
-    std::vector<StoredAmountLines> amountsToldLeftOut_;
+    // The links of the setup the statement last read or imported (SetupLosses::LinksOf): the
+    // user's to take away, which a save then does not count lost.
+    std::unordered_set<std::string> setupLinksTaken_;
     // The setup's lines that the data file gave no place in the statement: records it lacks,
     // links to them, headers it lacks. Written back with the setup as they were read.
     KeptSetupLines keptSetup_;

@@ -184,6 +184,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         std::optional<UpdatesOff> updatesOff(std::in_place, *this);
         m_Links->Clear();
         m_Values->Clear();
+        setupLinksTaken_.clear();
         keptSetup_.ReadingDataFile();
         m_Links->Linked(false);
         m_Values->ReadValues(false);

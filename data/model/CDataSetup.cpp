@@ -1,9 +1,10 @@
 // Choosing, merging and writing setups, and writing backups.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,9 @@
 #include "data/model/InstalmentCells.h"
 #include "data/model/Internal.h"
 #include "data/model/SetupFiles.h"
+#include "data/model/SetupLosses.h"
 #include "data/model/SetupMerge.h"
 #include "data/model/StoredAmountLines.h"
-#include "data/model/StoredAmountsDropped.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -35,6 +36,7 @@
 #include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileErrors.h"
+#include "platform/FileOpening.h"
 #include "platform/LineFile.h"
 #include "platform/LineReader.h"
 #include "platform/Regional.h"
@@ -144,9 +146,14 @@ bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
             RefuseUnreadable(strFileName, unreadable, pickedBy);
             return SetupMerge(*this, bolReadPersist, otherOwner, pickedBy).Run(strFileName);
         });
-    // The merge has told the user of any amounts of the file it left out.
-    if (outcome == SetupMerge::Outcome::Merged && otherOwner)
-        amountsToldLeftOut_.push_back(StoredAmountLines::Of(strFileName));
+    // The statement's links are now the file's, the user's to take away.
+    if (outcome == SetupMerge::Outcome::Merged) {
+        std::string text;
+        platform::FileRefusal refusal;
+        setupLinksTaken_.clear();
+        if (platform::ReadWholeFile(strFileName, text, refusal, pickedBy))
+            setupLinksTaken_ = SetupLosses::LinksOf(text);
+    }
     if (outcome != SetupMerge::Outcome::Refused)
         refusedSetups_.clear();
     else
@@ -216,7 +223,8 @@ bool CData::WriteFile(const std::string& strFileName) {
     return !failure;
 }
 
-void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts) {
+void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLines& keptAmounts,
+                            SetupLosses& losses) {
     const std::filesystem::path path = strFileName;
     CreateFolders(path);
     platform::LineWriter file;
@@ -245,8 +253,23 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     records(*m_FTCCodes);
     Internal::Output(*m_FBTTaxCodes, file, true);
     Internal::Output(*m_Links, file, &keptSetup_);
-    keptAmounts.Write(*m_Persists, OwnStoredPeriod(), file);
+    const auto own = OwnStoredPeriod();
+    keptAmounts.Write(*m_Persists, own, file);
+    // The file as it stands is read as the writer found it; nothing standing there (or no file,
+    // which the writer refuses) holds nothing to lose.
+    std::string written;
+    if (!file.WrittenSoFar(written)) throw file.Failure(platform::kErrDeviceIO);
+    std::string replaced;
+    platform::FileRefusal refusal;
+    if (!platform::ReadWholeFile(path, replaced, refusal) && refusal.fileType == 0 &&
+        refusal.errorNumber != ENOENT)
+        throw platform::CannotRead(path, refusal);
+    auto loss = SetupLosses::Compare(path, replaced, written, setupLinksTaken_, own);
+    if (loss.Any()) {
+        if (auto failure = SetupLosses::Keep(loss, replaced)) throw *failure;
+    }
     FinishWriting(file, platform::LineWriter::Access::ReadOnly);
+    if (loss.Any()) losses.Add(std::move(loss));
     platform::CurrentUi().Yield();
 }
 
@@ -257,14 +280,17 @@ bool CData::WriteFileSetup(const std::string& strFileName) {
         keptAmounts.ShowNotReplaced();
         return false;
     }
-    const auto failure = TryWrite([&] { WriteSetupLines(strFileName, keptAmounts); });
+    SetupLosses losses;
+    const auto failure = TryWrite([&] { WriteSetupLines(strFileName, keptAmounts, losses); });
     if (failure) ReportWriteFailure(*failure, "CData:WriteFileSetup");
+    losses.Tell();
     return !failure;
 }
 
 CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& path,
                                                   bool chosenByUser,
-                                                  const StoredAmountLines& keptAmounts) {
+                                                  const StoredAmountLines& keptAmounts,
+                                                  SetupLosses& losses) {
     std::error_code ec;
     const auto refused = std::ranges::find_if(refusedSetups_, [&](const auto& setup) {
         // A name that leads nowhere (a loop of links) is the same name.
@@ -275,7 +301,7 @@ CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& p
     // Not even a file the user chose: what could not be read of it would be lost. The caller
     // tells the user.
     if (!keptAmounts.MayReplace(path)) return {{path, SetupFileResult::Failed}, std::nullopt};
-    auto failure = TryWrite([&] { WriteSetupLines(path.string(), keptAmounts); });
+    auto failure = TryWrite([&] { WriteSetupLines(path.string(), keptAmounts, losses); });
     const auto result = failure ? SetupFileResult::Failed : SetupFileResult::Written;
     return {{path, result}, std::move(failure)};
 }
@@ -293,10 +319,11 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     const auto keptAmounts = StoredAmountLines::Of(first);
     const auto lastSavedFile = DefaultSetupFile(folder);
     const auto lastSavedBefore = StoredAmountLines::Of(lastSavedFile);
-    const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts);
+    SetupLosses losses;
+    const auto business = WriteUnlessRefused(first, !strFileName.empty(), keptAmounts, losses);
     const auto& lastSavedAmounts =
         business.write.result == SetupFileResult::Written ? keptAmounts : lastSavedBefore;
-    const auto lastSaved = WriteUnlessRefused(lastSavedFile, false, lastSavedAmounts);
+    const auto lastSaved = WriteUnlessRefused(lastSavedFile, false, lastSavedAmounts, losses);
     // A file left because its stored amounts could not all be read is told of once, though
     // the user chose "Default.bas" itself.
     const auto notReplaced = [](const SetupFileAttempt& attempt) {
@@ -307,25 +334,8 @@ SetupWrites CData::WriteFileSetups(const std::string& strFileName) {
     else if (notReplaced(lastSaved))
         lastSavedAmounts.ShowNotReplaced();
     ReportWriteFailures(business.failure, lastSaved.failure, "CData:WriteFileSetup");
-    // What the save dropped that no setup holds now is told once, the amounts the read told of
-    // left out; that told is forgotten for each file written over.
-    const auto own = OwnStoredPeriod();
-    StoredAmountsDropped dropped;
-    std::vector<std::filesystem::path> written;
-    for (const auto& [attempt, before, from] :
-         {std::tie(business, keptAmounts, keptAmounts),
-          std::tie(lastSaved, lastSavedBefore, lastSavedAmounts)}) {
-        if (attempt.write.result != SetupFileResult::Written) continue;
-        dropped.Compare(before, from.Written(*m_Persists, own), own);
-        written.push_back(attempt.write.file);
-    }
-    dropped.Tell(folder, {first, lastSavedFile}, amountsToldLeftOut_);
-    std::erase_if(amountsToldLeftOut_, [&](const auto& told) {
-        return std::ranges::any_of(written, [&](const auto& file) {
-            std::error_code ec;
-            return file == told.File() || std::filesystem::equivalent(file, told.File(), ec);
-        });
-    });
+    // What the save kept of the files it replaced is told once, of both.
+    losses.Tell();
     return {{business.write, lastSaved.write}};
 }
 

@@ -45,7 +45,7 @@ AmountsOwner OwnerOfAmounts(const std::filesystem::path& file, const std::string
 void ShowAmountsLeftOut(const std::filesystem::path& file, AmountsOwner owner);
 
 // How a business whose own setup was lost gets its stored 1H amounts back: the close of every
-// box that tells of amounts left out at a read or dropped by a save (StoredAmountsDropped).
+// box that tells of amounts left out at a read.
 extern const char* const kBringAmountsBack;
 
 // "Default.bas": the last setup saved, whatever the business.

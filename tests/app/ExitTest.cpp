@@ -8,6 +8,7 @@
 
 #include "app/StatementAtExit.h"
 #include "tests/app/MainWindowTest.h"
+#include "tests/support/StoredAmountBoxes.h"
 #include "tests/support/WithoutAccessOverride.h"
 
 namespace apptest {
@@ -202,6 +203,31 @@ TEST_F(ExitTest, ASetupThatMayNotBeReadIsNamedWithWhyAtTheExit) {
               "The setup file 53004085260001.bas has not been saved: it may not be read.\r\n"
               "Setup and link information has been saved in Default.bas.\r\n\r\n" +
                   std::string(kRecommend));
+}
+
+// The business's setup cut inside a line (a copy stopped short) and "Default.bas", its last
+// save, holding its 22 links: the statement opens with none, and the exit, saving "Default.bas"
+// with none, keeps it first as it stood and says where, before the question.
+TEST_F(ExitTest, TheLastSavedLinksAreKeptWhereTheExitSavesNone) {
+    const auto setup = Home() / "Setup" / kBusinessSetup;
+    const std::string whole = Contents(setup);
+    std::filesystem::copy_file(setup, DefaultSetup(),
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(setup, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    { std::ofstream(setup, std::ios::binary) << whole.substr(0, whole.find("\nL0\t") + 6); }
+    auto window = Window();
+    window->SetData(Read(ExampleFile()));
+    ui().Script({MsgAnswer::No});
+    EXPECT_FALSE(window->QueryUnload(Mode::FormControlMenu));
+    const auto kept = Home() / "Setup" / "Default kept.bas";
+    ASSERT_EQ(ui().boxes.size(), 2U);
+    EXPECT_EQ(ui().boxes[0].request.text, testsupport::KeptBox(DefaultSetup(), 22, {}));
+    EXPECT_EQ(ui().boxes[1].request.text,
+              "The setup file 53004085260001.bas is damaged and has not been saved.\r\n"
+              "Setup and link information has been saved in Default.bas.\r\n\r\n" +
+                  std::string(kRecommend));
+    EXPECT_EQ(Contents(kept), whole);
 }
 
 TEST_F(ExitTest, TheCloseModeDecidesWhetherTheQuestionsAreAskedAndMayStopIt) {

@@ -2,8 +2,9 @@
 // business's by its name), imported or taken at the read for a business whose own setup is not
 // there, brings none of them, and says so once, naming the file and why: a business whose own
 // setup was lost learns there which backup brings which of its amounts back. Names are compared
-// as the user sees them, in any case. A save that then drops amounts no setup holds any more
-// says so once too, whichever way led there, unless the read or the import has told of them.
+// as the user sees them, in any case. A save that then replaces a file holding amounts or links
+// the new setup lacks keeps the file as it stood, and says so once, whichever way led there and
+// whatever other setup files hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +47,8 @@ struct Stored {
 const std::vector<Stored> kYear = {
     {"30/09/2025", 2900}, {"31/12/2025", 3000}, {"31/03/2026", 3300}};
 const std::string kQuarter = "30/06/2026";
+// The links of the florist's setup.
+constexpr std::size_t kLinks = 4;
 constexpr int kQuarterAmount = 3310;
 
 std::string Lines(const std::vector<Stored>& amounts) {
@@ -307,14 +310,15 @@ TEST_F(AmountsLeftOutTest, EachBackupBringsBackTheAmountsItHolds) {
     EXPECT_EQ(StoredIn(setup), expected);
 }
 
-// The business's setup lost, "Default.bas" holding the year's amounts: No to "use the last saved
-// setup", the quarter worked and saved on leaving. Both files then hold the quarter's amount
-// alone, and the save says so, naming "Default.bas" and the dates it dropped; a second save has
-// nothing more to tell.
+// The business's setup lost, "Default.bas" holding its links and the year's amounts: No to "use
+// the last saved setup", the quarter worked and saved on leaving. Both files then hold the
+// quarter's amount alone and no link; "Default.bas" is kept as it stood, and the save says so,
+// naming it, its copy, its links and the dates; a second save has nothing more to tell.
 TEST_F(AmountsLeftOutTest, NoToTheLastSavedSetupThenASaveSaysWhichAmountsItDropped) {
     const fs::path setup = SetupFolder() / kSetupName;
     const fs::path defaultSetup = SetupFolder() / "Default.bas";
     Written("Setup/Default.bas", WithoutAmounts(testsupport::FileText(setup)) + Lines(kYear));
+    const std::string lastSaved = testsupport::FileText(defaultSetup);
     fs::remove(setup);
 
     ui().Script({platform::MsgAnswer::No});
@@ -326,8 +330,9 @@ TEST_F(AmountsLeftOutTest, NoToTheLastSavedSetupThenASaveSaysWhichAmountsItDropp
     ui().boxes.clear();
     ASSERT_TRUE(data->WriteFileSetups().AllWritten());
     const Stored quarter{kQuarter, kQuarterAmount};
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{testsupport::DroppedBox(
-                                defaultSetup, DatesWithout(kYear, {quarter}))});
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{testsupport::KeptBox(
+                                defaultSetup, kLinks, DatesWithout(kYear, {quarter}))});
+    EXPECT_EQ(testsupport::FileText(SetupFolder() / "Default kept.bas"), lastSaved);
     const std::set<std::string> saved = {kQuarter + " " + std::to_string(kQuarterAmount)};
     EXPECT_EQ(StoredIn(setup), saved);
     EXPECT_EQ(StoredIn(defaultSetup), saved);
@@ -337,10 +342,11 @@ TEST_F(AmountsLeftOutTest, NoToTheLastSavedSetupThenASaveSaysWhichAmountsItDropp
     EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
 }
 
-// Every way to a save that drops "Default.bas"'s amounts tells of it once: where the read or an
-// import left them out, that box; where nothing did, the save's. Amounts another setup of the
-// folder holds (the business whose last save "Default.bas" was, its own setup beside it) are not
-// lost, and nothing is told of them.
+// Every way to a save that drops "Default.bas"'s amounts keeps it and tells of it once, in the
+// save's box, after the box of the read or import that left them out, if any; its links count
+// where the statement did not take them from it. Another setup of the folder holding the same
+// amounts (the business whose last save "Default.bas" was, its own setup beside it) changes
+// nothing: what the file held and will not hold is what it loses.
 TEST_F(AmountsLeftOutTest, EachWayToASaveThatDropsAmountsSaysSoOnce) {
     const fs::path setup = SetupFolder() / kSetupName;
     const fs::path defaultSetup = SetupFolder() / "Default.bas";
@@ -357,8 +363,9 @@ TEST_F(AmountsLeftOutTest, EachWayToASaveThatDropsAmountsSaysSoOnce) {
         ASSERT_TRUE(data->WriteFile(backup.string()));
     }
     const fs::path otherSetup = SetupFolder() / "21533645048001.bas";
-    const auto quarterDropped =
-        testsupport::DroppedBox(defaultSetup, DatesWithout(kYear, {{kQuarter, kQuarterAmount}}));
+    const auto yearDates = DatesWithout(kYear, {{kQuarter, kQuarterAmount}});
+    const auto amountsKept = testsupport::KeptBox(defaultSetup, 0, yearDates);
+    const auto allKept = testsupport::KeptBox(defaultSetup, kLinks, yearDates);
     const auto leftOut = testsupport::LeftOutBox(defaultSetup, kLastSaved);
     enum class Way : std::uint8_t { Read, ReadAndImport, Restore };
     const struct {
@@ -369,27 +376,37 @@ TEST_F(AmountsLeftOutTest, EachWayToASaveThatDropsAmountsSaysSoOnce) {
         bool otherBusinesss;  // "Default.bas" is the last save of a business whose setup is there
         std::vector<std::string> told;
     } cases[] = {
-        {"Yes", Way::Read, "28 322 761 077", platform::MsgAnswer::Yes, false, {leftOut}},
-        {"No", Way::Read, "28 322 761 077", platform::MsgAnswer::No, false, {quarterDropped}},
+        {"Yes",
+         Way::Read,
+         "28 322 761 077",
+         platform::MsgAnswer::Yes,
+         false,
+         {leftOut, amountsKept}},
+        {"No", Way::Read, "28 322 761 077", platform::MsgAnswer::No, false, {allKept}},
         {"No, then Default.bas imported",
          Way::ReadAndImport,
          "28 322 761 077",
          platform::MsgAnswer::No,
          false,
-         {leftOut}},
+         {leftOut, amountsKept}},
         {"a backup restored and its setup saved",
          Way::Restore,
          "28 322 761 077",
          platform::MsgAnswer::No,
          false,
-         {testsupport::DroppedBox(defaultSetup, DatesWithout(kYear, backedUp))}},
-        {"a data file without an ABN", Way::Read, "", platform::MsgAnswer::Yes, false, {leftOut}},
-        {"No, another business's amounts",
+         {testsupport::KeptBox(defaultSetup, 0, DatesWithout(kYear, backedUp))}},
+        {"a data file without an ABN",
+         Way::Read,
+         "",
+         platform::MsgAnswer::Yes,
+         false,
+         {leftOut, amountsKept}},
+        {"No, another business's setup holding the same",
          Way::Read,
          "28 322 761 077",
          platform::MsgAnswer::No,
          true,
-         {}},
+         {allKept}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

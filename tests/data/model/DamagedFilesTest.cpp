@@ -28,6 +28,7 @@
 #include "platform/LineReader.h"
 #include "tests/support/BytesRead.h"
 #include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/StoredAmountBoxes.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
 #include "tests/tools/statement_dump/StatementDump.h"
@@ -474,6 +475,8 @@ TEST_F(DamagedFilesTest, WhatTheProgramWritesOfALongSetupLineItReadsBack) {
         const fs::path written = Home() / ("long-" + std::to_string(length) + ".bas");
         ASSERT_TRUE(restored->WriteFileSetups(written.string()));
         EXPECT_EQ(Contents(written).find(line) != std::string::npos, kept);
+        // (A restored statement of no links keeps "Default.bas" where it held some.)
+        ui().boxes.clear();
         restored->ReadFileSetups(written.string(), true);
         EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
     }
@@ -659,9 +662,15 @@ TEST_F(DamagedFilesTest, ASetupThatCannotBeReadIsNamedWithWhyAndKeptFromTheSave)
          testsupport::ErrorBoxText(70, "Permission denied: " + name, "CData:ReadFileSetups"),
          "may not be read"},
     };
+    // "Default.bas", the business's last save, holds its 22 links, which the statement lacks:
+    // it is kept as it stood, and the save says so.
     const fs::path lastSaved = Home() / "Setup" / "Default.bas";
-    fs::copy_file(Setup(), lastSaved);
+    const fs::path keptCopy = Home() / "Setup" / "Default kept.bas";
+    const std::string links = Contents(Setup());
     for (const Case& c : cases) {
+        fs::remove(keptCopy);
+        fs::remove(lastSaved);
+        std::ofstream(lastSaved, std::ios::binary) << links;
         fs::remove(Setup());
         c.place(Setup());
         testsupport::WithoutAccessOverride asAUser;
@@ -675,7 +684,9 @@ TEST_F(DamagedFilesTest, ASetupThatCannotBeReadIsNamedWithWhyAndKeptFromTheSave)
         EXPECT_EQ(writes.files[0].result, SetupFileResult::LeftAsRefused) << c.what;
         EXPECT_EQ(writes.files[0].refusal, c.refusal) << c.what;
         EXPECT_EQ(writes.files[1].result, SetupFileResult::Written) << c.what;
-        EXPECT_TRUE(ui().boxes.empty()) << c.what;
+        EXPECT_EQ(ui().Texts(), std::vector<std::string>{testsupport::KeptBox(lastSaved, 22, {})})
+            << c.what;
+        EXPECT_EQ(Contents(keptCopy), links) << c.what;
         fs::remove_all(Setup());
     }
 }

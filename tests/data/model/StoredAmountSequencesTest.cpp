@@ -15,9 +15,12 @@
 // business, when it is taken at the read or imported (each says so). After each step every P0 line
 // of the business's setup and of "Default.bas" holds the model's amount, the statement holds the
 // amounts the model says it read, and the annual return adds up at 1H what the model holds for its
-// year. Each save that leaves an amount in no setup file of the folder (one "Default.bas" held,
-// after No, or after a hand edit of the business's setup) says so in one box naming the file and
-// the dates, unless the read or an import of that file told of leaving the same amounts out.
+// year. Links count as amounts do: each save that replaces a file holding links or amounts the
+// setup written in its place lacks (one "Default.bas" held, after No; one the user was told the
+// read left out; one of a hand edit of the business's setup), whatever other files hold, keeps
+// that file as it stood beside it and says so in one box naming the file, its copy, the number
+// of links and the dates. A link of the setup the statement last read or imported, taken away by
+// the user, is the user's change and no loss.
 //
 // The sequences are drawn from fixed seeds, with the seeds that found a fault kept as cases; the
 // steps added since those seeds were kept come from a stream of their own, so that each seed
@@ -77,6 +80,8 @@ constexpr long kDaysInSum = 366;
 using Lines = std::map<long, std::vector<double>>;
 // The amounts a statement holds by date: an exact copy under one date counts once.
 using Held = std::map<long, std::set<double>>;
+// The links of a setup: cell, tax code and account, whatever their case.
+using LinkSet = std::set<std::string>;
 
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -137,6 +142,30 @@ Lines ParsedSetup(const fs::path& file) {
     }
     for (auto& [date, list] : amounts) std::ranges::sort(list);
     return amounts;
+}
+
+LinkSet LinksIn(const fs::path& file) {
+    LinkSet links;
+    for (const auto& line : LinesOf(Contents(file))) {
+        if (!line.starts_with("L0\t")) continue;
+        auto fields = Split(line, '\t');
+        fields.resize(4);
+        std::string link;
+        for (size_t i = 1; i < 4; ++i) link += platform::UpperCase(fields[i]) + "\t";
+        links.insert(link);
+    }
+    return links;
+}
+
+// The first name of the run a file replaced is kept under where nothing stands.
+fs::path NextKept(const fs::path& file) {
+    for (int n = 1;; ++n) {
+        const fs::path copy =
+            file.parent_path() / (file.stem().string() + " kept" +
+                                  (n > 1 ? " (" + std::to_string(n) + ")" : "") + ".bas");
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(copy, ec))) return copy;
+    }
 }
 
 Held Distinct(const Lines& lines) {
@@ -250,7 +279,6 @@ public:
 private:
     fs::path Setup() const { return home_ / "Setup" / kSetupName; }
     fs::path LastSaved() const { return home_ / "Setup" / "Default.bas"; }
-    fs::path OtherSetup() const { return home_ / "Setup" / kOtherSetupName; }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     int PickAdded(int count) { return std::uniform_int_distribution<int>(0, count - 1)(added_); }
@@ -307,7 +335,6 @@ private:
         Write(file, exports_.Text(date, amount, annual, ownLinks));
         data_ = std::make_shared<CData>();
         setupRefusedIn_ = nullptr;
-        told_.reset();
         EXPECT_TRUE(data_->ReadFile(file.string()));
         if (annual) {
             EXPECT_EQ(data_->Style(), enS30_P);
@@ -321,6 +348,7 @@ private:
         // it and without the setup, and so without its amounts.
         if (!annual && !ownLinks) statement_.own = amount;
         if (!ownLinks) statement_.held = Taken(setup_);
+        taken_ = ownLinks ? LinkSet() : LinksIn(Setup());
         return std::string(annual ? "annual" : "quarter") + " " + date + " (instalment " +
                std::to_string(amount) + ")" + (ownLinks ? " with its links" : "");
     }
@@ -364,11 +392,11 @@ private:
         std::advance(backup, Pick(static_cast<int>(backups_.size())));
         data_ = std::make_shared<CData>();
         setupRefusedIn_ = nullptr;
-        told_.reset();
         data_->Clear();
         EXPECT_TRUE(data_->ReadFile(backup->first.string(), true));
         statement_ = backup->second;
         statement_.restored = true;
+        taken_.clear();
         statement_.headerPut = false;
         return "restored " + backup->first.filename().string();
     }
@@ -391,6 +419,7 @@ private:
         }
         data_->ReadFileSetups(Setup().string(), true);
         setupRefusedIn_ = nullptr;
+        taken_ = LinksIn(Setup());
         data_->Refresh();
         statement_.own.reset();
         if (!statement_.annual && statement_.headerPut) statement_.own = statement_.header;
@@ -425,6 +454,8 @@ private:
         if (!chosen && data_->IsBackup()) return "exit from a restored statement";
         const Lines setupBefore = setup_;
         const Lines lastSavedBefore = lastSaved_.value_or(Lines());
+        const Replaced setupReplaced = Before(Setup(), setupBefore);
+        const Replaced lastSavedReplaced = Before(LastSaved(), lastSavedBefore);
         ui_.boxes.clear();
         // The business's setup refused at its import is left as it stands by the save on leaving;
         // "Default.bas" is written over its own lines.
@@ -433,13 +464,13 @@ private:
             EXPECT_EQ(writes.files.at(0).result, SetupFileResult::LeftAsRefused);
             EXPECT_EQ(writes.files.at(1).result, SetupFileResult::Written);
             lastSaved_ = SavedOver(lastSavedBefore);
-            CheckDroppedBox({{LastSaved(), lastSavedBefore}});
+            CheckKept({lastSavedReplaced});
             return "saved on leaving, the refused setup left as it stands";
         }
         EXPECT_TRUE(data_->WriteFileSetups(chosen ? Setup().string() : "").AllWritten());
         setup_ = SavedOver(setup_);
         lastSaved_ = setup_;
-        CheckDroppedBox({{Setup(), setupBefore}, {LastSaved(), lastSavedBefore}});
+        CheckKept({setupReplaced, lastSavedReplaced});
         return chosen ? "Save Setup & Links" : "saved on leaving";
     }
 
@@ -463,6 +494,7 @@ private:
                          "31/01/2027\t4700\t\r\n");
         data_->ReadFileSetups(other.string(), true);
         setupRefusedIn_ = nullptr;
+        taken_ = LinksIn(other);
         data_->Refresh();
         statement_.own.reset();
         if (!statement_.annual && statement_.headerPut) statement_.own = statement_.header;
@@ -488,20 +520,21 @@ private:
         const fs::path target = laid ? link : home_ / "damaged.bas";
         if (!laid) Write(target, Contents(others) + "P0\t30/06/2024\t1\t");
         const Lines lastSavedBefore = lastSaved_.value_or(Lines());
+        const Replaced lastSavedReplaced = Before(LastSaved(), lastSavedBefore);
         ui_.boxes.clear();
         const auto writes = data_->WriteFileSetups(target.string());
         EXPECT_EQ(writes.files.at(0).result, SetupFileResult::Failed);
         EXPECT_EQ(writes.files.at(1).result, SetupFileResult::Written);
         lastSaved_ = SavedOver(lastSavedBefore);
-        CheckDroppedBox({{LastSaved(), lastSavedBefore}});
+        CheckKept({lastSavedReplaced});
         return laid ? "saved to another user's link" : "saved to a file cut short";
     }
 
     // The business's setup lost; the next quarter read, Yes or No to "use the last saved
     // setup"; on one such step in two the last saved setup imported as well; Save Setup & Exit.
     // "Default.bas" brings no amount at either step, and each says so, naming it, so both files
-    // are then left with this quarter's amount alone: the user was told which backup brings the
-    // year's back. After No, not imported, the save says so instead.
+    // are then left with this quarter's amount alone; the save keeps "Default.bas" as it stood,
+    // and after No, not imported, its links too are counted in the box.
     std::string LostSetup() {
         if (!lastSaved_) return "no last saved setup to fall back on";
         fs::remove(Setup());
@@ -523,17 +556,14 @@ private:
 
         data_ = std::make_shared<CData>();
         setupRefusedIn_ = nullptr;
-        told_.reset();
         ui_.boxes.clear();
         ui_.Script({yes ? platform::MsgAnswer::Yes : platform::MsgAnswer::No});
         EXPECT_TRUE(data_->ReadFile(file.string()));
         std::vector<std::string> told = {
             "A data file with a new ABN/TFN has been opened. Do you wish to use the last saved "
             "setup ?"};
-        if (yes) {
-            told.insert(told.end(), leftOut.begin(), leftOut.end());
-            told_ = *lastSaved_;
-        }
+        if (yes) told.insert(told.end(), leftOut.begin(), leftOut.end());
+        taken_ = yes ? LinksIn(LastSaved()) : LinkSet();
         EXPECT_EQ(ui_.Texts(), told) << (yes ? "Yes" : "No") << " to the last saved setup";
         statement_ = Statement();
         statement_.date = Serial(date);
@@ -546,44 +576,66 @@ private:
             data_->ReadFileSetups(LastSaved().string(), true);
             data_->Refresh();
             EXPECT_EQ(ui_.Texts(), leftOut) << "the import of the last saved setup";
-            told_ = *lastSaved_;
+            taken_ = LinksIn(LastSaved());
         }
 
         const Lines lastSavedBefore = *lastSaved_;
+        const Replaced lastSavedReplaced = Before(LastSaved(), lastSavedBefore);
         ui_.boxes.clear();
         EXPECT_TRUE(data_->WriteFileSetups().AllWritten());
         setup_ = SavedOver(setup_);
         lastSaved_ = setup_;
-        CheckDroppedBox({{Setup(), Lines()}, {LastSaved(), lastSavedBefore}});
+        CheckKept({lastSavedReplaced});
         return "setup lost, quarter " + date + " (instalment " + std::to_string(amount) +
                ") read " + (yes ? "with" : "without") + " the last saved setup" +
                (imported ? ", which is imported," : "") + " then saved on leaving";
     }
 
-    // The box of the save just made, where it dropped amounts: for each file written over, in
-    // order (`before`: what it held), the amounts it no longer holds that no other setup of the
-    // folder holds either, but the statement's own period's (where it set one) and those the
-    // read or an import told of leaving out of it. The told are told once: the save forgets them.
-    void CheckDroppedBox(const std::vector<std::pair<fs::path, Lines>>& replaced) {
-        const Lines elsewhere = fs::exists(OtherSetup()) ? ParsedSetup(OtherSetup()) : Lines();
+    // A file as it stood before a save: its text, the amounts the model says it held, and the
+    // name it is kept under if the save drops any of them or of its links.
+    struct Replaced {
+        fs::path file;
         std::string text;
-        for (const auto& [file, before] : replaced) {
-            Lines dropped =
-                Without(Without(before, file == Setup() ? setup_ : *lastSaved_), elsewhere);
-            if (told_ && file == LastSaved()) dropped = Without(dropped, *told_);
+        Lines amounts;
+        fs::path copy;
+    };
+    static Replaced Before(const fs::path& file, const Lines& amounts) {
+        return {file, fs::exists(file) ? Contents(file) : std::string(), amounts, NextKept(file)};
+    }
+
+    // The save just made: each file written over, in order, that held links the file now lacks
+    // (but those of the setup the statement last read, the user's to take away) or amounts the
+    // model now holds none of (but the statement's own period's, where it set one) is kept as
+    // it stood, and one box names each, its copy, its links and the dates, whatever other files
+    // hold.
+    void CheckKept(const std::vector<Replaced>& replaced) {
+        std::vector<std::string> sentences;
+        for (const auto& [file, text, before, copy] : replaced) {
+            Lines dropped = Without(before, file == Setup() ? setup_ : *lastSaved_);
             if (!statement_.annual && statement_.own) dropped.erase(statement_.date);
+            std::size_t links = 0;
+            if (!text.empty()) {
+                const fs::path was = home_ / "was.bas";
+                Write(was, text);
+                const LinkSet now = LinksIn(file);
+                for (const auto& link : LinksIn(was))
+                    links += !now.contains(link) && !taken_.contains(link);
+            }
             std::vector<std::string> dates;
             for (const auto& [date, amounts] : dropped) dates.push_back(DateText(date));
-            if (!dates.empty()) text += testsupport::DroppedSentence(file, dates);
+            if (links == 0 && dates.empty()) {
+                EXPECT_FALSE(fs::exists(copy)) << file << " kept though it lost nothing";
+                continue;
+            }
+            EXPECT_EQ(Contents(copy), text) << file << " kept as it stood";
+            sentences.push_back(testsupport::KeptSentence(file, links, dates, copy));
         }
         std::vector<std::string> expected;
-        if (!text.empty()) expected.push_back(text + testsupport::kBringAmountsBack);
+        if (!sentences.empty()) expected.push_back(testsupport::OneBox(sentences));
         std::vector<std::string> shown;
         for (const auto& box : ui_.Texts())
-            if (box.find("has been saved without the stored 1H amounts") != std::string::npos)
-                shown.push_back(box);
-        EXPECT_EQ(shown, expected) << "the box of the amounts the save dropped";
-        told_.reset();
+            if (box.find("It has been kept as it stood") != std::string::npos) shown.push_back(box);
+        EXPECT_EQ(shown, expected) << "the box of what the save kept";
     }
 
     // The setup's lines in another order: the last date first.
@@ -701,9 +753,8 @@ private:
     // What the business's setup holds, and the last setup saved (none before the first save).
     Lines setup_;
     std::optional<Lines> lastSaved_;
-    // The amounts of "Default.bas" the statement on screen was told were left out, as it was
-    // read or imported, until a save writes "Default.bas" over.
-    std::optional<Lines> told_;
+    // The links of the setup the statement on screen last read or imported.
+    LinkSet taken_;
     // Each backup written, with the statement it holds.
     std::map<fs::path, Statement> backups_;
     std::string history_;

@@ -20,6 +20,7 @@
 #include "data/model/CPersists.h"
 #include "platform/Date.h"
 #include "tests/data/model/StoredAmountsTest.h"
+#include "tests/support/StoredAmountBoxes.h"
 #include "tests/support/UiTest.h"
 
 using namespace Quorvan93;
@@ -112,9 +113,9 @@ TEST_F(StoredAmountsTest, ASetupWhoseStoredAmountsCannotAllBeReadIsNotSavedOver)
 }
 
 // "Default.bas" takes the stored amounts of the business's setup where a save writes that, so a
-// cut-short one is replaced: none of its own amounts would be kept anyway. Where the business's
-// setup is not written (its own amounts cannot all be read either), "Default.bas" keeps its
-// own, and a cut-short one stays as it was.
+// cut-short one is replaced, kept first as it stood: its last amount, cut short, is in no setup
+// the save writes. Where the business's setup is not written (its own amounts cannot all be read
+// either), "Default.bas" keeps its own, and a cut-short one stays as it was.
 TEST_F(StoredAmountsTest, ACutShortLastSavedSetupIsReplacedOnlyBesideTheBusinesssSetup) {
     const fs::path setup = PutSetup(kOption3);
     const fs::path lastSaved = SetupFolder() / "Default.bas";
@@ -126,7 +127,9 @@ TEST_F(StoredAmountsTest, ACutShortLastSavedSetupIsReplacedOnlyBesideTheBusiness
     ASSERT_EQ(writes.files.size(), 2u);
     EXPECT_EQ(writes.files[1].result, SetupFileResult::Written);
     EXPECT_EQ(LinesCoded(Contents(lastSaved), "P0"), LinesCoded(Contents(setup), "P0"));
-    EXPECT_TRUE(ui().boxes.empty());
+    EXPECT_EQ(ui().Texts(),
+              std::vector<std::string>{testsupport::KeptBox(lastSaved, 0, {"30/09/2024"})});
+    EXPECT_EQ(Contents(SetupFolder() / "Default kept.bas"), cutShort);
 
     Write(lastSaved, cutShort);
     const std::string damagedSetup = Contents(setup) + "P0\t31/12/2024\t2750\t";
