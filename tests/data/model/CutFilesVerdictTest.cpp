@@ -365,6 +365,15 @@ protected:
         }
     }
 
+    // The words that refuse a setup for its `number`th line, `line`.
+    static std::string LineNotReadAt(const fs::path& file, const std::string& line,
+                                     std::size_t number) {
+        Kept kept;
+        kept.joined = line;
+        kept.joinedNumber = number;
+        return LineNotRead(file, kept);
+    }
+
 private:
     testsupport::TempFolder home_;
     testsupport::ScopedProgramFolder programFolder_{home_.path()};
@@ -394,6 +403,48 @@ TEST_F(CutFilesVerdictTest, EverySpoilingOfTheExamplesSetupHasOneVerdictThroughE
 
 TEST_F(CutFilesVerdictTest, EverySpoilingOfAnAnnualSetupHasOneVerdictThroughEveryWayIn) {
     Sweep(testsupport::FileText(AnnualSetup()), AnnualData(), AnnualSetup().filename(), "cut.bas");
+}
+
+// A setup with one byte changed, a line end moved one character on into the line after it, has
+// lost what that line began with: imported, or read as the business's setup at the start, it is
+// refused whole, naming the line that no longer reads (the one that took the character, or the
+// one that lost it), and the statement keeps its links; the save leaves the file as it is.
+TEST_F(CutFilesVerdictTest, ASetupWithALineEndMovedIsRefusedWholeAndKept) {
+    const auto lines = LinesOf(testsupport::FileText(ExampleSetup()));
+    const fs::path businessSetup = Home() / "Setup" / ExampleSetup().filename();
+    const std::string setupBefore = testsupport::FileText(businessSetup);
+    auto statement = std::make_shared<CData>();
+    ASSERT_TRUE(statement->ReadFile(ExampleData().string()));
+    const int links = LinkCount(*statement);
+    for (std::size_t moved = 0; moved + 1 < lines.size(); ++moved) {
+        SCOPED_TRACE("line end of line " + std::to_string(moved + 1) + " moved one on");
+        std::vector<std::string> spoiled = lines;
+        spoiled[moved] = WithoutLineEnd(lines[moved]) + lines[moved + 1].substr(0, 1) + "\r\n";
+        spoiled[moved + 1] = lines[moved + 1].substr(1);
+        std::string text;
+        for (const auto& line : spoiled) text += line;
+        for (const fs::path& file : {Home() / "moved.bas", businessSetup}) {
+            const std::vector<std::string> either = {
+                LineNotReadAt(file, WithoutLineEnd(spoiled[moved]), moved + 1),
+                LineNotReadAt(file, WithoutLineEnd(spoiled[moved + 1]), moved + 2)};
+            { std::ofstream(file, std::ios::binary) << text; }
+            ui().boxes.clear();
+            if (file == businessSetup) {
+                auto started = std::make_shared<CData>();
+                ASSERT_TRUE(started->ReadFile(ExampleData().string()));
+                EXPECT_EQ(LinkCount(*started), 0);
+                started->WriteFileSetups();
+                EXPECT_EQ(testsupport::FileText(businessSetup), text);
+            } else {
+                statement->ReadFileSetups(file.string(), true);
+                EXPECT_EQ(LinkCount(*statement), links);
+            }
+            const auto refusals = Naming(file);
+            ASSERT_EQ(refusals.size(), 1u) << file;
+            EXPECT_TRUE(refusals[0] == either[0] || refusals[0] == either[1]) << refusals[0];
+        }
+        { std::ofstream(businessSetup, std::ios::binary) << setupBefore; }
+    }
 }
 
 }  // namespace
