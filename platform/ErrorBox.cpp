@@ -11,7 +11,7 @@ void ShowErrorBox(const Error& error, const std::string& tag) {
     MessageRequest request;
     request.text = "Error : " + std::to_string(error.Number()) + " - " +
                    std::to_string(error.HelpContext()) + "\r\n\r\n" + error.Description() +
-                   "\r\n\r\n" + tag;
+                   "\r\n\r\n" + tag + ReadErrorBoxes::Where();
     CurrentUi().ShowMessage(request);
 }
 

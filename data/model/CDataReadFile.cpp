@@ -21,6 +21,7 @@
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
 #include "data/model/FileChecks.h"
+#include "data/model/FileVerdict.h"
 #include "data/model/FormTypes.h"
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
@@ -28,7 +29,6 @@
 #include "data/model/StoredAmountsRead.h"
 #include "data/model/StoredValuesRead.h"
 #include "data/model/UpdatesOff.h"
-#include "data/model/WholeFileCheck.h"
 #include "data/records/CAccounts.h"
 #include "data/records/CFTCCodes.h"
 #include "data/records/CFTaxCodes.h"
@@ -156,28 +156,20 @@ void DispatchLine(CData& data, std::string_view line, std::int64_t number, std::
 
 bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
     platform::BusyPointer busy;
-    platform::ReadErrorBoxes boxes;
+    platform::ReadErrorBoxes boxes(strFileName);
     bool result = false;
     // A file that cannot be opened or holds no line leaves the statement as it was.
     platform::Guarded("CData:ReadFile", [&] {
         platform::LineReader file;
         if (!file.Open(strFileName)) throw platform::CannotRead(strFileName);
-        auto line = file.NextLine();
-        if (!line && file.Damage() == platform::LineReader::Fault::None) {
-            throw platform::Error(platform::kErrInputPastEnd,
-                                  platform::Error::StandardDescription(platform::kErrInputPastEnd) +
-                                      ": " + strFileName);
-        }
-        // A file that is not text, or not text of this program, is told so at its first line
-        // rather than read to its end.
-        if (!line) return ShowDamaged(strFileName, file.Damage());
-        if (!BeginsRecordLines(*line)) return ShowNotADataFile(strFileName);
         // A file the read would refuse is refused before anything of the statement changes:
-        // the statement stays as it was. Its verdict is the read's (the format, the date, a
-        // section reported, a backup where one was asked for): nothing is checked again after.
-        const FileReading reading = LookThroughStatementFile(file, strFileName, BackupOnly, *this);
-        if (reading == FileReading::Refused) return;
-        const bool asBackup = reading == FileReading::AsBackup;
+        // the statement stays as it was. Its verdict is the one every door asks: nothing is
+        // checked again after.
+        const FileKind reading = VerdictOnFile(
+            file, strFileName, BackupOnly ? FileDoor::Restore : FileDoor::Start, *this);
+        if (reading == FileKind::Refused) return;
+        std::optional<std::string_view> line;
+        const bool asBackup = reading == FileKind::Backup;
         if (!file.Rewind() || !(line = file.NextLine()))
             throw platform::Error(platform::kErrFileNotFound);
 
@@ -188,8 +180,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         keptSetup_.ReadingDataFile();
         m_Links->Linked(false);
         m_Values->ReadValues(false);
-        // A statement is a restored one when its file was a backup, with values: a data file
-        // may bring a document header too.
+        // A statement is a restored one when its file was a backup.
         m_IsBackup = asBackup;
         headerAmountsPut_ = false;
         std::string text;
@@ -200,8 +191,8 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             LinkLoadRun loads(*m_Links);
             std::int64_t number = 0;
             for (; line; line = file.NextLine()) {
-                boxes.StartLine();
-                DispatchLine(*this, *line, ++number, TrimmedCode(*line), text, fields, asBackup,
+                boxes.StartLine(*line, ++number);
+                DispatchLine(*this, *line, number, TrimmedCode(*line), text, fields, asBackup,
                              loads, valuesRead, amountLines);
             }
         }

@@ -1,5 +1,6 @@
 #include "data/model/FileChecks.h"
 
+#include "data/model/RefusedLines.h"
 #include "platform/Ui.h"
 
 namespace Quorvan93 {
@@ -82,6 +83,25 @@ void ShowBackupWithoutDocumentHeader(const std::string& fileName) {
 
 void ShowBackupLackingValues(const std::string& fileName) {
     ShowDamagedBecause(fileName, "It lacks some of its statement values.");
+}
+
+void ShowEmptyFile(const std::string& fileName) {
+    ShowDamagedBecause(fileName, "Line 1 holds nothing: the file is empty.");
+}
+
+void ShowLackingHeaderLines(const std::string& fileName, const std::string& kind) {
+    ShowDamagedBecause(fileName, "It lacks some of the header lines every " + kind + " has.");
+}
+
+void ShowLineNotRead(const std::string& fileName, std::string_view line, std::int64_t number) {
+    RefusedLines refused;
+    refused.Add(line, number);
+    ShowDamagedBecause(fileName, "This line could not be read as it stands:" + refused.Listing());
+}
+
+void ShowNotASetup(const std::string& fileName) {
+    ShowWithDefaultPointer("The file " + fileName +
+                           " is not a Brenmoor Quorvan setup file and has not been imported.");
 }
 
 void ShowNotADataFile(const std::string& fileName) {

@@ -2,6 +2,7 @@
 // What the readers of the data, backup and setup files say about a file that is not one of
 // them or is damaged, before any of it is taken into the statement.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,20 @@ void ShowBackupWithoutDocumentHeader(const std::string& fileName);
 // The message for a backup that lacks the value line of some of its cells (one cut short at a
 // line end among its values, say), naming the file.
 void ShowBackupLackingValues(const std::string& fileName);
+
+// The message for a file that holds no line at all, naming the file.
+void ShowEmptyFile(const std::string& fileName);
+// The message for a file of the program's own writing that lacks one of the header lines every
+// such file has; `kind` names it ("backup").
+void ShowLackingHeaderLines(const std::string& fileName, const std::string& kind);
+// The message for a file of the program's own writing refused for one line that no such file
+// holds as it stands (a line end moved or lost, a byte changed), naming the file, the line's
+// number and what was found there.
+void ShowLineNotRead(const std::string& fileName, std::string_view line, std::int64_t number);
+
+// The message for a file chosen as a setup that is none (or links nothing where merged it
+// would take every link away), naming the file.
+void ShowNotASetup(const std::string& fileName);
 
 // The message for a file that is not a file of this program at all.
 void ShowNotADataFile(const std::string& fileName);

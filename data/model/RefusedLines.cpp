@@ -1,32 +1,18 @@
 #include "data/model/RefusedLines.h"
 
+#include "platform/ShownLine.h"
+
 namespace Quorvan93 {
 
 namespace {
 
 constexpr std::size_t kLinesShown = 10;
-// A refused line longer than this is shown by its beginning.
-constexpr std::size_t kCharactersShown = 60;
-
-// The line as the message shows it: its fields apart by a blank, its end cut where it runs long.
-std::string Shown(std::string_view line) {
-    std::string shown;
-    std::size_t characters = 0;
-    for (const char c : line) {
-        // A UTF-8 character is counted at its first byte.
-        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (starts && ++characters > kCharactersShown) return shown + "...";
-        shown += c == '\t' ? ' ' : c;
-    }
-    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    return shown;
-}
 
 }  // namespace
 
 void RefusedLines::Add(std::string_view line, std::int64_t number) {
     ++count_;
-    if (shown_.size() < kLinesShown) shown_.push_back({number, Shown(line)});
+    if (shown_.size() < kLinesShown) shown_.push_back({number, platform::ShownLine(line)});
 }
 
 std::string RefusedLines::Listing() const {

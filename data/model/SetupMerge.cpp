@@ -14,11 +14,11 @@
 #include "data/model/CDataStatement.h"
 #include "data/model/CPersists.h"
 #include "data/model/FileChecks.h"
+#include "data/model/FileVerdict.h"
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
 #include "data/model/SetupFiles.h"
-#include "data/model/WholeFileCheck.h"
 #include "data/model/modInternalData.h"
 #include "data/records/CAccount.h"
 #include "data/records/CAccounts.h"
@@ -44,34 +44,6 @@
 namespace Quorvan93 {
 
 namespace {
-
-void ShowNotASetup(const std::string& fileName) {
-    platform::DefaultPointer pointer;
-    platform::ShowMessage("The file " + fileName +
-                          " is not a Brenmoor Quorvan setup file and has not been imported.");
-}
-
-// The product line ("H0", exactly as the merge compares codes) of a file format version this
-// program knows; which version it is decides only whether the settings are compared.
-bool IsProductLine(std::string_view line) {
-    constexpr std::string_view kCode = "H0\t";
-    if (!line.starts_with(kCode)) return false;
-    const auto version = line.substr(kCode.size());
-    return modInternalData::VersionFromText(std::string(version.substr(0, version.find('\t')))) !=
-           enVUnknown;
-}
-
-// The record code of a line: its first field.
-std::string_view RecordCodeOf(std::string_view line) { return line.substr(0, line.find('\t')); }
-
-bool LinksAny(const CLinks& links) {
-    return std::ranges::any_of(CLinks::CellNames(), [&](const std::string& cell) {
-        return links.Item(cell)->Count() > 0;
-    });
-}
-
-// How many of a setup's last lines are looked at for a link before its lines are walked.
-constexpr std::size_t kLastLinesLooked = 64;
 
 // Records are compared by their universal code: the code and rate of a tax code, the name of
 // a payroll category, the number of an account. The setup's lists hold records (the
@@ -206,56 +178,10 @@ SetupMerge::Outcome SetupMerge::Run(const std::string& strFileName) {
     return there ? Outcome::Merged : Outcome::NoFile;
 }
 
-// A setup begins with its product line, as every setup this program writes does, and every
-// line of it ends. A file with a backup's document header is a backup, refused as a restore
-// refuses it where it lacks any of its values: cut short, it would leave only some of its links.
-// A setup never names the company (H1): a file that does and links nothing is a data file or a
-// backup chosen by mistake, and merged it would only take every link away. So would any file that
-// links nothing merged into a statement that links something (a setup cut short before its
-// links, its product line alone): it is refused in the same words. A setup that links nothing is
-// still taken where there is no link to lose: the one the program saved of a statement that
-// linked nothing, read back (the setup read at the start meets a statement without links).
+// What the file is, as every door asks it: refused, the user told why, where it is not a whole
+// setup (or a data file or whole backup that brings links).
 bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& strFileName) const {
-    const auto first = file.NextLine();
-    if (!first) {
-        if (file.Damage() == platform::LineReader::Fault::None)
-            ShowNotASetup(strFileName);
-        else
-            ShowDamaged(strFileName, file.Damage());
-        return false;
-    }
-    if (!BeginsRecordLines(*first) || !IsProductLine(*first)) {
-        ShowNotASetup(strFileName);
-        return false;
-    }
-    if (!file.SkipToEnd()) {
-        ShowDamaged(strFileName, file.Damage());
-        return false;
-    }
-    if (RefusedAsBackupCutShort(file, strFileName, data_)) return false;
-    // Whether it names the company matters only where it links nothing. A setup this program
-    // wrote ends in its links, so its last lines mostly tell that without a walk through its
-    // records.
-    const auto isLink = [](std::string_view line) { return IsCode(RecordCodeOf(line), "L0"); };
-    if (file.AnyOfLastLines(kLastLinesLooked, isLink).value_or(false)) return true;
-    if (!file.Rewind() || !file.NextLine()) throw platform::Error(platform::kErrFileNotFound);
-    bool namesCompany = false;
-    bool links = false;
-    while (const auto line = file.NextLine()) {
-        const auto code = RecordCodeOf(*line);
-        namesCompany = namesCompany || IsCode(code, "H1");
-        links = IsCode(code, "L0");
-        if (links) break;
-    }
-    if (file.Damage() != platform::LineReader::Fault::None) {
-        ShowDamaged(strFileName, file.Damage());
-        return false;
-    }
-    if ((namesCompany || LinksAny(*data_.Links())) && !links) {
-        ShowNotASetup(strFileName);
-        return false;
-    }
-    return true;
+    return VerdictOnFile(file, strFileName, FileDoor::Setup, data_) != FileKind::Refused;
 }
 
 void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFileName) {
@@ -270,13 +196,13 @@ void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFile
     Canvora93::clsParser fields;
     // Inside the read of a data file, that read sums up the lines held back; an import of a
     // setup sums them up here.
-    platform::ReadErrorBoxes boxes;
+    platform::ReadErrorBoxes boxes(strFileName);
     {
         LinkLoadRun loads(*data_.Links());
         std::int64_t number = 0;
         while (const auto line = file.NextLine()) {
-            boxes.StartLine();
-            Dispatch(*line, ++number, text, fields, loads);
+            boxes.StartLine(*line, ++number);
+            Dispatch(*line, number, text, fields, loads);
         }
     }
     boxes.EndLines();

@@ -44,13 +44,30 @@ TEST_F(SetupMergeTest, TheSetupsLinksReplaceTheStatementsWhereTheirRecordsExist)
           "L0\tT1\t400\tD3\r\n"
           " L0\tG3\tGST10\tD0\r\n"
           "l0\tG4\tGST10\tD0\r\n"
-          "L0\tG5\tGST10\tD0\r\n"
           "\r\n");
 
     EXPECT_EQ(AllLinks(*data), "G1 GST10/D0\nT1 400/D3\n");
     EXPECT_TRUE(data->Links()->Linked());
     EXPECT_TRUE(data->AllowUpdates());
-    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(9, "Subscript out of range", "CLinks:Load"));
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+// A link to a cell that takes none (G5 is a total) is no line of a setup the program wrote:
+// merged, the setup would be read in part and written back without it. It is refused whole,
+// naming the line, and the statement keeps its links.
+TEST_F(SetupMergeTest, ASetupWithALinkNoCellTakesIsRefusedWhole) {
+    records->Add("GST10", "D0");
+    Link("G2", "GST10", "D0");
+    data->AllowUpdates(false);
+
+    Merge(kH0 +
+          "L0\tG1\tGST10\tD0\r\n"
+          "L0\tG5\tGST10\tD0\r\n");
+
+    EXPECT_EQ(AllLinks(*data), "G2 GST10/D0\n");
+    EXPECT_EQ(OnlyBoxText(), "The file " + (Home() / "Setup.bas").string() +
+                                 " is damaged and has not been read.\r\n\r\nThis line could not "
+                                 "be read as it stands:\r\nLine 3: L0 G5 GST10 D0");
 }
 
 TEST_F(SetupMergeTest, AMissingFileKeepsTheLinksAndStillEndsWithUpdatesOn) {
@@ -160,9 +177,10 @@ TEST_F(SetupMergeTest, CodesTheSetupDoesNotKnowAreMarkedAndReported) {
               "review\r\nall applicable Setup information before completing Quorvan.");
 }
 
-// A bad number field of a setup record shows its box as the statement's lists show it: once for
-// each record made from the line (six for a tax code line); the record still counts.
-TEST_F(SetupMergeTest, ABadLineOfASetupShowsOneBoxHoweverManyRecordsAreMadeFromIt) {
+// A bad number field of a setup record is no line the program wrote: the setup is refused
+// whole, naming its first such line, before any of it is taken; the statement keeps its links
+// and its records stay as they were.
+TEST_F(SetupMergeTest, ASetupWithABadNumberFieldIsRefusedWholeNamingTheLine) {
     data->AllowUpdates(false);
     Internal::UseRecords(*data->Links(), std::make_shared<StatementLinkRecords>(*data));
     Internal::Load(*data->GSTTaxCodes(),
@@ -170,24 +188,29 @@ TEST_F(SetupMergeTest, ABadLineOfASetupShowsOneBoxHoweverManyRecordsAreMadeFromI
     Internal::Load(*data->Accounts(), "D3\t400\tSales\t10");
     Internal::Load(*data->Payrolls(), "D2\tWAGES\tWAGES\t6-1100\t100");
     if (data->GSTTaxCodes()->Count() == 0) GTEST_SKIP() << "waits for the source records";
+    Link("G1", "GST10", "D0");
 
-    Merge(kH0 +
-          "D0\tGST\t\tGOODS & SERVICES TAX\t\t\t10\tmany\t\t\t\r\n"
-          "D2\tWAGES\t\t\tlots\r\n"
-          "D3\t400\t\tnone\t\r\n"
-          "L0\tT1\t400\tD3\r\n");
-
-    // Three bad lines: the first two show one box each, the third is summed up.
-    const auto box = testsupport::ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber");
-    EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{
-                  box, box,
-                  "1 more line could not be read. The errors of the first 2 lines that could not "
-                  "be read were shown; these came up again:\r\n\r\nType mismatch "
-                  "(clsParser:GetNumber): 1 more line"}));
-    EXPECT_EQ(AllLinks(*data), "T1 400/D3\n");
-    EXPECT_FALSE(data->GSTTaxCodes()->Item("GST10")->IsNew());
-    EXPECT_FALSE(data->Payrolls()->Item("WAGES")->IsNew());
+    const std::string good = "D0\tGST\t\tGOODS & SERVICES TAX\t\t\t10\t\t\t\t\t\r\n";
+    const struct {
+        std::string lines;
+        std::string found;
+    } cases[] = {
+        {good + "D0\tGST\t\tGOODS & SERVICES TAX\t\t\t10\tmany\t\t\t\r\n",
+         "Line 3: D0 GST  GOODS & SERVICES TAX   10 many"},
+        {good + "D2\tWAGES\t\t\tlots\r\n", "Line 3: D2 WAGES   lots"},
+        {good + "D3\t400\t\tnone\t\r\n", "Line 3: D3 400  none"},
+    };
+    for (const auto& c : cases) {
+        ui().boxes.clear();
+        Merge(kH0 + c.lines + "L0\tT1\t400\tD3\r\n");
+        EXPECT_EQ(OnlyBoxText(), "The file " + (Home() / "Setup.bas").string() +
+                                     " is damaged and has not been read.\r\n\r\nThis line "
+                                     "could not be read as it stands:\r\n" +
+                                     c.found);
+        EXPECT_EQ(AllLinks(*data), "G1 GST10/D0\n");
+        EXPECT_FALSE(data->GSTTaxCodes()->Item("GST10")->IsNew());
+        EXPECT_FALSE(data->Payrolls()->Item("WAGES")->IsNew());
+    }
 }
 
 // A data file from the host without links takes the links of its business's setup; the setup

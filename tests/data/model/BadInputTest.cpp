@@ -3,6 +3,8 @@
 // recalculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -83,19 +85,27 @@ TEST_F(BadInputTest, AListPastItsLimitShowsItsFirstBoxesAndSumsUpTheRest) {
     // Reading goes on after the list is full.
     text += "D2\tBonus\tWAGES\t6-2000\t700\r\n";
 
-    EXPECT_TRUE(data->ReadFile(WriteFile("accounts.txt", text)));
+    const std::string file = WriteFile("accounts.txt", text);
+    EXPECT_TRUE(data->ReadFile(file));
 
     const std::int32_t refused = accountsInBase + added - CAccounts::kMaxCount;
-    const std::string overflow = ErrorBoxText(6, "Overflow", "CAccounts:Load");
+    // The box of a refused account names the file, its line and the account found there.
+    const auto baseLines = static_cast<std::int32_t>(std::ranges::count(base, '\n'));
+    const auto overflow = [&](std::int32_t nth) {
+        const std::int32_t index = CAccounts::kMaxCount - accountsInBase + nth;
+        return ErrorBoxText(6, "Overflow", "CAccounts:Load") + "\r\n\r\nThe file " + file +
+               ", line " + std::to_string(baseLines + index + 1) + ": D3 9-" +
+               std::to_string(100000 + index) + " Account 1";
+    };
     const std::string more = std::to_string(refused - 2);
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
-                  overflow, overflow,
+                  overflow(0), overflow(1),
                   more +
                       " more lines could not be read. The errors of the first 2 lines that could "
                       "not be read were shown; these came up again:\r\n\r\nOverflow "
                       "(CAccounts:Load): " +
-                      more + " more lines"}));
+                      more + " more lines of the file " + file}));
     EXPECT_EQ(ui().boxes.back().pointerWhileShown, platform::kPointerDefault);
     EXPECT_EQ(data->Accounts()->Count(), CAccounts::kMaxCount);
     EXPECT_TRUE(data->Payrolls()->Exists("Bonus"));

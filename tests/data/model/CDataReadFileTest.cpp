@@ -118,7 +118,9 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
         ui().Texts(),
         (std::vector<std::string>{
             ErrorBoxText(53, "File not found: " + missing, "CData:ReadFile"),
-            ErrorBoxText(62, "Input past end of file: " + empty, "CData:ReadFile"),
+            "The file " + empty +
+                " is damaged and has not been read.\r\n\r\nLine 1 holds nothing: the file is "
+                "empty.",
             ErrorBoxText(75, "Path/File access error: " + Fixture("") + " is a folder, not a file.",
                          "CData:ReadFile")}));
     EXPECT_EQ(data->Company()->CompanyName(), "Tarnwick Joinery Pty Ltd");
@@ -130,14 +132,20 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
 TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
     // Every line is read, each bad line's box shown once however often the file is looked
     // through: the first two bad lines show theirs, the third is summed up after the read.
-    EXPECT_TRUE(data->ReadFile(Fixture("bad-lines.txt")));
-    EXPECT_EQ(ui().Texts(),
-              (std::vector<std::string>{
-                  ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
-                  ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"),
-                  "1 more line could not be read. The errors of the first 2 lines that could not "
-                  "be read were shown; these came up again:\r\n\r\nType mismatch "
-                  "(clsParser:GetNumber): 1 more line"}));
+    // Each box names the file, the line and what was found there.
+    const std::string file = Fixture("bad-lines.txt");
+    EXPECT_TRUE(data->ReadFile(file));
+    EXPECT_EQ(
+        ui().Texts(),
+        (std::vector<std::string>{
+            ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load") + "\r\n\r\nThe file " + file +
+                ", line 2: H2 QUARTERLY ACCRUAL CALCULATION SHEET Y 50 25 3 1500 False",
+            ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber") + "\r\n\r\nThe file " + file +
+                ", line 8: H4 QUARTERLY CASH abc 1.5 0",
+            "1 more line could not be read. The errors of the first 2 lines that could not "
+            "be read were shown; these came up again:\r\n\r\nType mismatch "
+            "(clsParser:GetNumber): 1 more line of the file " +
+                file}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);

@@ -93,54 +93,41 @@ private:
 
 }  // namespace
 
-// A data file may bring a document header of its own (a filled one, or an empty one): it is
-// read as the data file it is, its setup merged and its figures in their cells, with the
-// header's entries. Only a file with statement values is a backup; asked to restore one
-// without them, the read says it holds none.
-TEST_F(ReadAndWrittenBackTest, ADataFileWithADocumentHeaderIsReadAsADataFile) {
+// Only the backup writer writes a document header: a file that holds one (filled or empty)
+// and no statement values is a backup that lost them, whatever else it holds. Taken at the
+// start as a data file it would open as part of the backup's figures; it is refused there in
+// the words File > Restore Data and the import refuse it in, and the statement stays as it was.
+TEST_F(ReadAndWrittenBackTest, AFileWithADocumentHeaderAndNoValuesIsRefusedAtEveryDoor) {
     UseSetup(Examples() / "Setup" / kBusinessSetup);
-    auto plain = std::make_shared<CData>();
-    ASSERT_TRUE(plain->ReadFile(Example()));
     const std::string withHeader = Fixture("document-header.txt");
     const std::string emptyHeader = Write("empty-header.txt", [&] {
         std::string text = Contents(withHeader);
         const auto start = text.find("H5\t");
         return text.replace(start, text.find("\r\n", start) - start, "H5");
     }());
-    const struct {
-        std::string file;
-        std::string entries;
-        // The hours of an empty header are no number: the bad line's box, as for any field.
-        std::vector<std::string> boxes;
-    } cases[] = {
-        {withHeader, "123 456 789|1|15|Jo Citizen", {}},
-        {emptyHeader,
-         "|0|0|",
-         {testsupport::ErrorBoxText(13, "Type mismatch", "CHeaderDocument:Load")}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+    for (const auto& file : {withHeader, emptyHeader}) {
+        SCOPED_TRACE(file);
+        const std::vector<std::string> refused = {
+            "The file " + file +
+            " is damaged and has not been read.\r\n\r\nIt holds no statement values."};
         ui().boxes.clear();
-        auto data = std::make_shared<CData>();
-        ASSERT_TRUE(data->ReadFile(c.file));
-        EXPECT_EQ(ui().Texts(), c.boxes);
-        EXPECT_FALSE(data->IsBackup());
-        EXPECT_EQ(CellsAndLinks(*data), CellsAndLinks(*plain));
-        EXPECT_EQ(Entries(*data), c.entries);
+        EXPECT_FALSE(std::make_shared<CData>()->ReadFile(file));
+        EXPECT_EQ(ui().Texts(), refused);
 
         ui().boxes.clear();
-        auto restored = std::make_shared<CData>();
-        EXPECT_FALSE(restored->ReadFile(c.file, true));
-        EXPECT_EQ(ui().Texts(),
-                  std::vector<std::string>{"The file " + c.file +
-                                           " is damaged and has not been read.\r\n\r\nIt holds no "
-                                           "statement values."});
+        EXPECT_FALSE(std::make_shared<CData>()->ReadFile(file, true));
+        EXPECT_EQ(ui().Texts(), refused);
+
+        auto statement = std::make_shared<CData>();
+        ASSERT_TRUE(statement->ReadFile(Example()));
+        const std::string before = CellsAndLinks(*statement);
+        ui().boxes.clear();
+        statement->ReadFileSetups(file, true);
+        EXPECT_EQ(ui().Texts(), refused);
+        EXPECT_EQ(CellsAndLinks(*statement), before);
     }
 }
 
-// A name read from a file marked as UTF-8 that the code page cannot carry goes into the setup
-// and the backup as it was read: the setup keeps its link, the next start finds no new payroll
-// category and W1 keeps its figure, and the restored statement holds the same name and link.
 TEST_F(ReadAndWrittenBackTest, ANameTheCodePageLacksKeepsItsLinkThroughASaveAndANewStart) {
     const fs::path fixture = testsupport::FixturePath("e2e/bas-a-utf8-payroll-name");
     UseSetup(fixture / "home" / "Setup" / kBusinessSetup);
