@@ -108,7 +108,7 @@ const Label kCreditCounter{
     "D0",
     "2-1330",
     ""};
-constexpr std::int64_t kCounterCents = 50000 * 100;
+constexpr std::int64_t kCounterCents = std::int64_t{50000} * 100;
 
 // The accounts, in the order the data file lists them.
 const std::vector<std::pair<std::string, std::string>> kAccounts{
