@@ -5,6 +5,7 @@
 // file is opened, and anything else is refused with what it is.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/SharedFolders.h"
@@ -48,6 +49,11 @@ FileRefusal TooManyLinksAt(const std::filesystem::path& path);
 // the program picked the file by itself (`pickedBy`), another user's file.
 int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flags = 0,
                PickedBy pickedBy = PickedBy::User);
+
+// The whole of the file at `path`, opened as OpenToRead opens it; nothing where it cannot be
+// opened (`refusal` says why) or read (`refusal.errorNumber` the system's reason).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileRefusal& refusal,
+                                         PickedBy pickedBy = PickedBy::User);
 
 // Whether anything stands at the name, be it no file or none to be read (a folder, a named pipe,
 // a device, a loop of links, a file in a folder that may not be searched): where something does,
