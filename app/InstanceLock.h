@@ -6,8 +6,10 @@
 
 #include <QString>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ProcessLock.h"
 
@@ -24,7 +26,10 @@ public:
     // The user's own lock: in the session's runtime folder (XDG_RUNTIME_DIR) where that is a
     // folder of the user's alone, or else in the folder .cache/Quorvan of the user's home, made
     // the user's alone, or else in a folder of the user's alone in /tmp: never where another
-    // user could lay anything at its name first. The folder is found, and made, here.
+    // user could lay anything at its name first. The folder is found, and made, here. In /tmp,
+    // a copy's lock is looked for in every folder of the user's alone there, not only in the one
+    // found: a name another user held when one copy started, and took away since, would lead a
+    // later start to a folder of its own.
     InstanceLock();
     // The same, with `sharedFolder` in place of /tmp.
     explicit InstanceLock(const std::filesystem::path& sharedFolder);
@@ -44,10 +49,16 @@ public:
 private:
     struct Place;
     explicit InstanceLock(const Place& place);
+    // Takes the locks of the other folders; false where another running program holds one.
+    bool HoldOtherLocks();
 
     QString path_;
     platform::ProcessLock lock_;
     std::optional<platform::ProcessLock::State> state_;  // none until the first Take
+    // The user's other folders in /tmp where another copy may hold its lock, and their locks
+    // held while this program holds its own.
+    std::vector<std::filesystem::path> otherFolders_;
+    std::vector<std::unique_ptr<platform::ProcessLock>> otherLocks_;
     // Why no place for the lock was found; empty where one was.
     std::string placeProblem_;
 };

@@ -5,6 +5,9 @@
 
 #include "common/CRegistry.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileErrors.h"
+#include "platform/FileOpening.h"
+#include "platform/FileSaver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 
@@ -63,6 +66,19 @@ std::vector<fs::path> SetupFilesIn(const fs::path& folder) {
     return files;
 }
 
+// Copies an older setup file into the program's Setup folder as every file is written (the one
+// saver, FileSaver.h): never through another user's link laid in a shared Setup, nor in place of
+// their file. The older file is one the program picked by itself, so another user's file in a
+// shared older Setup folder is not read either.
+void CopySetupFile(const fs::path& file, const fs::path& setupFolder) {
+    platform::FileRefusal refusal;
+    const auto bytes = platform::ReadWholeFile(file, refusal, platform::PickedBy::Program);
+    if (!bytes) throw platform::CannotRead(file, refusal);
+    if (auto failure =
+            platform::SaveFile(setupFolder / file.filename(), *bytes, platform::kErrDeviceIO))
+        throw *failure;
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -86,9 +102,7 @@ void UpgradeSetup() {
         const std::vector<fs::path> files = SetupFilesIn(older);
         if (files.empty() || !platform::AskYesNo(kUpgradeQuestion)) return;
         fs::create_directories(setupFolder);
-        for (const fs::path& file : files)
-            fs::copy_file(file, setupFolder / file.filename(),
-                          fs::copy_options::overwrite_existing);
+        for (const fs::path& file : files) CopySetupFile(file, setupFolder);
     });
 }
 

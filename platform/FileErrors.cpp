@@ -202,6 +202,16 @@ Error CannotWrite(const std::filesystem::path& path, int error, long otherwise) 
     return NotWrittenFor(otherwise, path, error);
 }
 
+Error NoFreeNameOnFileSystem(const std::filesystem::path& path, long otherwise) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return Naming(otherwise, "the file " + path.string() +
+                                 " cannot be written: the file system of " + "its folder " +
+                                 folder.string() +
+                                 " can neither link a file nor rename one without replacing "
+                                 "another, so no new file can be put at a free name there.");
+}
+
 Error NotUsersOwnWay(const std::filesystem::path& path, const std::string& problem) {
     return Error(kErrPermissionDenied,
                  "The file " + path.string() + " cannot be written: " + problem + ".");

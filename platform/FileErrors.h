@@ -34,6 +34,10 @@ Error TooManyLinks(const std::filesystem::path& path);
 // name is a symbolic link, the file it leads to is named with the cause.
 Error CannotWrite(const std::filesystem::path& path, int error, long otherwise);
 
+// A new file not put at its name since the file system of its folder can neither link a file nor
+// rename one without replacing what stands at the name (FileSaver.h).
+Error NoFreeNameOnFileSystem(const std::filesystem::path& path, long otherwise);
+
 // A file the program names by itself, not written since the way to it is not the user's own:
 // `problem` says why (PrivateFolder.h, OwnFolderProblem).
 Error NotUsersOwnWay(const std::filesystem::path& path, const std::string& problem);

@@ -80,6 +80,25 @@ FileRefusal TooManyLinksAt(const std::filesystem::path& path) {
     return {ELOOP, 0, !LinksLeadRound(path), !ownLink};
 }
 
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileRefusal& refusal,
+                                         PickedBy pickedBy) {
+    const int fd = OpenToRead(path, refusal, 0, pickedBy);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char block[16384];
+    for (ssize_t got; (got = ::read(fd, block, sizeof block)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            refusal = {errno, 0};
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 bool SomethingAt(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
@@ -124,24 +143,6 @@ int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flag
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
-}
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, FileRefusal& refusal,
-                   PickedBy pickedBy) {
-    bytes.clear();
-    const int fd = OpenToRead(path, refusal, 0, pickedBy);
-    if (fd < 0) return false;
-    char block[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got < 0) refusal = {errno, 0};
-            ::close(fd);
-            return got == 0;
-        }
-        bytes.append(block, static_cast<std::size_t>(got));
-    }
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // file is opened, and anything else is refused with what it is.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/SharedFolders.h"
@@ -49,10 +50,10 @@ FileRefusal TooManyLinksAt(const std::filesystem::path& path);
 int OpenToRead(const std::filesystem::path& path, FileRefusal& refusal, int flags = 0,
                PickedBy pickedBy = PickedBy::User);
 
-// Reads the whole of the file at `path`, opened as OpenToRead opens it, into `bytes`; false with
-// `refusal` saying why where it cannot be opened, or with the system's reason where a read fails.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, FileRefusal& refusal,
-                   PickedBy pickedBy = PickedBy::User);
+// The whole of the file at `path`, opened as OpenToRead opens it; nothing where it cannot be
+// opened (`refusal` says why) or read (`refusal.errorNumber` the system's reason).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileRefusal& refusal,
+                                         PickedBy pickedBy = PickedBy::User);
 
 // Whether anything stands at the name, be it no file or none to be read (a folder, a named pipe,
 // a device, a loop of links, a file in a folder that may not be searched): where something does,

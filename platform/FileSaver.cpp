@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "platform/FileCreationMask.h"
 #include "platform/FileErrors.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/LinkFollowing.h"
 #include "platform/PrivateFolder.h"
 #include "platform/TemporaryNames.h"
@@ -65,9 +67,14 @@ std::string NumberedName(const std::string& stem, const std::string& extension, 
     return stem + " (" + std::to_string(number) + ")" + extension;
 }
 
-// A file system that makes no file without a name answers one of these.
-bool IsNamelessRefused(int error) {
-    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+// The name every hidden temporary of a new file is made after, whatever the file's own name,
+// so that the leftover of a commit killed half-way is found by the next new file in its folder.
+constexpr const char* kNewFileName = "new file";
+
+// The path of a folder held open, as the system tells it.
+std::filesystem::path HeldFolderPath(int folder) {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder), ec);
 }
 
 }  // namespace
@@ -99,6 +106,7 @@ bool FileSaver::Open(const std::filesystem::path& target) {
     Discard();
     errorNumber_ = 0;
     folderProblem_.clear();
+    unplaceable_ = false;
     replacing_ = true;
     path_ = target;
     target_ = FollowLinks(target);
@@ -114,26 +122,32 @@ bool FileSaver::Open(const std::filesystem::path& target) {
 }
 
 bool FileSaver::OpenTemporaryBeside(const std::filesystem::path& target) {
-    const std::filesystem::path folder = FolderOf(target);
-    const std::string name = target.filename().string();
+    const int fd = MakeHiddenTemporary(FolderOf(target), target.filename().string());
+    if (fd < 0) return false;
+    descriptor_ = fd;
+    return true;
+}
+
+// A hidden temporary in `folder`, named after `name` (TemporaryNames.h), held while it is
+// written so that no other write takes it for a leftover; -1 where it cannot be made (the
+// failure kept).
+int FileSaver::MakeHiddenTemporary(const std::filesystem::path& folder, const std::string& name) {
     const std::size_t longest = LongestName(folder);
     if (name.size() > longest) {
         Fail(ENAMETOOLONG);
-        return false;
+        return -1;
     }
     const std::string prefix = TemporaryPrefix(name, longest);
     std::string pattern = TemporaryPattern(folder, prefix);
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         Fail(errno);
-        return false;
+        return -1;
     }
-    descriptor_ = fd;
     temporary_ = pattern;
-    // Held while it is written, so that no other write takes it for a leftover.
     ::flock(fd, LOCK_EX);
     RemoveStaleTemporaries(folder, prefix);
-    return true;
+    return fd;
 }
 
 bool FileSaver::Create(const std::filesystem::path& folder, const std::string& stem,
@@ -141,6 +155,7 @@ bool FileSaver::Create(const std::filesystem::path& folder, const std::string& s
     Discard();
     errorNumber_ = 0;
     folderProblem_.clear();
+    unplaceable_ = false;
     replacing_ = false;
     stem_ = stem;
     extension_ = extension;
@@ -169,22 +184,29 @@ bool FileSaver::Create(const std::filesystem::path& folder, const std::string& s
     return false;
 }
 
-// Without a name nothing of a write killed half-way is left behind; only where the file system
-// makes no such file does the temporary take a hidden name beside the file it becomes.
+// Without a name nothing of a write killed half-way is left behind. Where the file system makes
+// no such file (a FAT stick, a CIFS share), the bytes are held in memory, as nameless, until
+// Commit: a hidden temporary in the folder would outlive a program killed meanwhile, and a
+// printout's job lasts as long as its drawing.
 bool FileSaver::OpenNamelessIn(int folder) {
-    const int made = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    const int made = OpenNameless(folder, 0666);
     if (made >= 0) {
         descriptor_ = made;
+        namelessInFolder_ = true;
         return true;
     }
     if (!IsNamelessRefused(errno)) {
         Fail(errno);
         return false;
     }
-    const std::filesystem::path folderPath = "/proc/self/fd/" + std::to_string(folder);
-    const std::filesystem::path named =
-        std::filesystem::read_symlink(folderPath) / path_.filename();
-    return OpenTemporaryBeside(named);
+    const int held = ::memfd_create("quorvan-new-file", MFD_CLOEXEC);
+    if (held < 0) {
+        Fail(errno);
+        return false;
+    }
+    descriptor_ = held;
+    namelessInFolder_ = false;
+    return true;
 }
 
 bool FileSaver::Write(std::string_view bytes) {
@@ -254,19 +276,27 @@ bool FileSaver::CommitReplacing(Access) {
 }
 
 // Each name taken (by a file, a folder or a link, wherever it leads) is passed by; the run
-// ends, as the names at it are as many as the folder holds.
+// ends, as the names at it are as many as the folder holds. The nameless file is linked at the
+// name; where the file system makes no link, it is copied into a hidden temporary that is
+// renamed to the name, by a rename that replaces nothing, or else linked there.
 bool FileSaver::CommitAtFreeName() {
-    const std::string nameless = "/proc/self/fd/" + std::to_string(descriptor_);
+    if (namelessInFolder_) {
+        const std::string nameless = "/proc/self/fd/" + std::to_string(descriptor_);
+        if (PlaceAtFreeName([&](const std::string& name) {
+                return LinkAt(AT_FDCWD, nameless.c_str(), folderDescriptor_, name.c_str(),
+                              AT_SYMLINK_FOLLOW);
+            }))
+            return true;
+        if (!IsLinkRefused(errno)) return false;
+    }
+    return CommitCopyAtFreeName();
+}
+
+bool FileSaver::PlaceAtFreeName(const std::function<int(const std::string&)>& place) {
     for (int number = 1;; ++number) {
         const std::string name = NumberedName(stem_, extension_, number);
-        const int linked =
-            temporary_.empty()
-                ? ::linkat(AT_FDCWD, nameless.c_str(), folderDescriptor_, name.c_str(),
-                           AT_SYMLINK_FOLLOW)
-                : ::linkat(AT_FDCWD, temporary_.c_str(), folderDescriptor_, name.c_str(), 0);
-        if (linked == 0) {
+        if (place(name) == 0) {
             path_ = path_.parent_path() / name;
-            RemoveTemporary();
             SyncFolder(folderDescriptor_);
             return true;
         }
@@ -274,8 +304,56 @@ bool FileSaver::CommitAtFreeName() {
     }
 }
 
+bool FileSaver::CommitCopyAtFreeName() {
+    const std::filesystem::path folder = HeldFolderPath(folderDescriptor_);
+    if (folder.empty()) return false;
+    const int copy = MakeHiddenTemporary(folder, kNewFileName);
+    if (copy < 0) return false;
+    const auto fail = [&](int error) {
+        ::close(copy);
+        errno = error;
+        return false;
+    };
+    // A new file gets the bits any new file of the user's gets, as the nameless one had.
+    [[maybe_unused]] const int set = ::fchmod(copy, 0666 & ~FileCreationMask());
+    char block[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(descriptor_, block, sizeof block, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail(errno);
+        if (got == 0) break;
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t written = ::write(copy, block + put, static_cast<std::size_t>(got - put));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return fail(written < 0 ? errno : EIO);
+            put += written;
+        }
+        at += got;
+    }
+    if (::fsync(copy) != 0) return fail(errno);
+    const bool placed = PlaceAtFreeName([&](const std::string& name) {
+        if (RenameWithoutReplacing(AT_FDCWD, temporary_.c_str(), folderDescriptor_, name.c_str()) ==
+            0) {
+            temporary_.clear();
+            return 0;
+        }
+        if (!IsRenameFlagRefused(errno)) return -1;
+        if (LinkAt(AT_FDCWD, temporary_.c_str(), folderDescriptor_, name.c_str(), 0) == 0) {
+            RemoveTemporary();
+            return 0;
+        }
+        if (IsLinkRefused(errno)) unplaceable_ = true;
+        return -1;
+    });
+    const int error = errno;
+    ::close(copy);
+    errno = error;
+    return placed;
+}
+
 Error FileSaver::Failure(long otherwise) const {
     if (!folderProblem_.empty()) return NotUsersOwnWay(path_, folderProblem_);
+    if (unplaceable_) return NoFreeNameOnFileSystem(path_, otherwise);
     return CannotWrite(path_, errorNumber_, otherwise);
 }
 

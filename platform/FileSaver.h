@@ -15,11 +15,16 @@
 //
 // A new file: the program chooses its folder by itself, so it must be the user's own
 // (PrivateFolder.h, OwnFolderProblem). The temporary has no name while it is written (O_TMPFILE,
-// or a hidden name where the file system has none such), and it is linked at the first name
-// where nothing stands, not even a symbolic link that leads nowhere, a name taken meanwhile
-// passed by: the system makes the name in one step, only where it is free (in a shared folder
-// another user may lay a link at the name about to be taken, and what was written through it
-// would be theirs to read).
+// or, where the file system makes no such file, a file in memory), so that a program killed
+// meanwhile leaves nothing behind on any file system. It is put at the first name where nothing
+// stands, not even a symbolic link that leads nowhere, a name taken meanwhile passed by: the
+// system makes the name in one step, only where it is free (in a shared folder another user may
+// lay a link at the name about to be taken, and what was written through it would be theirs to
+// read). That step is a hard link of the nameless file; where the file system makes no links (a
+// FAT stick, a CIFS share), the bytes go into a hidden temporary that is renamed to the name by a
+// rename that replaces nothing (or linked there), the temporary of a commit killed half-way
+// removed by the next new file in that folder. A file system that can do neither is told as such
+// (FileSystemCalls.h).
 //
 // Failure turns what went wrong into its sentence, naming the file (FileErrors.h): one sentence
 // for one cause, whichever file it is.
@@ -27,6 +32,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,14 +106,24 @@ private:
     std::string stem_;
     std::string extension_;
     bool replacing_ = false;
+    // A new file's nameless temporary is in its folder (O_TMPFILE), not in memory.
+    bool namelessInFolder_ = false;
+    // The file system can put no file at a free name: it makes no link and no rename that
+    // replaces nothing.
+    bool unplaceable_ = false;
     int errorNumber_ = 0;
     // Why the folder is not the user's own to make a file in; empty otherwise.
     std::string folderProblem_;
 
     bool OpenTemporaryBeside(const std::filesystem::path& target);
+    int MakeHiddenTemporary(const std::filesystem::path& folder, const std::string& name);
     bool OpenNamelessIn(int folder);
     bool CommitReplacing(Access access);
     bool CommitAtFreeName();
+    // Tries `place` (0 where it made the name, else -1 with errno) at each name of the run until
+    // one is free; false with errno where it failed for another cause than a name taken.
+    bool PlaceAtFreeName(const std::function<int(const std::string&)>& place);
+    bool CommitCopyAtFreeName();
     void CloseDescriptors();
     void RemoveTemporary();
 };

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -98,6 +100,37 @@ std::string HomeProblem(const std::filesystem::path& home) {
     if (::stat(home.c_str(), &found) != 0)
         return errno == ENOENT ? Told(home, Cause::Missing) : Told(home, Cause::Unreachable, errno);
     return Told(home, FaultOf(found, ::geteuid(), FolderNeed::Own));
+}
+
+// Whether the folder at `folder` is the user's alone, looked at through the folder itself,
+// opened without following a link.
+bool IsUsersAlone(const std::filesystem::path& folder, uid_t user) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    const bool alone =
+        ::fstat(fd, &status) == 0 && FaultOf(status, user, FolderNeed::Alone) == FolderFault::None;
+    ::close(fd);
+    return alone;
+}
+
+// The name of the user's folder numbered `number` in a shared folder.
+std::string UsersFolderName(uid_t user, unsigned long number) {
+    const std::string base = "quorvan-" + std::to_string(user);
+    return number == 0 ? base : base + "-" + std::to_string(number);
+}
+
+// The number of `name` in the run of the user's folders; -1 where it is none of them.
+long UsersFolderNumber(const std::string& name, uid_t user) {
+    const std::string base = UsersFolderName(user, 0);
+    if (name == base) return 0;
+    if (!name.starts_with(base + "-")) return -1;
+    const std::string digits = name.substr(base.size() + 1);
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    const long number = std::stol(digits);
+    return number > 0 && std::to_string(number) == digits ? number : -1;
 }
 
 }  // namespace
@@ -209,26 +242,54 @@ std::filesystem::path UsersRuntimeFolder() {
 // folder of the user's own that others may write in (they may have laid something in it). The
 // folder is sticky, so what the user made there stays the user's. Each name passed over is one
 // that other user had to lay, so the search ends. What another user can still do is take away a
-// name of theirs that a start passed over: a later start then makes the folder there and keeps its
-// lock apart from the first; no start is stopped by it.
+// name of theirs that a start passed over: a later start then makes the folder there, so what
+// every start must find (the lock of a running copy) is looked for in every folder of the run
+// (UsersFoldersIn); no start is stopped by it.
 std::filesystem::path UsersFolderIn(const std::filesystem::path& shared, std::string& problem) {
     const uid_t user = ::geteuid();
-    const std::string base = "quorvan-" + std::to_string(user);
     for (unsigned long number = 0;; ++number) {
-        const std::filesystem::path folder =
-            shared / (number == 0 ? base : base + "-" + std::to_string(number));
+        const std::filesystem::path folder = shared / UsersFolderName(user, number);
         if (::mkdir(folder.c_str(), kPrivate) != 0 && errno != EEXIST) {
             problem = Told(folder, Cause::Unmade, errno);
             return {};
         }
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat status {};
-        const bool alone = ::fstat(fd, &status) == 0 &&
-                           FaultOf(status, user, FolderNeed::Alone) == FolderFault::None;
-        ::close(fd);
-        if (alone) return folder;
+        if (IsUsersAlone(folder, user)) return folder;
     }
+}
+
+std::vector<std::filesystem::path> UsersFoldersIn(const std::filesystem::path& shared) {
+    const uid_t user = ::geteuid();
+    std::vector<std::pair<long, std::filesystem::path>> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(shared, ec)) {
+        const long number = UsersFolderNumber(entry.path().filename().string(), user);
+        if (number >= 0 && IsUsersAlone(entry.path(), user)) found.emplace_back(number, entry);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::filesystem::path> folders;
+    folders.reserve(found.size());
+    for (auto& [number, folder] : found) folders.push_back(std::move(folder));
+    return folders;
+}
+
+std::filesystem::path UsersCacheFolder(const std::filesystem::path& shared) {
+    if (const char* named = std::getenv("XDG_CACHE_HOME");
+        named && std::filesystem::path(named).is_absolute() &&
+        OwnFolderProblem(named, true).empty())
+        return named;
+    if (const auto home = HomeFolder();
+        !home.empty() && OwnFolderProblem(home / ".cache", true).empty())
+        return home / ".cache";
+    std::string problem;
+    const auto folder = UsersFolderIn(shared, problem);
+    if (folder.empty() || !MakePrivateFolder(folder / "cache").empty()) return {};
+    return folder / "cache";
+}
+
+void KeepCachesOwn(const std::filesystem::path& shared) {
+    const auto folder = UsersCacheFolder(shared);
+    // A file, below which nothing can be made, by root either.
+    ::setenv("XDG_CACHE_HOME", folder.empty() ? "/dev/null" : folder.c_str(), 1);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -64,11 +65,34 @@ std::filesystem::path HomeFolder();
 // user's alone (FolderNeed::Alone); empty otherwise.
 std::filesystem::path UsersRuntimeFolder();
 
+// The folder every user may write in that every program of the user's finds the same, whatever
+// its environment: the fallback for files of the user's where the home holds none.
+inline constexpr const char* kSharedTemporaryFolder = "/tmp";
+
 // A folder of the user's alone in `shared`, a folder every user may write in (the system's
 // temporary folder), found the same by every program of the user's: the first of
 // `shared`/quorvan-<uid>, quorvan-<uid>-1, quorvan-<uid>-2, ... that is the user's alone, made so
 // (0700) at the first name where nothing stands. Empty with `problem` told where none can be
 // made.
 std::filesystem::path UsersFolderIn(const std::filesystem::path& shared, std::string& problem);
+
+// Every folder of that run in `shared` that is the user's alone, in the order of their numbers.
+// A name passed over may be taken away by the other user later, so a later search can end at a
+// lower name than an earlier one did: what must be found the same by every program of the
+// user's (a running copy's lock) is looked for in all of them.
+std::vector<std::filesystem::path> UsersFoldersIn(const std::filesystem::path& shared);
+
+// The folder for the caches of what the program runs (the toolkit's, its font library's), where
+// the program's own files go: the folder XDG_CACHE_HOME names where that is an absolute path of
+// the user's own, else .cache in the user's home where that is the user's own (made where
+// missing, OwnFolderProblem), else the folder "cache", the user's alone, in the user's folder in
+// `shared` (UsersFolderIn), as the lock goes there. Empty where none can be had.
+std::filesystem::path UsersCacheFolder(const std::filesystem::path& shared);
+
+// Points the caches of everything the program runs at UsersCacheFolder, for the process
+// (XDG_CACHE_HOME, which the toolkit and its font library read when they start): in a shared
+// home another user's .cache would otherwise take files of the user's. Called before the toolkit
+// starts. Where no folder can be had, the caches are pointed nowhere they can be written.
+void KeepCachesOwn(const std::filesystem::path& shared);
 
 }  // namespace platform

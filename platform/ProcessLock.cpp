@@ -41,8 +41,11 @@ std::filesystem::path ProcessLock::Folder() const {
     return path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
 }
 
-ProcessLock::~ProcessLock() {
+ProcessLock::~ProcessLock() { Release(); }
+
+void ProcessLock::Release() {
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 int ProcessLock::Refuse(std::string problem) {

@@ -34,6 +34,8 @@ public:
     // Takes the lock without waiting, making the file when it is missing. Taking it again
     // while held is harmless.
     State Take();
+    // Lets go of the lock, where this object holds it.
+    void Release();
     // Why the lock could not be made or taken, naming the file or its folder ("the folder ...
     // does not exist", "it is a named pipe, not a lock file"); empty otherwise.
     const std::string& Problem() const { return problem_; }

@@ -19,6 +19,7 @@
 #include "app/notices/ProgramIcon.h"
 #include "platform/FreedMemory.h"
 #include "platform/MeasuredStart.h"
+#include "platform/PrivateFolder.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 
@@ -45,6 +46,8 @@ std::string CommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::KeepFreedMemory();
+    // Before the toolkit starts, as it reads where its caches go once.
+    platform::KeepCachesOwn(platform::kSharedTemporaryFolder);
     QApplication application(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(kPaintThreads);
     // The style chosen (Qt's default, or the one the user asked for) keeps its looks.

@@ -148,11 +148,10 @@ bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
         });
     // The statement's links are now the file's, the user's to take away.
     if (outcome == SetupMerge::Outcome::Merged) {
-        std::string text;
         platform::FileRefusal refusal;
         setupLinksTaken_.clear();
-        if (platform::ReadWholeFile(strFileName, text, refusal, pickedBy))
-            setupLinksTaken_ = SetupLosses::LinksOf(text);
+        if (const auto text = platform::ReadWholeFile(strFileName, refusal, pickedBy))
+            setupLinksTaken_ = SetupLosses::LinksOf(*text);
     }
     if (outcome != SetupMerge::Outcome::Refused)
         refusedSetups_.clear();
@@ -259,11 +258,11 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     // which the writer refuses) holds nothing to lose.
     std::string written;
     if (!file.WrittenSoFar(written)) throw file.Failure(platform::kErrDeviceIO);
-    std::string replaced;
     platform::FileRefusal refusal;
-    if (!platform::ReadWholeFile(path, replaced, refusal) && refusal.fileType == 0 &&
-        refusal.errorNumber != ENOENT)
+    const auto standing = platform::ReadWholeFile(path, refusal);
+    if (!standing && refusal.fileType == 0 && refusal.errorNumber != ENOENT)
         throw platform::CannotRead(path, refusal);
+    const std::string replaced = standing.value_or(std::string());
     auto loss = SetupLosses::Compare(path, replaced, written, setupLinksTaken_, own);
     if (loss.Any()) {
         if (auto failure = SetupLosses::Keep(loss, replaced)) throw *failure;

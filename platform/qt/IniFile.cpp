@@ -1,7 +1,5 @@
 #include "platform/qt/IniFile.h"
 
-#include <unistd.h>
-
 #include <QList>
 #include <string_view>
 #include <utility>
@@ -187,28 +185,12 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::optional<std::string> FileBytes(const std::filesystem::path& file) {
-    FileRefusal refusal;
-    const int fd = OpenToRead(file, refusal);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
-    char block[16384];
-    for (ssize_t got; (got = ::read(fd, block, sizeof block)) != 0;) {
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(block, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
-
 }  // namespace
 
 IniTexts ReadIniFile(const std::filesystem::path& file) {
     IniTexts texts;
-    const auto bytes = FileBytes(file);
+    FileRefusal refusal;
+    const auto bytes = ReadWholeFile(file, refusal);
     if (!bytes) return texts;
     QString section;
     std::string_view rest = *bytes;

@@ -1,10 +1,10 @@
 #include "platform/qt/QtRegistryStore.h"
 
-#include <QFile>
-#include <QStandardPaths>
+#include <QStringList>
 
 #include "platform/PrivateFolder.h"
 #include "platform/Regional.h"
+#include "platform/qt/UsersSettingsFile.h"
 
 namespace platform {
 
@@ -30,24 +30,21 @@ QString ValueKey(const std::string& name) {
 }  // namespace
 
 QtRegistryStore::QtRegistryStore(QString fileName) : fileName_(std::move(fileName)) {
-    if (fileName_.isEmpty())
-        fileName_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                    "/Brenmoor/Registry.ini";
+    if (fileName_.isEmpty()) fileName_ = UsersSettingsFile("Brenmoor", "Registry");
 }
 
-std::filesystem::path QtRegistryStore::File() const {
-    return QFile::encodeName(fileName_).toStdString();
-}
+std::filesystem::path QtRegistryStore::File() const { return LocalFileName(fileName_); }
 
-// Written only where the way to it is the user's own (PrivateFolder.h).
-bool QtRegistryStore::MayWrite() const { return OwnFileProblem(File()).empty(); }
+bool QtRegistryStore::MayUse() const { return OwnFileProblem(File()).empty(); }
+
+IniTexts QtRegistryStore::Texts() const { return MayUse() ? ReadIniFile(File()) : IniTexts(); }
 
 bool QtRegistryStore::Save(const IniTexts& texts) const { return !SaveIniFile(File(), texts); }
 
 int QtRegistryStore::CreateKey(const std::string& path) {
     auto parts = SplitKeyPath(path);
-    if (parts.empty() || !MayWrite()) return kBadKey;
-    IniTexts texts = ReadIniFile(File());
+    if (parts.empty() || !MayUse()) return kBadKey;
+    IniTexts texts = Texts();
     int result = kOpened;
     std::vector<std::string> prefix;
     for (const auto& part : parts) {
@@ -64,13 +61,13 @@ int QtRegistryStore::CreateKey(const std::string& path) {
 
 bool QtRegistryStore::KeyExists(const std::string& path) const {
     auto parts = SplitKeyPath(path);
-    return !parts.empty() && ReadIniFile(File()).contains(GroupOf(parts) + "/" + kKeyMarker);
+    return !parts.empty() && Texts().contains(GroupOf(parts) + "/" + kKeyMarker);
 }
 
 std::vector<RegistryValue> QtRegistryStore::Values(const std::string& path) const {
     std::vector<RegistryValue> values;
     if (!KeyExists(path)) return values;
-    const IniTexts texts = ReadIniFile(File());
+    const IniTexts texts = Texts();
     const QString group = GroupOf(SplitKeyPath(path)) + "/";
     for (const auto& [keyPath, data] : texts) {
         if (!keyPath.startsWith(group)) continue;
@@ -93,7 +90,7 @@ std::vector<RegistryValue> QtRegistryStore::Values(const std::string& path) cons
 std::vector<std::string> QtRegistryStore::SubKeys(const std::string& path) const {
     std::vector<std::string> names;
     if (!KeyExists(path)) return names;
-    const IniTexts texts = ReadIniFile(File());
+    const IniTexts texts = Texts();
     const QString group = GroupOf(SplitKeyPath(path)) + "/";
     for (const auto& [keyPath, marker] : texts) {
         if (!keyPath.startsWith(group)) continue;
@@ -106,8 +103,8 @@ std::vector<std::string> QtRegistryStore::SubKeys(const std::string& path) const
 }
 
 bool QtRegistryStore::SetValue(const std::string& path, const RegistryValue& value) {
-    if (!KeyExists(path) || !MayWrite()) return false;
-    IniTexts texts = ReadIniFile(File());
+    if (!KeyExists(path) || !MayUse()) return false;
+    IniTexts texts = Texts();
     const QString key = GroupOf(SplitKeyPath(path)) + "/" + ValueKey(value.name);
     texts[key] = QString::fromStdString(value.data);
     // The INI file keeps no types, and a value keeps the spelling of its first name.
@@ -118,8 +115,8 @@ bool QtRegistryStore::SetValue(const std::string& path, const RegistryValue& val
 }
 
 bool QtRegistryStore::DeleteValue(const std::string& path, const std::string& name) {
-    if (!KeyExists(path) || !MayWrite()) return false;
-    IniTexts texts = ReadIniFile(File());
+    if (!KeyExists(path) || !MayUse()) return false;
+    IniTexts texts = Texts();
     const QString key = GroupOf(SplitKeyPath(path)) + "/" + ValueKey(name);
     if (!texts.contains(key)) return false;
     for (const QString& removed : {key, key + ".name", key + ".type"}) texts.erase(removed);
@@ -127,8 +124,8 @@ bool QtRegistryStore::DeleteValue(const std::string& path, const std::string& na
 }
 
 bool QtRegistryStore::DeleteKey(const std::string& path) {
-    if (!KeyExists(path) || !SubKeys(path).empty() || !MayWrite()) return false;
-    IniTexts texts = ReadIniFile(File());
+    if (!KeyExists(path) || !SubKeys(path).empty() || !MayUse()) return false;
+    IniTexts texts = Texts();
     const QString group = GroupOf(SplitKeyPath(path)) + "/";
     std::erase_if(texts, [&](const auto& entry) { return entry.first.startsWith(group); });
     return Save(texts);

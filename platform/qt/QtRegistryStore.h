@@ -1,7 +1,9 @@
 #pragma once
 // Registry keys kept in an INI file of the user's settings (IniFile.h), one group per key. The
-// file is written only where the way to it is the user's own, as every file the program names
-// by itself, and through the one saver (FileSaver.h).
+// file is the user's settings file "Registry" (UsersSettingsFile.h), read and written only by
+// the rule of every settings file: another user's file, or one on another user's way, names no
+// key for the user (an older version's setup files among them). It is written through the one
+// saver (FileSaver.h).
 
 #include <QString>
 #include <filesystem>
@@ -13,7 +15,8 @@ namespace platform {
 
 class QtRegistryStore : public RegistryStore {
 public:
-    // The default file is the user's "Brenmoor/Registry.ini"; tests pass a file of their own.
+    // The default file is the user's settings file "Brenmoor/Registry.ini"; tests pass a file of
+    // their own.
     explicit QtRegistryStore(QString fileName = {});
 
     int CreateKey(const std::string& path) override;
@@ -25,10 +28,12 @@ public:
     bool DeleteKey(const std::string& path) override;
 
 private:
-    // Whether the file may be written: its folders the user's own, and no other user's link at
-    // its name or on its way (PrivateFolder.h).
-    bool MayWrite() const;
+    // Whether the file may be read and written: its folders the user's own, and no other user's
+    // file or link at its name or on its way (UsersSettingsFile.h).
+    bool MayUse() const;
     std::filesystem::path File() const;
+    // What the file holds; nothing where it may not be used.
+    IniTexts Texts() const;
     // Writes the file whole; whether it was written.
     bool Save(const IniTexts& texts) const;
 

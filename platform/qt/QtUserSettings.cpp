@@ -1,10 +1,10 @@
 #include "platform/qt/QtUserSettings.h"
 
 #include <QFile>
-#include <QSettings>
 
 #include "platform/FileErrors.h"
 #include "platform/PrivateFolder.h"
+#include "platform/qt/UsersSettingsFile.h"
 
 namespace platform {
 
@@ -14,17 +14,14 @@ QString KeyPath(const char* section, const char* key) {
     return QString::fromUtf8(section) + "/" + QString::fromUtf8(key);
 }
 
-std::string LocalName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
-
 }  // namespace
 
 // The file is read only once the way to it is found the user's own, and written only in Save,
-// after the way is looked at again. QSettings names it alone.
+// after the way is looked at again.
 QtUserSettings::QtUserSettings(const char* organisation, const char* application)
-    : fileName_(QSettings(QSettings::IniFormat, QSettings::UserScope, organisation, application)
-                    .fileName()) {
-    problem_ = OwnFileProblem(LocalName(fileName_));
-    if (problem_.empty()) read_ = ReadIniFile(LocalName(fileName_));
+    : fileName_(UsersSettingsFile(organisation, application)) {
+    problem_ = OwnFileProblem(LocalFileName(fileName_));
+    if (problem_.empty()) read_ = ReadIniFile(LocalFileName(fileName_));
 }
 
 QtUserSettings::~QtUserSettings() {
@@ -46,7 +43,7 @@ void QtUserSettings::SetText(const char* section, const char* key, const std::st
 std::optional<Error> QtUserSettings::Save() {
     const std::map<QString, QString> set = std::move(set_);
     set_.clear();
-    const std::string file = LocalName(fileName_);
+    const std::filesystem::path file = LocalFileName(fileName_);
     if (std::string problem = OwnFileProblem(file); !problem.empty())
         return NotUsersOwnWay(file, problem);
     // The user's settings are the user's alone, whatever mode a file of the user's had: made so

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <filesystem>
 
 #include "platform/PrivateFolder.h"
+#include "platform/qt/UsersSettingsFile.h"
 
 namespace platform {
 
@@ -21,7 +21,7 @@ const QString kNowhere = QStringLiteral("/dev/null");
 // settings file (QtUserSettings) is found by the INI format's path, and follows the rule by
 // itself, naming its file where it cannot be written.
 void KeepToolkitSettingsOwn() {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString config = UsersSettingsFolder();
     const std::filesystem::path folder = QFile::encodeName(config).toStdString();
     const bool alone = !config.isEmpty() && OwnFolderProblem(folder, true).empty() &&
                        FolderProblem(folder, FolderNeed::Alone).empty();

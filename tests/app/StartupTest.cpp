@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QToolButton>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -283,6 +284,12 @@ TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
     platform::ProcessLock othersCopy{shared.path() / "Quorvan.lock"};
     ASSERT_EQ(othersCopy.Take(), platform::ProcessLock::State::Held);
     const auto own = home.path() / ".cache" / "Quorvan";
+    // A relative session folder names a folder of the user's alone in the working folder, which
+    // is no session's.
+    const fs::path workingBefore = fs::current_path();
+    fs::current_path(home.path());
+    fs::create_directory(home.path() / "run");
+    fs::permissions(home.path() / "run", fs::perms::owner_all);
     const struct Case {
         const char* what = nullptr;
         std::optional<std::string> runtime;
@@ -307,6 +314,7 @@ TEST_F(StartupTest, TheLockIsKeptWhereNoOtherUserCanTakeItsName) {
         Quorvan::InstanceLock second;
         EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns) << c.what;
     }
+    fs::current_path(workingBefore);
 
     // A session folder of the user's alone is used as it is.
     testsupport::TempFolder runtime;
@@ -392,6 +400,43 @@ TEST_F(StartupTest, AnotherUserCannotStopTheStart) {
         EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns);
         EXPECT_EQ(held(theirs), before);
     }
+}
+
+// Another user lays the user's folder's name in the shared temporary folder before a start, which
+// then keeps its lock in the next name of the run; they take their folder away while that copy
+// runs. A second start finds the first name free and makes its folder there: it still finds the
+// running copy, and is refused; once that copy has ended, a start is not stopped.
+TEST_F(StartupTest, OneCopyRunsThoughAnotherUserTakesAwayTheNameTheFirstPassedOver) {
+    namespace fs = std::filesystem;
+    using testsupport::kOtherUser;
+    if (!testsupport::MayLayAnotherUsersFiles()) GTEST_SKIP() << testsupport::kNeedsRoot;
+    const testsupport::ScopedEnvironment noSession("XDG_RUNTIME_DIR");
+    const testsupport::SharedHome shared;
+    // Their .cache, so that the lock goes to the shared temporary folder.
+    fs::create_directory(shared.home / ".cache");
+    ASSERT_EQ(chown((shared.home / ".cache").c_str(), kOtherUser, kOtherUser), 0);
+    testsupport::TempFolder temporary;
+    fs::permissions(temporary.path(), fs::perms::all | fs::perms::sticky_bit);
+    const fs::path first = temporary.path() / ("quorvan-" + std::to_string(geteuid()));
+    fs::create_directory(first);
+    ASSERT_EQ(chown(first.c_str(), kOtherUser, kOtherUser), 0);
+
+    auto running = std::make_unique<Quorvan::InstanceLock>(temporary.path());
+    ASSERT_EQ(running->Take(), Quorvan::InstanceLock::Outcome::Taken)
+        << running->Problem().toStdString();
+    EXPECT_EQ(fs::path(running->Path().toStdString()).parent_path(),
+              temporary.path() / ("quorvan-" + std::to_string(geteuid()) + "-1"));
+    fs::remove(first);
+
+    Quorvan::InstanceLock second{temporary.path()};
+    EXPECT_EQ(fs::path(second.Path().toStdString()).parent_path(), first);
+    EXPECT_EQ(second.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns);
+
+    running.reset();
+    Quorvan::InstanceLock after{temporary.path()};
+    EXPECT_EQ(after.Take(), Quorvan::InstanceLock::Outcome::Taken);
+    Quorvan::InstanceLock another{temporary.path()};
+    EXPECT_EQ(another.Take(), Quorvan::InstanceLock::Outcome::AnotherRuns);
 }
 
 // A backup given as the data file (a file manager's Open With) opens as the backup it is, with

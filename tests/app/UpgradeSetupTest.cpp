@@ -1,12 +1,21 @@
 // The one-time copy of an older version's setup files.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QSettings>
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/UpgradeSetup.h"
 #include "platform/RegistryStore.h"
+#include "platform/qt/QtRegistryStore.h"
 #include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/SharedHome.h"
 #include "tests/support/UiTest.h"
 
 namespace apptest {
@@ -33,15 +42,16 @@ TEST(UpgradeSetupTextTest, FolderAndExtensionOfAName) {
 // upgrade looks in.
 class Machine {
 public:
-    void Register() {
-        auto& registry = platform::CurrentRegistry();
+    void Register() { Register(platform::CurrentRegistry(), older_); }
+    // Registers an older version whose Setup folder is `older` in `registry`.
+    static void Register(platform::RegistryStore& registry, const fs::path& older) {
         const std::string clsid = "HKEY_CLASSES_ROOT\\QuorvanDLL20.clsData\\clsid";
         const std::string server = "HKEY_CLASSES_ROOT\\CLSID\\{1234}\\InProcServer32";
         registry.CreateKey(clsid);
         registry.SetValue(clsid, {"", platform::kRegText, "{1234}"});
         registry.CreateKey(server);
         registry.SetValue(server,
-                          {"", platform::kRegText, (older_.parent_path() / "Old.dll").string()});
+                          {"", platform::kRegText, (older.parent_path() / "Old.dll").string()});
     }
     void Older(const std::string& name) const {
         fs::create_directories(older_);
@@ -119,6 +129,133 @@ TEST_F(UpgradeSetupTest, YesCopiesOnlyTheFilesEndingInLowerCaseBas) {
     Quorvan::UpgradeSetup();
     EXPECT_EQ(ui().Texts(), std::vector<std::string>{kOffer});
     EXPECT_EQ(machine.Copied(), (std::vector<std::string>{"a.bas", "d.bas"}));
+}
+
+using testsupport::kOtherUser;
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A home that is a shared folder with the sticky bit, its settings (and so the registry's file)
+// under .config, the program folder elsewhere, and the registry the program's own, on that file.
+struct SharedHomeMachine : testsupport::SharedHome {
+    QString before = QSettings(QSettings::IniFormat, QSettings::UserScope, "x").fileName();
+    fs::path brenmoor = config / "Brenmoor";
+    fs::path registryFile = brenmoor / "Registry.ini";
+    fs::path program = folder.path() / "program";
+    fs::path older = folder.path() / "old" / "Setup";
+    testsupport::ScopedProgramFolder programFolder{program};
+
+    SharedHomeMachine() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(config.string()));
+        fs::create_directories(older);
+        std::ofstream(older / "53004085260001.bas") << "H0 their setup\r\n";
+    }
+    ~SharedHomeMachine() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QFileInfo(before).path());
+    }
+    SharedHomeMachine(const SharedHomeMachine&) = delete;
+    SharedHomeMachine& operator=(const SharedHomeMachine&) = delete;
+
+    // A Registry.ini at the settings' place that names the older version.
+    void WriteRegistry() const {
+        fs::create_directories(brenmoor);
+        platform::QtRegistryStore file(QString::fromStdString(registryFile.string()));
+        Machine::Register(file, older);
+    }
+};
+
+// Another user's Registry.ini names an older version whose Setup holds their file at the
+// business's name: in a shared home without XDG_CONFIG_HOME, theirs under a .config of theirs, or
+// theirs in the user's own Brenmoor folder that others may write in. It is not read, as the
+// settings file there would not be: no upgrade is offered and nothing is copied. The user's own
+// Registry.ini there is read, and offers it.
+TEST_F(UpgradeSetupTest, AnotherUsersRegistryOffersNoUpgrade) {
+    if (!testsupport::MayLayAnotherUsersFiles()) GTEST_SKIP() << testsupport::kNeedsRoot;
+    const struct Case {
+        const char* what;
+        std::function<bool(const SharedHomeMachine&)> lay;
+        bool offered;
+    } cases[] = {
+        {"their .config",
+         [](const SharedHomeMachine& home) {
+             return ::chmod(home.config.c_str(), 0777) == 0 &&
+                    ::chmod(home.brenmoor.c_str(), 0777) == 0 &&
+                    ::chown(home.registryFile.c_str(), kOtherUser, kOtherUser) == 0 &&
+                    ::chown(home.brenmoor.c_str(), kOtherUser, kOtherUser) == 0 &&
+                    ::chown(home.config.c_str(), kOtherUser, kOtherUser) == 0;
+         },
+         false},
+        {"their Registry.ini in the user's own Brenmoor, open to all",
+         [](const SharedHomeMachine& home) {
+             return ::chmod(home.brenmoor.c_str(), 0777) == 0 &&
+                    ::chmod(home.registryFile.c_str(), 0666) == 0 &&
+                    ::chown(home.registryFile.c_str(), kOtherUser, kOtherUser) == 0;
+         },
+         false},
+        {"the user's own", [](const SharedHomeMachine&) { return true; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedHomeMachine home;
+        home.WriteRegistry();
+        ASSERT_TRUE(c.lay(home));
+        const platform::ScopedService<platform::RegistryStore> registry{
+            std::make_unique<platform::QtRegistryStore>()};
+        ui().boxes.clear();
+        ui().Script({MsgAnswer::Yes});
+        Quorvan::UpgradeSetup();
+        EXPECT_EQ(ui().Texts(),
+                  c.offered ? std::vector<std::string>{kOffer} : std::vector<std::string>{});
+        EXPECT_EQ(NamesIn(home.program / "Setup"),
+                  c.offered ? std::vector<std::string>{"53004085260001.bas"}
+                            : std::vector<std::string>{});
+    }
+}
+
+// In a shared Setup folder (sticky, open to all), another user lays a link at an older setup
+// file's name, leading to a name of their choosing in a folder of the user's where nothing stands
+// yet. The copy is written as every file is: not through their link, and told.
+TEST_F(UpgradeSetupTest, TheCopyIsNeverWrittenThroughAnotherUsersLink) {
+    if (!testsupport::MayLayAnotherUsersFiles()) GTEST_SKIP() << testsupport::kNeedsRoot;
+    testsupport::TempFolder folder;
+    const fs::path program = folder.path() / "program";
+    const fs::path setup = program / "Setup";
+    const fs::path mine = folder.path() / "mine";
+    const fs::path older = folder.path() / "old" / "Setup";
+    fs::create_directories(setup);
+    fs::create_directories(mine);
+    fs::create_directories(older);
+    ASSERT_EQ(::chmod(setup.c_str(), 01777), 0);
+    std::ofstream(older / "evil.bas") << "H0 the older setup\r\n";
+    fs::create_symlink(mine / "made.txt", setup / "evil.bas");
+    ASSERT_EQ(::lchown((setup / "evil.bas").c_str(), kOtherUser, kOtherUser), 0);
+    const testsupport::ScopedProgramFolder programFolder{program};
+    const platform::ScopedService<platform::RegistryStore> registry{
+        std::make_unique<platform::MemoryRegistryStore>()};
+    Machine::Register(platform::CurrentRegistry(), older);
+    ui().Script({MsgAnswer::Yes, MsgAnswer::Ok});
+    Quorvan::UpgradeSetup();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mine / "made.txt")));
+    EXPECT_TRUE(fs::is_symlink(setup / "evil.bas"));
+    ASSERT_EQ(ui().boxes.size(), 2u);
+    EXPECT_EQ(ui().boxes[1].request.text,
+              testsupport::ErrorBoxText(
+                  platform::kErrPermissionDenied,
+                  "The file " + (setup / "evil.bas").string() +
+                      " cannot be written: it is another user's symbolic link in the shared "
+                      "folder " +
+                      setup.string() +
+                      ", which is not followed: there any user may lay a link that leads to a "
+                      "file of yours.",
+                  "modMain:UpgradeSetup"));
 }
 
 }  // namespace

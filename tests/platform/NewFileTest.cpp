@@ -1,7 +1,9 @@
 // A new file at a free name (FileSaver::Create), in a folder of the user's own, written whole or
 // not left at all.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +11,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/FileCreationMask.h"
 #include "platform/FileSaver.h"
+#include "platform/FileSystemCalls.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -28,6 +32,8 @@ std::size_t EntriesIn(const fs::path& folder) {
         std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
 }
 
+mode_t UsersMask() { return platform::FileCreationMask(); }
+
 }  // namespace
 
 TEST(NewFile, IsWrittenWholeAndKept) {
@@ -42,23 +48,114 @@ TEST(NewFile, IsWrittenWholeAndKept) {
     EXPECT_EQ(FileText(folder.path() / "Printout.pdf"), "%PDF-" + std::string(100000, 'x'));
 }
 
-// Until it is kept no name shows the file, half-written or empty (a kill meanwhile leaves no
-// printout that is none); kept, it appears whole at the first name free by then, passing a name
-// taken while it was written.
+// The file systems a new file is made on: every call there, and those without some (a FAT stick
+// or a CIFS share makes no nameless file and no hard link), played by switching the calls off.
+struct FileSystem {
+    const char* what;
+    unsigned missing;
+};
+constexpr FileSystem kFileSystems[] = {
+    {"a file system with every call", 0},
+    {"no nameless file nor hard link (FAT, CIFS)",
+     platform::FileSystemAbility::NamelessFiles | platform::FileSystemAbility::HardLinks},
+    {"nameless files but no hard link",
+     static_cast<unsigned>(platform::FileSystemAbility::HardLinks)},
+    {"no nameless file, hard links",
+     static_cast<unsigned>(platform::FileSystemAbility::NamelessFiles)},
+    {"no nameless file nor rename without replacing, hard links",
+     platform::FileSystemAbility::NamelessFiles |
+         platform::FileSystemAbility::RenameWithoutReplacing},
+};
+
+// On every file system: until it is kept no name shows the file, hidden or not, half-written or
+// empty (a kill meanwhile leaves nothing); kept, it appears whole at the first name free by then,
+// passing a name taken while it was written, and nothing else is left.
 TEST(NewFile, AppearsOnlyWholeAtTheFirstNameFreeWhenKept) {
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.what);
+        const platform::WithoutFileSystemAbilities lacking(fileSystem.missing);
+        testsupport::TempFolder folder;
+        platform::FileSaver file;
+        ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
+        const std::string whole = "%PDF-" + std::string(70000, 'x');
+        EXPECT_TRUE(file.Write(whole.substr(0, 5)));
+        EXPECT_TRUE(fs::is_empty(folder.path()));
+        std::ofstream(folder.path() / "Printout.pdf") << "taken meanwhile";
+        EXPECT_TRUE(file.Write(whole.substr(5)));
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ(file.Path(), folder.path() / "Printout (2).pdf");
+        EXPECT_EQ(FileText(folder.path() / "Printout (2).pdf"), whole);
+        EXPECT_EQ(FileText(folder.path() / "Printout.pdf"), "taken meanwhile");
+        EXPECT_EQ(EntriesIn(folder.path()), 2u);
+        EXPECT_EQ(fs::status(folder.path() / "Printout (2).pdf").permissions(),
+                  static_cast<fs::perms>(0666 & ~UsersMask()));
+    }
+}
+
+// A program killed while it writes a new file (a print job under way), on every file system,
+// leaves nothing in the folder, no hidden temporary either.
+TEST(NewFile, AProgramKilledWhileItWritesLeavesNothing) {
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.what);
+        const platform::WithoutFileSystemAbilities lacking(fileSystem.missing);
+        testsupport::TempFolder folder;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            platform::FileSaver file;
+            const char written =
+                file.Create(folder.path(), "Printout", ".pdf") && file.Write("%PDF-half") ? 'y'
+                                                                                          : 'n';
+            [[maybe_unused]] const auto told = ::write(ready[1], &written, 1);
+            for (;;) ::pause();
+        }
+        ASSERT_GT(child, 0);
+        char written = 0;
+        EXPECT_EQ(::read(ready[0], &written, 1), 1);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_EQ(written, 'y');
+        EXPECT_TRUE(fs::is_empty(folder.path())) << fs::directory_iterator(folder.path())->path();
+    }
+}
+
+// Where the file system can put no file at a free name without replacing what stands there (no
+// link, no rename that replaces nothing), the file is not made, nothing is left, and the failure
+// says so, not that the folder may not be written to.
+TEST(NewFile, AFileSystemThatCannotPutAFileAtAFreeNameIsToldAsSuch) {
+    const platform::WithoutFileSystemAbilities lacking(
+        platform::FileSystemAbility::NamelessFiles | platform::FileSystemAbility::HardLinks |
+        platform::FileSystemAbility::RenameWithoutReplacing);
     testsupport::TempFolder folder;
     platform::FileSaver file;
     ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
-    const std::string whole = "%PDF-" + std::string(70000, 'x');
-    EXPECT_TRUE(file.Write(whole.substr(0, 5)));
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        EXPECT_NE(entry.path().filename().string().find("Printout"), 0u) << entry.path();
-    std::ofstream(folder.path() / "Printout.pdf") << "taken meanwhile";
-    EXPECT_TRUE(file.Write(whole.substr(5)));
+    EXPECT_TRUE(file.Write("%PDF-"));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    EXPECT_EQ(file.Failure(platform::kErrDeviceIO).Description(),
+              "Device I/O error: the file " + (folder.path() / "Printout.pdf").string() +
+                  " cannot be written: the file system of its folder " + folder.path().string() +
+                  " can neither link a file nor rename one without replacing another, so no new "
+                  "file can be put at a free name there.");
+}
+
+// The hidden temporary of a commit killed half-way, where the file system makes no nameless
+// file, is removed by the next new file in that folder; a hidden file of the user's is kept.
+TEST(NewFile, TheNextNewFileRemovesALeftoverOfAKilledCommit) {
+    const platform::WithoutFileSystemAbilities lacking(platform::FileSystemAbility::NamelessFiles |
+                                                       platform::FileSystemAbility::HardLinks);
+    testsupport::TempFolder folder;
+    std::ofstream(folder.path() / ".new file.quorvan-tmp-Ab12Cd") << "left by a kill";
+    std::ofstream(folder.path() / ".notes") << "the user's";
+    platform::FileSaver file;
+    ASSERT_TRUE(file.Create(folder.path(), "Printout", ".pdf"));
+    EXPECT_TRUE(file.Write("%PDF-"));
     EXPECT_TRUE(file.Commit());
-    EXPECT_EQ(file.Path(), folder.path() / "Printout (2).pdf");
-    EXPECT_EQ(FileText(folder.path() / "Printout (2).pdf"), whole);
-    EXPECT_EQ(FileText(folder.path() / "Printout.pdf"), "taken meanwhile");
+    EXPECT_FALSE(fs::exists(folder.path() / ".new file.quorvan-tmp-Ab12Cd"));
+    EXPECT_EQ(FileText(folder.path() / ".notes"), "the user's");
     EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
 

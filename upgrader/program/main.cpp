@@ -4,12 +4,15 @@
 #include <QStringList>
 
 #include "platform/FreedMemory.h"
+#include "platform/PrivateFolder.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtUi.h"
 #include "upgrader/Main.h"
 
 int main(int argc, char* argv[]) {
     platform::KeepFreedMemory();
+    // Before the toolkit starts, as it reads where its caches go once.
+    platform::KeepCachesOwn(platform::kSharedTemporaryFolder);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quorvan Upgrader");
     platform::InstallQtServices();

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/qt/QtUserSettings.h"
@@ -42,6 +43,18 @@ std::map<std::string, std::string> Listing(const fs::path& folder) {
         listed[entry.path().string()] = held;
     }
     return listed;
+}
+
+// Where the toolkit writes its file when told a settings folder of no name, which root may
+// write.
+constexpr const char* kRootsToolkitFile = "/QtProject.conf";
+
+// What the file at `path` holds, or nothing where none stands there.
+std::optional<std::string> HeldAt(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The settings of a shared home (no XDG_CONFIG_HOME): both Qt's and the program's under
@@ -123,8 +136,11 @@ TEST(ToolkitSettings, WriteNothingOfAnotherUsers) {
             ASSERT_EQ(::chown(shared.config.c_str(), kOtherUser, kOtherUser), 0);
         }
         const auto before = Listing(shared.folder.path());
+        const auto rootBefore = HeldAt(kRootsToolkitFile);
         OpenADialogAndSave(shared);
         const auto after = Listing(shared.folder.path());
+        // Nowhere is somewhere for root: not the toolkit's file at the top of the file system.
+        EXPECT_EQ(HeldAt(kRootsToolkitFile), rootBefore);
         for (const auto& [name, held] : before) {
             const auto now = after.find(name);
             EXPECT_TRUE(now != after.end() && now->second == held) << name;

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/qt/IniFile.h"
 #include "tests/support/UiTest.h"
@@ -66,4 +67,25 @@ TEST(IniFile, ReadsWhatQSettingsWroteTextForText) {
         ASSERT_EQ(qt.status(), QSettings::NoError);
     }
     EXPECT_EQ(platform::ReadIniFile(file), Awkward());
+}
+
+// A settings file edited by hand: a comment after ';' is no part of the value before it (nor are
+// the blanks before it), a ';' inside quotes is, and a line that begins with ';' or '#' is read
+// as no setting.
+TEST(IniFile, AHandWrittenCommentIsNoPartOfTheValue) {
+    testsupport::TempFolder folder;
+    const auto file = folder.path() / "Settings.ini";
+    std::ofstream(file) << "[Main%20Window]\n"
+                           "Width=9000 ; the widest it went\n"
+                           "Height=6000;no blank before\n"
+                           "Title=\"Brenmoor; Quorvan\" ; quoted\n"
+                           "; Left=100\n"
+                           "# Top=200\n"
+                           "Empty= ; nothing\n";
+    EXPECT_EQ(platform::ReadIniFile(file), (platform::IniTexts{
+                                               {"Main Window/Width", "9000"},
+                                               {"Main Window/Height", "6000"},
+                                               {"Main Window/Title", "Brenmoor; Quorvan"},
+                                               {"Main Window/Empty", ""},
+                                           }));
 }

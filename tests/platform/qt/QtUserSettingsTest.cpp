@@ -166,10 +166,30 @@ TEST(QtUserSettings, AreWrittenForTheUserAlone) {
     EXPECT_EQ(again.Text("App", "HasRun"), "True");
 }
 
-// The registry file is written only where its way is the user's own: every write (a value set,
-// a value deleted, a key deleted) is refused in a folder that became another user's, and the
-// file keeps what it held, though it can still be read.
-TEST(QtRegistryStore, WritesNothingWhereTheWayIsNotTheUsersOwn) {
+// The settings file is made the user's alone before it is written, not only after: a save that
+// fails leaves the file it kept the user's alone too.
+TEST(QtUserSettings, AreMadeTheUsersAloneBeforeTheWrite) {
+    SharedHome shared;
+    fs::create_directories(shared.file.parent_path());
+    const std::string held = "[App]\nHasRun=True\n";
+    std::ofstream(shared.file) << held;
+    ASSERT_EQ(::chmod(shared.file.c_str(), 0666), 0);
+    const std::string told = testsupport::InAChildUnderFileSizeLimit(held.size() + 10, [] {
+        platform::QtUserSettings settings("Brenmoor", "Brenmoor Quorvan");
+        settings.SetText("Main Window", "Title", std::string(200, 'x'));
+        const auto failure = settings.Save();
+        return failure ? failure->Description() : std::string("saved");
+    });
+    EXPECT_NE(told, "saved");
+    EXPECT_EQ(FileText(shared.file), held);
+    EXPECT_EQ(fs::status(shared.file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The registry file is used only where its way is the user's own: every write (a value set, a
+// value deleted, a key deleted) is refused in a folder that became another user's, and the file
+// keeps what it held; nor is it read there, so that another user's keys choose nothing.
+TEST(QtRegistryStore, IsNeitherReadNorWrittenWhereTheWayIsNotTheUsersOwn) {
     if (!MayLayAnotherUsersFiles()) GTEST_SKIP() << kNeedsRoot;
     SharedHome shared;
     const fs::path folder = shared.config / "Brenmoor";
@@ -181,7 +201,8 @@ TEST(QtRegistryStore, WritesNothingWhereTheWayIsNotTheUsersOwn) {
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kOtherUser), 0);
     const std::string held = FileText(file);
-    ASSERT_TRUE(registry.KeyExists(key + "\\Kept"));
+    EXPECT_FALSE(registry.KeyExists(key + "\\Kept"));
+    EXPECT_TRUE(registry.Values(key).empty());
 
     EXPECT_FALSE(registry.SetValue(key, {"Folder", platform::kRegText, "theirs"}));
     EXPECT_EQ(FileText(file), held) << "a value set";

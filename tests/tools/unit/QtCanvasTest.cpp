@@ -1,20 +1,26 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Error.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/PrinterService.h"
 #include "platform/SystemClock.h"
 #include "tests/support/FileSizeLimit.h"
@@ -518,4 +524,90 @@ TEST(QtCanvas, AJobWhosePainterCannotBeginLeavesNoFile) {
     EXPECT_FALSE(printed);
     EXPECT_TRUE(PdfFilesIn(folder.path()).empty());
     EXPECT_EQ(canvas.PrintFile(), "");
+}
+
+namespace {
+
+// Everything in a folder, hidden names too.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using platform::FileSystemAbility;
+
+// A file system that makes no nameless file and no hard link, as a FAT stick or a CIFS share,
+// played where none can be mounted.
+constexpr unsigned kLikeFat = FileSystemAbility::NamelessFiles | FileSystemAbility::HardLinks;
+
+}  // namespace
+
+// On a file system that makes no nameless file and no hard link, the printout is made all the
+// same at its name, and nothing else is left beside it. Where the file system cannot put a file
+// at a free name at all (no rename that replaces nothing either), the print says that, not that
+// the folder may not be written to, and leaves nothing.
+TEST(QtCanvas, APrintoutIsMadeOnAFileSystemWithoutNamelessFilesOrLinks) {
+    NoPrinterAtNine noPrinter;
+    {
+        const platform::WithoutFileSystemAbilities fat(kLikeFat);
+        testsupport::TempFolder folder;
+        HomeAt at(folder.path());
+        const auto failure = PrintAPage();
+        EXPECT_FALSE(failure.has_value()) << failure->Description();
+        EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{NoPrinterAtNine::kFile});
+        EXPECT_EQ(FileText(folder.path() / NoPrinterAtNine::kFile).rfind("%PDF", 0), 0u);
+    }
+    {
+        const platform::WithoutFileSystemAbilities nothing(
+            kLikeFat | FileSystemAbility::RenameWithoutReplacing);
+        testsupport::TempFolder folder;
+        HomeAt at(folder.path());
+        const auto failure = PrintAPage();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(
+            failure->Description(),
+            "Device I/O error: the file " + (folder.path() / NoPrinterAtNine::kFile).string() +
+                " cannot be written: the file system of its folder " + folder.path().string() +
+                " can neither link a file nor rename one without replacing another, so no "
+                "new file can be put at a free name there.");
+        EXPECT_TRUE(fs::is_empty(folder.path()));
+    }
+}
+
+// A program killed while its print job is under way leaves nothing in the folder the printout
+// goes to, no hidden temporary either, on every file system.
+TEST(QtCanvas, AProgramKilledWhilePrintingLeavesNothing) {
+    NoPrinterAtNine noPrinter;
+    for (const unsigned missing : {0U, kLikeFat}) {
+        SCOPED_TRACE(missing == 0 ? "every call" : "like FAT");
+        const platform::WithoutFileSystemAbilities lacking(missing);
+        testsupport::TempFolder folder;
+        HomeAt at(folder.path());
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            clsCanvas canvas(std::make_shared<QtCanvasOutput>());
+            canvas.ScaleMode(7);
+            const bool started = canvas.TestPrint();
+            canvas.PrintText(2, 2, "Page one", AlignLeft);
+            canvas.NewPage();
+            canvas.PrintText(2, 2, "Page two", AlignLeft);
+            const char told = started ? 'y' : 'n';
+            [[maybe_unused]] const auto written = ::write(ready[1], &told, 1);
+            for (;;) ::pause();
+        }
+        ASSERT_GT(child, 0);
+        char told = 0;
+        EXPECT_EQ(::read(ready[0], &told, 1), 1);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_EQ(told, 'y');
+        EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{});
+    }
 }
