@@ -22,11 +22,9 @@ using Amounts = std::unordered_set<std::string>;
 
 // The amount a P0 line stores, as it counts.
 std::string AmountOf(const std::string& line) {
-    const auto fields = SplitFields(line);
-    const auto date = platform::ParseDate(fields.FieldView(2));
-    const auto figure = StoredAmountOf(fields.FieldView(3), kLargestCellFigure);
-    if (!date || !figure) return line;
-    return std::to_string(date->Serial()) + "\t" + platform::DoubleToText(*figure);
+    const auto stored = StoredAmountOfLine(line, kLargestCellFigure);
+    if (!stored) return line;
+    return std::to_string(stored->date.Serial()) + "\t" + stored->amount.ToText();
 }
 
 Amounts AmountsOf(const std::vector<std::string>& lines) {

@@ -129,15 +129,15 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
 
 TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
     // Every line is read, each bad line's box shown once however often the file is looked
-    // through: the first two bad lines show theirs, the third is summed up after the read.
+    // through; the FBT instalment amount "abc" is no amount its box takes, named with its line.
     EXPECT_TRUE(data->ReadFile(Fixture("bad-lines.txt")));
     EXPECT_EQ(ui().Texts(),
               (std::vector<std::string>{
                   ErrorBoxText(13, "Type mismatch", "CHeaderGST:Load"),
                   ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"),
-                  "1 more line could not be read. The errors of the first 2 lines that could not "
-                  "be read were shown; these came up again:\r\n\r\nType mismatch "
-                  "(clsParser:GetNumber): 1 more line"}));
+                  "The file " + Fixture("bad-lines.txt") +
+                      " holds instalment amounts or rates that their boxes would not take. They "
+                      "have not been read, and are taken as 0:\r\n\r\nLine 9: H7 QUARTERLY abc"}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);
