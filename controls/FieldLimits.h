@@ -8,9 +8,7 @@ namespace Widgora93 {
 inline constexpr int kDesignMaxLength = 11;
 // The box's own limit when it has none to apply (Qt's default).
 inline constexpr int kUnlimitedLength = 32767;
-// A rate: up to 100 with two decimals.
-inline constexpr double kMaxRate = 100;
-inline constexpr std::size_t kRateDecimals = 2;
+// A rate: up to 100 with two decimals (Quorvan93::kMaxRate, kRateDecimals).
 inline constexpr int kRateMaxLength = 6;
 // The document ID and the ABN while they are entered (digits only), and as they are shown,
 // blanks between the digit groups.

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "data/cells/AmountText.h"
 #include "data/cells/CErrors.h"
 #include "data/cells/CValues.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/CData.h"
 #include "data/model/Internal.h"
 #include "data/model/StoredAmountText.h"
-#include "platform/Currency.h"
 #include "platform/ErrorBox.h"
 #include "platform/LineFile.h"
 #include "platform/Regional.h"
@@ -189,12 +189,14 @@ bool CValue::Load(const std::string& line) {
         // 1 both are 0, and dropping T7 would lose the instalment amount of every backup.
         std::string text = parser.GetString(3);
         if (!IsRateCell(id_) && !IsReasonCell(id_)) {
-            // A cell left blank is 0, as a blank typed into it is; a blank stored amount
-            // (P0) has no such meaning, so the blank is no amount's text.
-            const auto amount =
-                IsBlank(text) ? std::optional<double>(0) : StoredAmountOf(text, kLargestCellFigure);
-            isFigure = amount.has_value();
-            if (amount) text = platform::CutToWholeDollarText(*amount);
+            // A cell left blank is 0, as a blank typed into it is.
+            const auto amount = IsBlank(text) ? std::optional<platform::Currency>()
+                                              : AmountOfText(text, kLargestCellFigure);
+            isFigure = IsBlank(text) || amount.has_value();
+            if (IsBlank(text))
+                text = "0";
+            else if (amount)
+                text = platform::CutToWholeDollarText(amount->ToDouble());
         }
         Text(std::move(text));
         if (parser.GetCount() >= 4) allowZero_ = parser.GetBoolean(4);

@@ -63,9 +63,9 @@ private:
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }
     // Reads a value line (V0) into the cell: a rate or reason code as it stands, an amount as
-    // the whole dollars of the figure it writes (StoredAmountOf), blanks as 0.
-    // False where the amount writes no figure: the cell then holds the text as it stands, and
-    // the reader of the file refuses the line (CValues::Load).
+    // the whole dollars of the amount it writes (AmountOfText), blanks as 0. False where the
+    // amount writes none: the cell then holds the text as it stands. The reader of a file has
+    // read the text by the rule of the cell's box first (StoredValuesRead).
     bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
     void CheckErrors();

@@ -26,6 +26,7 @@
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
+#include "data/model/RefusedLines.h"
 #include "data/model/StoredAmountsRead.h"
 #include "data/model/StoredValuesRead.h"
 #include "data/model/UpdatesOff.h"
@@ -56,9 +57,10 @@ namespace {
 constexpr double kMaxValueInternet = 9999999999.0;
 constexpr double kMaxValuePost = 999999999.0;
 
-// The stored 1H amount lines of a backup, each with its number in the file: they are read once
-// the statement's limit (MAXVALUE) is known from its company.
+// The stored 1H amount lines and the value lines of a backup, each with its number in the file:
+// they are read once the statement's limit (MAXVALUE) is known from its company.
 using AmountLines = std::vector<std::pair<std::int64_t, std::string>>;
+using ValueLines = AmountLines;
 
 // A line of the setup that the statement kept, as its backup carries it (behind its own record
 // code): kept again. A link is kept by the cell as its link list names it. A stored 1H amount
@@ -88,12 +90,12 @@ void RestoreKeptLine(CData& data, std::string_view line, std::int64_t number,
 // line of the right version has been read, only product lines are taken. The code is compared in
 // the reader's own view of the line; a record line is split from that view into `fields`, from
 // which the record lists read their fields, and only a line handed on whole is copied into
-// `text` (both the reader's, reused for every line). `loads` holds the links' show-zero flags
-// back. The value lines, and the stored amounts (into `amountLines`, `number` being the line's
-// number in the file), are taken from a backup only.
+// `text` (both the reader's, reused for every line). The value lines (into `valueLines`) and
+// the stored amounts (into `amountLines`), each with `number`, the line's number in the file,
+// are taken from a backup only.
 void DispatchLine(CData& data, std::string_view line, std::int64_t number, std::string_view code,
-                  std::string& text, Canvora93::clsParser& fields, bool backup, LinkLoadRun& loads,
-                  StoredValuesRead& valuesRead, AmountLines& amountLines) {
+                  std::string& text, Canvora93::clsParser& fields, bool backup,
+                  ValueLines& valueLines, AmountLines& amountLines, RefusedLines& headerLines) {
     const bool isProduct = IsCode(code, "H0");
     if (!isProduct && !data.Product()->IsCorrectFile()) return;
     if (isProduct) {
@@ -131,25 +133,36 @@ void DispatchLine(CData& data, std::string_view line, std::int64_t number, std::
     } else if (code == data.Company()->Section()) {
         Internal::Load(*data.Company(), text.assign(line));
     } else if (code == data.Header_GST()->Section()) {
-        Internal::Load(*data.Header_GST(), text.assign(line));
+        if (!Internal::Load(*data.Header_GST(), text.assign(line))) headerLines.Add(line, number);
         Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_Withholdings()->Section()) {
         Internal::Load(*data.Header_Withholdings(), text.assign(line));
         Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_Instalments()->Section()) {
-        Internal::Load(*data.Header_Instalments(), text.assign(line));
+        if (!Internal::Load(*data.Header_Instalments(), text.assign(line)))
+            headerLines.Add(line, number);
         Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_FBT()->Section()) {
-        Internal::Load(*data.Header_FBT(), text.assign(line));
+        if (!Internal::Load(*data.Header_FBT(), text.assign(line))) headerLines.Add(line, number);
         Internal::KeptSetup(data).HeaderRead(code);
     } else if (code == data.Header_Document()->Section()) {
         Internal::Load(*data.Header_Document(), text.assign(line));
     } else if (code == data.Values()->Section() && backup) {
-        loads.Settle();
-        valuesRead.Read(*data.Values(), text.assign(line), number);
+        valueLines.emplace_back(number, line);
     } else if (IsCode(code, KeptSetupLines::kBackupCode)) {
         RestoreKeptLine(data, line, number, fields, backup, amountLines);
     }
+}
+
+// Names the header lines whose instalment amount or rate no box would take, in one message that
+// names the file; nothing where none was.
+void ShowRefusedHeaders(const std::string& fileName, const RefusedLines& lines) {
+    if (lines.Empty()) return;
+    platform::DefaultPointer pointer;
+    platform::ShowMessage("The file " + fileName +
+                          " holds instalment amounts or rates that their boxes would not take. "
+                          "They have not been read, and are taken as 0:\r\n" +
+                          lines.Listing());
 }
 
 }  // namespace
@@ -185,15 +198,16 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         headerAmountsPut_ = false;
         std::string text;
         Canvora93::clsParser fields;
-        StoredValuesRead valuesRead;
+        ValueLines valueLines;
         AmountLines amountLines;
+        RefusedLines headerLines;
         {
             LinkLoadRun loads(*m_Links);
             std::int64_t number = 0;
             for (; line; line = file.NextLine()) {
                 boxes.StartLine(*line, ++number);
                 DispatchLine(*this, *line, number, TrimmedCode(*line), text, fields, asBackup,
-                             loads, valuesRead, amountLines);
+                             valueLines, amountLines, headerLines);
             }
         }
         boxes.EndLines();
@@ -211,10 +225,14 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         if (auto list1A = m_Links->Item("1A")) Internal::SetLinkOnly(*list1A, gstInstalments);
 
         MAXVALUE(m_Company->LodgementType() == enLInternet ? kMaxValueInternet : kMaxValuePost);
-        valuesRead.ShowRefused(strFileName);
+        // Each value by the rule of its box, the links' show-zero flags settled before them.
+        StoredValuesRead valuesRead(MAXVALUE(), m_Header_Instalments->InstalmentOption());
+        for (const auto& [number, valueLine] : valueLines)
+            valuesRead.Read(*m_Values, valueLine, number);
+        // A backup whose every value was refused is still no fresh data file.
+        if (!valueLines.empty()) m_Values->ReadValues(true);
         StoredAmountsRead amountsRead(MAXVALUE());
         for (const auto& [number, amountLine] : amountLines) amountsRead.Read(amountLine, number);
-        amountsRead.ShowRefused(strFileName);
         Internal::TakeDatesOf(*m_Persists, amountsRead.Amounts());
         Internal::Sort(*m_GSTTaxCodes, *m_FBTTaxCodes);
         Internal::Sort(*m_WithholdingTaxCodes);
@@ -233,11 +251,18 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             PutHeaderAmounts();
             headerAmountsPut_ = true;
         }
-        // The totals of a value not read still hold what the backup stored, worked out from the
-        // figure it held; they are worked out again from the 0 it holds, with updates on.
+        // A cell the backup does not give is worked out as it would stand had nobody typed
+        // into it, and the totals built from it follow, with updates on. The annual return's
+        // 1H is the sum of the stored amounts it was read with, so that no edit moves it.
         updatesOff.reset();
-        CDataStatement statement(*this);
-        valuesRead.WorkOutTotalsAgain(statement);
+        if (asBackup) {
+            valuesRead.WorkOutCellsNotGiven(*this, StoredValuesRead::Gone::WorkedOut);
+            if (!amountLines.empty() && m_Style == enS30_P && IsUsedCell("1H"))
+                CDataStatement(*this).Update1H();
+        }
+        ShowRefusedHeaders(strFileName, headerLines);
+        valuesRead.ShowRefused(strFileName, *m_Values);
+        amountsRead.ShowRefused(strFileName);
         result = true;
     });
     boxes.EndLines();

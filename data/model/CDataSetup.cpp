@@ -20,6 +20,7 @@
 #include "data/model/CPersists.h"
 #include "data/model/CProduct.h"
 #include "data/model/FormTypes.h"
+#include "data/model/HeaderFigures.h"
 #include "data/model/InstalmentCells.h"
 #include "data/model/Internal.h"
 #include "data/model/SetupFiles.h"
@@ -163,27 +164,13 @@ bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
 
 void CData::PutHeaderAmounts() {
     // A cell off the form takes no amount; one on it shows its zero.
-    auto put = [&](const std::string& cell, const std::string& text) -> std::shared_ptr<CValue> {
+    for (const auto& [cell, text] : HeaderFigures(*this)) {
         auto value = m_Values->Item(cell);
-        if (!value || !Internal::IsUsed(*value)) return nullptr;
+        if (!value || !Internal::IsUsed(*value)) continue;
         value->AllowZero(true);
         value->Value(text);
-        return value;
-    };
-    // An amount in whole dollars, as the statement holds every figure, so that the box, the
-    // totals made of it and the voucher name one amount; the rate keeps its decimals.
-    auto amount = [](double dollars) {
-        return platform::DoubleToText(platform::CutToWholeDollars(dollars));
-    };
-    if (PaysGSTByInstalment(m_Style, m_Header_GST->GSTOption())) {
-        if (auto g21 = put("G21", amount(m_Header_GST->GSTInstalmentAmount()))) g21->Refresh();
+        if (cell == "G21") value->Refresh();
     }
-    put("F1", amount(m_Header_FBT->FBTInstalmentAmount()));
-    if (m_Header_Instalments->InstalmentOption() == 1)
-        put(CellName(OptionOneInstalmentCellsOf(m_Style).Given()),
-            amount(m_Header_Instalments->PAYGInstalmentAmount()));
-    else if (m_Header_Instalments->InstalmentOption() == 2)
-        put("T2", platform::DoubleToText(m_Header_Instalments->CommissionersRate()));
 }
 
 bool CData::WriteFile(const std::string& strFileName) {

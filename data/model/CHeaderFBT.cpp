@@ -1,5 +1,6 @@
 #include "data/model/CHeaderFBT.h"
 
+#include "data/model/HeaderFigures.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "platform/ErrorBox.h"
@@ -14,12 +15,16 @@ void CHeaderFBT::Copy(const CHeaderFBT& SourceHeader) {
     isUsed_ = SourceHeader.isUsed_;
 }
 
-void CHeaderFBT::Load(const std::string& line) {
+bool CHeaderFBT::Load(const std::string& line) {
+    bool taken = true;
     platform::Guarded("CHeaderFBT:Load", [&] {
         const auto fields = SplitFields(line);
         reportingPeriod_ = modInternalData::ReportingPeriodFromText(fields.GetString(2));
-        fbtInstalmentAmount_ = fields.GetNumber(3);
+        const auto amount = HeaderAmountOf(fields.FieldView(3));
+        fbtInstalmentAmount_ = amount.value_or(0);
+        taken = amount.has_value();
     });
+    return taken;
 }
 
 void CHeaderFBT::Output(platform::LineWriter& file) const {

@@ -33,7 +33,9 @@ private:
     // Whether the section is on the statement; set only when a data file is accepted.
     bool IsUsed() const { return isUsed_; }
     void IsUsed(bool value) { isUsed_ = value; }
-    void Load(const std::string& line);
+    // False where an instalment amount or the rate is none its box would take: it is then 0,
+    // and the reader of the file names the line (HeaderAmountOf).
+    bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "data/model/CHeaderGST.h"
 
 #include <string>
+#include "data/model/HeaderFigures.h"
 
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
@@ -44,7 +45,8 @@ void CHeaderGST::SimplifiedAccountingPercentage(const std::string& cell, double 
     if (cell == "G14") purchasesPercentage_ = value;
 }
 
-void CHeaderGST::Load(const std::string& line) {
+bool CHeaderGST::Load(const std::string& line) {
+    bool taken = true;
     platform::Guarded("CHeaderGST:Load", [&] {
         const auto fields = SplitFields(line);
         reportingPeriod_ = modInternalData::ReportingPeriodFromText(fields.GetString(2));
@@ -57,7 +59,9 @@ void CHeaderGST::Load(const std::string& line) {
         const std::int32_t count = fields.GetCount();
         if (count >= 9) {
             gstOption_ = platform::ToLong(fields.GetNumber(8));
-            gstInstalmentAmount_ = fields.GetNumber(9);
+            const auto amount = HeaderAmountOf(fields.FieldView(9));
+            gstInstalmentAmount_ = amount.value_or(0);
+            taken = amount.has_value();
         }
         fuelTaxCreditClaimed_ = count >= 10 && platform::TextToBool(fields.GetString(10));
         if (calculationMethod_ == enCMDerived) {
@@ -66,6 +70,7 @@ void CHeaderGST::Load(const std::string& line) {
             purchasesPercentage_ = 0;
         }
     });
+    return taken;
 }
 
 void CHeaderGST::Output(platform::LineWriter& file) const {

@@ -1,6 +1,7 @@
 #include "data/model/CHeaderInstalments.h"
 
 #include <string>
+#include "data/model/HeaderFigures.h"
 
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
@@ -25,15 +26,20 @@ std::string CHeaderInstalments::AccountingMethodString() const {
     return modInternalData::AccountingMethodDisplay(accountingMethod_);
 }
 
-void CHeaderInstalments::Load(const std::string& line) {
+bool CHeaderInstalments::Load(const std::string& line) {
+    bool taken = true;
     platform::Guarded("CHeaderInstalments:Load", [&] {
         const auto fields = SplitFields(line);
         reportingPeriod_ = modInternalData::ReportingPeriodFromText(fields.GetString(2));
         accountingMethod_ = modInternalData::AccountingMethodFromText(fields.GetString(3));
         instalmentOption_ = platform::ToLong(fields.GetNumber(4));
-        commissionersRate_ = fields.GetNumber(5);
-        paygInstalmentAmount_ = fields.GetNumber(6);
+        const auto rate = HeaderRateOf(fields.FieldView(5));
+        const auto amount = HeaderAmountOf(fields.FieldView(6));
+        commissionersRate_ = rate.value_or(0);
+        paygInstalmentAmount_ = amount.value_or(0);
+        taken = rate && amount;
     });
+    return taken;
 }
 
 void CHeaderInstalments::Output(platform::LineWriter& file) const {

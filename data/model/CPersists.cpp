@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "data/cells/AmountText.h"
 #include "data/model/Internal.h"
 #include "data/model/KeptSetupLines.h"
 #include "data/model/RecordLine.h"
@@ -38,15 +39,13 @@ void CPersist1H::Copy(const CPersist1H& Source) {
 }
 
 bool CPersist1H::Load(std::string_view line, double limit) {
-    const auto fields = SplitFields(line);
-    const auto date = platform::ParseDate(fields.FieldView(2));
-    // Only a figure the statement can hold is one: a text that is no number (a blank, NaN, a
+    // Only an amount the statement can hold is one: a text that is no amount (a blank, NaN, a
     // sign behind the digits) says nothing of what was paid, and one far past the limit (1e308)
     // would make the year's sum at 1H no number at all.
-    const auto amount = StoredAmountOf(fields.FieldView(3), limit);
-    if (!date || !amount) return false;
-    StatementDate(*date);
-    Value(platform::DoubleToText(*amount));
+    const auto stored = StoredAmountOfLine(line, limit);
+    if (!stored) return false;
+    StatementDate(stored->date);
+    Value(AmountFileText(stored->amount));
     return true;
 }
 

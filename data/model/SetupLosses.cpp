@@ -41,11 +41,9 @@ std::string LinkOf(std::string_view line) {
 
 // The amount a P0 line stores, as it counts.
 std::string AmountOf(std::string_view line) {
-    const auto fields = SplitFields(line);
-    const auto date = platform::ParseDate(fields.FieldView(2));
-    const auto figure = StoredAmountOf(fields.FieldView(3), kLargestCellFigure);
-    if (!date || !figure) return std::string(line);
-    return std::to_string(date->Serial()) + "\t" + platform::DoubleToText(*figure);
+    const auto stored = StoredAmountOfLine(line, kLargestCellFigure);
+    if (!stored) return std::string(line);
+    return std::to_string(stored->date.Serial()) + "\t" + stored->amount.ToText();
 }
 
 // The dates of the lines, each once and in their order in time, as "a, b and c"; a date that

@@ -143,6 +143,7 @@ SetupMerge::SetupMerge(CData& data, bool readPersist, std::optional<AmountsOwner
       readPersist_(readPersist),
       otherOwner_(otherOwner),
       pickedBy_(pickedBy),
+      valuesRead_(data.MAXVALUE(), data.Header_Instalments()->InstalmentOption()),
       amountsRead_(data.MAXVALUE()) {
     Internal::SetParent(gst_, &data);
     // Which codes the list keeps depends on the statement's product.
@@ -207,7 +208,7 @@ void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFile
     }
     boxes.EndLines();
     boxes.ShowSummary();
-    valuesRead_.ShowRefused(strFileName);
+    valuesRead_.ShowRefused(strFileName, *data_.Values());
     amountsRead_.ShowRefused(strFileName);
     if (amountsLeftOut_ && otherOwner_) ShowAmountsLeftOut(strFileName, *otherOwner_);
     // The file's amounts take the place of those the statement holds of their dates, so that

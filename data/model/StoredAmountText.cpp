@@ -1,19 +1,16 @@
 #include "data/model/StoredAmountText.h"
 
-#include <cmath>
-
-#include "platform/Regional.h"
+#include "data/cells/AmountText.h"
+#include "data/model/RecordLine.h"
 
 namespace Quorvan93 {
 
-std::optional<double> StoredAmountOf(std::string_view text, double limit) {
-    // The general reading takes a program's hexadecimal form (&H4611 is 17,937); no one writes
-    // an amount so, and the octal form is no number to it either.
-    if (text.find('&') != std::string_view::npos) return std::nullopt;
-    const auto amount = platform::TryTextToDouble(text);
-    // NaN fails the comparison too.
-    if (!amount || !(std::fabs(*amount) <= limit)) return std::nullopt;
-    return amount;
+std::optional<StoredAmount> StoredAmountOfLine(std::string_view line, double limit) {
+    const auto fields = SplitFields(line);
+    const auto date = platform::ParseDate(fields.FieldView(2));
+    const auto amount = AmountOfText(fields.FieldView(3), limit);
+    if (!date || !amount) return std::nullopt;
+    return StoredAmount{*date, *amount};
 }
 
 }  // namespace Quorvan93

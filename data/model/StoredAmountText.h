@@ -1,24 +1,27 @@
 #pragma once
-// The one reading of an amount's text in a setup or backup, for every kind of line that holds
-// one: a cell's value (V0) and a stored 1H amount (P0). The text is the number it writes, read
-// by the fixed regional rules: digit groups, a sign or brackets, a dollar sign, and an exponent
-// as a spreadsheet that saved the file again writes one (1.795E+4 is 17,950). A text that is
-// no number as a user would type an amount (a lone sign, a program's &H or &O form, a blank),
-// or a figure beyond the limit either side of zero (NaN and infinity with it), is none, and its
-// line is refused, named by its number in one message that names the file
-// (StoredAmountsRead, StoredValuesRead): no figure is made of part of a text.
+// The one reading of a stored 1H amount's line (P0), for every reader of one: the statement's
+// list (CPersist1H::Load) and the check of amounts a save would drop (StoredAmountsDropped). The
+// line gives a statement date and an amount read as an amount is typed (AmountOfText); a line
+// that gives either not is none, and its reader refuses it.
 
 #include <optional>
 #include <string_view>
 
+#include "platform/Currency.h"
+#include "platform/Date.h"
+
 namespace Quorvan93 {
 
-// The largest figure a cell's value is read as: the largest whole number of the 15 digits an
-// amount's text is written with. Past it the whole dollars are no longer exact, and a few such
-// figures added up would be no number at all.
-inline constexpr double kLargestCellFigure = 999999999999999.0;
+// The largest figure a stored amount is read as where no statement's limit applies: beyond it
+// the whole dollars are no longer exact in the amount type.
+inline constexpr double kLargestCellFigure = 99999999999999.0;
 
-// The figure `text` writes, where it is a number no further from zero than `limit`.
-std::optional<double> StoredAmountOf(std::string_view text, double limit);
+struct StoredAmount {
+    platform::Date date;
+    platform::Currency amount;
+};
+
+// The date and amount a P0 line gives, the amount no further from zero than `limit`.
+std::optional<StoredAmount> StoredAmountOfLine(std::string_view line, double limit);
 
 }  // namespace Quorvan93

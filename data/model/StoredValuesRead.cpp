@@ -1,11 +1,22 @@
 #include "data/model/StoredValuesRead.h"
 
+#include <algorithm>
+
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
+#include "data/cells/CellText.h"
+#include "data/model/CData.h"
 #include "data/model/CDataCalculation.h"
+#include "data/model/CDataStatement.h"
+#include "data/model/CHeaderGST.h"
+#include "data/model/CellFormulas.h"
+#include "data/model/HeaderFigures.h"
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
-#include "data/model/StoredAmountText.h"
+#include "data/model/RefusedLines.h"
+#include "data/records/CLinkList.h"
+#include "data/records/CLinks.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 
@@ -13,31 +24,113 @@ namespace Quorvan93 {
 
 namespace {
 
-std::string Limit(double figure) { return platform::FormatNumber(figure, "###,###,###,###,##0"); }
+// An input cell as it stands had nobody typed into it: made by its links, given by a header,
+// added up from the stored 1H amounts on the annual return, or empty. Setting it announces it,
+// so that the totals built from it follow.
+// `flagged`: the backup gave the cell's show-zero flag, which stands.
+void WorkOutInput(CData& data, RecalcStatement& statement, const std::string& cell, bool flagged) {
+    if (cell == "1H" && data.Style() == enS30_P && data.Header_GST()->GSTOption() == 3) {
+        statement.Update1H();
+        return;
+    }
+    const auto list = data.Links()->Item(cell);
+    if (list && list->Count() > 0 && !list->IsLinkOnly()) {
+        Internal::SetValueFromLinks(*list);
+        return;
+    }
+    auto value = data.Values()->Item(cell);
+    const auto figures = HeaderFigures(data);
+    const auto given =
+        std::find_if(figures.begin(), figures.end(),
+                     [&](const HeaderFigure& figure) { return figure.cell == cell; });
+    if (given != figures.end()) {
+        if (!flagged) value->AllowZero(true);
+        value->Value(given->text);
+        return;
+    }
+    value->Value(kReasonCodeCells.Has(cell) ? " " : "0");
+}
+
+// A show-zero flag as a backup writes it; none for any other text.
+std::optional<bool> FlagOf(std::string_view text) {
+    if (platform::EqualsNoCase(text, "True")) return true;
+    if (platform::EqualsNoCase(text, "False")) return false;
+    return std::nullopt;
+}
+
+// A total worked out from its terms. Form N carries no 8A or 8B: its 9 is the instalment,
+// which working out 5A sets.
+void WorkOutTotal(const CData& data, RecalcStatement& statement, const std::string& cell) {
+    if (cell == "9" && data.Style() == enS30_N)
+        Recalculation::UpdateCell(statement, "5A");
+    else
+        Recalculation::WorkOutAgain(statement, cell);
+}
 
 }  // namespace
 
 void StoredValuesRead::Read(CValues& values, const std::string& line, std::int64_t number) {
-    if (Internal::Load(values, line)) return;
-    refused_.Add(line, number);
-    if (const auto cell = values.Item(SplitFields(line).GetString(2)))
-        refusedCells_.push_back(cell->cell());
+    const auto fields = SplitFields(line);
+    const auto cell = values.Item(fields.GetString(2));
+    // A line of no cell the statement holds is the values' own to refuse.
+    if (!cell) {
+        Internal::Load(values, line);
+        return;
+    }
+    const auto text =
+        CellTextOf(cell->cell(), fields.FieldView(3), amountLimit_, instalmentOption_);
+    if (!text) {
+        refused_.push_back({number, line, cell->cell()});
+        // The show-zero flag is a field of its own, read as the line's other fields are.
+        if (fields.GetCount() >= 4) {
+            if (const auto flag = FlagOf(fields.FieldView(4))) {
+                cell->AllowZero(*flag);
+                flagged_.insert(cell->cell());
+            }
+        }
+        return;
+    }
+    std::string taken = std::string(values.Section()) + "\t" + cell->cell() + "\t" + *text;
+    if (fields.GetCount() >= 4) taken += "\t" + fields.GetString(4);
+    if (Internal::Load(values, taken)) given_.insert(cell->cell());
 }
 
-void StoredValuesRead::ShowRefused(const std::string& fileName) const {
-    if (refused_.Empty()) return;
+void StoredValuesRead::WorkOutCellsNotGiven(CData& data, Gone gone) const {
+    std::vector<std::string> cells;
+    for (const auto& line : refused_)
+        if (std::find(cells.begin(), cells.end(), line.cell) == cells.end())
+            cells.push_back(line.cell);
+    if (gone == Gone::WorkedOut) {
+        for (const auto& cell : CellSet::Every().Names())
+            if (!given_.contains(cell) &&
+                std::find(cells.begin(), cells.end(), cell) == cells.end())
+                cells.push_back(cell);
+    }
+    CDataStatement statement(data);
+    // The inputs first, then the totals, which are then worked out from the inputs as they
+    // now stand; a total set again announces itself, so the totals below it follow.
+    for (const auto& cell : cells)
+        if (!CellFormulas::HasFormula(cell) && data.IsUsedCell(cell))
+            WorkOutInput(data, statement, cell, flagged_.contains(cell));
+    for (const auto& cell : cells)
+        if (CellFormulas::HasFormula(cell)) WorkOutTotal(data, statement, cell);
+}
+
+void StoredValuesRead::ShowRefused(const std::string& fileName, const CValues& values) const {
+    if (refused_.empty()) return;
+    RefusedLines listed;
+    for (const auto& line : refused_) {
+        const auto cell = values.Item(line.cell);
+        listed.Add(line.line, line.number,
+                   " (" + line.cell + " holds " + HeldText(line.cell, cell->Value()) + ")");
+    }
     const std::string text = "The file " + fileName +
-                             " holds statement values whose amounts are no figure a statement "
-                             "can hold (a number from " +
-                             Limit(-kLargestCellFigure) + " to " + Limit(kLargestCellFigure) +
-                             "). They have not been read, and their cells hold 0:\r\n" +
-                             refused_.Listing();
+                             " holds statement values that their boxes would not take. They "
+                             "have not been read: each of their cells holds what it would hold "
+                             "had nobody typed into it.\r\n" +
+                             listed.Listing();
     platform::DefaultPointer pointer;
     platform::ShowMessage(text);
-}
-
-void StoredValuesRead::WorkOutTotalsAgain(RecalcStatement& statement) const {
-    for (const auto& cell : refusedCells_) Recalculation::WorkOutAgain(statement, cell);
 }
 
 }  // namespace Quorvan93

@@ -1,39 +1,56 @@
 #pragma once
-// The statement values (V0 lines) that one backup brings, as it is read. An amount is the whole
-// dollars, the cents cut off, of the figure its text writes (StoredAmountOf): a spreadsheet
-// that saved the backup again writes 17,950 as 1.795E+4, and that is 17,950 here as it is in
-// the backup's stored 1H amounts. A line whose amount writes no figure (a text that is no
-// number, or one past the largest figure a cell holds) is refused: its cell keeps the 0 the
-// read began with, and the lines refused are named, by their numbers, in one message that
-// names the file. The totals built from a refused cell still hold the figures the backup
-// stored, worked out from what the cell held then: they are worked out again from what was
-// read (WorkOutTotalsAgain), so that the statement agrees with itself.
+// The statement values (V0 lines) that one backup brings, as it is read. Each value is read by
+// the rule of the box it fills, as though the user had typed it there (CellTextOf): an amount
+// as an amount is typed, a rate as a rate, a reason code from its cell's list. A line the rule
+// refuses (a blank amount among them) gives its cell nothing, and neither does a line that is
+// gone. A cell the file does not give is worked out as it would stand had nobody typed into it
+// (WorkOutCellsNotGiven): from its links, its formula, the header's figure or the stored 1H
+// amounts, or its empty state where none of these makes it; everything built from it follows.
+// The lines refused are named, by their numbers, in one message that names the file and says
+// what each line's cell now holds.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "data/model/RefusedLines.h"
-
 namespace Quorvan93 {
 
+class CData;
 class CValues;
-class RecalcStatement;
 
 class StoredValuesRead {
 public:
+    // `amountLimit`: the statement's limit (MAXVALUE); `instalmentOption`: the option whose
+    // list T4's codes come from.
+    StoredValuesRead(double amountLimit, int instalmentOption)
+        : amountLimit_(amountLimit), instalmentOption_(instalmentOption) {}
+
     // The V0 line `line`, the `number`th line of its file, read into `values`.
     void Read(CValues& values, const std::string& line, std::int64_t number);
-    // Names the lines refused in one message that names the file; nothing where none was.
-    void ShowRefused(const std::string& fileName) const;
-    // Works out again every total that depends on a refused cell, and a refused total itself,
-    // from the cells as they were read; nothing where no line was refused. Updates must be on.
-    void WorkOutTotalsAgain(RecalcStatement& statement) const;
+    // Whether any line was read or refused.
+    bool Any() const { return !given_.empty() || !refused_.empty(); }
+    // Works out every cell the statement uses that was not given: refused, or (`lineGone`,
+    // the whole backup read) with no line. Updates must be on.
+    enum class Gone : std::uint8_t { Kept, WorkedOut };
+    void WorkOutCellsNotGiven(CData& data, Gone gone) const;
+    // Names the lines refused in one message that names the file, each with what its cell of
+    // `values` now holds; nothing where none was.
+    void ShowRefused(const std::string& fileName, const CValues& values) const;
 
 private:
-    RefusedLines refused_;
-    // The cells of the refused lines, in the file's order, by the statement's own spelling.
-    std::vector<std::string> refusedCells_;
+    struct Refused {
+        std::int64_t number = 0;
+        std::string line;
+        // The statement's own spelling.
+        std::string cell;
+    };
+    double amountLimit_;
+    int instalmentOption_;
+    std::vector<Refused> refused_;
+    std::set<std::string> given_;
+    // The refused lines' cells whose show-zero flag the line gave.
+    std::set<std::string> flagged_;
 };
 
 }  // namespace Quorvan93

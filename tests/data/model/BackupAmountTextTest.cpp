@@ -1,8 +1,9 @@
-// A backup's amounts are the figures their texts write, in its values (V0) as in its stored 1H
-// amounts (P0): a spreadsheet that saved the backup again writes 17,950 as 1.795E+4. A value is
-// then cut to whole dollars; one whose text writes no figure is refused with its line, in one
-// box naming the file. Before, a value's text was cut at its first point: 1.795E+4 became 1, and
-// 5.55E-17 became 5, with no word, while the stored amounts read the same text as 17,950.
+// A backup's amounts are read as an amount is typed into its box, in its values (V0) as in its
+// stored 1H amounts (P0): digits with their groups, a point and a leading minus. A value is then
+// cut to whole dollars; one whose text the box would not take (an exponent, a dollar sign,
+// brackets, a lone sign, a program's &H form, a blank) is refused with its line, in one box
+// naming the file and saying what its cell now holds. Before, a value's text was cut at its
+// first point (1.795E+4 became 1), and then read as a spreadsheet writes a figure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,25 +58,17 @@ protected:
     std::shared_ptr<CData> data = std::make_shared<CData>();
 };
 
+const char* const kRefusedWords =
+    " holds statement values that their boxes would not take. They have not been read: each of "
+    "their cells holds what it would hold had nobody typed into it.\r\n";
+
 std::string RefusedMessage(const std::string& file, const std::vector<std::string>& lines) {
-    std::string text = "The file " + file +
-                       " holds statement values whose amounts are no figure a statement can "
-                       "hold (a number from -999,999,999,999,999 to 999,999,999,999,999). They "
-                       "have not been read, and their cells hold 0:\r\n";
+    std::string text = "The file " + file + kRefusedWords;
     for (const auto& line : lines) text += "\r\n" + line;
     return text;
 }
 
 }  // namespace
-
-TEST_F(BackupAmountTextTest, AValueWrittenInExponentFormIsTheFigureItsStoredAmountIs) {
-    const auto path = Backup({{kW2Line, "V0\tW2\t1.795E+4\tFalse"}}, "1.795E+4");
-    ASSERT_TRUE(data->ReadFile(path, true));
-    EXPECT_EQ(Value("W2"), "17,950");
-    ASSERT_EQ(data->Persists()->Count1H(), 1);
-    EXPECT_EQ(platform::TextToDouble(data->Persists()->Item1H(1)->Value()), 17950);
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
-}
 
 // Each figure's whole dollars worked out by hand: the cents cut toward zero, never rounded.
 TEST_F(BackupAmountTextTest, EachValueIsTheWholeDollarsOfTheFigureItsTextWrites) {
@@ -83,21 +76,10 @@ TEST_F(BackupAmountTextTest, EachValueIsTheWholeDollarsOfTheFigureItsTextWrites)
         const char* text;
         const char* value;
     } cases[] = {
-        {"1.795E+4", "17,950"},
-        {"1.795e4", "17,950"},
-        {"17950", "17,950"},
-        {"17,950.99", "17,950"},
-        {"1234.5", "1,234"},
-        {"-1234.5", "-1,234"},
-        {"-2.09", "-2"},
-        {"-0.5", "0"},
-        {"5.55E-17", "0"},
-        {"-5.55E-17", "0"},
-        {"(3)", "-3"},
-        {"$1,234", "1,234"},
-        {"", "0"},
-        {" ", "0"},
-        {"999999999999999", "999,999,999,999,999"},
+        {"17950", "17,950"},  {"17,950.99", "17,950"},
+        {"1234.5", "1,234"},  {"-1234.5", "-1,234"},
+        {"-2.09", "-2"},      {"-0.5", "0"},
+        {" 1,234 ", "1,234"}, {"9999999999", "9,999,999,999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("W2 \"") + c.text + "\"");
@@ -110,38 +92,39 @@ TEST_F(BackupAmountTextTest, EachValueIsTheWholeDollarsOfTheFigureItsTextWrites)
     }
 }
 
-TEST_F(BackupAmountTextTest, AValueThatWritesNoFigureIsNamedWithItsLineAndItsCellHoldsZero) {
-    for (const char* text :
-         {"abc", "500-", "NaN", "inf", "1e308", "1E+15", "1.2.3", "12 34", "-", "&H4611"}) {
+// W2 has no links here, and nobody typed it: it holds 0, and the box says so.
+TEST_F(BackupAmountTextTest, AValueItsBoxWouldNotTakeIsNamedWithItsLineAndWhatItsCellHolds) {
+    for (const char* text : {"abc", "500-", "NaN", "inf", "1e308", "1E+15", "1.2.3", "12 34", "-",
+                             "&H4611", "1.795E+4", "(3)", "$1,234", "+5", "", "10000000000"}) {
         SCOPED_TRACE(std::string("W2 \"") + text + "\"");
         data = std::make_shared<CData>();
         const std::string line = std::string("V0\tW2\t") + text + "\tTrue";
         const auto path = Backup({{kW2Line, line}});
         ASSERT_TRUE(data->ReadFile(path, true));
         EXPECT_EQ(Value("W2"), "0");
-        EXPECT_FALSE(data->Values()->Item("W2")->AllowZero());
+        // The line's show-zero flag is a field of its own, and is read.
+        EXPECT_TRUE(data->Values()->Item("W2")->AllowZero());
         EXPECT_EQ(ui().Texts(), std::vector<std::string>{RefusedMessage(
                                     path, {"Line " + std::to_string(LineNumber(path, line)) +
-                                           ": V0 W2 " + text + " True"})});
+                                           ": V0 W2 " + text + " True (W2 holds 0)"})});
         ui().boxes.clear();
     }
 }
 
 // A value (V0) and a stored 1H amount (P0) read one text alike, as a user typing an amount would
-// read it: a lone sign and a program's hexadecimal or octal form are no amount. Before, a value
-// took "-" as 0 where the stored amount refused it, and both read &H4611 as 17,937.
+// read it: a lone sign, a program's hexadecimal or octal form, an exponent, brackets and a
+// dollar sign are no amount. Before, a value took "-" as 0 where the stored amount refused it,
+// and both read &H4611 as 17,937.
 TEST_F(BackupAmountTextTest, AValueAndAStoredAmountReadOneTextAlike) {
     const struct {
         const char* text = "";
         std::optional<double> figure;
     } cases[] = {
-        {"17950", 17950},         {"1.795E+4", 17950},
-        {"-2500.75", -2500.75},   {"(3)", -3},
-        {"$1,234", 1234},         {"+5", 5},
-        {"-", std::nullopt},      {"+", std::nullopt},
-        {"&H4611", std::nullopt}, {"&h10", std::nullopt},
-        {"-&H10", std::nullopt},  {"&O17", std::nullopt},
-        {"&o17", std::nullopt},   {"$", std::nullopt},
+        {"17950", 17950},         {"1.795E+4", std::nullopt}, {"-2500.75", -2500.75},
+        {"(3)", std::nullopt},    {"$1,234", std::nullopt},   {"+5", std::nullopt},
+        {"1,234", 1234},          {"-", std::nullopt},        {"+", std::nullopt},
+        {"&H4611", std::nullopt}, {"&h10", std::nullopt},     {"-&H10", std::nullopt},
+        {"&O17", std::nullopt},   {"&o17", std::nullopt},     {"$", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -163,14 +146,14 @@ TEST_F(BackupAmountTextTest, AValueAndAStoredAmountReadOneTextAlike) {
     }
 }
 
-// Every line refused is named in the one box, the others read; a rate or reason code is taken
-// as it stands.
+// Every line refused is named in the one box, the others read; a rate is taken as its box
+// takes it.
 TEST_F(BackupAmountTextTest, SeveralRefusedLinesGoIntoOneBox) {
     const std::string w2 = "V0\tW2\tabc\tFalse";
     const std::string w3 = "V0\tW3\t1e308\tFalse";
     const auto path = Backup({{kW2Line, w2},
                               {"V0\tW3\t0\tFalse", w3},
-                              {"V0\tW4\t0\tFalse", "V0\tW4\t2.5E+2\tFalse"},
+                              {"V0\tW4\t0\tFalse", "V0\tW4\t250.5\tFalse"},
                               {"V0\tT2\t0\tFalse", "V0\tT2\t7.5\tFalse"}});
     ASSERT_TRUE(data->ReadFile(path, true));
     EXPECT_EQ(Value("W2"), "0");
@@ -178,8 +161,9 @@ TEST_F(BackupAmountTextTest, SeveralRefusedLinesGoIntoOneBox) {
     EXPECT_EQ(Value("W4"), "250");
     EXPECT_EQ(Value("T2"), "7.5");
     EXPECT_EQ(Value("W1"), "15,000");
-    EXPECT_EQ(ui().Texts(),
-              std::vector<std::string>{RefusedMessage(
-                  path, {"Line " + std::to_string(LineNumber(path, w2)) + ": V0 W2 abc False",
-                         "Line " + std::to_string(LineNumber(path, w3)) + ": V0 W3 1e308 False"})});
+    EXPECT_EQ(ui().Texts(), std::vector<std::string>{RefusedMessage(
+                                path, {"Line " + std::to_string(LineNumber(path, w2)) +
+                                           ": V0 W2 abc False (W2 holds 0)",
+                                       "Line " + std::to_string(LineNumber(path, w3)) +
+                                           ": V0 W3 1e308 False (W3 holds 0)"})});
 }

@@ -111,7 +111,10 @@ TEST_F(BadInputTest, AListPastItsLimitShowsItsFirstBoxesAndSumsUpTheRest) {
     EXPECT_TRUE(data->Payrolls()->Exists("Bonus"));
 }
 
-TEST_F(BadInputTest, ARateThatIsNotANumberCountsAsZeroWithoutABox) {
+// A rate its box would not take is refused with its line, and its cell is worked out from the
+// header's rate (0 here), which Check finds missing. Before, "abc" stood in the cell as it was,
+// printed "abc %", with no word.
+TEST_F(BadInputTest, ARateItsBoxWouldNotTakeIsRefusedAndWorkedOutFromTheHeader) {
     // Instalment option 2: T1, T2 and T11 are on the form.
     std::string text = FixtureText("backup.bak");
     const std::string option1 = "H4\tQUARTERLY\tCASH\t1\t";
@@ -121,7 +124,12 @@ TEST_F(BadInputTest, ARateThatIsNotANumberCountsAsZeroWithoutABox) {
 
     ASSERT_TRUE(data->ReadFile(WriteFile("rate.bak", text), true));
     ASSERT_TRUE(data->IsUsedCell("T2"));
-    EXPECT_EQ(FindingsAt("T2"), std::vector<std::string>{"Value is not a number."});
+    EXPECT_EQ(data->Values()->Item("T2")->Value(), "0");
+    EXPECT_EQ(FindingsAt("T2"), (std::vector<std::string>{"Commissioner's rate is missing.",
+                                                          "Instalment Rate is missing"}));
+    ASSERT_EQ(ui().boxes.size(), 1U);
+    EXPECT_NE(ui().Texts()[0].find(": V0 T2 abc False (T2 holds 0)"), std::string::npos);
+    ui().boxes.clear();
 
     data->Values()->Item("T1")->Value("8000");
     EXPECT_EQ(data->Values()->Item("T11")->Value(), "0");

@@ -1,7 +1,8 @@
-// A backup value that is not read leaves its cell at 0; the totals built from it are worked out
-// again from what was read, so that the statement agrees with itself on screen, on paper and in
-// the next backup. Before, they kept the figures the backup stored: W2 refused left W5, 4, 8A
-// and 9 counting its 17,950, and 9 refused stood at 0 under 8A 24,140.
+// A backup value that is not read leaves its cell as it would stand had nobody typed into it
+// (W2, linked, worked out from its links); the totals built from it are worked out again from
+// what was read, so that the statement agrees with itself on screen, on paper and in the next
+// backup. Before, W2 refused held 0 where its records make 17,950, and 9 refused stood at 0
+// under 8A 24,140.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -91,14 +92,16 @@ TEST_F(RefusedValueTotalsTest, TheTotalsOfARefusedValueAreWorkedOutAgainFromWhat
     ASSERT_GT(w2, 0);
     const struct {
         std::vector<std::pair<std::string, std::string>> values;
-        // The figure 9 comes to: the backup's, less W2's where W2 is not read.
+        // The figure 9 comes to: the backup's, W2 being worked out from its links.
         double nine;
     } cases[] = {
-        {{{"W2", "abc"}}, net - w2},
-        {{{"W2", "1e308"}}, net - w2},
-        {{{"W2", "1000000000000000"}}, net - w2},
+        {{{"W2", "abc"}}, net},
+        {{{"W2", "1e308"}}, net},
+        {{{"W2", "1000000000000000"}}, net},
+        {{{"W2", ""}}, net},
         {{{"9", "24,14O"}}, net},
-        {{{"W2", "abc"}, {"9", "24,14O"}}, net - w2},
+        {{{"9", ""}}, net},
+        {{{"W2", "abc"}, {"9", "24,14O"}}, net},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.values.front().second + " at " + c.values.front().first);
@@ -106,12 +109,7 @@ TEST_F(RefusedValueTotalsTest, TheTotalsOfARefusedValueAreWorkedOutAgainFromWhat
         CData data;
         ASSERT_TRUE(data.ReadFile(BackupWith(c.values), true));
         ASSERT_EQ(ui().boxes.size(), 1U);
-        // A refused term holds 0 (9, a total, is worked out again above).
-        for (const auto& [cell, written] : c.values) {
-            if (cell != "9") {
-                EXPECT_EQ(Cell(data, cell), 0);
-            }
-        }
+        EXPECT_EQ(Cell(data, "W2"), w2);
         ExpectTotalsAgree(data);
         EXPECT_EQ(Cell(data, "9"), c.nine);
 
@@ -145,13 +143,13 @@ TEST_F(RefusedValueTotalsTest, AValueNotReadOnAnImportIsNamedInABoxNamingTheFile
         ++number;
     const std::string refused =
         "The file " + imported +
-        " holds statement values whose amounts are no figure a statement can hold (a number "
-        "from -999,999,999,999,999 to 999,999,999,999,999). They have not been read, and their "
-        "cells hold 0:\r\n\r\nLine " +
-        std::to_string(number + 1) + ": V0 W2 abc False";
+        " holds statement values that their boxes would not take. They have not been read: each "
+        "of their cells holds what it would hold had nobody typed into it.\r\n\r\nLine " +
+        std::to_string(number + 1) + ": V0 W2 abc False (W2 holds ";
 
     data.ReadFileSetups(imported, true);
 
-    EXPECT_EQ(ui().Texts(), std::vector<std::string>{refused});
+    ASSERT_EQ(ui().Texts().size(), 1U);
+    EXPECT_TRUE(ui().Texts()[0].starts_with(refused)) << ui().Texts()[0];
     ExpectTotalsAgree(data);
 }

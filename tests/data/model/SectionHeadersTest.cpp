@@ -182,11 +182,15 @@ TEST_F(SectionHeadersTest, WithholdingsAndFBTLines) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
-TEST_F(SectionHeadersTest, ANumberThatDoesNotReadIsReportedAndReadsAsZero) {
+// An instalment amount its box would not take reads as 0, and the line says so to the reader
+// of its file, which names it (HeaderFiguresTest).
+TEST_F(SectionHeadersTest, AnAmountItsBoxWouldNotTakeIsRefusedAndReadsAsZero) {
     CHeaderFBT fbt;
     fbt.FBTInstalmentAmount(5);
-    Internal::Load(fbt, "H7\tMONTHLY\tfive hundred");
+    EXPECT_FALSE(Internal::Load(fbt, "H7\tMONTHLY\tfive hundred"));
     EXPECT_EQ(fbt.ReportingPeriod(), enRPMonthly);
     EXPECT_EQ(fbt.FBTInstalmentAmount(), 0);
-    EXPECT_EQ(OnlyBoxText(), ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber"));
+    EXPECT_TRUE(Internal::Load(fbt, "H7\tMONTHLY\t1,250.75"));
+    EXPECT_EQ(fbt.FBTInstalmentAmount(), 1250.75);
+    EXPECT_TRUE(ui().boxes.empty());
 }

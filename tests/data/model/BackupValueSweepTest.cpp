@@ -1,0 +1,247 @@
+// Every value (V0) line of a backup the program wrote, damaged in each way a hand or another
+// program damages one, is read by the rule of the box it fills; a cell the damaged backup does
+// not give is worked out as it would stand had nobody typed into it. The backups are written
+// from data files nobody typed into, so every cell can be worked out: the intact backup,
+// restored, is the oracle, cell for cell, with its stored 1H amounts. Before, a blank value read
+// as 0 with no word, a refused value left 0 in a cell its links or the header make (9 on form
+// N, 1H on the annual return, W2, G1, G10, G21), and a rate's comma was a group sign.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/cells/CValue.h"
+#include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
+#include "data/model/CData.h"
+#include "data/model/CPersists.h"
+#include "platform/Date.h"
+#include "platform/Regional.h"
+#include "tests/data/e2e/E2ECases.h"
+#include "tests/support/ModelFiles.h"
+#include "tests/support/ScopedProgramFolder.h"
+#include "tests/support/UiTest.h"
+
+using namespace Quorvan93;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a statement holds that a restore must give back: each cell's figure (a rate's or reason
+// code's text; an amount's text may or may not group its digits), what it shows and whether it
+// shows its zero, and the stored 1H amounts.
+std::vector<std::string> Held(const CData& data) {
+    std::vector<std::string> held;
+    for (const auto& cell : CellSet::Every().Names()) {
+        const auto value = data.Values()->Item(cell);
+        std::string figure = value->Value();
+        if (kAmountCells.Has(cell))
+            if (const auto number = platform::TryTextToDouble(figure))
+                figure = platform::DoubleToText(*number);
+        held.push_back(cell + " = \"" + figure + "\" shown \"" + value->FormatedValue() + "\"" +
+                       (value->AllowZero() ? " zero shown" : ""));
+    }
+    for (std::int32_t i = 1; i <= data.Persists()->Count1H(); ++i) {
+        const auto amount = data.Persists()->Item1H(i);
+        held.push_back("P0 " + platform::FormatShortDate(amount->StatementDate()) + " " +
+                       amount->Value());
+    }
+    return held;
+}
+
+// What `held` holds otherwise than `oracle`, an item a line.
+std::vector<std::string> Differences(const std::vector<std::string>& held,
+                                     const std::vector<std::string>& oracle) {
+    std::vector<std::string> differences;
+    for (size_t i = 0; i < std::max(held.size(), oracle.size()); ++i) {
+        const std::string got = i < held.size() ? held[i] : "(none)";
+        const std::string want = i < oracle.size() ? oracle[i] : "(none)";
+        if (got != want) differences.push_back(got + " for " + want);
+    }
+    return differences;
+}
+
+struct Damage {
+    const char* name;
+    // The damaged text of a value; none where this damage does not apply to it.
+    std::optional<std::string> (*text)(const std::string& cell, const std::string& value);
+    // Whether the box names the damaged line.
+    bool named;
+};
+
+std::string Digits(const std::string& value) {
+    std::string digits;
+    for (const char c : value)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? "0" : digits;
+}
+
+const Damage kDamages[] = {
+    {"blank",
+     [](const std::string& cell, const std::string&) -> std::optional<std::string> {
+         // A blank reason code is the code nobody chose, as intact as any.
+         if (kReasonCodeCells.Has(cell)) return std::nullopt;
+         return std::string();
+     },
+     true},
+    {"a letter inside",
+     [](const std::string&, const std::string& value) -> std::optional<std::string> {
+         return value.substr(0, 1) + "O" + value.substr(1);
+     },
+     true},
+    {"an exponent",
+     [](const std::string&, const std::string& value) -> std::optional<std::string> {
+         return Digits(value) + "E+0";
+     },
+     true},
+    {"&H",
+     [](const std::string&, const std::string& value) -> std::optional<std::string> {
+         return "&H" + Digits(value);
+     },
+     true},
+    {"a comma in a rate",
+     [](const std::string& cell, const std::string& value) -> std::optional<std::string> {
+         const auto point = value.find('.');
+         if (!kRateCells.Has(cell) || point == std::string::npos) return std::nullopt;
+         std::string comma = value;
+         comma[point] = ',';
+         return comma;
+     },
+     false},
+    {"the line removed", nullptr, false},
+};
+
+class BackupValueSweepTest : public testsupport::UiTest,
+                             public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const auto c = e2e::LoadCase(GetParam());
+        ASSERT_FALSE(c.options.file.empty());
+        e2e::CopyHome(c, home.path());
+        CData data;
+        ASSERT_TRUE(data.ReadFile(c.options.file, false));
+        backup = (folder.path() / "intact.bak").string();
+        ASSERT_TRUE(data.WriteFile(backup));
+        ui().boxes.clear();
+        CData intact;
+        ASSERT_TRUE(intact.ReadFile(backup, true));
+        ASSERT_EQ(ui().Texts(), std::vector<std::string>{});
+        oracle = Held(intact);
+        lines = testsupport::TextLines(testsupport::FileText(backup));
+    }
+
+    // The intact backup with its `index`th line (0-based) put as `line` (none: removed), or
+    // every value line damaged by `damage` where `index` is none.
+    std::string Damaged(std::optional<size_t> index, const std::optional<std::string>& line) {
+        std::string text;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (index && i == *index) {
+                if (line) text += *line + "\r\n";
+            } else {
+                text += lines[i] + "\r\n";
+            }
+        }
+        const auto path = (folder.path() / "damaged.bak").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return path;
+    }
+
+    testsupport::TempFolder folder;
+    testsupport::TempFolder home;
+    testsupport::ScopedProgramFolder programFolder{home.path()};
+    std::string backup;
+    std::vector<std::string> lines;
+    std::vector<std::string> oracle;
+};
+
+// The fields of a value line: its cell, its text and its show-zero flag.
+struct ValueLine {
+    std::string cell;
+    std::string text;
+    std::string rest;
+};
+
+std::optional<ValueLine> ValueLineOf(const std::string& line) {
+    if (!line.starts_with("V0\t")) return std::nullopt;
+    const auto cellEnd = line.find('\t', 3);
+    if (cellEnd == std::string::npos) return std::nullopt;
+    const auto textEnd = line.find('\t', cellEnd + 1);
+    return ValueLine{line.substr(3, cellEnd - 3), line.substr(cellEnd + 1, textEnd - cellEnd - 1),
+                     textEnd == std::string::npos ? "" : line.substr(textEnd)};
+}
+
+TEST_P(BackupValueSweepTest, EveryDamagedValueIsWorkedOutAsTheIntactBackupHoldsIt) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto value = ValueLineOf(lines[i]);
+        if (!value) continue;
+        for (const auto& damage : kDamages) {
+            std::optional<std::string> line;
+            if (damage.text) {
+                const auto text = damage.text(value->cell, value->text);
+                if (!text) continue;
+                line = "V0\t" + value->cell + "\t" + *text + value->rest;
+            }
+            SCOPED_TRACE(value->cell + " \"" + value->text + "\": " + damage.name);
+            ui().boxes.clear();
+            CData restored;
+            const bool read = restored.ReadFile(Damaged(i, line), true);
+            // A backup that lost a line is the file verdict's to refuse whole; what it opens
+            // is the intact statement all the same.
+            if (!line && !read) continue;
+            ASSERT_TRUE(read);
+            EXPECT_EQ(Differences(Held(restored), oracle), std::vector<std::string>{});
+            if (damage.named) {
+                ASSERT_EQ(ui().boxes.size(), 1U);
+                EXPECT_NE(ui().Texts()[0].find("Line " + std::to_string(i + 1) + ": V0 " +
+                                               value->cell + " "),
+                          std::string::npos);
+            } else {
+                EXPECT_EQ(ui().Texts(), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+// Every value refused at once, each cell named as the statement spells it or in lower case:
+// every row of totals is worked out again, not the first alone, and a cell's name in another
+// case is read by its own cell's rule.
+TEST_P(BackupValueSweepTest, EveryValueRefusedAtOnceIsWorkedOutAsTheIntactBackupHoldsIt) {
+    for (const bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower case" : "the statement's case");
+        std::string text;
+        for (const auto& line : lines) {
+            auto value = ValueLineOf(line);
+            if (value) {
+                for (auto& c : value->cell) c = static_cast<char>(lower ? std::tolower(c) : c);
+                text += "V0\t" + value->cell + "\tabc" + value->rest + "\r\n";
+            } else {
+                text += line + "\r\n";
+            }
+        }
+        const auto path = (folder.path() / "refused.bak").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        ui().boxes.clear();
+        CData restored;
+        ASSERT_TRUE(restored.ReadFile(path, true));
+        EXPECT_EQ(Differences(Held(restored), oracle), std::vector<std::string>{});
+        EXPECT_EQ(ui().boxes.size(), 1U);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormTypes, BackupValueSweepTest,
+                         ::testing::Values("bas-a-quarterly", "ias-j-withholding-instalments-fbt",
+                                           "ias-n-annual-instalment-amount",
+                                           "annual-p-gst-instalments", "ias-i-monthly-withholding",
+                                           "inst-option2-annual-rate"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (auto& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace
