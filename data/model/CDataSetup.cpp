@@ -247,7 +247,6 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     Internal::Output(*m_Links, file, &keptSetup_);
     keptAmounts.Write(*m_Persists, OwnStoredPeriod(), file);
     FinishWriting(file, platform::LineWriter::Access::ReadOnly);
-    platform::CurrentUi().Yield();
 }
 
 bool CData::WriteFileSetup(const std::string& strFileName) {
