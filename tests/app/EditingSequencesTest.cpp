@@ -317,6 +317,8 @@ protected:
             << "the menu freed under its " << item.toStdString();
     }
     virtual testsupport::ClickAt MenuClicks() { return testsupport::ClickOffscreen; }
+    // The paste keys the keyboard sends: offscreen every one, as a Qt key event.
+    virtual Keys PasteKeysSent() const { return PasteKeys(); }
     // Answers whether the click reached the control.
     virtual bool Click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
@@ -458,7 +460,7 @@ private:
 
     // Every paste key of the platform and the box's menu alike, drawn apart as the exits are.
     QString DrawPasteWay() {
-        const Keys keys = PasteKeys();
+        const Keys keys = PasteKeysSent();
         const std::size_t way = ways_() % (keys.size() + 1);
         return way == keys.size() ? kByMenu : keys[way];
     }
@@ -1067,6 +1069,12 @@ protected:
     // the window closing shows the key arrived.
     void PressEscape() override { ASSERT_TRUE(SendKeysOnX11({"Escape"})); }
     void FrontAgain() override {}
+    // The virtual server's keyboard has no Paste key of the Sun keyboards (F18, XF86Paste).
+    Keys PasteKeysSent() const override {
+        Keys keys = PasteKeys();
+        std::erase_if(keys, [](const QString& key) { return key == "F18" || key == "XF86Paste"; });
+        return keys;
+    }
     testsupport::ClickAt MenuClicks() override {
         return [this](QWindow& on, const QPoint& at, Qt::MouseButton button) {
             const int released = arrived_.released;

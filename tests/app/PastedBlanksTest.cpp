@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ protected:
             EXPECT_EQ(Number(Value(figure.cell)), figure.value) << figure.cell;
     }
 
+    // Whether the keyboard sends the key: offscreen every key is sent as a Qt key event.
+    virtual bool KeyboardHas(const QString& /*key*/) const { return true; }
+
     // The selection holds the text (nothing: it is cleared), once the program would read it.
     static void Hold(QClipboard::Mode mode, const std::string& text) {
         QClipboard& clipboard = *QApplication::clipboard();
@@ -116,21 +120,29 @@ protected:
         const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
         for (const QString& key : PasteKeys()) {
             SCOPED_TRACE(key.toStdString());
+            if (!KeyboardHas(key)) {
+                std::cout << "[ skipped  ] " << key.toStdString()
+                          << ": the server's keyboard has no such key\n";
+                continue;
+            }
             const bool primary = x11 && key == QLatin1String("ctrl+shift+Insert");
             const auto pasted = primary ? QClipboard::Selection : QClipboard::Clipboard;
             const auto other = primary ? QClipboard::Clipboard : QClipboard::Selection;
             for (const char* nothing : {"", "\xEF\xBB\xBF", "\xC2\xA0"}) {
                 SCOPED_TRACE(::testing::PrintToString(std::string(nothing)));
+                // Selected first: on X11 a selection made is the primary selection.
+                Press({"ctrl+a"});
                 Hold(other, "250");
                 Hold(pasted, nothing);
-                Press({"ctrl+a", key});
+                Press({key});
                 EXPECT_EQ(Shown("G10"), std::to_string(kG10));
                 EXPECT_EQ(Number(Value("G10")), kG10);
                 EXPECT_EQ(Number(Value("9")), kNine);
             }
+            Press({"ctrl+a"});
             Hold(other, "\xC2\xA0");
             Hold(pasted, "250");
-            Press({"ctrl+a", key});
+            Press({key});
             EXPECT_EQ(Number(Value("G10")), 250);
             Press({"ctrl+a", "1", "6", "5", "0", "0"});
             ASSERT_EQ(Number(Value("G10")), kG10);
@@ -185,6 +197,10 @@ protected:
     void Click(QWidget& control) override { ASSERT_TRUE(ClickOnX11(control)); }
     void Press(const Keys& keys) override {
         ASSERT_TRUE(arrived_.Send(keys)) << "keys never reached the program";
+    }
+    // The virtual server's keyboard has no Paste key of the Sun keyboards (F18, XF86Paste).
+    bool KeyboardHas(const QString& key) const override {
+        return key != QLatin1String("F18") && key != QLatin1String("XF86Paste");
     }
 
     ArrivedInput arrived_;
