@@ -297,9 +297,8 @@ protected:
     }
 
     virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
-    // The edited box's text selected whole, then the paste given its way.
+    // The paste given its way over the edited box's text, selected whole before.
     void Paste(const QString& way) {
-        Press({"ctrl+a"});
         if (way == kByMenu)
             UseMenu("Paste");
         else
@@ -543,7 +542,9 @@ private:
                     UseMenu(step.menuItem);
                 break;
             case Act::Paste: {
-                // The selection the way pastes holds the text; the other a figure.
+                // Selected first: on X11 a selection made is the primary selection. Then the
+                // selection the way pastes holds the text; the other a figure.
+                Press({"ctrl+a"});
                 const bool primary = step.way == QLatin1String("ctrl+shift+Insert") &&
                                      QGuiApplication::platformName() == QLatin1String("xcb");
                 Hold(primary ? QClipboard::Clipboard : QClipboard::Selection, kOtherSelection);
