@@ -9,7 +9,6 @@
 #include "app/MainLayout.h"
 #include "app/frmMain.h"
 #include "controls/BASBack.h"
-#include "platform/Ui.h"
 
 namespace Quorvan {
 
@@ -19,7 +18,6 @@ using platform::PixelsToTwips;
 using platform::Place;
 using platform::PlaceOf;
 
-constexpr int kScrollsBetweenYields = 5;
 constexpr int kTaskBarPixels = 25;
 
 void ApplyRange(QScrollBar& bar, const ScrollRange& range) {
@@ -73,11 +71,6 @@ void frmMain::ScrollSheetY() {
     if (!mViewControl) return;
     mViewControl->move(mViewControl->x(), -VScroll->value());
     VScroll->update();
-    // Dragging the thumb moves the sheet on every step; repaints catch up every fifth.
-    if (++mScrollCount >= kScrollsBetweenYields) {
-        mScrollCount = 0;
-        platform::CurrentUi().Yield();
-    }
     if (mView) mView->NotifyScroll();
 }
 

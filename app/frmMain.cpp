@@ -207,9 +207,6 @@ void frmMain::SetData(std::shared_ptr<Quorvan93::CData> data) {
         platform::DefaultPointer arrow;
         parts_.ShowWelcome();
     }
-    // The pending window messages, the statement's first paint among them, run under the
-    // caller's pointer: at start the hourglass shows until a large statement is painted.
-    platform::CurrentUi().Yield();
     platform::CurrentUi().SetPointer(platform::kPointerDefault);
 }
 
@@ -321,11 +318,7 @@ void frmMain::TriggerSetup(std::string cell) {
     parts_.OpenLinkDialog(cell, platform::Currency::FromDouble(amount), mData);
 }
 
-void frmMain::TriggerHelp() {
-    platform::CurrentUi().Yield();
-    SendHelpKey();
-    platform::CurrentUi().Yield();
-}
+void frmMain::TriggerHelp() { SendHelpKey(); }
 
 void frmMain::SendHelpKey() { platform::CurrentUi().ShowHelp(helpContextID_); }
 

@@ -137,7 +137,6 @@ private:
     bool mPaletteDisplay = false;
     double mScreenHeight = 0, mScreenWidth = 0;
     double mLeftRatio = 0, mWidthRatio = 0, mTopRatio = 0, mHeightRatio = 0;
-    int mScrollCount = 0;
 
     QWidget* Inner = nullptr;
     QWidget* TabHide = nullptr;

@@ -24,7 +24,6 @@
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
-#include "platform/Ui.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/Twips.h"
@@ -185,7 +184,6 @@ void BASField93::Entry() {
             return;
         case FieldKind::Rate:
             ShowEntered();
-            platform::CurrentUi().Yield();
             return;
         case FieldKind::Amount:
             KeepShownZero();

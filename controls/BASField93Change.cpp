@@ -12,6 +12,7 @@
 #include "controls/RateText.h"
 #include "controls/RuledTyping.h"
 #include "data/cells/CValue.h"
+#include "platform/Blanks.h"
 #include "platform/ErrorBox.h"
 #include "platform/Regional.h"
 #include "platform/ScopedFlag.h"
@@ -44,10 +45,13 @@ void BASField93::ApplyChangeRules() {
     switch (Kind()) {
         case FieldKind::DocumentID:
         case FieldKind::ABN: {
-            QString digits = text;
+            // A no-break or thin space between the groups is a space (platform::WithPlainSpaces).
+            const QString plain =
+                QString::fromStdString(platform::WithPlainSpaces(text.toStdString()));
+            QString digits = plain;
             digits.remove(' ');
             if (text.isEmpty() || IsNumeric(digits))
-                HeaderText(text);
+                HeaderText(plain);
             else
                 SetText(QString::fromStdString(HeaderText()));
             return;

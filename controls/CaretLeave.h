@@ -22,6 +22,8 @@ public:
 
     // The box took the focus: false when it is still entered (its window came back).
     bool Enter();
+    // Whether the box is entered: it took the focus and has not been left since.
+    bool Entered() const { return entered_; }
     // A focus-out reached the box.
     void FocusOut(Qt::FocusReason reason);
     // The box is going: nothing more is told.

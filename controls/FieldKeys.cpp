@@ -19,9 +19,17 @@ int KeyAscii(const QKeyEvent& event) {
     return text.front().unicode();
 }
 
+QClipboard::Mode PasteMode(const QKeyEvent& event) {
+    // As QLineEdit decides it for the key (QWidgetLineControl::processKeyEvent).
+    const bool primary = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                         event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                         event.key() == Qt::Key_Insert;
+    return primary ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
 bool PastesNothing(const QKeyEvent& event) {
     if (!event.matches(QKeySequence::Paste)) return false;
-    const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    const QString pasted = QGuiApplication::clipboard()->text(PasteMode(event));
     return platform::WithoutPastedBlanks(pasted.toStdString()).empty();
 }
 

@@ -2,6 +2,7 @@
 // Helpers shared by the library's edit boxes: finding a box by its name and tag, the filter
 // that lets only digits be typed, and the paste of nothing.
 
+#include <QClipboard>
 #include <QString>
 #include <string>
 
@@ -22,10 +23,15 @@ inline constexpr int kCharDelete = 127;
 // text U+007F); control characters as their codes (Backspace 8, Enter 13, Ctrl+V 22).
 int KeyAscii(const QKeyEvent& event);
 
-// Whether the key pastes (Ctrl+V, Shift+Insert) a clipboard of blanks alone or of no text at
-// all (an empty clipboard, or a lone U+FEFF, which the X11 clipboard gives as no text): the
-// edit box would take a paste of nothing for deleting its selection, and every box keeps the
-// key from it, so that a paste of blanks or of nothing changes nothing.
+// The selection a paste key pastes, as the edit box reads it: on X11 Ctrl+Shift+Insert pastes
+// the primary selection, every other binding of QKeySequence::Paste the clipboard.
+QClipboard::Mode PasteMode(const QKeyEvent& event);
+
+// Whether the key pastes (any binding of QKeySequence::Paste) a selection of blanks alone or of
+// no text at all (an empty selection, or a lone U+FEFF, which X11 gives as no text), reading
+// the selection that key pastes (PasteMode): the edit box would take a paste of nothing for
+// deleting its selection, and every box keeps the key from it, so that a paste of blanks or of
+// nothing changes nothing.
 bool PastesNothing(const QKeyEvent& event);
 
 // The widget is set and carries this object name and this tag (both with their letter case).

@@ -446,50 +446,6 @@ std::string Trim(std::string_view text, std::string_view blanks) {
     return std::string(text.substr(b, e - b + 1));
 }
 
-namespace {
-
-// Every character that shows nothing, in UTF-8 (see WithoutPastedBlanks).
-// clang-format off
-constexpr std::string_view kShownAsNothing[] = {
-    // The blanks, TABs and line ends (kPastedBlanks).
-    " ", "\t", "\r", "\n",
-    // The no-break space U+00A0 and the ogham space mark U+1680.
-    "\xC2\xA0", "\xE1\x9A\x80",
-    // U+2000 to U+200A: the en and em quads and spaces, the figure, punctuation, thin and hair
-    // spaces.
-    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-    // U+200B to U+200D: the zero-width space, non-joiner and joiner.
-    "\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D",
-    // The line and paragraph separators U+2028 and U+2029.
-    "\xE2\x80\xA8", "\xE2\x80\xA9",
-    // The narrow no-break space U+202F, the medium mathematical space U+205F, the word joiner
-    // U+2060, the ideographic space U+3000 and the zero-width no-break space U+FEFF.
-    "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE2\x81\xA0", "\xE3\x80\x80", "\xEF\xBB\xBF",
-};
-// clang-format on
-
-// The bytes of the blank the UTF-8 text starts (ends) with; 0 when it starts (ends) with none.
-std::size_t BlankAtStart(std::string_view text) {
-    for (const std::string_view blank : kShownAsNothing)
-        if (text.starts_with(blank)) return blank.size();
-    return 0;
-}
-
-std::size_t BlankAtEnd(std::string_view text) {
-    for (const std::string_view blank : kShownAsNothing)
-        if (text.ends_with(blank)) return blank.size();
-    return 0;
-}
-
-}  // namespace
-
-std::string_view WithoutPastedBlanks(std::string_view text) {
-    while (const std::size_t blank = BlankAtStart(text)) text.remove_prefix(blank);
-    while (const std::size_t blank = BlankAtEnd(text)) text.remove_suffix(blank);
-    return text;
-}
-
 std::string UpperCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = ToUpper(c);

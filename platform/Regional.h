@@ -64,12 +64,8 @@ std::string Trim(std::string_view text, std::string_view blanks);
 inline constexpr std::string_view kPastedBlanks = " \t\r\n";
 // The text without the blanks around it that a user pasted or typed, each taken as the whole
 // character; a view of `text`. The one rule of what is a blank in a text the user gives, asked
-// by every edit box and by Check: a character that shows nothing. Those are the blanks, TABs
-// and line ends (kPastedBlanks), the space separators (the no-break space an empty web table
-// cell copies and AltGr+Space types, the narrow one AltGr+Shift+Space types, the figure, thin
-// and ideographic spaces and the others), the line and paragraph separators, and the zero-width
-// and format characters (the zero-width space and joiners, the word joiner, and U+FEFF, which
-// a copied web cell or a text file's first character carries).
+// by every edit box and by Check: a character that shows nothing, by Unicode's properties
+// (platform::ShowsNothing in platform/Blanks.h, which holds the rule).
 std::string_view WithoutPastedBlanks(std::string_view text);
 std::string UpperCase(std::string_view text);
 // Letter case is folded for A to Z only, whatever the machine's locale.

@@ -35,7 +35,10 @@ public:
     virtual MsgAnswer ShowMessage(const MessageRequest& request) = 0;
     virtual int Pointer() const = 0;
     virtual void SetPointer(int pointer) = 0;
-    // Lets the window system paint; user input waits, so nothing re-enters the caller.
+    // Lets the window system paint; user input waits. The statement's model and windows never
+    // call it: it runs whatever the window system has pending under the handler that called the
+    // model, deferred deletions with it (a box's own menu was freed under its click this way).
+    // The upgrader's conversion, in a window of its own that is busy until it ends, calls it.
     virtual void Yield() = 0;
     virtual void ShowHelp(int topic) = 0;
     // The folder dialog; an empty text when the user cancels.

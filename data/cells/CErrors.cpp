@@ -5,7 +5,6 @@
 
 #include "data/cells/DataCheckedStatement.h"
 #include "platform/Error.h"
-#include "platform/Ui.h"
 
 namespace Quorvan93 {
 
@@ -54,7 +53,6 @@ void CErrors::Add(const std::string& cell, const std::string& ErrorMessage, ERRO
         return;
     }
     events.AddError.Raise(error);
-    platform::CurrentUi().Yield();
 }
 
 void CErrors::Remove(std::int32_t index) {
@@ -68,11 +66,7 @@ void CErrors::Remove(std::int32_t index) {
     *found = entries_.back();
     entries_.pop_back();
     listedTypesRevision_.reset();
-    if (held_) {
-        changedWhileHeld_ = true;
-        return;
-    }
-    platform::CurrentUi().Yield();
+    if (held_) changedWhileHeld_ = true;
 }
 
 CErrors::AnnouncementsHeld::AnnouncementsHeld(CErrors& errors) : errors_(errors) {

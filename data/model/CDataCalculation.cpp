@@ -128,9 +128,6 @@ void UpdateCell(RecalcStatement& statement, const std::string& cell) {
             }
         }
         statement.RaiseUpdated(cell);
-        // The fields repaint while a long chain runs; user input waits, so no edit can start a
-        // second recalculation half-way through this one.
-        platform::CurrentUi().Yield();
     });
 }
 

@@ -256,7 +256,6 @@ void CData::WriteSetupLines(const std::string& strFileName, const StoredAmountLi
     }
     FinishWriting(file, platform::LineWriter::Access::ReadOnly);
     if (loss.Any()) losses.Add(std::move(loss));
-    platform::CurrentUi().Yield();
 }
 
 bool CData::WriteFileSetup(const std::string& strFileName) {

@@ -1,7 +1,6 @@
 #include "data/records/LinkRules.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 
 #include "data/cells/CellGroups.h"
@@ -10,8 +9,6 @@
 #include "data/records/CLinkList.h"
 #include "data/records/LinkRecords.h"
 #include "platform/Error.h"
-#include "platform/SystemClock.h"
-#include "platform/Ui.h"
 #include "tools/clsCollection.h"
 
 namespace Quorvan93 {
@@ -48,17 +45,14 @@ void LinkRules::Run(std::string& cell, std::string& code, std::string& Section) 
 
 void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string& Section) {
     links_.events.LinkSelectionExtra.Raise(cell, code, Section);
-    Yield();
     if (cell == "G1") {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, kSalesWithoutGSTCells.Names()));
         Selection(cell, code, Section, record->IsListed("G3") ? "G3" : "");
-        Yield();
     } else if (kSalesWithoutGSTCells.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, {"G1"}));
         Selection(cell, code, Section, "");
-        Yield();
         Fill(ListedAt(*record, kSalesWithoutGSTCells.Names()));
         Switch(cell, code, Section);
     } else if (kCapitalAndOtherPurchaseCells.Has(cell)) {
@@ -76,24 +70,19 @@ void LinkRules::GSTCodeLinked(std::string& cell, std::string& code, std::string&
             std::find(candidates.begin(), candidates.end(), "G14") != candidates.end();
         Fill(candidates);
         Selection(cell, code, Section, offersG14 ? "G14" : "");
-        Yield();
         Fill({cell == "G10" ? "G11" : "G10"});
         Switch(cell, code, Section);
-        Yield();
     } else if (kPurchasesWithoutCreditCells.Has(cell)) {
         const auto record = GSTCode(code);
         Fill(ListedAt(*record, kCapitalAndOtherPurchaseCells.Names()));
         Selection(cell, code, Section, "");
-        Yield();
         Fill(ListedAt(*record, kPurchasesWithoutCreditCells.Names()));
         Switch(cell, code, Section);
-        Yield();
     }
 }
 
 void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::string& Section) {
     links_.events.LinkDeselectionExtra.Raise(cell, code, Section);
-    Yield();
     std::vector<std::string> companions;
     if (cell == "G1") {
         companions = kSalesWithoutGSTCells.Names();
@@ -113,7 +102,6 @@ void LinkRules::GSTCodeUnlinked(std::string& cell, std::string& code, std::strin
     }
     Fill(companions);
     Deselection(cell, code, Section);
-    Yield();
 }
 
 void LinkRules::WithholdingCode(bool present, std::string& cell, std::string& code,
@@ -203,18 +191,6 @@ void LinkRules::Fill(const std::vector<std::string>& cells) {
 CLinks::CellWork& LinkRules::Work() {
     if (!work_) work_ = std::make_shared<Canvora93::clsCollection>();
     return work_;
-}
-
-void LinkRules::Yield() const {
-    // A large file's tax-code links would otherwise yield more than a thousand times.
-    constexpr auto kFrame = std::chrono::milliseconds(16);
-    static auto lastLoadYield = std::chrono::steady_clock::time_point();
-    if (Internal::LoadsHeld(links_)) {
-        const auto now = platform::SteadyNow();
-        if (now - lastLoadYield < kFrame) return;
-        lastLoadYield = now;
-    }
-    platform::CurrentUi().Yield();
 }
 
 }  // namespace Quorvan93

@@ -47,9 +47,6 @@ private:
     // The run's collection, made when its first event needs it: most runs (every account
     // linked) raise none.
     CLinks::CellWork& Work();
-    // Lets the window paint between the rules' events. While a file's links load, nobody hears
-    // those events, so the yields there only keep the window painted: at most one a frame.
-    void Yield() const;
 
     CLinks& links_;
     CLinks::CellWork work_;

@@ -1,7 +1,9 @@
 // Seeded sequences of what a user does on the real main window, over every kind of box the
 // statement is typed into (amounts, rates, the document ID, the phone number, the contact
-// person, the hours and minutes taken, a reason list) on three form types: keys, pastes,
-// pauses, clicks, page turns and the commands that act on the statement (Check, Print, Backup,
+// person, the hours and minutes taken, a reason list) on three form types: keys, pastes (by every
+// paste key of the platform, each reading its own selection while the other holds a figure, and
+// by the box's own menu, whose Delete and Cut stand for some Delete keys), pauses, clicks, page
+// turns and the commands that act on the statement (Check, Print, Backup,
 // Save Setup & Exit, the window's close, the exit mostly cancelled at its offer of a backup so
 // that the sequence goes on). After each step:
 // - a box that is not being edited shows what the statement holds, and the one being edited
@@ -55,6 +57,7 @@
 #include "platform/Service.h"
 #include "tests/app/ExampleSheetTest.h"
 #include "tests/app/SheetBoxes.h"
+#include "tests/support/BoxMenu.h"
 #include "tests/support/ClipboardText.h"
 #include "tools/RecordingCanvas.h"
 #include "views/contracts/IView.h"
@@ -171,6 +174,12 @@ const char* const kTextKeys[] = {"0",    "1",         "2",         "3",         
                                  "a",    "BackSpace", "BackSpace", "Delete",    "Home",  "End",
                                  "Left", "ctrl+a",    "Tab",       "shift+Tab", "Return"};
 const char* const kListKeys[] = {"Down", "Up", "Return", "Escape", "2", "1", "Tab", "shift+Tab"};
+// A paste given by the box's own menu rather than a key.
+const QString kByMenu = QStringLiteral("the box's menu");
+// What the other selection holds while a paste reads one (on X11 the primary selection and the
+// clipboard are two): a figure, which a paste that read the wrong one would put in the box.
+const char* const kOtherSelection = "250";
+
 // The longest pause: beyond any delay the program might give a figure before it counts.
 const int kPauses[] = {0, 30, 30, 300, 900};
 
@@ -184,6 +193,10 @@ enum class Leaving { Cancel, BackupCancelled, Backup, NoBackup };
 struct Step {
     Act act = Act::Pause;
     QString key;
+    // How a paste is given (a paste key by its X11 name, or kByMenu), and the item of the box's
+    // menu that stands for a Delete key (empty: the key itself).
+    QString way;
+    QString menuItem;
     std::string text;
     std::size_t box = 0;
     int number = 0;
@@ -278,11 +291,33 @@ protected:
         random_.seed(GetParam().seed);
         std::seed_seq leavings{GetParam().seed, 1U};
         leavings_.seed(leavings);
+        std::seed_seq ways{GetParam().seed, 2U};
+        ways_.seed(ways);
         asked_.drawAnswer = [this] { return Draw(2) == 0 ? MsgAnswer::Yes : MsgAnswer::No; };
     }
 
     virtual void Press(const Keys& keys) { ASSERT_TRUE(SendKeysOffscreen(keys)); }
-    virtual void Paste() { Press({"ctrl+a", "ctrl+v"}); }
+    // The paste given its way over the edited box's text, selected whole before.
+    void Paste(const QString& way) {
+        if (way == kByMenu)
+            UseMenu("Paste");
+        else
+            Press({way});
+    }
+    // The item of the box being edited clicked in its menu: the menu outlives the item's
+    // handler, and a menu item enabled is clicked.
+    void UseMenu(const QString& item) {
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!box) return;
+        const auto used = testsupport::UseBoxMenu(*box, item, MenuClicks());
+        EXPECT_TRUE(used.opened) << "the menu of the box never opened";
+        EXPECT_TRUE(used.clicked || !used.enabled) << item.toStdString() << " never told of";
+        EXPECT_FALSE(used.destroyedUnderItsHandler)
+            << "the menu freed under its " << item.toStdString();
+    }
+    virtual testsupport::ClickAt MenuClicks() { return testsupport::ClickOffscreen; }
+    // The paste keys the keyboard sends: offscreen every one, as a Qt key event.
+    virtual Keys PasteKeysSent() const { return PasteKeys(); }
     // Answers whether the click reached the control.
     virtual bool Click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
@@ -393,10 +428,16 @@ private:
             step.key = boxes_[*edited].kind == BoxKind::Reason
                            ? kListKeys[Draw(std::size(kListKeys))]
                            : kTextKeys[Draw(std::size(kTextKeys))];
+            // The menu's Delete and Cut take the selection as the key does; with none they do
+            // nothing, where the key deletes a character.
+            const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+            if (step.key == QLatin1String("Delete") && box && box->hasSelectedText())
+                step.menuItem = DrawDeleteItem();
         } else if (roll < 58) {
             step.act = boxes_[*edited].kind == BoxKind::Reason ? Act::Click : Act::Paste;
             step.text = kPasted[Draw(std::size(kPasted))];
             step.box = Draw(boxes_.size());
+            if (step.act == Act::Paste) step.way = DrawPasteWay();
         } else if (roll < 61) {
             step.act = Act::Pause;
             step.number = kPauses[Draw(std::size(kPauses))];
@@ -414,6 +455,24 @@ private:
             if (step.act == Act::Exit || step.act == Act::Close) step.leaving = DrawLeaving();
         }
         return step;
+    }
+
+    // Every paste key of the platform and the box's menu alike, drawn apart as the exits are.
+    QString DrawPasteWay() {
+        const Keys keys = PasteKeysSent();
+        const std::size_t way = ways_() % (keys.size() + 1);
+        return way == keys.size() ? kByMenu : keys[way];
+    }
+    // A Delete key, or the menu's Delete or Cut, which take the selection as the key does.
+    QString DrawDeleteItem() {
+        switch (ways_() % 3) {
+            case 0:
+                return QStringLiteral("Delete");
+            case 1:
+                return QStringLiteral("Cut");
+            default:
+                return {};
+        }
     }
 
     // One exit in eight ends the program. Drawn apart, so that the other steps of a seed are
@@ -436,9 +495,10 @@ private:
         const char* by = step.clicked ? " (button)" : " (menu)";
         switch (step.act) {
             case Act::Key:
+                if (!step.menuItem.isEmpty()) return "the menu's " + step.menuItem.toStdString();
                 return "key " + step.key.toStdString();
             case Act::Paste:
-                return "paste " + Quoted(step.text);
+                return "paste " + Quoted(step.text) + " by " + step.way.toStdString();
             case Act::Pause:
                 return "pause " + std::to_string(step.number) + " ms";
             case Act::Click:
@@ -476,12 +536,22 @@ private:
     void Do(const Step& step) {
         switch (step.act) {
             case Act::Key:
-                Press({step.key});
+                if (step.menuItem.isEmpty())
+                    Press({step.key});
+                else
+                    UseMenu(step.menuItem);
                 break;
-            case Act::Paste:
-                PutOnClipboard(testsupport::ClipboardText(step.text));
-                Paste();
+            case Act::Paste: {
+                // Selected first: on X11 a selection made is the primary selection. Then the
+                // selection the way pastes holds the text; the other a figure.
+                Press({"ctrl+a"});
+                const bool primary = step.way == QLatin1String("ctrl+shift+Insert") &&
+                                     QGuiApplication::platformName() == QLatin1String("xcb");
+                Hold(primary ? QClipboard::Clipboard : QClipboard::Selection, kOtherSelection);
+                Hold(primary ? QClipboard::Selection : QClipboard::Clipboard, step.text);
+                Paste(step.way);
                 break;
+            }
             case Act::Pause:
                 QTest::qWait(step.number);
                 break;
@@ -560,12 +630,15 @@ private:
         return QTest::qWaitFor([&] { return QApplication::activeWindow() == &top; }, kWindowWaitMs);
     }
 
-    // The paste waits for the clipboard to hold the text, as the program will read it.
-    static void PutOnClipboard(const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == text; },
-                                    kWindowWaitMs))
-            << "the clipboard does not hold " << Quoted(text.toStdString());
+    // The paste waits for the selection to hold the text, as the program will read it; a
+    // platform with one selection has no other.
+    static void Hold(QClipboard::Mode mode, const std::string& text) {
+        QClipboard& clipboard = *QGuiApplication::clipboard();
+        if (mode == QClipboard::Selection && !clipboard.supportsSelection()) return;
+        const QString given = testsupport::ClipboardText(text);
+        clipboard.setText(given, mode);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard.text(mode) == given; }, kWindowWaitMs))
+            << "the selection does not hold " << Quoted(text);
     }
 
     // Whether the command was given: a click may not reach its button.
@@ -851,6 +924,7 @@ private:
     std::optional<std::size_t> typedInto_;
     std::mt19937 random_;
     std::mt19937 leavings_;
+    std::mt19937 ways_;
     std::ostringstream played_;
     int backups_ = 0;
     std::filesystem::path backedUp_;
@@ -913,6 +987,10 @@ const SequenceCase kFoundFaults[] = {
     // Three blanks pasted over T3 holding a typed rate of 0 (J): the box kept its 0 while the
     // statement lost the rate, a fault of the program.
     {1, 456, "", false, 19},
+    // The document ID box left showing 9147 where the statement holds 9 147 (A): left by code
+    // while the error list was in front, the box got the focus back with the window, unentered,
+    // took a key, and was left by Shift+Tab without showing the statement's text.
+    {0, 2700, "", false, 178},
     // On the X server, none a fault of the program (each step works by hand): a box clicked
     // was not entered (A, J, P), the phone box holding N/A was entered with only the caret (P),
     // a paste changed nothing (A, J). The test closed the print preview or the error list from
@@ -992,6 +1070,19 @@ protected:
     // the window closing shows the key arrived.
     void PressEscape() override { ASSERT_TRUE(SendKeysOnX11({"Escape"})); }
     void FrontAgain() override {}
+    // The virtual server's keyboard has no Paste key of the Sun keyboards (F18, XF86Paste).
+    Keys PasteKeysSent() const override {
+        Keys keys = PasteKeys();
+        std::erase_if(keys, [](const QString& key) { return key == "F18" || key == "XF86Paste"; });
+        return keys;
+    }
+    testsupport::ClickAt MenuClicks() override {
+        return [this](QWindow& on, const QPoint& at, Qt::MouseButton button) {
+            const int released = arrived_.released;
+            return ClickOnX11(on.mapToGlobal(at), button == Qt::RightButton ? 3 : 1) &&
+                   arrived_.Reach(released + 1);
+        };
+    }
 
 private:
     ArrivedInput arrived_;

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,59 @@ protected:
             EXPECT_EQ(Number(Value(figure.cell)), figure.value) << figure.cell;
     }
 
+    // Whether the keyboard sends the key: offscreen every key is sent as a Qt key event.
+    virtual bool KeyboardHas(const QString& /*key*/) const { return true; }
+
+    // The selection holds the text (nothing: it is cleared), once the program would read it.
+    static void Hold(QClipboard::Mode mode, const std::string& text) {
+        QClipboard& clipboard = *QApplication::clipboard();
+        if (mode == QClipboard::Selection && !clipboard.supportsSelection()) return;
+        const QString given = testsupport::ClipboardText(text);
+        if (given.isEmpty())
+            clipboard.clear(mode);
+        else
+            clipboard.setText(given, mode);
+        ASSERT_TRUE(Reaches([&] { return clipboard.text(mode) == given; }));
+    }
+
+    // Every key that pastes reads the selection it pastes, as the box pastes it (on X11
+    // Ctrl+Shift+Insert the primary selection, every other key the clipboard): blanks or nothing
+    // there change nothing, whatever the other selection holds, and a figure there is pasted,
+    // whatever blanks the other holds.
+    void EveryPasteKeyReadsWhatItPastes() {
+        Enter("G10");
+        const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        for (const QString& key : PasteKeys()) {
+            SCOPED_TRACE(key.toStdString());
+            if (!KeyboardHas(key)) {
+                std::cout << "[ skipped  ] " << key.toStdString()
+                          << ": the server's keyboard has no such key\n";
+                continue;
+            }
+            const bool primary = x11 && key == QLatin1String("ctrl+shift+Insert");
+            const auto pasted = primary ? QClipboard::Selection : QClipboard::Clipboard;
+            const auto other = primary ? QClipboard::Clipboard : QClipboard::Selection;
+            for (const char* nothing : {"", "\xEF\xBB\xBF", "\xC2\xA0"}) {
+                SCOPED_TRACE(::testing::PrintToString(std::string(nothing)));
+                // Selected first: on X11 a selection made is the primary selection.
+                Press({"ctrl+a"});
+                Hold(other, "250");
+                Hold(pasted, nothing);
+                Press({key});
+                EXPECT_EQ(Shown("G10"), std::to_string(kG10));
+                EXPECT_EQ(Number(Value("G10")), kG10);
+                EXPECT_EQ(Number(Value("9")), kNine);
+            }
+            Press({"ctrl+a"});
+            Hold(other, "\xC2\xA0");
+            Hold(pasted, "250");
+            Press({key});
+            EXPECT_EQ(Number(Value("G10")), 250);
+            Press({"ctrl+a", "1", "6", "5", "0", "0"});
+            ASSERT_EQ(Number(Value("G10")), kG10);
+        }
+    }
+
     // G10 as the file gives it, and G11 typed 1,100 higher, 1B following by a eleventh.
     void AmountsKeepTheirFigures() {
         Enter("G10");
@@ -133,6 +187,8 @@ protected:
 
 TEST_F(PastedBlanks, AmountsKeepTheirFigures) { AmountsKeepTheirFigures(); }
 
+TEST_F(PastedBlanks, EveryPasteKeyReadsWhatItPastes) { EveryPasteKeyReadsWhatItPastes(); }
+
 TEST_F(PastedBlanks, RatesKeepTheirFigures) { RatesKeepTheirFigures(); }
 
 // The keys as the X server sends them to the program's window.
@@ -142,12 +198,33 @@ protected:
     void Press(const Keys& keys) override {
         ASSERT_TRUE(arrived_.Send(keys)) << "keys never reached the program";
     }
+    // The virtual server's keyboard has no Paste key of the Sun keyboards (F18, XF86Paste).
+    bool KeyboardHas(const QString& key) const override {
+        return key != QLatin1String("F18") && key != QLatin1String("XF86Paste");
+    }
 
-private:
     ArrivedInput arrived_;
 };
 
 TEST_F(PastedBlanksOnX11, AmountsKeepTheirFigures) { AmountsKeepTheirFigures(); }
+
+TEST_F(PastedBlanksOnX11, EveryPasteKeyReadsWhatItPastes) { EveryPasteKeyReadsWhatItPastes(); }
+
+// The middle button pastes the primary selection: blanks or nothing there change nothing, the
+// clipboard holding a figure.
+TEST_F(PastedBlanksOnX11, TheMiddleButtonReadsThePrimarySelection) {
+    Enter("G10");
+    for (const char* nothing : {"", "\xEF\xBB\xBF", "\xC2\xA0"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(nothing)));
+        Hold(QClipboard::Clipboard, "250");
+        Hold(QClipboard::Selection, nothing);
+        const int released = arrived_.released;
+        ASSERT_TRUE(ClickOnX11(*Field("G10")->findChild<QLineEdit*>(), 2));
+        ASSERT_TRUE(arrived_.Reach(released + 1));
+        EXPECT_EQ(Number(Value("G10")), kG10);
+        EXPECT_EQ(Number(Value("9")), kNine);
+    }
+}
 
 TEST_F(PastedBlanksOnX11, RatesKeepTheirFigures) { RatesKeepTheirFigures(); }
 

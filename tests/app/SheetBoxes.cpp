@@ -93,11 +93,27 @@ std::optional<std::string> Given(std::string_view text) {
     return std::string(given);
 }
 
-// A TAB, a line end, or the line or paragraph separator.
+// The characters that end a line where they stand: a TAB, the line ends (U+000B, U+000C and
+// the next-line U+0085 among them), the line and paragraph separators.
+const std::string_view kLineBreaks[] = {"\t", "\r", "\n", "\v", "\f", "\u0085", "\u2028", "\u2029"};
+
 bool BreaksTheLine(std::string_view text) {
-    return text.find_first_of("\t\r\n") != std::string_view::npos ||
-           text.find("\u2028") != std::string_view::npos ||
-           text.find("\u2029") != std::string_view::npos;
+    return std::any_of(std::begin(kLineBreaks), std::end(kLineBreaks),
+                       [&](std::string_view end) { return text.find(end) != text.npos; });
+}
+
+// The text with every blank inside it that does not break the line a space: a document ID's or
+// a phone number's groups parted by a no-break or thin space read as parted by spaces.
+std::string Spaced(std::string_view text) {
+    std::string spaced;
+    while (!text.empty()) {
+        std::size_t blank = 0;
+        for (const std::string& b : testsupport::ShowingNothing())
+            if (text.starts_with(b) && !BreaksTheLine(b)) blank = b.size();
+        spaced += blank ? std::string(" ") : std::string(text.substr(0, 1));
+        text.remove_prefix(blank ? blank : 1);
+    }
+    return spaced;
 }
 
 // A figure written as one: a leading minus, the whole part (digits, with group commas after
@@ -163,8 +179,9 @@ std::optional<std::string> RateMade(std::string_view text) {
 // The document ID: digits, with blanks between groups, at most eleven (or as many as a longer
 // number it held); the box holds the digits.
 std::optional<std::string> DocumentIDMade(std::string_view text, std::string_view held) {
-    const auto given = Given(text);
+    auto given = Given(text);
     if (!given) return std::nullopt;
+    given = Spaced(*given);
     if (!std::all_of(given->begin(), given->end(), [](char c) { return IsDigit(c) || c == ' '; }))
         return std::nullopt;
     std::string digits = DigitsIn(*given);
@@ -184,8 +201,9 @@ bool IsNumberText(std::string_view text) {
 // The phone number: one that is a number once its blanks are out is kept as written; one
 // written with brackets, hyphens, a plus and blanks gives its digits; any other is refused.
 std::optional<std::string> PhoneMade(std::string_view text) {
-    const auto given = Given(text);
+    auto given = Given(text);
     if (!given) return std::nullopt;
+    given = Spaced(*given);
     std::string unblanked = *given;
     std::erase(unblanked, ' ');
     if (IsNumberText(unblanked)) return given;

@@ -95,9 +95,6 @@ TEST_F(StartupTest, TheNamedFileIsReadAndAttached) {
     EXPECT_EQ(outcome.window->Data()->Company()->CompanyName(), "Wattlebrook Joinery Pty Ltd");
     EXPECT_TRUE(outcome.window->ShowsData());
     EXPECT_EQ(fileDialogs, 0);
-    // The statement is first painted in the messages let run last: under the hourglass, which
-    // a large statement shows until then.
-    EXPECT_EQ(ui().pointerAtLastYield, platform::kPointerHourglass);
     EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
 }
 

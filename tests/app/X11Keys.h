@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeySequence>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -19,7 +20,7 @@ namespace apptest {
 
 using Keys = std::vector<QString>;
 
-// False when no control has the focus.
+// False when no control has the focus, or for a key this list does not name.
 inline bool SendKeysOffscreen(const Keys& keys) {
     struct Named {
         const char* name;
@@ -43,6 +44,10 @@ inline bool SendKeysOffscreen(const Keys& keys) {
         {"shift+Home", Qt::Key_Home, 0, Qt::ShiftModifier},
         {"ctrl+c", Qt::Key_C, 0x03, Qt::ControlModifier},
         {"ctrl+v", Qt::Key_V, 0x16, Qt::ControlModifier},
+        {"shift+Insert", Qt::Key_Insert, 0, Qt::ShiftModifier},
+        {"ctrl+shift+Insert", Qt::Key_Insert, 0, Qt::ControlModifier | Qt::ShiftModifier},
+        {"F18", Qt::Key_F18, 0, Qt::NoModifier},
+        {"XF86Paste", Qt::Key_Paste, 0, Qt::NoModifier},
         {"BackSpace", Qt::Key_Backspace, 0x08, Qt::NoModifier},
         {"Delete", Qt::Key_Delete, 0x7f, Qt::NoModifier},
         {"ctrl+a", Qt::Key_A, 0x01, Qt::ControlModifier},
@@ -59,10 +64,43 @@ inline bool SendKeysOffscreen(const Keys& keys) {
             QTest::sendKeyEvent(QTest::Click, focused, named->key,
                                 named->text ? QString(QChar(named->text)) : QString(),
                                 named->modifiers);
-        else
+        else if (key.size() == 1)
             QTest::keyClick(focused, key.at(0).toLatin1());
+        else
+            return false;
     }
     return true;
+}
+
+// The keys that paste on this platform, every binding of QKeySequence::Paste, by their X11
+// names ("ctrl+v", "shift+Insert", on X11 "ctrl+shift+Insert" and "F18" too); a binding of a key
+// this list does not name is given as its Qt text, which no key sends, and fails the test.
+inline Keys PasteKeys() {
+    Keys keys;
+    for (const QKeySequence& binding : QKeySequence::keyBindings(QKeySequence::Paste)) {
+        const QKeyCombination key = binding[0];
+        QString name;
+        if (key.keyboardModifiers() & Qt::ControlModifier) name += "ctrl+";
+        if (key.keyboardModifiers() & Qt::ShiftModifier) name += "shift+";
+        switch (key.key()) {
+            case Qt::Key_V:
+                name += "v";
+                break;
+            case Qt::Key_Insert:
+                name += "Insert";
+                break;
+            case Qt::Key_F18:
+                name += "F18";
+                break;
+            case Qt::Key_Paste:
+                name += "XF86Paste";
+                break;
+            default:
+                name = binding.toString();
+        }
+        keys.push_back(name);
+    }
+    return keys;
 }
 
 // How long a window, a key or a click may take to come on a loaded machine before a test gives

@@ -130,7 +130,7 @@ TEST_F(FieldWindow, RateEntrySelectsWithoutReformattingAndLeavingFormats) {
     Enter(field);
     EXPECT_EQ(Text(field), "1.50");
     EXPECT_EQ(Box(field).selectedText(), "1.50");
-    EXPECT_GE(ui().yields, 1);
+    EXPECT_EQ(ui().yields, 0) << "window events let run under the focus-in";
 
     Type(field, "2.5");
     Leave();

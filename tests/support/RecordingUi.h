@@ -35,6 +35,7 @@ public:
     std::vector<Box> boxes;
     std::vector<int> pointerHistory;
     std::vector<int> helpTopics;
+    // How often the window's pending events were let run: never, under a user's handler.
     int yields = 0;
     // The pointer shown when the pending window messages were last let run.
     int pointerAtLastYield = platform::kPointerDefault;

@@ -6,6 +6,7 @@
 #include "controls/RuledTyping.h"
 #include "data/cells/TaxNumbers.h"
 #include "data/model/PhoneNumbers.h"
+#include "platform/Blanks.h"
 #include "platform/Digits.h"
 #include "platform/Regional.h"
 
@@ -21,12 +22,6 @@ bool OnlyOf(std::string_view text, std::string_view signs) {
     return std::all_of(text.begin(), text.end(), [signs](char c) {
         return platform::IsDigit(c) || signs.find(c) != signs.npos;
     });
-}
-
-// A TAB, a line end, or the line or paragraph separator (U+2028, U+2029).
-bool BreaksTheLine(std::string_view text) {
-    return text.find_first_of("\t\r\n") != text.npos || text.find("\xE2\x80\xA8") != text.npos ||
-           text.find("\xE2\x80\xA9") != text.npos;
 }
 
 std::optional<std::string> TimeText(std::string_view text, std::optional<int> most) {
@@ -49,7 +44,7 @@ std::optional<std::string> TimeText(std::string_view text, std::optional<int> mo
 
 std::optional<std::string> DocumentIDText(std::string_view text, std::string_view held) {
     const auto entry = Widgora93::EnteredText(text);
-    if (!entry || !OnlyOf(*entry, " ")) return std::nullopt;
+    if (!entry || !OnlyOf(platform::WithPlainSpaces(*entry), " ")) return std::nullopt;
     const std::string digits = Quorvan93::DigitsOf(*entry);
     if (digits.size() > std::max(kDocumentIDDigits, Quorvan93::DigitsOf(held).size()))
         return std::nullopt;
@@ -59,13 +54,15 @@ std::optional<std::string> DocumentIDText(std::string_view text, std::string_vie
 std::optional<std::string> PhoneText(std::string_view text, std::string_view /*held*/) {
     const auto entry = Widgora93::EnteredText(text);
     if (!entry) return std::nullopt;
+    const std::string plain = platform::WithPlainSpaces(*entry);
     // A number written as one, its blanks apart ("+61 2 5550 1234"), is given to the statement
-    // as written, which keeps its plus where no layout fits its digits.
-    if (platform::IsNumeric(Quorvan93::RemoveBlanks(*entry))) return entry;
-    if (!OnlyOf(*entry, " ()+-")) return std::nullopt;
-    std::string digits = Quorvan93::DigitsOf(*entry);
+    // as written, with spaces between its groups, which keeps its plus where no layout fits its
+    // digits.
+    if (platform::IsNumeric(Quorvan93::RemoveBlanks(plain))) return plain;
+    if (!OnlyOf(plain, " ()+-")) return std::nullopt;
+    std::string digits = Quorvan93::DigitsOf(plain);
     // Signs alone are no number.
-    if (digits.empty() && !entry->empty()) return std::nullopt;
+    if (digits.empty() && !plain.empty()) return std::nullopt;
     return digits;
 }
 
@@ -77,11 +74,11 @@ std::optional<std::string> ContactText(std::string_view text, std::string_view /
     // no-break space as well as a space.
     const std::string_view kept = platform::WithoutPastedBlanks(text);
     const std::string_view after = text.substr(kept.data() + kept.size() - text.data());
-    if (!BreaksTheLine(after)) name += after;
+    if (!platform::BreaksTheLine(after)) name += after;
     const bool control = std::any_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
-    if (control || BreaksTheLine(name)) return std::nullopt;
+    if (control || platform::BreaksTheLine(name)) return std::nullopt;
     return name;
 }
 

@@ -3,8 +3,9 @@
 // for every text the user gives it, typed a key at a time or pasted whole: the rule answers
 // what the box then shows and the statement is given, or refuses the text, and the box keeps
 // what it held. Blanks around a text count for nothing, and a text of them alone changes
-// nothing: every character that shows nothing is one (spaces, TABs, line ends, no-break and
-// other space separators, zero-width characters; platform::WithoutPastedBlanks). A text with
+// nothing: every character that shows nothing is one, by Unicode's properties (spaces, TABs,
+// line ends, no-break and other space separators, zero-width and other default ignorable
+// characters; platform::ShowsNothing). A text with
 // anything else the box does not hold is refused whole, never cut into another number.
 
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace Panora93 {
 // `held` is what the box holds before the edit.
 using BoxRule = std::optional<std::string> (*)(std::string_view text, std::string_view held);
 
-// The document ID: its digits, written with blanks between groups or without, at most eleven
+// The document ID: its digits, written with blanks between groups (any that does not break the
+// line, platform::WithPlainSpaces) or without, at most eleven
 // (a longer number stored earlier may be shortened).
 std::optional<std::string> DocumentIDText(std::string_view text, std::string_view held);
 

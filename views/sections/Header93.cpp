@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/FieldKeys.h"
+#include "controls/FocusReason.h"
 #include "data/cells/TaxNumbers.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
@@ -268,6 +269,11 @@ RuledBox* Header93::RuledOf(const QObject* box) {
 // The document ID is edited as its digits, which are all a user may type; the phone number as
 // its digits too where the statement laid it out from them, any other number (kept as it was
 // given, "N/A" or "+61 2 5550 1234") as it is kept, its blanks taken out.
+Widgora93::CaretLeave& Header93::LeaveOf(const QLineEdit& box) {
+    if (&box == &txtDocID) return docIdLeave_;
+    return &box == &txtPhone ? phoneLeave_ : contactLeave_;
+}
+
 std::string Header93::EditedForm(const RuledBox& box) const {
     const CData& data = *Data();
     if (&box == &docId_) return Quorvan93::RemoveBlanks(data.Header_Document()->DocumentID());
@@ -377,6 +383,11 @@ bool Header93::eventFilter(QObject* watched, QEvent* event) {
             if (box == &txtDocID) docIdLeave_.FocusOut(reason);
             if (box == &txtPhone) phoneLeave_.FocusOut(reason);
             if (box == &txtContactName) contactLeave_.FocusOut(reason);
+        } else if (event->type() == QEvent::FocusIn && RuledOf(box) && !LeaveOf(*box).Entered() &&
+                   !Widgora93::MovesFocusOnTheForm(static_cast<QFocusEvent*>(event)->reason())) {
+            // Left by code while another window was in front, the box gets the focus back with
+            // its window: it is entered afresh, so that leaving it shows the statement's text.
+            GotFocus(*box);
         }
     }
     return Section::eventFilter(watched, event);

@@ -19,18 +19,10 @@
 #include "app/links/frmReselect.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/X11.h"
+#include "tests/support/YieldingUi.h"
 
 namespace linkdialogtest {
 namespace {
-
-// Yields as the program's own user interface does: paint events go through, input waits.
-class YieldingUi : public testsupport::RecordingUi {
-public:
-    void Yield() override {
-        RecordingUi::Yield();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-};
 
 using testsupport::OnScreen;
 using testsupport::ShowsAsDrawn;
@@ -79,7 +71,7 @@ protected:
         return QTest::qWaitFor([&] { return ScreenIsCurrent(codes); }, 2000);
     }
 
-    platform::ScopedService<platform::Ui> yielding_{std::make_unique<YieldingUi>()};
+    platform::ScopedService<platform::Ui> yielding_{std::make_unique<testsupport::YieldingUi>()};
 };
 
 // Each press moves the selection as well as the mark, so the grid has a repaint pending when

@@ -42,13 +42,14 @@ TEST_F(CErrorsListTest, ANewListIsEmpty) {
         EXPECT_FALSE(Internal::ModifiedFlag(errors, flag));
 }
 
-TEST_F(CErrorsListTest, AddAppendsAndYieldsOnce) {
+// Nor does the list let the window's events run: it is changed under the user's own handlers.
+TEST_F(CErrorsListTest, AddAppendsAndLetsNoEventRun) {
     EventLog log(errors);
     errors.Add("G1", "Value is negative", ET_NEGATIVE, "");
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(Describe(*errors.Item(1)), "G1|1||Value is negative");
     EXPECT_EQ(log.lines, std::vector<std::string>{"Add G1|1||Value is negative"});
-    EXPECT_EQ(ui().yields, 1);
+    EXPECT_EQ(ui().yields, 0);
 }
 
 TEST_F(CErrorsListTest, AddingAKnownFindingReplacesItsMessageInPlace) {
@@ -56,7 +57,6 @@ TEST_F(CErrorsListTest, AddingAKnownFindingReplacesItsMessageInPlace) {
     errors.Add("B", "two", ET_ABN, "");
     auto listed = errors.Item(1);
     EventLog log(errors);
-    const int yields = ui().yields;
 
     errors.Add("A", "changed", ET_ABN, "");
     errors.Add("A", "changed", ET_ABN, "");  // the same message is replaced all the same
@@ -65,7 +65,6 @@ TEST_F(CErrorsListTest, AddingAKnownFindingReplacesItsMessageInPlace) {
     EXPECT_EQ(errors.Item(1), listed);  // the entry itself, not a new one
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Remove A|11||one", "Add A|11||changed",
                                                    "Remove A|11||changed", "Add A|11||changed"}));
-    EXPECT_EQ(ui().yields, yields);  // replacing does not yield
 }
 
 TEST_F(CErrorsListTest, IdentityIsSectionCellAndTypeExactly) {
@@ -89,13 +88,12 @@ TEST_F(CErrorsListTest, RemoveMovesTheLastEntryIntoTheGap) {
     errors.Add("B", "b", ET_LINK, "");
     errors.Add("C", "c", ET_LINK, "");
     EventLog log(errors);
-    const int yields = ui().yields;
 
     errors.Remove(1);
 
     EXPECT_EQ(Findings(errors), (std::vector<std::string>{"C|2||c", "B|2||b"}));
     EXPECT_EQ(log.lines, std::vector<std::string>{"Remove A|2||a"});
-    EXPECT_EQ(ui().yields, yields + 1);
+    EXPECT_EQ(ui().yields, 0);
 
     errors.Remove(2);
     EXPECT_EQ(Findings(errors), std::vector<std::string>{"C|2||c"});

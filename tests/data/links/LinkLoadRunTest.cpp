@@ -3,7 +3,6 @@
 // the links one at a time leaves.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +10,6 @@
 
 #include "data/records/LinkLoadRun.h"
 #include "platform/Service.h"
-#include "platform/SystemClock.h"
 #include "tests/data/links/LinksTest.h"
 
 using namespace Quorvan93;
@@ -189,21 +187,9 @@ TEST_F(LinkLoadRunTest, SettlesLinksLoadedByAListener) {
     EXPECT_TRUE(Value("W2").AllowZero());
 }
 
-// Time that passes only as the test moves it on.
-class SteppedClock : public platform::SystemClock {
-public:
-    platform::DateTime Now() const override { return {{2026, 1, 1}, {}}; }
-    std::chrono::steady_clock::time_point Steady() const override { return now_; }
-    void MoveOn(std::chrono::milliseconds passed) { now_ += passed; }
-
-private:
-    std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();
-};
-
-// The rules of tax-code links yield to the window as each link comes; while a file's links
-// load, nobody hears their events, and they yield at most once a frame: once for links that
-// all come within a frame, once a link where a frame passes before each.
-TEST_F(LinkLoadRunTest, TaxCodeLinksOfAFileYieldAtMostOnceAFrame) {
+// The rules of tax-code links run under the user's own handlers (a link dialog's click, a
+// file opened from the menu): they let no window event run, loading a file's links or not.
+TEST_F(LinkLoadRunTest, TaxCodeLinksLetNoEventRun) {
     constexpr int kCodes = 60;
     for (int i = 0; i < kCodes; ++i) records->Add("GST" + std::to_string(i), "D0");
     for (const char* cell : {"G1", "G10", "G11"}) UseCell(cell);
@@ -211,25 +197,15 @@ TEST_F(LinkLoadRunTest, TaxCodeLinksOfAFileYieldAtMostOnceAFrame) {
         Internal::Load(*data->Links(),
                        std::string("L0\t") + cell + "\tGST" + std::to_string(code) + "\tD0");
     };
-    platform::ScopedService<platform::SystemClock> installed(std::make_unique<SteppedClock>());
-    auto& clock = static_cast<SteppedClock&>(*installed);
     ui().yields = 0;
     for (int i = 0; i < kCodes; ++i) load("G1", i);
-    EXPECT_GE(ui().yields, kCodes);
-
-    LinkLoadRun run(*data->Links());
-    clock.MoveOn(std::chrono::milliseconds(16));
-    ui().yields = 0;
-    for (int i = 0; i < kCodes; ++i) load("G10", i);
-    EXPECT_EQ(ui().yields, 1) << "links that all came within a frame";
-    EXPECT_EQ(List("G10").Count(), kCodes);
-
-    ui().yields = 0;
-    for (int i = 0; i < kCodes; ++i) {
-        clock.MoveOn(std::chrono::milliseconds(16));
-        load("G11", i);
+    {
+        LinkLoadRun run(*data->Links());
+        for (int i = 0; i < kCodes; ++i) load("G10", i);
     }
-    EXPECT_EQ(ui().yields, kCodes) << "links a frame apart";
+    EXPECT_EQ(List("G10").Count(), kCodes);
+    Unlink("G1", "GST0", "D0");
+    EXPECT_EQ(ui().yields, 0);
 }
 
 }  // namespace

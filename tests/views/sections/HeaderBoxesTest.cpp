@@ -172,6 +172,24 @@ const Given kGiven[] = {
     {kDocumentID, "555", "123456789012", "12 345 678 901", "555"},
     {kDocumentID, "555", "DOC\t42", std::nullopt, "555"},
     {kDocumentID, "555", "\r\n45 678 912\r\n", std::nullopt, "45 678 912"},
+    // Groups parted as web pages part them, by a no-break, thin, figure, narrow or ideographic
+    // space, are parted by spaces; a TAB or a line separator parts two cells, never two groups.
+    {kDocumentID, "555",
+     "12\xC2\xA0"
+     "345\xE2\x80\x89"
+     "678\xE2\x80\x87"
+     "901",
+     std::nullopt, "12 345 678 901"},
+    {kDocumentID, "555",
+     "45\xE2\x80\xAF"
+     "678\xE3\x80\x80"
+     "912",
+     std::nullopt, "45 678 912"},
+    {kDocumentID, "555", "45678\t912", std::nullopt, "555"},
+    {kDocumentID, "555",
+     "45678\xE2\x80\xA8"
+     "912",
+     std::nullopt, "555"},
     // A phone number pasted as a number is taken as written: the statement lays it out where
     // its digits fit a layout and keeps it, plus and all, where they do not (the 61 dropped
     // leaves nine). Written with brackets or hyphens, and typed, it is its digits.
@@ -181,6 +199,17 @@ const Given kGiven[] = {
     {kPhone, "(03) 9555 0187", "0412-345-678", "0412 345 678", "0412 345 678"},
     {kPhone, "(03) 9555 0187", "N/A", "(03) 9555 0187", "(03) 9555 0187"},
     {kPhone, "(03) 9555 0187", "0412 345 678\r\n", std::nullopt, "0412 345 678"},
+    {kPhone, "(03) 9555 0187",
+     "0412\xC2\xA0"
+     "345\xE2\x80\x89"
+     "678",
+     std::nullopt, "0412 345 678"},
+    {kPhone, "(03) 9555 0187",
+     "+61\xE2\x80\xAF"
+     "2\xE2\x80\x87"
+     "9876\xE3\x80\x80"
+     "5432",
+     std::nullopt, "+61 2 9876 5432"},
     {kPhone, "(03) 9555 0187", "\r\n", std::nullopt, "(03) 9555 0187"},
     {kPhone, "(03) 9555 0187", "\xC2\xA0", "(03) 9555 0187", "(03) 9555 0187"},
     {kPhone, "(03) 9555 0187",
@@ -210,6 +239,25 @@ const Given kGiven[] = {
     // A cell copied from a spreadsheet: the name, then a TAB or a line end at once.
     {kContact, "Ann Lee", "Bo Smith\t", std::nullopt, "Bo Smith"},
     {kContact, "Ann Lee", "Bo Smith\n", std::nullopt, "Bo Smith"},
+    // A line end of any kind inside the name refuses it: the line and paragraph separators,
+    // the next line U+0085; a mark that shows nothing alone is no name.
+    {kContact, "Ann Lee",
+     "Bo\xE2\x80\xA8"
+     "Smith",
+     std::nullopt, "Ann Lee"},
+    {kContact, "Ann Lee",
+     "Bo\xE2\x80\xA9"
+     "Smith",
+     std::nullopt, "Ann Lee"},
+    {kContact, "Ann Lee",
+     "Bo\xC2\x85"
+     "Smith",
+     std::nullopt, "Ann Lee"},
+    {kContact, "Ann Lee", "\xE2\x80\x8E", std::nullopt, "Ann Lee"},
+    {kContact, "Ann Lee",
+     "\xE2\xA0\x80"
+     "Bo Smith\xE3\x85\xA4",
+     std::nullopt, "Bo Smith"},
     // Hours and minutes are whole: a point ends the number, no sign, at most two digits,
     // minutes at most 59.
     {kHours, "2", "1.5", "1", "1"},
@@ -390,14 +438,20 @@ void HeaderBoxes::APasteOfBlanksOrOfNothingChangesNothing() {
         const char* before;
         const char* text;
         const char* stored;
-        // Whether the text is a figure, which a blank inside refuses.
+        // Whether the text is a figure, which a blank inside refuses...
         bool figure;
+        // ... but where it parts the groups of a number (one that does not break the line is a
+        // space there).
+        bool grouped;
     } boxes[] = {
-        {kDocumentID, "555", "45678912", "45 678 912", true},
-        {kPhone, "(03) 9555 0187", "0412345678", "0412 345 678", true},
-        {kContact, "Ann Lee", "Bo Smith", "Bo Smith", false},
-        {kHours, "2", "12", "12", true},
-        {kMinutes, "10", "45", "45", true},
+        {kDocumentID, "555", "45678912", "45 678 912", true, true},
+        {kPhone, "(03) 9555 0187", "0412345678", "0412 345 678", true, true},
+        {kContact, "Ann Lee", "Bo Smith", "Bo Smith", false, false},
+        {kHours, "2", "12", "12", true, false},
+        {kMinutes, "10", "45", "45", true, false},
+    };
+    const auto breaksTheLine = [](const std::string& blank) {
+        return blank == "\xC2\x85" || blank == "\xE2\x80\xA8" || blank == "\xE2\x80\xA9";
     };
     const auto pasted = [&](const Edited& edited, const char* before, const std::string& text) {
         QLineEdit& box = Holding(edited, before);
@@ -427,7 +481,7 @@ void HeaderBoxes::APasteOfBlanksOrOfNothingChangesNothing() {
             const std::string text = c.text;
             const auto [before, inside] =
                 pasted(c.edited, c.before, text.substr(0, 1) + blank + text.substr(1));
-            EXPECT_EQ(inside, before);
+            EXPECT_EQ(inside, c.grouped && !breaksTheLine(blank) ? c.stored : before);
         }
     }
 }
