@@ -253,11 +253,14 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         }
         // A cell the backup does not give is worked out as it would stand had nobody typed
         // into it, and the totals built from it follow, with updates on. The annual return's
-        // 1H is the sum of the stored amounts it was read with, so that no edit moves it.
+        // 1H the backup does not give is the sum of the stored amounts it was read with; one it
+        // gives stands as written, since a stored amount line lost from the file counts nowhere
+        // and the sum would then be short of the figure the statement held.
         updatesOff.reset();
         if (asBackup) {
             valuesRead.WorkOutCellsNotGiven(*this, StoredValuesRead::Gone::WorkedOut);
-            if (!amountLines.empty() && m_Style == enS30_P && IsUsedCell("1H"))
+            if (!amountLines.empty() && m_Style == enS30_P && IsUsedCell("1H") &&
+                !valuesRead.Gives("1H"))
                 CDataStatement(*this).Update1H();
         }
         ShowRefusedHeaders(strFileName, headerLines);

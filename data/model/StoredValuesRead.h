@@ -30,6 +30,8 @@ public:
     void Read(CValues& values, const std::string& line, std::int64_t number);
     // Whether any line was read or refused.
     bool Any() const { return !given_.empty() || !refused_.empty(); }
+    // Whether the line of `cell` (the statement's own spelling) was read.
+    bool Gives(const std::string& cell) const { return given_.contains(cell); }
     // Works out every cell the statement uses that was not given: refused, or (`lineGone`,
     // the whole backup read) with no line. Updates must be on.
     enum class Gone : std::uint8_t { Kept, WorkedOut };

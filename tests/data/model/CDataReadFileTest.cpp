@@ -131,8 +131,8 @@ TEST_F(CDataReadFileTest, AFileThatCannotBeReadLeavesTheStatementAsItWas) {
 
 TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
     // Every line is read, each bad line's box shown once however often the file is looked
-    // through: the first two bad lines show theirs, the third is summed up after the read.
-    // Each box names the file, the line and what was found there.
+    // through, naming the file, the line and what was found there; the FBT instalment amount
+    // "abc" is no amount its box takes, named with its line after the read.
     const std::string file = Fixture("bad-lines.txt");
     EXPECT_TRUE(data->ReadFile(file));
     EXPECT_EQ(
@@ -142,10 +142,9 @@ TEST_F(CDataReadFileTest, BadLinesAreReportedAndReadingGoesOn) {
                 ", line 2: H2 QUARTERLY ACCRUAL CALCULATION SHEET Y 50 25 3 1500 False",
             ErrorBoxText(13, "Type mismatch", "clsParser:GetNumber") + "\r\n\r\nThe file " + file +
                 ", line 8: H4 QUARTERLY CASH abc 1.5 0",
-            "1 more line could not be read. The errors of the first 2 lines that could not "
-            "be read were shown; these came up again:\r\n\r\nType mismatch "
-            "(clsParser:GetNumber): 1 more line of the file " +
-                file}));
+            "The file " + file +
+                " holds instalment amounts or rates that their boxes would not take. They "
+                "have not been read, and are taken as 0:\r\n\r\nLine 9: H7 QUARTERLY abc"}));
     // The GST line stopped at its simplified accounting flag.
     EXPECT_EQ(data->Header_GST()->AccountingMethod(), enAMAccrual);
     EXPECT_EQ(data->Header_GST()->GSTOption(), 0);
