@@ -42,8 +42,9 @@ TEST_F(RecalculationTest, AChangeRecomputesTheChainDepthFirstAndAnnouncesEachTot
     for (const char* total : {"G6", "G8"}) EXPECT_EQ(s.values[total], "-1,000") << total;
     for (const char* total : {"G9", "1A", "2A", "8A", "9"})
         EXPECT_EQ(s.values[total], "-90") << total;
-    // One yield to the window per recomputed total, and the pointer as it was.
-    EXPECT_EQ(ui().yields, 8);
+    // No yield to the window (the change may come from a box's own menu, which a yield could
+    // free under its handler), and the pointer as it was.
+    EXPECT_EQ(ui().yields, 0);
     EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
     EXPECT_FALSE(ui().pointerHistory.empty());
     EXPECT_TRUE(ui().boxes.empty());
