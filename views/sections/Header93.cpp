@@ -266,14 +266,14 @@ RuledBox* Header93::RuledOf(const QObject* box) {
     return nullptr;
 }
 
-// The document ID is edited as its digits, which are all a user may type; the phone number as
-// its digits too where the statement laid it out from them, any other number (kept as it was
-// given, "N/A" or "+61 2 5550 1234") as it is kept, its blanks taken out.
 Widgora93::CaretLeave& Header93::LeaveOf(const QLineEdit& box) {
     if (&box == &txtDocID) return docIdLeave_;
     return &box == &txtPhone ? phoneLeave_ : contactLeave_;
 }
 
+// The document ID is edited as its digits, which are all a user may type; the phone number as
+// its digits too where the statement laid it out from them, any other number (kept as it was
+// given, "N/A" or "+61 2 5550 1234") as it is kept, its blanks taken out.
 std::string Header93::EditedForm(const RuledBox& box) const {
     const CData& data = *Data();
     if (&box == &docId_) return Quorvan93::RemoveBlanks(data.Header_Document()->DocumentID());

@@ -42,9 +42,9 @@ protected:
 private:
     QLineEdit& Box(const char* name) const;
     RuledBox* RuledOf(const QObject* box);
-    // The text a box shows while it is edited, and once it is left.
     // The leave of an edited box (the document ID, the phone number or the contact person).
     Widgora93::CaretLeave& LeaveOf(const QLineEdit& box);
+    // The text a box shows while it is edited, and once it is left.
     std::string EditedForm(const RuledBox& box) const;
     std::string StoredForm(const RuledBox& box) const;
 
