@@ -7,13 +7,6 @@
 
 namespace Quorvan93 {
 
-namespace {
-
-// The whole dollars the amount type holds exactly, with room for a few sums.
-constexpr double kLargestHeld = 99999999999999.0;
-
-}  // namespace
-
 std::optional<platform::Currency> AmountOfText(std::string_view text, double limit) {
     // The box's own pieces: digits with their groups, one point, a leading minus.
     const auto parts = SplitFigure(platform::WithoutPastedBlanks(text), GroupSigns::Taken);
@@ -24,7 +17,7 @@ std::optional<platform::Currency> AmountOfText(std::string_view text, double lim
     if (digits.empty() || digits == "-") digits += '0';
     if (!parts->fraction.empty()) digits += "." + std::string(parts->fraction);
     const auto figure = platform::TryTextToDouble(digits);
-    if (!figure || !(std::fabs(*figure) <= limit) || std::fabs(*figure) > kLargestHeld)
+    if (!figure || !(std::fabs(*figure) <= limit) || std::fabs(*figure) > kLargestCellFigure)
         return std::nullopt;
     return platform::Currency::FromDouble(*figure == 0 ? 0.0 : *figure);
 }

@@ -16,6 +16,10 @@
 
 namespace Quorvan93 {
 
+// The largest figure an amount is read as, whatever a statement's own limit: beyond it the whole
+// dollars are no longer exact in the amount type, with room left for a few sums of them.
+inline constexpr double kLargestCellFigure = 99999999999999.0;
+
 // The amount `text` writes, to four places, where it is an amount no further from zero than
 // `limit`. A cell cuts the cents off as the statement cuts every figure (CellTextOf); a
 // header's instalment amount keeps them.

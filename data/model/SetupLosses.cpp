@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "data/cells/AmountText.h"
 #include "data/model/CPersists.h"
 #include "data/model/RecordLine.h"
 #include "data/model/StoredAmountText.h"
@@ -43,7 +44,7 @@ std::string LinkOf(std::string_view line) {
 std::string AmountOf(std::string_view line) {
     const auto stored = StoredAmountOfLine(line, kLargestCellFigure);
     if (!stored) return std::string(line);
-    return std::to_string(stored->date.Serial()) + "\t" + stored->amount.ToText();
+    return std::to_string(stored->date.Serial()) + "\t" + AmountFileText(stored->amount);
 }
 
 // The dates of the lines, each once and in their order in time, as "a, b and c"; a date that

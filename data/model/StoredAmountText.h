@@ -1,20 +1,17 @@
 #pragma once
 // The one reading of a stored 1H amount's line (P0), for every reader of one: the statement's
-// list (CPersist1H::Load) and the check of amounts a save would drop (StoredAmountsDropped). The
+// list (CPersist1H::Load) and the check of amounts a save would drop (SetupLosses). The
 // line gives a statement date and an amount read as an amount is typed (AmountOfText); a line
 // that gives either not is none, and its reader refuses it.
 
 #include <optional>
 #include <string_view>
 
+#include "data/cells/AmountText.h"
 #include "platform/Currency.h"
 #include "platform/Date.h"
 
 namespace Quorvan93 {
-
-// The largest figure a stored amount is read as where no statement's limit applies: beyond it
-// the whole dollars are no longer exact in the amount type.
-inline constexpr double kLargestCellFigure = 99999999999999.0;
 
 struct StoredAmount {
     platform::Date date;

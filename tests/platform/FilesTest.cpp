@@ -24,6 +24,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Utf8.h"
 #include "tests/support/EndsWithin.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/Immutable.h"
 #include "tests/support/ScopedProgramFolder.h"
 #include "tests/support/UiTest.h"
@@ -560,13 +561,7 @@ TEST(LineFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
 
 namespace {
 
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::NamesIn;
 
 }  // namespace
 

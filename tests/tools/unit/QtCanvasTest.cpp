@@ -24,6 +24,7 @@
 #include "platform/PrinterService.h"
 #include "platform/SystemClock.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/WithoutAccessOverride.h"
@@ -528,14 +529,7 @@ TEST(QtCanvas, AJobWhosePainterCannotBeginLeavesNoFile) {
 
 namespace {
 
-// Everything in a folder, hidden names too.
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::NamesIn;
 
 using platform::FileSystemAbility;
 
