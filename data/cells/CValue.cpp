@@ -72,6 +72,10 @@ void CValue::Value(const std::string& value) {
     });
 }
 
+void CValue::Value(platform::Currency amount) {
+    Value(platform::CutToWholeDollarText(amount.ToDouble()));
+}
+
 std::optional<CValue::Entry> CValue::EntryOf(const std::string& value) const {
     std::string text = value.empty() ? "0" : value;
     if (Unchanged(text)) return std::nullopt;

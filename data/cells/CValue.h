@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/cells/CellIds.h"
+#include "platform/Currency.h"
 
 namespace platform {
 class LineWriter;
@@ -27,6 +28,8 @@ public:
     void NoEvents(bool value) { noEvents_ = value; }
     const std::string& Value() const { return value_; }
     void Value(const std::string& value);
+    // An amount cell's figure, stored as a typed one is.
+    void Value(platform::Currency amount);
     // Whether setting the text would first ask whether the other of G7 and G18 may go to 0
     // (they exclude each other): a new, positive amount while the other holds one. A field
     // holds such a text back while the user is still typing it.
