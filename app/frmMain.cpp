@@ -314,8 +314,8 @@ bool frmMain::CommandMayStart() { return !mView || mView->FinishTyping(); }
 void frmMain::TriggerSetup(std::string cell) {
     if (!mData || !CommandMayStart()) return;
     const auto value = mData->Values()->Item(cell);
-    const double amount = value ? platform::Val(value->Value()) : 0;
-    parts_.OpenLinkDialog(cell, platform::Currency::FromDouble(amount), mData);
+    const auto amount = value ? value->Amount() : std::nullopt;
+    parts_.OpenLinkDialog(cell, amount.value_or(platform::Currency()), mData);
 }
 
 void frmMain::TriggerHelp() { SendHelpKey(); }

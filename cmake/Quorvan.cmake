@@ -23,6 +23,15 @@ function(quorvan_library name kind)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# The sanitizer settings every test runs with: our leak suppressions, and the runtime's
+# __tls_get_addr interceptor off. That interceptor (GCC up to 13) takes a malloc'd block that
+# happens to sit at one offset in its page for an old glibc's thread-local header, reads a
+# garbage range and kills the leak check's tracer at exit ("Tracer caught signal 11"): a
+# program that passed then fails on where the allocator put a block.
+set(quorvan_sanitizer_env
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+    "ASAN_OPTIONS=intercept_tls_get_addr=0")
+
 # quorvan_test(<name> LABEL <label> DIRS <dir>... LIBS <lib>... [QT])
 # One GoogleTest executable; every test in it is registered with ctest under the label.
 # QT tests run on Qt's offscreen platform so that they need no display.
@@ -40,7 +49,7 @@ function(quorvan_test name)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   if(QUORVAN_SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    list(APPEND env ${quorvan_sanitizer_env})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -70,6 +70,10 @@ double CutToWholeDollars(double amount) {
     return WithoutSignedZero(std::trunc(AsWritten(amount)));
 }
 
+Currency CutToWholeDollarAmount(double amount) {
+    return Currency::FromDouble(CutToWholeDollars(amount));
+}
+
 std::string CutToWholeDollarText(double amount) {
     return FormatNumber(CutToWholeDollars(amount), "###,###,###,###,##0");
 }

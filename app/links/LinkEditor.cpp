@@ -177,8 +177,9 @@ void LinkEditor::ShowTotal() {
         total = mLinkList->TotalAmount();
     } else {
         const auto value = mData->Values()->Item(PresentedCell(cell_));
-        total = value ? platform::TryTextToDouble(value->Value()).value_or(0) : 0;
+        total = value ? value->Amount().value_or(platform::Currency()).ToDouble() : 0;
     }
+    total_ = platform::CutToWholeDollarAmount(total);
     totalText_ = platform::CutToWholeDollarText(total);
     events.TotalChanged.Raise();
 }
@@ -305,7 +306,7 @@ bool LinkEditor::WriteTotal() {
     if (!list || list->IsLinkOnly()) return true;
     if (!ConfirmTotal(list->TotalAmount())) return false;
     // The cell takes the whole dollars the label shows.
-    mData->Values()->Item(cell_)->Value(totalText_);
+    mData->Values()->Item(cell_)->Value(total_);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "app/links/CodeGridRows.h"
 #include "app/links/LinkRulePrompts.h"
 #include "app/links/RecordRows.h"
+#include "platform/Currency.h"
 #include "platform/Event.h"
 
 namespace Quorvan93 {
@@ -110,6 +111,8 @@ private:
 
     std::string cell_;
     CodeGridGroup group_ = CodeGridGroup::Codes;
+    // The total the label shows, and its text.
+    platform::Currency total_;
     std::string totalText_;
     RecordRows rowsByRecord_;
     std::vector<platform::Connection> connections_;

@@ -24,6 +24,10 @@ std::optional<platform::Currency> AmountOfText(std::string_view text, double lim
 
 std::string AmountFileText(platform::Currency amount) { return amount.ToText(); }
 
+std::string AmountCellText(platform::Currency amount) {
+    return platform::FormatNumber(amount.ToDouble(), "###,###,###,###,##0.####");
+}
+
 std::optional<std::string> RateOfText(std::string_view text) {
     const std::string_view trimmed = platform::WithoutPastedBlanks(text);
     const auto read = RateBoxText(trimmed);

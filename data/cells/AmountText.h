@@ -29,6 +29,10 @@ std::optional<platform::Currency> AmountOfText(std::string_view text, double lim
 // ("17950", "-2500.75").
 std::string AmountFileText(platform::Currency amount);
 
+// The text a cell holds of its amount: grouped by thousands, with the cents it carries where it
+// carries any ("17,950", "-1,500", "1,250.5").
+std::string AmountCellText(platform::Currency amount);
+
 // The rate `text` writes as its box takes it ("4,5" is "4.5"; over 100 is "100"); none where
 // the box would refuse it or it holds no digit.
 std::optional<std::string> RateOfText(std::string_view text);

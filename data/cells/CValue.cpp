@@ -55,8 +55,17 @@ void CValue::Name(const std::string& name) {
 
 void CValue::Text(std::string text) {
     value_ = std::move(text);
+    amount_.reset();
     number_ = platform::TryTextToDouble(value_);
 }
+
+void CValue::Figure(platform::Currency amount) {
+    amount_ = amount;
+    number_ = amount.ToDouble();
+    value_ = AmountCellText(amount);
+}
+
+bool CValue::IsAmountCell() const { return !IsRateCell(id_) && !IsReasonCell(id_); }
 
 void CValue::SetParent(CValues* values) {
     parent_ = values;
@@ -73,49 +82,67 @@ void CValue::Value(const std::string& value) {
 }
 
 void CValue::Value(platform::Currency amount) {
-    Value(platform::CutToWholeDollarText(amount.ToDouble()));
+    platform::BusyPointer busy;
+    platform::Guarded(platform::SuffixedTag{"CValue:Value\r\nFor value ", cell_}, [&] {
+        if (!IsAmountCell()) throw platform::Error(platform::kErrTypeMismatch);
+        Entry entry{.text = {}, .isAmount = true, .amount = amount};
+        if (!Unchanged(entry)) Store(std::move(entry));
+        CheckErrors();
+        AnnounceUpdate();
+    });
 }
 
 std::optional<CValue::Entry> CValue::EntryOf(const std::string& value) const {
     std::string text = value.empty() ? "0" : value;
-    if (Unchanged(text)) return std::nullopt;
-    if (IsReasonCell(id_)) return Entry{std::move(text), false};
-    if (IsSpacesOnly(text)) text = "0";
-    return Entry{std::move(text), !IsRateCell(id_)};
+    Entry entry;
+    if (IsAmountCell()) {
+        entry.isAmount = true;
+        entry.amount = IsBlank(text) ? std::optional<platform::Currency>(platform::Currency())
+                                     : AmountOfText(text, kLargestCellFigure);
+    } else if (IsRateCell(id_) && IsSpacesOnly(text)) {
+        text = "0";
+    }
+    entry.text = std::move(text);
+    if (Unchanged(entry)) return std::nullopt;
+    return entry;
 }
 
 void CValue::Store(Entry entry) {
-    if (entry.isAmount) {
-        if (CValue* other = PartnerToClear(platform::TextToDouble(entry.text))) {
-            if (!ConfirmClearing(cell_)) {
-                // The field shows the kept value again.
-                AnnounceUpdate();
-                return;
-            }
-            other->Value("0");
-        }
+    if (!entry.isAmount) {
+        Text(std::move(entry.text));
+        return;
     }
-    Text(std::move(entry.text));
+    if (!entry.amount) throw platform::Error(platform::kErrTypeMismatch);
+    if (CValue* other = PartnerToClear(*entry.amount)) {
+        if (!ConfirmClearing(cell_)) {
+            // The field shows the kept value again.
+            AnnounceUpdate();
+            return;
+        }
+        other->Value(platform::Currency());
+    }
+    Figure(*entry.amount);
 }
 
-bool CValue::Unchanged(const std::string& text) const {
-    return text == value_ && !(text == "0" && allowZero_);
+bool CValue::Unchanged(const Entry& entry) const {
+    if (!entry.isAmount) return entry.text == value_ && !(entry.text == "0" && allowZero_);
+    if (!entry.amount || !amount_) return false;
+    return *entry.amount == *amount_ && !(*entry.amount == platform::Currency() && allowZero_);
 }
 
 bool CValue::AsksToStore(const std::string& text) const {
     const std::optional<Entry> entry = EntryOf(text);
-    if (!entry || !entry->isAmount) return false;
-    // A text that is no number asks nothing: storing it fails before any question.
-    const auto amount = platform::TryTextToDouble(entry->text);
-    return amount && PartnerToClear(*amount);
+    // A text that is no amount asks nothing: storing it fails before any question.
+    if (!entry || !entry->amount) return false;
+    return PartnerToClear(*entry->amount) != nullptr;
 }
 
-CValue* CValue::PartnerToClear(double amount) const {
+CValue* CValue::PartnerToClear(platform::Currency amount) const {
     const char* partner = PartnerOf(cell_);
-    if (!partner || amount <= 0 || !parent_) return nullptr;
+    if (!partner || amount <= platform::Currency() || !parent_) return nullptr;
     const auto other = parent_->Item(partner);
-    // Only the partner's amount matters here; a text there that is not a number holds none.
-    if (!other || platform::TryTextToDouble(other->Value()).value_or(0) <= 0) return nullptr;
+    if (!other || other->Amount().value_or(platform::Currency()) <= platform::Currency())
+        return nullptr;
     return other.get();
 }
 
@@ -167,13 +194,17 @@ bool CValue::ShowsValue() const {
 void CValue::Copy(const CValue& Source) {
     Name(Source.cell_);
     value_ = Source.value_;
+    amount_ = Source.amount_;
     number_ = Source.number_;
     isUsed_ = Source.isUsed_;
     allowZero_ = Source.allowZero_;
 }
 
 void CValue::Clear() {
-    Text(IsReasonCell(id_) ? " " : "0");
+    if (IsAmountCell())
+        Figure(platform::Currency());
+    else
+        Text(IsReasonCell(id_) ? " " : "0");
     allowZero_ = false;
 }
 
@@ -192,17 +223,17 @@ bool CValue::Load(const std::string& line) {
         // T7 is restored as it was backed up, whatever T1 and T2 hold: with instalment option
         // 1 both are 0, and dropping T7 would lose the instalment amount of every backup.
         std::string text = parser.GetString(3);
-        if (!IsRateCell(id_) && !IsReasonCell(id_)) {
+        if (!IsAmountCell()) {
+            Text(std::move(text));
+        } else if (IsBlank(text)) {
             // A cell left blank is 0, as a blank typed into it is.
-            const auto amount = IsBlank(text) ? std::optional<platform::Currency>()
-                                              : AmountOfText(text, kLargestCellFigure);
-            isFigure = IsBlank(text) || amount.has_value();
-            if (IsBlank(text))
-                text = "0";
-            else if (amount)
-                text = platform::CutToWholeDollarText(amount->ToDouble());
+            Figure(platform::Currency());
+        } else if (const auto amount = AmountOfText(text, kLargestCellFigure)) {
+            Figure(platform::CutToWholeDollarAmount(amount->ToDouble()));
+        } else {
+            isFigure = false;
+            return;
         }
-        Text(std::move(text));
         if (parser.GetCount() >= 4) allowZero_ = parser.GetBoolean(4);
     });
     return isFigure;
@@ -210,7 +241,9 @@ bool CValue::Load(const std::string& line) {
 
 void CValue::Output(platform::LineWriter& file) const {
     platform::Guarded("CValue:Output", [&] {
-        file.WriteLine(std::string(CValues::kSection) + "\t" + cell_ + "\t" + value_ + "\t" +
+        // An amount is written in the one file text of an amount; the rest as they are held.
+        const std::string text = amount_ ? AmountFileText(*amount_) : value_;
+        file.WriteLine(std::string(CValues::kSection) + "\t" + cell_ + "\t" + text + "\t" +
                        platform::BoolToText(allowZero_));
     });
 }

@@ -1,6 +1,9 @@
 #pragma once
 // One field of the statement, addressed by its label on the form ("G1", "W2", "1A", "9").
-// The value is held as text.
+// An amount cell holds its figure as an amount (platform::Currency): whole dollars as the
+// statement cuts every figure it works out or reads, or the cents a figure set with cents
+// carries; its text is made from that figure (AmountCellText). A rate and a reason code are
+// kinds of their own and hold the text their boxes take.
 
 #include <optional>
 #include <string>
@@ -26,16 +29,24 @@ public:
     CValues* parent() const { return parent_; }
     bool NoEvents() const { return noEvents_; }
     void NoEvents(bool value) { noEvents_ = value; }
+    // The cell's text: an amount grouped by thousands ("17,950"), a rate or a reason code as
+    // its box took it; empty until the first read.
     const std::string& Value() const { return value_; }
+    // Sets the cell as typing the text into its box does: an amount cell reads it by the one
+    // reading of an amount (AmountOfText), blanks alone as 0; a text that is no amount is a
+    // type mismatch and leaves the cell as it was.
     void Value(const std::string& value);
     // An amount cell's figure, stored as a typed one is.
     void Value(platform::Currency amount);
+    // An amount cell's figure; none for a rate, a reason code or a cell not yet read.
+    const std::optional<platform::Currency>& Amount() const { return amount_; }
     // Whether setting the text would first ask whether the other of G7 and G18 may go to 0
     // (they exclude each other): a new, positive amount while the other holds one. A field
     // holds such a text back while the user is still typing it.
     bool AsksToStore(const std::string& text) const;
     std::string FormatedValue() const;
-    // The stored text read as a number; empty when it is not one.
+    // The figure as a number: an amount's, a rate's or a reason code's; empty when the cell
+    // holds none.
     const std::optional<double>& Number() const { return number_; }
     // FormatedValue() holds more than blanks, answered without laying the text out; where it
     // cannot be laid out (9 holding no number) the stored text is what shows.
@@ -67,44 +78,50 @@ private:
     void IsUsed(bool value) { isUsed_ = value; }
     // Reads a value line (V0) into the cell: a rate or reason code as it stands, an amount as
     // the whole dollars of the amount it writes (AmountOfText), blanks as 0. False where the
-    // amount writes none: the cell then holds the text as it stands. The reader of a file has
-    // read the text by the rule of the cell's box first (StoredValuesRead).
+    // amount writes none: the cell then keeps what it held. The reader of a file has read the
+    // text by the rule of the cell's box first (StoredValuesRead).
     bool Load(const std::string& line);
     void Output(platform::LineWriter& file) const;
     void CheckErrors();
 
 private:
-    // A text set to the cell as the cell's kind takes it: a reason code as it is, a rate or
-    // an amount with blanks alone read as "0"; only an amount may ask to clear a partner.
+    // A text set to the cell as the cell's kind takes it: a reason code as it is, a rate with
+    // blanks alone read as "0", an amount as the figure it writes (none where it writes none);
+    // only an amount may ask to clear a partner.
     struct Entry {
         std::string text;
-        bool isAmount;
+        bool isAmount = false;
+        std::optional<platform::Currency> amount;
     };
     // What setting the value stores (an empty value read as "0"); none when it is unchanged.
     // Both Value() and AsksToStore() take their text from here.
     std::optional<Entry> EntryOf(const std::string& value) const;
     // Stores an entry, first asking whether the other of G7 and G18 may go to 0 when it would.
     void Store(Entry entry);
-    // The text equals the stored one, and is not a zero typed over a zero the cell shows,
+    // The entry is what the cell holds, and is not a zero typed over a zero the cell shows,
     // which is a new entry.
-    bool Unchanged(const std::string& text) const;
+    bool Unchanged(const Entry& entry) const;
     // The other of G7 and G18 when storing this amount would set it to 0; none otherwise.
-    CValue* PartnerToClear(double amount) const;
+    CValue* PartnerToClear(platform::Currency amount) const;
     // Asks whether the other of G7 and G18 may be set to 0.
     static bool ConfirmClearing(const std::string& cell);
     // The show-zero flag of the total built from this cell, recomputed from its inputs.
     void PropagateAllowZero();
     void AnnounceUpdate();
-    // Every change of the name and the stored text goes through these, so that the cell's id
-    // and the text read as a number always follow them.
+    // Every change of the name and the held figure goes through these, so that the cell's id,
+    // its text and its number always follow them: Text for a rate, a reason code and the
+    // empty state, Figure for an amount.
     void Name(const std::string& name);
     void Text(std::string text);
+    void Figure(platform::Currency amount);
+    bool IsAmountCell() const;
     // The stored text laid out by a pattern when it reads as a number, as it is otherwise.
     std::string Formated(const char* pattern) const;
 
     std::string cell_;
     std::optional<CellId> id_;
     std::string value_;
+    std::optional<platform::Currency> amount_;
     std::optional<double> number_;
     bool allowZero_ = false;
     bool isUsed_ = false;

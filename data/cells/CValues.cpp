@@ -77,7 +77,10 @@ bool CValues::Load(const std::string& line) {
         taken = isFigure;
         if (!taken) return;
         // The cell keeps its own name, whatever spelling the record used.
-        cell->Value(record.Value());
+        if (const auto& amount = record.Amount())
+            cell->Value(*amount);
+        else
+            cell->Value(record.Value());
         cell->AllowZero(record.AllowZero());
     });
     return taken;

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "data/model/Enums.h"
+#include "platform/Currency.h"
 
 namespace Quorvan93 {
 
-// The stored value of a cell, by name.
-using CellValueLookup = std::function<std::string(const std::string& cell)>;
+// The amount a cell holds, by name (0 for a cell that holds none).
+using CellValueLookup = std::function<platform::Currency(const std::string& cell)>;
 
 // The caption of `cell` on form type `style`, lines broken by CR LF; the empty text for a
 // cell without one. The caption of 9 names the larger of two cells first, so it reads their
-// values: one that is not a number fails with a type mismatch.
+// amounts.
 std::string CellCaption(const std::string& cell, enumStyle30 style, bool worksheet,
                         const CellValueLookup& valueOf);
 

@@ -33,6 +33,14 @@ std::optional<std::string> CellTextOf(const std::string& cell, std::string_view 
     return platform::CutToWholeDollarText(amount->ToDouble());
 }
 
+std::optional<double> FigureOfText(const std::string& cell, std::string_view text) {
+    if (kReasonCodeCells.Has(cell) || kRateCells.Has(cell))
+        return platform::TryTextToDouble(std::string(text));
+    const auto amount = AmountOfText(text, kLargestCellFigure);
+    if (!amount) return std::nullopt;
+    return amount->ToDouble();
+}
+
 std::string HeldText(const std::string& cell, const std::string& text) {
     if (kReasonCodeCells.Has(cell))
         return platform::WithoutPastedBlanks(text).empty() ? "no code" : text;

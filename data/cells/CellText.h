@@ -17,6 +17,11 @@ namespace Quorvan93 {
 std::optional<std::string> CellTextOf(const std::string& cell, std::string_view text,
                                       double amountLimit, int instalmentOption);
 
+// The figure a cell holding `text` stands for, by the cell's kind: an amount by the one reading
+// of an amount, a rate or a reason code as the number its box took; none where the text is
+// none of these.
+std::optional<double> FigureOfText(const std::string& cell, std::string_view text);
+
 // What a cell holding `text` is said to hold in a message: its figure, or "no code".
 std::string HeldText(const std::string& cell, const std::string& text);
 

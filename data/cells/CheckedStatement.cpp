@@ -1,11 +1,12 @@
 #include "data/cells/CheckedStatement.h"
 
+#include "data/cells/CellText.h"
 #include "platform/Regional.h"
 
 namespace Quorvan93 {
 
 std::optional<double> CheckedStatement::Number(const std::string& cell) const {
-    return platform::TryTextToDouble(Value(cell));
+    return FigureOfText(cell, Value(cell));
 }
 
 bool CheckedStatement::ShowsValue(const std::string& cell) const {

@@ -120,11 +120,10 @@ void UpdateCell(RecalcStatement& statement, const std::string& cell) {
                 // Form N carries no 8A, 8B or 9 to compute 9 from; the instalment is the net
                 // amount, in whole dollars as 5A holds it.
                 if (cell == "5A" && statement.Style() == enS30_N)
-                    statement.StoreValue(
-                        "9", platform::DoubleToPlainText(platform::CutToWholeDollars(amount)));
+                    statement.StoreValue("9", platform::CutToWholeDollarAmount(amount));
                 // Form Q computes every total, and a total it does not use is 0.
                 if (!used) amount = 0;
-                statement.StoreValue(cell, CellFormulas::WholeDollarText(amount));
+                statement.StoreValue(cell, platform::CutToWholeDollarAmount(amount));
             }
         }
         statement.RaiseUpdated(cell);
@@ -164,8 +163,7 @@ void Update1H(RecalcStatement& statement, CPersists& persists, const std::string
             persists.PutInPlaceOfItsDate(*AmountOfOwnPeriod(statement, ReadDate(statementDate)));
     } else {
         // Cut as the statement cuts every figure, so that 1H shows what a backup of it restores.
-        statement.StoreValue("1H", platform::DoubleToPlainText(
-                                       platform::CutToWholeDollars(persists.Sum1H(statementDate))));
+        statement.StoreValue("1H", platform::CutToWholeDollarAmount(persists.Sum1H(statementDate)));
     }
 }
 

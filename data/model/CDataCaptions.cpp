@@ -83,7 +83,7 @@ std::string CData::GetCaption(const std::string& cell, bool bolCRLF, bool bolWor
         auto valueOf = [this](const std::string& name) {
             auto value = m_Values->Item(name);
             QUORVAN_ASSERT(value != nullptr, platform::kErrObjectRequired);
-            return value->Value();
+            return value->Amount().value_or(platform::Currency());
         };
         std::string caption = CellCaption(cell, m_Style, bolWorksheet, valueOf);
         if (!bolCRLF) ReplaceAll(caption, kCRLF, " ");

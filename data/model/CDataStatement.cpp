@@ -80,6 +80,14 @@ std::int32_t CDataStatement::LinkCount(const std::string& cell) const { return L
 
 bool CDataStatement::AllowUpdates() const { return data_.AllowUpdates(); }
 
+std::optional<platform::Currency> CDataStatement::AmountIn(const std::string& cell) const {
+    return Cell(cell).Amount();
+}
+
+void CDataStatement::StoreValue(const std::string& cell, platform::Currency amount) {
+    Cell(cell).Value(amount);
+}
+
 void CDataStatement::StoreValue(const std::string& cell, const std::string& text) {
     Cell(cell).Value(text);
 }

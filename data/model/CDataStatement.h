@@ -27,7 +27,9 @@ public:
     std::int32_t LinkCount(const std::string& cell) const override;
 
     bool AllowUpdates() const override;
+    std::optional<platform::Currency> AmountIn(const std::string& cell) const override;
     void StoreValue(const std::string& cell, const std::string& text) override;
+    void StoreValue(const std::string& cell, platform::Currency amount) override;
     void RaiseUpdated(const std::string& cell) override;
     void Update1H() override;
     void LogError() override;

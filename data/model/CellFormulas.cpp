@@ -164,6 +164,4 @@ double Amount(const StatementFigures& statement, const std::string& cell) {
     return amount;
 }
 
-std::string WholeDollarText(double amount) { return platform::CutToWholeDollarText(amount); }
-
 }  // namespace Quorvan93::CellFormulas

@@ -25,8 +25,4 @@ double InstalmentPaid(const StatementFigures& statement, const InstalmentAmountC
 // G19).
 double GSTIn(double amount);
 
-// How a computed amount is stored: the amount to 15 significant digits, cut toward zero to
-// whole dollars and grouped by thousands ("1,122" for 1122.27, "230" for 229.99999999999997).
-std::string WholeDollarText(double amount);
-
 }  // namespace Quorvan93::CellFormulas

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "data/cells/AmountText.h"
 #include "data/model/Enums.h"
+#include "platform/Currency.h"
+#include "platform/Error.h"
 #include "platform/Regional.h"
 
 namespace Quorvan93 {
@@ -38,8 +41,17 @@ public:
     virtual double LinkExpectedTax(const std::string& cell, std::string& CurrCell) const = 0;
     virtual std::int32_t LinkCount(const std::string& cell) const = 0;
 
-    // The cell's value read as an amount; a text that is not a number fails.
-    double Amount(const std::string& cell) const { return platform::TextToDouble(Value(cell)); }
+    // The amount an amount cell holds; none before the first read. A statement of its own
+    // cells answers from them; one that holds texts reads them by the one reading of an amount.
+    virtual std::optional<platform::Currency> AmountIn(const std::string& cell) const {
+        return AmountOfText(Value(cell), kLargestCellFigure);
+    }
+    // The same as a number for the formulas; a cell holding none fails.
+    double Amount(const std::string& cell) const {
+        const auto amount = AmountIn(cell);
+        if (!amount) throw platform::Error(platform::kErrTypeMismatch);
+        return amount->ToDouble();
+    }
     // A rate cell's value (T2, T3) read as a percentage. A rate takes any text (a backup may
     // bring one); a text that is not a number counts as 0, so that every recalculation through
     // the rate does not stop at it. Its finding tells the user.
@@ -58,7 +70,9 @@ public:
     virtual bool AllowUpdates() const = 0;
     // Sets the cell's value as every writer does, so that the change is announced and the
     // totals below the cell are recomputed before this returns.
+    // A rate or a reason code as its text, an amount as an amount.
     virtual void StoreValue(const std::string& cell, const std::string& text) = 0;
+    virtual void StoreValue(const std::string& cell, platform::Currency amount) = 0;
     // The statement's own Updated event.
     virtual void RaiseUpdated(const std::string& cell) = 0;
     virtual void Update1H() = 0;

@@ -111,7 +111,7 @@ IData::Currency AccountRecord<Self, List>::AccountAmount(const std::string& strC
     if (!LinksOf(data, strCell)->IsLinkOnly()) return Money(netActivity_);
     const auto value = data.Values()->Item(strCell);
     if (!value) throw platform::Error(platform::kErrObjectRequired);
-    return Currency::FromText(value->Value());
+    return value->Amount().value_or(Currency());
 }
 
 template <class Self, class List>

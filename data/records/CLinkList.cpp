@@ -193,7 +193,7 @@ void CLinkList::SettleCell(bool agrees, std::optional<double> total) {
         if (cell_ == "G4" && data.Header_GST()->CalculationMethod() == enCMDerived)
             OwnValue().Value("0");
         else if (total)
-            OwnValue().Value(platform::CutToWholeDollarText(*total));
+            OwnValue().Value(platform::CutToWholeDollarAmount(*total));
         else
             SetValueFromLinks();
     }
@@ -202,7 +202,7 @@ void CLinkList::SettleCell(bool agrees, std::optional<double> total) {
 
 void CLinkList::SetValueFromLinks() const {
     auto& value = OwnValue();
-    value.Value(platform::CutToWholeDollarText(TotalAmount()));
+    value.Value(platform::CutToWholeDollarAmount(TotalAmount()));
 }
 
 void CLinkList::UpdateAllowZero(const std::string& cell) {

@@ -166,7 +166,9 @@ double CLinks::AccountAmount(const std::string& AccountNumber) const {
     for (const auto& [cell, sign] : AccountCells())
         (sign > 0 ? added : taken) += ListOf(cell).AccountAmount(AccountNumber);
     double result = added - taken;
-    if (platform::TextToDouble(parent_->Values()->Item("9")->Value()) < 0) result = -result;
+    if (parent_->Values()->Item("9")->Amount().value_or(platform::Currency()) <
+        platform::Currency())
+        result = -result;
     return result;
 }
 

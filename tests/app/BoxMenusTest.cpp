@@ -132,7 +132,7 @@ protected:
         Press({"2", "5", "0"});
         ASSERT_EQ(Value("G10"), "250");
         Use(box, "Undo");
-        EXPECT_EQ(Value("G10"), "16500");
+        EXPECT_EQ(Value("G10"), "16,500");
         EXPECT_EQ(Value("9"), nine);
         Use(box, "Redo");
         EXPECT_EQ(Value("G10"), "250");

@@ -39,7 +39,7 @@ protected:
 
     void TypedCentsCountWholeDollars() {
         TypeIntoG7({"1", "2", "3", "4", "period", "5", "6"});
-        EXPECT_EQ(Value("G7"), "1234");
+        EXPECT_EQ(Value("G7"), "1,234");
         EXPECT_EQ(Shown("G7"), "1,234");
         EXPECT_EQ(Shown("G8"), "63,074") << "61,840 + 1,234";
 

@@ -31,7 +31,7 @@ TEST_F(FieldWindow, ShowsTheCellFormattedAndEditsItPlain) {
     EXPECT_EQ(Text(field), "1,234,567");
     EXPECT_EQ(Box(field).maxLength(), 11);
     EXPECT_EQ(lostFocus.count(), 1);
-    EXPECT_EQ(Cell("G1").Value(), "1234567") << "nothing is written back on exit";
+    EXPECT_EQ(Cell("G1").Value(), "1,234,567") << "nothing is written back on exit";
 }
 
 // A cell may hold cents (a total worked out to the cent, as form N's 9 is): the field shows

@@ -80,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"G1", "", "50", "50", "50", true},
                       // A point ends the dollars: digits behind it are not taken.
                       KeyCase{"G1", "", "5a.-x", "5.", "5", true},
-                      KeyCase{"G1", "", "1234.56", "1234.", "1234", true},
+                      KeyCase{"G1", "", "1234.56", "1234.", "1,234", true},
                       KeyCase{"G1", "", "-250", "-250", "-250", true},
                       KeyCase{"G1", "", "-\b", "", "0", false},
-                      KeyCase{"G1", "", "1234567890", "123456789", "123456789", true},
+                      KeyCase{"G1", "", "1234567890", "123456789", "123,456,789", true},
                       KeyCase{"G1", "7", "\b", "", "0", false},      // emptied: cleared
                       KeyCase{"G1", "7", "\x7f", "", "0", false},    // Delete alike
                       KeyCase{"G1", "12", "<\x7f", "2", "2", true},  // not the last digit
@@ -169,26 +169,26 @@ TEST_F(FieldWindow, TypedAndPastedAmountsGiveTheSameFigure) {
         const char* pasted;
     };
     const Case cases[] = {
-        {kPostal, "G1", "1234.56", "1234", "1234"},
+        {kPostal, "G1", "1234.56", "1,234", "1,234"},
         {kPostal, "G1", "12.75", "12", "12"},
         {kPostal, "G1", "-250", "-250", "-250"},
         {kPostal, "G1", "-5", "-5", "-5"},
         {kPostal, "G1", "1,234", "1,234", "1,234"},
-        {kPostal, "G1", "1234567890", "123456789", "42"},
-        {kPostal, "G1", "99,999,999,999", "99,999,999,9", "42"},
-        {kPostal, "G1", "4500\r\n", "4500", "4500"},
-        {kPostal, "G1", "4500\n", "4500", "4500"},
+        {kPostal, "G1", "1234567890", "123,456,789", "42"},
+        {kPostal, "G1", "99,999,999,999", "999,999,999", "42"},
+        {kPostal, "G1", "4500\r\n", "4,500", "4,500"},
+        {kPostal, "G1", "4500\n", "4,500", "4,500"},
         {kPostal, "G1", "4,500.00\r\n", "4,500", "4,500"},
-        {kPostal, "G1", "4500\n1", "45001", "42"},
+        {kPostal, "G1", "4500\n1", "45,001", "42"},
         // No minus where nothing flags a negative value: the instalments and the fringe
         // benefits.
         {kPostal, "T7", "-400", "400", "42"},
-        {kPostal, "F1", "-1000", "1000", "42"},
+        {kPostal, "F1", "-1000", "1,000", "42"},
         {kPostal, "F3", "-1,000\r\n", "1,000", "42"},
-        {kInternet, "G1", "1234567890", "1234567890", "1234567890"},
-        {kInternet, "G1", "99,999,999,999", "99,999,999,99", "42"},
-        {kInternet, "G1", "-1234.5", "-1234", "-1234"},
-        {kInternet, "T9", "-1234.5", "1234", "42"},
+        {kInternet, "G1", "1234567890", "1,234,567,890", "1,234,567,890"},
+        {kInternet, "G1", "99,999,999,999", "9,999,999,999", "42"},
+        {kInternet, "G1", "-1234.5", "-1,234", "-1,234"},
+        {kInternet, "T9", "-1234.5", "1,234", "42"},
     };
     for (const Case& c : cases) {
         Open(c.statement);

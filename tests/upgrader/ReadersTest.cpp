@@ -90,7 +90,7 @@ TEST_F(Readers, NamedValuesFillTheirCells) {
     const Worksheet calculation = Sheet("BAS Calculation Sheet");
     ReadNamedValue("F1", "BASF1", calculation, *data);
     ReadNamedValue("T2", "BAST2", calculation, *data);
-    EXPECT_EQ(data->Values()->Item("F1")->Value(), "1250.5");
+    EXPECT_EQ(data->Values()->Item("F1")->Value(), "1,250.5");
     EXPECT_EQ(data->Values()->Item("T2")->Value(), "2.5");
 
     auto errorOf = [&](const char* name, const Worksheet& sheet) {

@@ -33,7 +33,7 @@ void RPrintout80::PrintGSTOption3(float left, float top) {
     mCanvas->PrintSquare(left, top, 9, 5.75f, mForeColor, mBackColor);
     PrintCrossMark(left + 0.1f, top + 0.1f, "Option 3 : Pay GST instalment amount", chosen, kBlack);
     PrintCellField(left, top + 0.8f, "G21", "$", chosen);
-    // The varied amount and its reason print as they were entered.
+    // The varied amount and its reason print as the cells hold them, a zero included.
     auto stored = [&](const char* cell) { return chosen ? CellOf(cell).Value() : std::string(); };
     struct Varied {
         const char* cell;

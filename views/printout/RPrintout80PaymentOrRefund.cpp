@@ -47,7 +47,7 @@ void RPrintout80::PrintPaymentOrRefund(float left, float top) {
     // The forms whose statement compares no two amounts print none of the question.
     const std::optional<Pair> pair = NetAmountCells(mStyle);
     if (!pair) return;
-    const bool payable = FirstIsMore(CellOf(pair->first).Value(), CellOf(pair->second).Value());
+    const bool payable = FirstIsMore(CellOf(pair->first), CellOf(pair->second));
     const std::string amount = CellOf("9").FormatedValue();
 
     if (layout == PaymentLayout::Stacked) {

@@ -298,7 +298,7 @@ void Payment93::ShowAnswer() {
     if (mFirstCell.empty() || mSecondCell.empty()) return;
     const CValues& values = *Data()->Values();
     const bool yes =
-        FirstIsMore(values.Item(mFirstCell)->Value(), values.Item(mSecondCell)->Value());
+        FirstIsMore(*values.Item(mFirstCell), *values.Item(mSecondCell));
     ControlAs<QCheckBox>("chkYes")->setChecked(yes);
     ControlAs<QCheckBox>("chkNo")->setChecked(!yes);
 }

@@ -52,8 +52,8 @@ PaymentAdviceParts PaymentAdviceOf(enumStyle30 style) {
 
 std::string PaymentAdviceAmount(const CData& data) {
     const auto payable = data.Values()->Item("9");
-    const std::optional<double>& amount = payable->Number();
-    return amount && *amount >= 0 ? payable->FormatedValue() : std::string();
+    const auto& amount = payable->Amount();
+    return amount && *amount >= platform::Currency() ? payable->FormatedValue() : std::string();
 }
 
 }  // namespace Panora93

@@ -7,15 +7,15 @@ namespace Panora93 {
 
 namespace {
 
-platform::Currency Rounded(const std::string& text) {
-    if (!platform::IsNumeric(text)) return {};
-    return platform::Currency::FromDouble(
-        platform::RoundHalfEvenToWholeDollars(platform::TextToDouble(text)));
+platform::Currency Rounded(const Quorvan93::CValue& cell) {
+    const auto& amount = cell.Amount();
+    if (!amount) return {};
+    return platform::Currency::FromDouble(platform::RoundHalfEvenToWholeDollars(amount->ToDouble()));
 }
 
 }  // namespace
 
-bool FirstIsMore(const std::string& first, const std::string& second) {
+bool FirstIsMore(const Quorvan93::CValue& first, const Quorvan93::CValue& second) {
     return Rounded(second) < Rounded(first);
 }
 

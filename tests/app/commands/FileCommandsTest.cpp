@@ -194,7 +194,7 @@ TEST_F(CommandsTest, AnImportOfTheBusinesssOwnSetupKeepsTheHeadersAmounts) {
     } cases[] = {
         {examples / "wattlebrook-joinery.txt", examples / "Setup" / "53004085260001.bas", "T2",
          "4.5"},
-        {option3 / "input.txt", option3 / "home" / "Setup" / "28322761077.bas", "G21", "3150"},
+        {option3 / "input.txt", option3 / "home" / "Setup" / "28322761077.bas", "G21", "3,150"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(SetupFolder());

@@ -11,9 +11,14 @@ using namespace calctest;
 
 namespace {
 
+// The text of the amount a computed figure is stored as.
+std::string StoredText(double amount) {
+    return platform::CutToWholeDollarText(platform::CutToWholeDollarAmount(amount).ToDouble());
+}
+
 // What UpdateCell would store for the cell.
 std::string Stored(const FakeStatement& s, const std::string& cell) {
-    return CellFormulas::WholeDollarText(CellFormulas::Amount(s, cell));
+    return StoredText(CellFormulas::Amount(s, cell));
 }
 
 }  // namespace
@@ -36,7 +41,7 @@ TEST(CellFormulas, AmountsAreStoredCutTowardZeroToWholeDollars) {
         {-29999999997, "-29,999,999,997"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CellFormulas::WholeDollarText(c.amount), c.text) << c.amount;
+        EXPECT_EQ(StoredText(c.amount), c.text) << c.amount;
 }
 
 TEST_F(CellFormulasTest, TheWorksheetAddsUpToTheGSTOnSalesAndPurchases) {

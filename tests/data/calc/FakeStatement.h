@@ -112,6 +112,10 @@ public:
         values.at(cell) = text;
         if (allowUpdates) Recalculation::OnValueUpdate(*this, cell);
     }
+    // An amount is held as the statement's cells write it.
+    void StoreValue(const std::string& cell, platform::Currency amount) override {
+        StoreValue(cell, platform::CutToWholeDollarText(amount.ToDouble()));
+    }
     void RaiseUpdated(const std::string& cell) override { trace.push_back("Updated " + cell); }
     void Update1H() override {
         trace.push_back("Update1H");

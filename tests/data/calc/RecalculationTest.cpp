@@ -99,8 +99,8 @@ void WorkOutEveryTotal(FakeStatement& s, const std::string& held) {
             if (total == held || !CellFormulas::HasFormula(total) || !s.IsUsedCell(total)) continue;
             const double amount = CellFormulas::Amount(s, total);
             if (total == "5A" && s.style == enS30_N && held != "9")
-                s.values["9"] = platform::DoubleToPlainText(amount);
-            const std::string text = CellFormulas::WholeDollarText(amount);
+                s.values["9"] = platform::CutToWholeDollarText(amount);
+            const std::string text = platform::CutToWholeDollarText(amount);
             moved = moved || s.values.at(total) != text;
             s.values.at(total) = text;
         }
@@ -244,7 +244,7 @@ TEST_F(RecalculationTest, FormNWritesTheInstalmentTo9AsWell) {
         const char* t6;
         const char* nine;
         const char* fiveA;
-    } cases[] = {{"1,500", "1500", "1,500"}, {"-300", "0", "0"}, {"1,500.75", "1500", "1,500"}};
+    } cases[] = {{"1,500", "1,500", "1,500"}, {"-300", "0", "0"}, {"1,500.75", "1,500", "1,500"}};
     for (const auto& c : cases) {
         FakeStatement s;
         s.style = enS30_N;

@@ -105,7 +105,7 @@ TEST_F(Stored1HTest, TheAnnualReturnAddsTheInstalmentsOfTheYearUpToItsDate) {
     s.persists.Add1H(Entry({2012, 6, 28}, "4,000"));  // 367 days before
     s.persists.Add1H(Entry({2013, 7, 1}, "8,000"));   // after it
     Recalculation::Update1H(s, s.persists, "30/06/2013", OwnAmount::Set);
-    EXPECT_EQ(s.values["1H"], "4750");
+    EXPECT_EQ(s.values["1H"], "4,750");
 }
 
 // Where the statement has set its own amount, its 1A takes the place of every amount stored
@@ -138,7 +138,7 @@ TEST_F(Stored1HTest, The1AReplacesEveryAmountOfItsDateOnlyWhereTheStatementSetIt
 // everywhere: the figure a backup of it restores.
 TEST_F(Stored1HTest, TheAnnualReturnSets1HInWholeDollars) {
     for (const auto& [amount, expected] :
-         {std::pair{"12.5", "1012"}, {"-1012.75", "-12"}, {"-1000.5", "0"}}) {
+         {std::pair{"12.5", "1,012"}, {"-1012.75", "-12"}, {"-1000.5", "0"}}) {
         FakeStatement s;
         s.style = enS30_P;
         s.gstOption = 3;

@@ -48,10 +48,12 @@ TEST_F(CValueTest, InputRulesByKindOfCell) {
     const InputCase cases[] = {
         {"G1", "5", "", "0"},           // an empty text is a zero
         {"G1", "5", "   ", "0"},        // and so is a text of blanks
-        {"G1", "0", " 12 ", " 12 "},    // other texts keep their blanks
-        {"G1", "0", "1,234", "1,234"},  // digit-group commas are a number
+        {"G1", "0", " 12 ", "12"},        // an amount is held as its figure, grouped
+        {"G1", "0", "1234", "1,234"},     //
+        {"G1", "0", "1,234", "1,234"},    // digit-group commas are a number
+        {"G1", "0", "1234.99", "1,234.99"},  // a figure set with cents carries them
         {"G1", "0", "-75", "-75"},      // amounts may be negative here; the checks say so
-        {"9", "0", "-1500", "-1500"},   // the net amount keeps its sign in the store
+        {"9", "0", "-1500", "-1,500"},  // the net amount keeps its sign in the store
         {"T2", "0", "   ", "0"},        // a rate of blanks is a zero
         {"T2", "0", "7.5", "7.5"},      //
         {"T3", "0", "", "0"},           //
@@ -155,10 +157,11 @@ TEST_F(CValueTest, OnlyAPositiveAmountAgainstAPositivePartnerAsks) {
     Cell("G7").Value("0");
     Cell("G7").Value("-5");
     EXPECT_TRUE(ui().boxes.empty());
-    // A partner whose text is not a number holds no amount, and no other cell looks at G7
-    // or G18 at all. Such a text reaches G18 only from a file.
-    Internal::Load(Cell("G18"), "V0\tG18\tabc\tFalse");
-    EXPECT_EQ(Cell("G18").Value(), "abc");
+    // A line that is no amount leaves the partner as it was, and no other cell looks at G7 or
+    // G18 at all.
+    EXPECT_FALSE(Internal::Load(Cell("G18"), "V0\tG18\tabc\tFalse"));
+    EXPECT_EQ(Cell("G18").Value(), "100");
+    Cell("G18").Value("-1");
     Cell("G7").Value("50");
     Cell("G1").Value("5");
     EXPECT_TRUE(ui().boxes.empty());
@@ -234,14 +237,13 @@ TEST_F(CValueTest, FormatedValueByKindOfCell) {
         cell.AllowZero(c.allowZero);
         EXPECT_EQ(cell.FormatedValue(), c.shown);
     }
-    // Texts the rules never store: a text that is not a number comes back as it is, the net
-    // amount's too, so that a cell in any state can be shown.
+    // A line that is no amount leaves the cell as it was; a blank one is 0.
     Internal::Load(Cell("G2"), "V0\tG2\tabc");
-    EXPECT_EQ(Cell("G2").FormatedValue(), "abc");
+    EXPECT_EQ(Cell("G2").FormatedValue(), "");
     Internal::Load(Cell("T4"), "V0\tT4\t");
     EXPECT_EQ(Cell("T4").FormatedValue(), "");
     Internal::Load(Cell("9"), "V0\t9\tabc");
-    EXPECT_EQ(Cell("9").FormatedValue(), "abc");
+    EXPECT_EQ(Cell("9").FormatedValue(), "");
     Internal::Load(Cell("9"), "V0\t9\t");
     EXPECT_EQ(Cell("9").FormatedValue(), "");
 }

@@ -132,7 +132,7 @@ TEST_F(CValuesTest, OutputWritesEveryCellInOrderAndLoadReadsThemBack) {
 
     const auto lines = ReadLines(path);
     ASSERT_EQ(lines.size(), 65u);
-    EXPECT_EQ(lines[0], "V0\tG1\t1,234\tTrue");
+    EXPECT_EQ(lines[0], "V0\tG1\t1234\tTrue");  // an amount in its one file text
     EXPECT_EQ(lines[1], "V0\tG2\t0\tFalse");
     EXPECT_EQ(lines[23], "V0\tG24\t \tFalse");
     EXPECT_EQ(lines[31], "V0\tT3\t7.125\tFalse");

@@ -7,6 +7,7 @@
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/Internal.h"
+#include "data/cells/AmountText.h"
 #include "platform/Error.h"
 #include "tests/support/UiTest.h"
 
@@ -14,7 +15,7 @@ using namespace Quorvan93;
 
 namespace {
 
-const CellValueLookup kNoValues = [](const std::string&) -> std::string {
+const CellValueLookup kNoValues = [](const std::string&) -> platform::Currency {
     throw platform::Error(platform::kErrTypeMismatch);
 };
 
@@ -154,14 +155,15 @@ TEST(CaptionsTest, TheNetAmountNamesTheLargerCellFirst) {
     std::map<std::string, std::string> values;
     auto caption = [&](enumStyle30 style) {
         return CellCaption("9", style, false, [&](const std::string& cell) {
-            return values.count(cell) ? values[cell] : "0";
+            return values.count(cell) ? *AmountOfText(values[cell], kLargestCellFigure)
+                                      : platform::Currency();
         });
     };
     values = {{"8A", "100"}, {"8B", "250"}};
     EXPECT_EQ(caption(enS30_A), "8B minus 8A");
     values = {{"8A", "250"}, {"8B", "250"}};
     EXPECT_EQ(caption(enS30_A), "8A minus 8B");
-    values = {{"8A", "1,500"}, {"8B", "250"}};  // digit groups are read
+    values = {{"8A", "1,500"}, {"8B", "250"}};
     EXPECT_EQ(caption(enS30_Y), "8A minus 8B");
 
     const std::tuple<enumStyle30, const char*, const char*> pairs[] = {
@@ -232,12 +234,13 @@ TEST_F(CDataCaptionsTest, CaptionOfTheNetAmountReadsTheCells) {
     EXPECT_TRUE(ui().boxes.empty());
 }
 
-TEST_F(CDataCaptionsTest, ACaptionThatCannotBeWorkedOutIsEmpty) {
+// A record that is no amount leaves its cell as it was, so the caption always reads amounts.
+TEST_F(CDataCaptionsTest, ARecordThatIsNoAmountLeavesTheCaptionReadingTheCellsAmount) {
     data->Values()->Item("8A")->Value("100");
-    // Only a restored record can put text that is not a number into an amount.
-    Internal::Load(*data->Values()->Item("8B"), "V0\t8B\ta lot\tFalse");
-    EXPECT_EQ(data->GetCaption("9"), "");
-    EXPECT_EQ(OnlyBoxText(), testsupport::ErrorBoxText(13, "Type mismatch", "CData:GetCaption"));
+    data->Values()->Item("8B")->Value("250");
+    EXPECT_FALSE(Internal::Load(*data->Values()->Item("8B"), "V0\t8B\ta lot\tFalse"));
+    EXPECT_EQ(data->GetCaption("9"), "8B minus 8A");
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 TEST_F(CDataCaptionsTest, ReasonsAndOneReason) {

@@ -35,10 +35,10 @@ TEST_F(Annual1HTest, TheCentsAreCutOffTheYearsSumNotOffEachAmount) {
         std::to_string(std::lround(std::trunc(kYearsAmounts + 12.5 + 0.75)));
 
     const auto data = Read(kReturn);
-    EXPECT_EQ(Cell(*data, "1H"), expected);
+    EXPECT_EQ(AmountIn(*data, "1H"), expected);
     const auto restored = Restored(*data);
     restored->Values()->Item("G1")->Value("446001");
-    EXPECT_EQ(Cell(*restored, "1H"), expected);
+    EXPECT_EQ(AmountIn(*restored, "1H"), expected);
 }
 
 // The annual return stores no amount of its own: the amount of the June quarter, stored under
@@ -51,10 +51,10 @@ TEST_F(Annual1HTest, TheAmountStoredUnderTheReturnsOwnDateCounts) {
     const std::string expected = std::to_string(std::lround(kYearsAmounts + 4700));
 
     const auto data = Read(kReturn);
-    EXPECT_EQ(Cell(*data, "1H"), expected);
+    EXPECT_EQ(AmountIn(*data, "1H"), expected);
     data->ReadFileSetups(setup.string(), true);
     data->Refresh();
-    EXPECT_EQ(Cell(*data, "1H"), expected);
+    EXPECT_EQ(AmountIn(*data, "1H"), expected);
     data->WriteFileSetups();
     EXPECT_EQ(LinesCoded(Contents(setup), "P0"), stored);
 }

@@ -93,7 +93,7 @@ TEST_F(OwnPeriodAmountTest, AChangeAtAnyInstalmentCellSetsTheAmountOfItsPeriod) 
         Write(annual,
               Replaced(Replaced(Contents(kOption3 / "input.txt"), "Keva 2026\tN", "Keva 2026\tY"),
                        kPeriod, "30/06/2027"));
-        EXPECT_EQ(Cell(*Read(annual), "1H"), std::to_string(2900 + std::stol(own)));
+        EXPECT_EQ(AmountIn(*Read(annual), "1H"), std::to_string(2900 + std::stol(own)));
     }
 }
 

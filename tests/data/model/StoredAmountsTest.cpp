@@ -33,16 +33,16 @@ using namespace storedtest;
 TEST_F(StoredAmountsTest, ARestoredAnnualReturnAddsUpThe1HOfTheStatementBackedUp) {
     PutSetup(kAnnual);
     const auto original = Read(kAnnual / "statement.txt");
-    ASSERT_EQ(Cell(*original, "1H"), "14400");
+    ASSERT_EQ(AmountIn(*original, "1H"), "14400");
     const auto restored = Restored(*original);
     fs::remove_all(SetupFolder());
 
     restored->Values()->Item("G1")->Value("446001");
-    EXPECT_EQ(Cell(*restored, "1H"), "14400");
+    EXPECT_EQ(AmountIn(*restored, "1H"), "14400");
     EXPECT_EQ(Cell(*restored, "2B"), "31,640");
     const auto again = Restored(*restored, "again.bak");
     again->Values()->Item("G1")->Value("446002");
-    EXPECT_EQ(Cell(*again, "1H"), "14400");
+    EXPECT_EQ(AmountIn(*again, "1H"), "14400");
 
     // As a backup written before the amounts were carried in it.
     const fs::path older = Home() / "older.bak";
@@ -55,7 +55,7 @@ TEST_F(StoredAmountsTest, ARestoredAnnualReturnAddsUpThe1HOfTheStatementBackedUp
     auto fromOlder = std::make_shared<CData>();
     fromOlder->Clear();
     EXPECT_TRUE(fromOlder->ReadFile(older.string(), true));
-    EXPECT_EQ(Cell(*fromOlder, "1H"), "14,400");
+    EXPECT_EQ(AmountIn(*fromOlder, "1H"), "14400");
     EXPECT_TRUE(ui().boxes.empty()) << ui().Texts().front();
 }
 
@@ -225,13 +225,13 @@ TEST_F(StoredAmountsTest, EveryAmountOfOneDateCountsAndIsKept) {
         Write(setup, text);
         const auto stored = Sorted(LinesCoded(text, "P0"));
         const auto data = Read(kAnnual / "statement.txt");
-        EXPECT_EQ(Cell(*data, "1H"), "14415");
+        EXPECT_EQ(AmountIn(*data, "1H"), "14415");
 
         data->WriteFileSetups();
 
         for (const auto& file : {setup, SetupFolder() / "Default.bas"})
             EXPECT_EQ(Sorted(LinesCoded(Contents(file), "P0")), stored) << file;
-        EXPECT_EQ(Cell(*Read(kAnnual / "statement.txt"), "1H"), "14415");
+        EXPECT_EQ(AmountIn(*Read(kAnnual / "statement.txt"), "1H"), "14415");
     }
 }
 

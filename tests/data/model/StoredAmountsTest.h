@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cells/AmountText.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
@@ -98,6 +99,12 @@ protected:
     }
     static std::string Cell(const Quorvan93::CData& data, const std::string& cell) {
         return data.Values()->Item(cell)->Value();
+    }
+    // The amount the cell holds, in the file text of an amount ("14400"); "none" where it
+    // holds none.
+    static std::string AmountIn(const Quorvan93::CData& data, const std::string& cell) {
+        const auto& amount = data.Values()->Item(cell)->Amount();
+        return amount ? Quorvan93::AmountFileText(*amount) : "none";
     }
 
 private:

@@ -271,8 +271,8 @@ TEST_F(AccountsTest, AmountsAndRoundingThroughIData) {
     Internal::Load(*data->Links(), "L0\tT1\t4-1000\tD3");
     EXPECT_TRUE(asData.IsLinkedAccount("T1", "other"));
     // At a link-only cell it stands for the value the user entered there.
-    data->Values()->Item("7")->Value("250.5");
-    EXPECT_EQ(asData.AccountAmount("7"), Currency::FromDouble(250.5));
+    data->Values()->Item("7")->Value("1,250");
+    EXPECT_EQ(asData.AccountAmount("7"), Currency::FromDouble(1250));
 }
 
 TEST(RecordRoundingTest, TheCentsThatRoundingToDollarsDrops) {

@@ -18,6 +18,13 @@ using namespace printouttest;
 using Access = Panora93::RPrintout80TestAccess;
 using ::testing::ElementsAre;
 
+// A cell holding the amount typed as `text`; none for a cell never set.
+CValue CellHolding(const char* text) {
+    CValue cell;
+    if (text) cell.Value(std::string(text));
+    return cell;
+}
+
 TEST(PaymentAnswerTest, FirstIsMoreAsWholeDollarsIn64Bits) {
     struct Case {
         const char* first;
@@ -28,14 +35,14 @@ TEST(PaymentAnswerTest, FirstIsMoreAsWholeDollarsIn64Bits) {
         {"0", "0", false},          {"100", "100", false},
         {"101", "100", true},       {"-5", "-10", true},  // signs do not matter, only which is less
         {"0", "-3", true},          {"", "", false},
-        {"abc", "-1", true},        // a text that is not a number counts 0
+        {nullptr, "-1", true},      // a cell holding no amount counts 0
         {"100.4", "100.3", false},  // whole dollars
         {"3000000000", "1", true},  // beyond 32 bits
         {"1", "3000000000", false}, {"5000000000", "4000000000", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Panora93::FirstIsMore(c.first, c.second), c.more)
-            << c.first << " against " << c.second;
+        EXPECT_EQ(Panora93::FirstIsMore(CellHolding(c.first), CellHolding(c.second)), c.more)
+            << (c.first ? c.first : "none") << " against " << c.second;
 }
 
 TEST(PrintPaymentOrRefundTest, TheTotalsChooseTheBox) {
