@@ -150,10 +150,13 @@ TEST_F(MainWindowStatesTest, SelectCellShowsTheCellsPageBeforeSelectingIt) {
 TEST_F(MainWindowStatesTest, TheLinkDialogOpensWithTheCellsAmount) {
     Quorvan::frmMain window(parts);
     window.SetData(Read(ExampleFile()));
-    window.Data()->Values()->Item("G1")->Value("1234.5");
-    window.TriggerSetup("G1");
-    EXPECT_EQ(linkCell, "G1");
-    EXPECT_EQ(linkAmount, platform::Currency::FromDouble(1234.5));
+    // The cell's amount, not a reading of its grouped text (which would stop at the comma).
+    for (const auto& [typed, amount] : {std::pair{"1234.5", 1234.5}, {"12,345", 12345.0}}) {
+        window.Data()->Values()->Item("G1")->Value(typed);
+        window.TriggerSetup("G1");
+        EXPECT_EQ(linkCell, "G1");
+        EXPECT_EQ(linkAmount, platform::Currency::FromDouble(amount)) << typed;
+    }
 }
 
 TEST_F(MainWindowStatesTest, HelpOpensAtTheTopicTheFocusedFieldSet) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cells/AmountText.h"
 #include "data/cells/CValues.h"
 #include "data/model/Internal.h"
 #include "platform/Error.h"
@@ -46,23 +47,23 @@ struct InputCase {
 
 TEST_F(CValueTest, InputRulesByKindOfCell) {
     const InputCase cases[] = {
-        {"G1", "5", "", "0"},           // an empty text is a zero
-        {"G1", "5", "   ", "0"},        // and so is a text of blanks
-        {"G1", "0", " 12 ", "12"},        // an amount is held as its figure, grouped
-        {"G1", "0", "1234", "1,234"},     //
-        {"G1", "0", "1,234", "1,234"},    // digit-group commas are a number
+        {"G1", "5", "", "0"},                // an empty text is a zero
+        {"G1", "5", "   ", "0"},             // and so is a text of blanks
+        {"G1", "0", " 12 ", "12"},           // an amount is held as its figure, grouped
+        {"G1", "0", "1234", "1,234"},        //
+        {"G1", "0", "1,234", "1,234"},       // digit-group commas are a number
         {"G1", "0", "1234.99", "1,234.99"},  // a figure set with cents carries them
-        {"G1", "0", "-75", "-75"},      // amounts may be negative here; the checks say so
-        {"9", "0", "-1500", "-1,500"},  // the net amount keeps its sign in the store
-        {"T2", "0", "   ", "0"},        // a rate of blanks is a zero
-        {"T2", "0", "7.5", "7.5"},      //
-        {"T3", "0", "", "0"},           //
-        {"T4", " ", "", "0"},           // an empty reason code is a zero too
-        {"T4", "0", " ", " "},          // but a blank reason code stays blank
-        {"G24", " ", " 5", " 5"},       // reason codes are stored exactly as given
-        {"F4", " ", "ab", "ab"},        // and are not read as numbers
-        {"G7", "0", "50", "50"},        // G18 holds nothing: no question
-        {"G18", "0", "-5", "-5"},       //
+        {"G1", "0", "-75", "-75"},           // amounts may be negative here; the checks say so
+        {"9", "0", "-1500", "-1,500"},       // the net amount keeps its sign in the store
+        {"T2", "0", "   ", "0"},             // a rate of blanks is a zero
+        {"T2", "0", "7.5", "7.5"},           //
+        {"T3", "0", "", "0"},                //
+        {"T4", " ", "", "0"},                // an empty reason code is a zero too
+        {"T4", "0", " ", " "},               // but a blank reason code stays blank
+        {"G24", " ", " 5", " 5"},            // reason codes are stored exactly as given
+        {"F4", " ", "ab", "ab"},             // and are not read as numbers
+        {"G7", "0", "50", "50"},             // G18 holds nothing: no question
+        {"G18", "0", "-5", "-5"},            //
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cell) + " <- '" + c.input + "'");
@@ -98,15 +99,20 @@ TEST_F(CValueTest, NoEventsSilencesTheUpdate) {
 }
 
 TEST_F(CValueTest, TextThatIsNotAnAmountShowsTheErrorBoxAndChangesNothing) {
-    Cell("G1").Value("12");
-    updates.clear();
-    ui().SetPointer(platform::kPointerDefault);
-    Cell("G1").Value("abc");
-    EXPECT_EQ(Cell("G1").Value(), "12");
-    EXPECT_TRUE(updates.empty());
-    EXPECT_EQ(OnlyBoxText(),
-              testsupport::ErrorBoxText(13, "Type mismatch", "CValue:Value\r\nFor value G1"));
-    EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+    for (const char* text : {"abc", "1e5", "&H10", "$5", "(5)"}) {
+        SCOPED_TRACE(text);
+        Cell("G1").Value("12");
+        updates.clear();
+        ui().boxes.clear();
+        ui().SetPointer(platform::kPointerDefault);
+        Cell("G1").Value(text);
+        EXPECT_EQ(Cell("G1").Value(), "12");
+        EXPECT_TRUE(updates.empty());
+        EXPECT_EQ(OnlyBoxText(),
+                  testsupport::ErrorBoxText(13, "Type mismatch", "CValue:Value\r\nFor value G1"));
+        EXPECT_EQ(ui().Pointer(), platform::kPointerDefault);
+        EXPECT_FALSE(Cell("G1").AsksToStore(text));
+    }
 }
 
 TEST_F(CValueTest, ThePointerIsTheHourglassWhileSettingAndPutBackAfter) {
@@ -167,6 +173,38 @@ TEST_F(CValueTest, OnlyAPositiveAmountAgainstAPositivePartnerAsks) {
     EXPECT_TRUE(ui().boxes.empty());
     EXPECT_EQ(Cell("G7").Value(), "50");
     EXPECT_EQ(Cell("G1").Value(), "5");
+}
+
+// One amount has one text and one figure, whoever wrote it: typed with or without groups, set
+// as an amount, read from a backup line; a backup writes it in the one file text.
+TEST_F(CValueTest, AnAmountHasOneTextWhateverWroteIt) {
+    struct Case {
+        const char* text;  // what was typed, or the backup line's value
+        const char* held;
+        const char* file;  // its one text in a file
+    };
+    const Case cases[] = {{"17950", "17,950", "17950"},
+                          {"17,950", "17,950", "17950"},
+                          {"-1,500", "-1,500", "-1500"},
+                          {"0", "0", "0"},
+                          {"99,999,999,999", "99,999,999,999", "99999999999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto amount = AmountOfText(c.text, kLargestCellFigure);
+        ASSERT_TRUE(amount);
+        Cell("G1").Value(c.text);
+        EXPECT_EQ(Cell("G1").Value(), c.held);
+        EXPECT_EQ(Cell("G1").Amount(), amount);
+        Cell("G1").Value("5");
+        Cell("G1").Value(*amount);
+        EXPECT_EQ(Cell("G1").Value(), c.held);
+        Cell("G1").Value("5");
+        ASSERT_TRUE(Internal::Load(Cell("G1"), std::string("V0\tG1\t") + c.text + "\tTrue"));
+        EXPECT_EQ(Cell("G1").Value(), c.held);
+        EXPECT_EQ(Cell("G1").Amount(), amount);
+        EXPECT_EQ(AmountFileText(*Cell("G1").Amount()), c.file);
+    }
+    EXPECT_TRUE(ui().boxes.empty());
 }
 
 // A field asks it before it sets the text, so that the question waits for the typed figure.
