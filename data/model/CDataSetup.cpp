@@ -41,6 +41,7 @@
 #include "platform/LineFile.h"
 #include "platform/LineReader.h"
 #include "platform/Regional.h"
+#include "platform/SameFile.h"
 #include "platform/Ui.h"
 
 namespace Quorvan93 {
@@ -276,11 +277,8 @@ CData::SetupFileAttempt CData::WriteUnlessRefused(const std::filesystem::path& p
                                                   bool chosenByUser,
                                                   const StoredAmountLines& keptAmounts,
                                                   SetupLosses& losses) {
-    std::error_code ec;
-    const auto refused = std::ranges::find_if(refusedSetups_, [&](const auto& setup) {
-        // A name that leads nowhere (a loop of links) is the same name.
-        return setup.file == path || std::filesystem::equivalent(setup.file, path, ec);
-    });
+    const auto refused = std::ranges::find_if(
+        refusedSetups_, [&](const auto& setup) { return platform::IsSameFile(setup.file, path); });
     if (refused != refusedSetups_.end() && !chosenByUser)
         return {{path, SetupFileResult::LeftAsRefused, refused->refusal}, std::nullopt};
     // Not even a file the user chose: what could not be read of it would be lost. The caller

@@ -12,6 +12,7 @@
 #include "platform/Date.h"
 #include "platform/LineFile.h"
 #include "platform/LineReader.h"
+#include "platform/SameFile.h"
 #include "platform/Ui.h"
 
 namespace Quorvan93 {
@@ -40,8 +41,7 @@ StoredAmountLines StoredAmountLines::Of(const std::filesystem::path& path) {
 }
 
 bool StoredAmountLines::MayReplace(const std::filesystem::path& path) const {
-    std::error_code ec;
-    return unread_.empty() || (path != file_ && !std::filesystem::equivalent(path, file_, ec));
+    return unread_.empty() || !platform::IsSameFile(path, file_);
 }
 
 void StoredAmountLines::ShowNotReplaced() const {
