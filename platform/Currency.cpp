@@ -70,6 +70,11 @@ double CutToWholeDollars(double amount) {
     return WithoutSignedZero(std::trunc(AsWritten(amount)));
 }
 
+Currency CutToWholeDollars(Currency amount) {
+    // Integer division truncates toward zero, as the rule cuts.
+    return Currency::FromRaw(amount.Raw() / Currency::kScale * Currency::kScale);
+}
+
 std::string CutToWholeDollarText(double amount) {
     return FormatNumber(CutToWholeDollars(amount), "###,###,###,###,##0");
 }

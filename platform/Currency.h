@@ -55,6 +55,8 @@ private:
 // The statement's rule: the cents cut off toward zero (1122.27 gives 1122, -2.09 gives -2,
 // 0.99 gives 0). Every figure the statement holds is cut so.
 double CutToWholeDollars(double amount);
+// The same rule on an amount held exactly, which needs no text to decide on.
+Currency CutToWholeDollars(Currency amount);
 // The same figure as text grouped by thousands, as the statement shows it ("1,122", "-2", "0").
 std::string CutToWholeDollarText(double amount);
 // To the nearest whole dollar, a half away from zero (2.5 gives 3, -2.5 gives -3): a figure
