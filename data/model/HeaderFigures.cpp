@@ -30,8 +30,6 @@ std::vector<HeaderFigure> HeaderFigures(const CData& data) {
 }
 
 void PutHeaderFigure(CValue& cell, const HeaderFigure& figure) {
-    // The amount goes in as the text its file line has always held ("6200", where a worked-out
-    // total holds "6,200"), so that a backup of the statement is written as before.
     if (const auto* amount = std::get_if<platform::Currency>(&figure.figure))
         cell.Value(AmountFileText(*amount));
     else
