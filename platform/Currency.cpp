@@ -74,6 +74,11 @@ Currency CutToWholeDollarAmount(double amount) {
     return Currency::FromDouble(CutToWholeDollars(amount));
 }
 
+Currency CutToWholeDollars(Currency amount) {
+    // Integer division truncates toward zero, as the rule cuts.
+    return Currency::FromRaw(amount.Raw() / Currency::kScale * Currency::kScale);
+}
+
 std::string CutToWholeDollarText(double amount) {
     return FormatNumber(CutToWholeDollars(amount), "###,###,###,###,##0");
 }

@@ -57,6 +57,8 @@ private:
 double CutToWholeDollars(double amount);
 // The same figure as an amount, for a cell to hold.
 Currency CutToWholeDollarAmount(double amount);
+// The same rule on an amount held exactly, which needs no text to decide on.
+Currency CutToWholeDollars(Currency amount);
 // The same figure as text grouped by thousands, as the statement shows it ("1,122", "-2", "0").
 std::string CutToWholeDollarText(double amount);
 // To the nearest whole dollar, a half away from zero (2.5 gives 3, -2.5 gives -3): a figure

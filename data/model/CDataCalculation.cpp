@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/cells/AmountText.h"
 #include "data/cells/CellGroups.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
@@ -149,7 +150,7 @@ std::shared_ptr<CPersist1H> AmountOfOwnPeriod(const StatementFigures& statement,
                                               const platform::Date& date) {
     auto amount = std::make_shared<CPersist1H>();
     amount->StatementDate(date);
-    amount->Value(statement.Value("1A"));
+    amount->Value(statement.AmountIn("1A").value_or(platform::Currency()));
     return amount;
 }
 
@@ -163,7 +164,7 @@ void Update1H(RecalcStatement& statement, CPersists& persists, const std::string
             persists.PutInPlaceOfItsDate(*AmountOfOwnPeriod(statement, ReadDate(statementDate)));
     } else {
         // Cut as the statement cuts every figure, so that 1H shows what a backup of it restores.
-        statement.StoreValue("1H", platform::CutToWholeDollarAmount(persists.Sum1H(statementDate)));
+        statement.StoreValue("1H", platform::CutToWholeDollars(persists.Sum1H(statementDate)));
     }
 }
 

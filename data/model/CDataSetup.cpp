@@ -165,12 +165,12 @@ bool CData::ReadFileSetup(const std::string& strFileName, bool bolReadPersist,
 
 void CData::PutHeaderAmounts() {
     // A cell off the form takes no amount; one on it shows its zero.
-    for (const auto& [cell, text] : HeaderFigures(*this)) {
-        auto value = m_Values->Item(cell);
+    for (const auto& figure : HeaderFigures(*this)) {
+        auto value = m_Values->Item(figure.cell);
         if (!value || !Internal::IsUsed(*value)) continue;
         value->AllowZero(true);
-        value->Value(text);
-        if (cell == "G21") value->Refresh();
+        PutHeaderFigure(*value, figure);
+        if (figure.cell == "G21") value->Refresh();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/model/CHeaderFBT.h"
 
+#include "data/cells/AmountText.h"
 #include "data/model/HeaderFigures.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
@@ -21,7 +22,7 @@ bool CHeaderFBT::Load(const std::string& line) {
         const auto fields = SplitFields(line);
         reportingPeriod_ = modInternalData::ReportingPeriodFromText(fields.GetString(2));
         const auto amount = HeaderAmountOf(fields.FieldView(3));
-        fbtInstalmentAmount_ = amount.value_or(0);
+        fbtInstalmentAmount_ = amount.value_or(platform::Currency());
         taken = amount.has_value();
     });
     return taken;
@@ -30,7 +31,7 @@ bool CHeaderFBT::Load(const std::string& line) {
 void CHeaderFBT::Output(platform::LineWriter& file) const {
     platform::Guarded("CHeaderFBT:Output", [&] {
         file.WriteLine(JoinFields({"H7", modInternalData::ReportingPeriodToText(reportingPeriod_),
-                                   platform::DoubleToText(fbtInstalmentAmount_)}));
+                                   AmountFileText(fbtInstalmentAmount_)}));
     });
 }
 

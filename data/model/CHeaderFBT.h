@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/model/Enums.h"
+#include "platform/Currency.h"
 
 namespace platform {
 class LineWriter;
@@ -20,8 +21,8 @@ public:
     enumReportingPeriod ReportingPeriod() const { return reportingPeriod_; }
     // The only way to set the reporting period.
     void Obligations(enumReportingPeriod value) { reportingPeriod_ = value; }
-    double FBTInstalmentAmount() const { return fbtInstalmentAmount_; }
-    void FBTInstalmentAmount(double value) { fbtInstalmentAmount_ = value; }
+    platform::Currency FBTInstalmentAmount() const { return fbtInstalmentAmount_; }
+    void FBTInstalmentAmount(platform::Currency value) { fbtInstalmentAmount_ = value; }
     CData* parent() const { return parent_; }
     void Copy(const CHeaderFBT& SourceHeader);
 
@@ -41,7 +42,7 @@ private:
 private:
     CData* parent_ = nullptr;
     enumReportingPeriod reportingPeriod_ = enRPQuarterly;
-    double fbtInstalmentAmount_ = 0;
+    platform::Currency fbtInstalmentAmount_;
     bool isUsed_ = false;
 };
 

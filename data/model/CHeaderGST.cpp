@@ -1,8 +1,9 @@
 #include "data/model/CHeaderGST.h"
 
 #include <string>
-#include "data/model/HeaderFigures.h"
 
+#include "data/cells/AmountText.h"
+#include "data/model/HeaderFigures.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "platform/ErrorBox.h"
@@ -60,7 +61,7 @@ bool CHeaderGST::Load(const std::string& line) {
         if (count >= 9) {
             gstOption_ = platform::ToLong(fields.GetNumber(8));
             const auto amount = HeaderAmountOf(fields.FieldView(9));
-            gstInstalmentAmount_ = amount.value_or(0);
+            gstInstalmentAmount_ = amount.value_or(platform::Currency());
             taken = amount.has_value();
         }
         fuelTaxCreditClaimed_ = count >= 10 && platform::TextToBool(fields.GetString(10));
@@ -81,8 +82,7 @@ void CHeaderGST::Output(platform::LineWriter& file) const {
              modInternalData::CalcMethodToText(calculationMethod_),
              platform::BoolToText(simplifiedAccounting_), platform::DoubleToText(salesPercentage_),
              platform::DoubleToText(purchasesPercentage_), std::to_string(gstOption_),
-             platform::DoubleToText(gstInstalmentAmount_),
-             platform::BoolToText(fuelTaxCreditClaimed_)}));
+             AmountFileText(gstInstalmentAmount_), platform::BoolToText(fuelTaxCreditClaimed_)}));
     });
 }
 

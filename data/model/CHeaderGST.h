@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include <string>
-
 #include "data/model/Enums.h"
+#include "platform/Currency.h"
 
 namespace platform {
 class LineWriter;
@@ -41,8 +40,8 @@ public:
     // 1, 2 or 3; 3 is the GST instalment option.
     int GSTOption() const { return gstOption_; }
     void GSTOption(int value) { gstOption_ = value; }
-    double GSTInstalmentAmount() const { return gstInstalmentAmount_; }
-    void GSTInstalmentAmount(double value) { gstInstalmentAmount_ = value; }
+    platform::Currency GSTInstalmentAmount() const { return gstInstalmentAmount_; }
+    void GSTInstalmentAmount(platform::Currency value) { gstInstalmentAmount_ = value; }
     bool FuelTaxCreditClaimed() const { return fuelTaxCreditClaimed_; }
     void FuelTaxCreditClaimed(bool value) { fuelTaxCreditClaimed_ = value; }
     // The simplified accounting percentage of a cell: sales at G3, purchases at G14, 100 at
@@ -72,7 +71,7 @@ private:
     double salesPercentage_ = 0;
     double purchasesPercentage_ = 0;
     int gstOption_ = 0;
-    double gstInstalmentAmount_ = 0;
+    platform::Currency gstInstalmentAmount_;
     bool fuelTaxCreditClaimed_ = false;
     bool isUsed_ = false;
 };

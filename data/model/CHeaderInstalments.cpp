@@ -1,8 +1,9 @@
 #include "data/model/CHeaderInstalments.h"
 
 #include <string>
-#include "data/model/HeaderFigures.h"
 
+#include "data/cells/AmountText.h"
+#include "data/model/HeaderFigures.h"
 #include "data/model/RecordLine.h"
 #include "data/model/modInternalData.h"
 #include "platform/ErrorBox.h"
@@ -36,7 +37,7 @@ bool CHeaderInstalments::Load(const std::string& line) {
         const auto rate = HeaderRateOf(fields.FieldView(5));
         const auto amount = HeaderAmountOf(fields.FieldView(6));
         commissionersRate_ = rate.value_or(0);
-        paygInstalmentAmount_ = amount.value_or(0);
+        paygInstalmentAmount_ = amount.value_or(platform::Currency());
         taken = rate && amount;
     });
     return taken;
@@ -48,7 +49,7 @@ void CHeaderInstalments::Output(platform::LineWriter& file) const {
                                    modInternalData::AccountingMethodToText(accountingMethod_),
                                    std::to_string(instalmentOption_),
                                    platform::DoubleToText(commissionersRate_),
-                                   platform::DoubleToText(paygInstalmentAmount_)}));
+                                   AmountFileText(paygInstalmentAmount_)}));
     });
 }
 

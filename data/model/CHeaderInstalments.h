@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/model/Enums.h"
+#include "platform/Currency.h"
 
 namespace platform {
 class LineWriter;
@@ -28,8 +29,8 @@ public:
     void InstalmentOption(int value) { instalmentOption_ = value; }
     double CommissionersRate() const { return commissionersRate_; }
     void CommissionersRate(double value) { commissionersRate_ = value; }
-    double PAYGInstalmentAmount() const { return paygInstalmentAmount_; }
-    void PAYGInstalmentAmount(double value) { paygInstalmentAmount_ = value; }
+    platform::Currency PAYGInstalmentAmount() const { return paygInstalmentAmount_; }
+    void PAYGInstalmentAmount(platform::Currency value) { paygInstalmentAmount_ = value; }
     CData* parent() const { return parent_; }
     void Copy(const CHeaderInstalments& SourceHeader);
 
@@ -52,7 +53,7 @@ private:
     enumAccountingMethod accountingMethod_ = enAMCash;
     int instalmentOption_ = 0;
     double commissionersRate_ = 0;
-    double paygInstalmentAmount_ = 0;
+    platform::Currency paygInstalmentAmount_;
     bool isUsed_ = false;
 };
 

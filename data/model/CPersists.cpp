@@ -22,11 +22,6 @@ namespace {
 
 constexpr long kDaysInSum = 366;
 
-// The amount of an entry as a number; one that is not a number counts as nothing.
-double AmountOf(const CPersist1H& entry) {
-    return platform::TryTextToDouble(entry.Value()).value_or(0.0);
-}
-
 std::optional<long> SerialOf(const std::shared_ptr<CPersist1H>& entry) {
     return entry->StatementDate().Serial();
 }
@@ -45,7 +40,7 @@ bool CPersist1H::Load(std::string_view line, double limit) {
     const auto stored = StoredAmountOfLine(line, limit);
     if (!stored) return false;
     StatementDate(stored->date);
-    Value(AmountFileText(stored->amount));
+    Value(stored->amount);
     return true;
 }
 
@@ -55,8 +50,8 @@ void CPersist1H::Output(platform::LineWriter& file) const {
 
 std::string CPersist1H::Line() const {
     // The line ends with a TAB: an empty fourth field.
-    return JoinFields({Section(), platform::FormatShortDate(statementDate_),
-                       platform::DoubleToText(AmountOf(*this)), ""});
+    return JoinFields(
+        {Section(), platform::FormatShortDate(statementDate_), AmountFileText(value_), ""});
 }
 
 void CPersists::Add1H(const std::shared_ptr<CPersist1H>& aPersist) {
@@ -107,14 +102,14 @@ void CPersists::Remove1H(std::int32_t index) {
     items_.pop_back();
 }
 
-double CPersists::Sum1H(const std::string& strDate) const {
-    if (items_.empty()) return 0;
+platform::Currency CPersists::Sum1H(const std::string& strDate) const {
+    if (items_.empty()) return {};
     const auto date = platform::ParseDate(strDate);
-    if (!date) return 0;
-    double sum = 0;
+    if (!date) return {};
+    platform::Currency sum;
     for (const auto& entry : items_) {
         const long days = date->Serial() - entry->StatementDate().Serial();
-        if (days >= 0 && days <= kDaysInSum) sum += AmountOf(*entry);
+        if (days >= 0 && days <= kDaysInSum) sum += entry->Value();
     }
     return sum;
 }
@@ -144,12 +139,12 @@ void CPersists::RemoveDate(const platform::Date& date) {
 
 void CPersists::TakeDatesOf(const CPersists& read, const std::optional<platform::Date>& except) {
     // By date, the amounts taken of it: an exact copy of one is passed by.
-    std::unordered_map<long, std::unordered_set<std::string>> taken;
+    std::unordered_map<long, std::unordered_set<std::int64_t>> taken;
     std::vector<std::shared_ptr<CPersist1H>> amounts;
     for (const auto& entry : read.items_) {
         const auto& date = entry->StatementDate();
         if (except && date == *except) continue;
-        if (!taken[date.Serial()].insert(entry->Value()).second) continue;
+        if (!taken[date.Serial()].insert(entry->Value().Raw()).second) continue;
         auto copy = std::make_shared<CPersist1H>();
         copy->Copy(*entry);
         amounts.push_back(std::move(copy));

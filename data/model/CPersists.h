@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/records/WorkCounter.h"
+#include "platform/Currency.h"
 #include "platform/Date.h"
 
 namespace platform {
@@ -30,9 +31,9 @@ public:
         return statementDate_;
     }
     void StatementDate(const platform::Date& value) { statementDate_ = value; }
-    // The amount as decimal text.
-    const std::string& Value() const { return value_; }
-    void Value(const std::string& value) { value_ = value; }
+    // The amount stored, to four places; its text is made only where its line is written.
+    platform::Currency Value() const { return value_; }
+    void Value(platform::Currency value) { value_ = value; }
     void Copy(const CPersist1H& Source);
 
 private:
@@ -48,7 +49,7 @@ private:
     std::string Line() const;
 
     platform::Date statementDate_;
-    std::string value_;
+    platform::Currency value_;
 };
 
 // Whether the statement has set the amount of its own period: the read put the data file's
@@ -85,9 +86,9 @@ public:
     std::int32_t Find1H(const platform::Date& date) const;
     // Moves the last entry into the gap; a position outside 1 to the count is ignored.
     void Remove1H(std::int32_t index);
-    // The sum of the amounts dated from 366 days before the date up to the date itself; 0 when
-    // the text is not a date. An amount that is not a number counts as 0.
-    double Sum1H(const std::string& strDate) const;
+    // The sum of the amounts dated from 366 days before the date up to the date itself, exact
+    // to the last of their four places; 0 when the text is not a date.
+    platform::Currency Sum1H(const std::string& strDate) const;
     void Clear() { Clear1H(); }
     void Copy(const CPersists& Source);
     // A copy of `amount` in place of every amount stored under its date (see InPlaceOfTheirDates).

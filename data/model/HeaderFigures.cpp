@@ -1,6 +1,7 @@
 #include "data/model/HeaderFigures.h"
 
 #include "data/cells/AmountText.h"
+#include "data/cells/CValue.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
@@ -14,9 +15,7 @@
 namespace Quorvan93 {
 
 std::vector<HeaderFigure> HeaderFigures(const CData& data) {
-    auto amount = [](double dollars) {
-        return platform::DoubleToText(platform::CutToWholeDollars(dollars));
-    };
+    auto amount = [](platform::Currency dollars) { return platform::CutToWholeDollars(dollars); };
     std::vector<HeaderFigure> figures;
     if (PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption()))
         figures.push_back({"G21", amount(data.Header_GST()->GSTInstalmentAmount())});
@@ -30,11 +29,16 @@ std::vector<HeaderFigure> HeaderFigures(const CData& data) {
     return figures;
 }
 
-std::optional<double> HeaderAmountOf(std::string_view field) {
-    if (platform::WithoutPastedBlanks(field).empty()) return 0.0;
-    const auto amount = AmountOfText(field, kLargestCellFigure);
-    if (!amount) return std::nullopt;
-    return amount->ToDouble();
+void PutHeaderFigure(CValue& cell, const HeaderFigure& figure) {
+    if (const auto* amount = std::get_if<platform::Currency>(&figure.figure))
+        cell.Value(*amount);
+    else
+        cell.Value(std::get<std::string>(figure.figure));
+}
+
+std::optional<platform::Currency> HeaderAmountOf(std::string_view field) {
+    if (platform::WithoutPastedBlanks(field).empty()) return platform::Currency();
+    return AmountOfText(field, kLargestCellFigure);
 }
 
 std::optional<double> HeaderRateOf(std::string_view field) {

@@ -45,7 +45,7 @@ void WorkOutInput(CData& data, RecalcStatement& statement, const std::string& ce
                      [&](const HeaderFigure& figure) { return figure.cell == cell; });
     if (given != figures.end()) {
         if (!flagged) value->AllowZero(true);
-        value->Value(given->text);
+        PutHeaderFigure(*value, *given);
         return;
     }
     value->Value(kReasonCodeCells.Has(cell) ? " " : "0");

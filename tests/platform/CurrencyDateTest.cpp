@@ -80,6 +80,8 @@ TEST(WholeDollars, EachRuleCutsOrRoundsAsItsNameSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(DoubleToText(c.amount));
         EXPECT_EQ(CutToWholeDollars(c.amount), c.cut);
+        // The rule on the amount held exactly cuts alike.
+        EXPECT_EQ(CutToWholeDollars(Currency::FromDouble(c.amount)), Currency::FromDouble(c.cut));
         EXPECT_EQ(CutToWholeDollarText(c.amount), c.cutText);
         EXPECT_EQ(RoundHalfAwayToWholeDollars(c.amount), c.halfAway);
         EXPECT_EQ(RoundHalfEvenToWholeDollars(c.amount), c.halfEven);

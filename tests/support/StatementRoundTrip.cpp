@@ -30,6 +30,7 @@
 #include "data/records/CLinks.h"
 #include "data/records/CPayrolls.h"
 #include "data/records/CWTaxCodes.h"
+#include "platform/Currency.h"
 #include "platform/Date.h"
 #include "platform/Regional.h"
 #include "tests/support/StoredAmountsKept.h"
@@ -53,6 +54,7 @@ public:
     Line& operator<<(double number) { return *this << platform::DoubleToText(number); }
     Line& operator<<(int number) { return *this << std::to_string(number); }
     Line& operator<<(bool flag) { return *this << platform::BoolToText(flag); }
+    Line& operator<<(platform::Currency amount) { return *this << amount.ToText(); }
     const std::string& Text() const { return text_; }
 
 private:
@@ -224,14 +226,11 @@ void AddStoredAmounts(const CData& data, std::vector<std::string>& lines) {
     const auto& persists = *data.Persists();
     for (std::int32_t i = 1; i <= persists.Count1H(); ++i) {
         const auto amount = persists.Item1H(i);
-        // Compared as the number it is, as the files give it: the amount of the statement's
-        // own date is its 1A as shown ("3,150"), which a file holds as 3150; one that is no
-        // number is written as 0. One past the statement's limit (a 1A that exceeds it, from
-        // the data file's instalment amount) is written as it is and refused, named, when read.
-        const double number = platform::TryTextToDouble(amount->Value()).value_or(0.0);
-        if (!(std::fabs(number) <= data.MAXVALUE())) continue;
-        lines.push_back((Line("stored 1H") << platform::FormatShortDate(amount->StatementDate())
-                                           << platform::DoubleToText(number))
+        // One past the statement's limit (a 1A that exceeds it, from the data file's
+        // instalment amount) is written as it is and refused, named, when read.
+        if (!(std::fabs(amount->Value().ToDouble()) <= data.MAXVALUE())) continue;
+        lines.push_back((Line("stored 1H")
+                         << platform::FormatShortDate(amount->StatementDate()) << amount->Value())
                             .Text());
     }
 }

@@ -97,7 +97,8 @@ std::vector<std::string> GSTLines(const CData& data) {
     return PrintedLines({
         {!annual, ReportingPeriodLine(gst.ReportingPeriod())},
         {true, "GST option - Option " + std::to_string(gst.GSTOption())},
-        {instalments, "Instalment Amount - " + FormatReportAmount(gst.GSTInstalmentAmount())},
+        {instalments,
+         "Instalment Amount - " + FormatReportAmount(gst.GSTInstalmentAmount().ToDouble())},
         {annual || !instalments, AccountingBasisLine(gst.AccountingMethod())},
         {annual || !instalments, gst.CalculationMethod() == enCMCalculationSheet
                                      ? "Reporting method - Calculation sheet"
@@ -112,8 +113,7 @@ std::vector<std::string> InstalmentLines(const CData& data) {
         {true, ReportingPeriodLine(instalments.ReportingPeriod())},
         {true, "Instalment Option - Option " + std::to_string(option)},
         {option == 2, "Instalment Rate " + platform::DoubleToText(instalments.CommissionersRate())},
-        {option == 1,
-         "Instalment Amount " + platform::DoubleToText(instalments.PAYGInstalmentAmount())},
+        {option == 1, "Instalment Amount " + instalments.PAYGInstalmentAmount().ToText()},
         {true, AccountingBasisLine(instalments.AccountingMethod())},
     });
 }
@@ -123,8 +123,8 @@ std::vector<std::string> OtherTaxLines(const CData& data) {
     const bool fbt = data.IsUsedCell("F1");
     return PrintedLines({
         {fbt, "FBT Reporting period - Quarterly"},
-        {fbt,
-         "ATO Instalment Amount - " + FormatReportAmount(data.Header_FBT()->FBTInstalmentAmount())},
+        {fbt, "ATO Instalment Amount - " +
+                  FormatReportAmount(data.Header_FBT()->FBTInstalmentAmount().ToDouble())},
         {AnyUsed(data, kWETAndLCTCells), "WET & LCT Reporting Period - " + period},
         {data.IsUsedCell("7D"), "FTC Reporting Period - " + period},
     });

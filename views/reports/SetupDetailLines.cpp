@@ -65,7 +65,7 @@ std::vector<std::string> GSTSetupLines(const CData& data) {
         {reported, "Accounting Basis - " + gst.AccountingMethodString()},
         {quarterly, "Option - " + std::to_string(gst.GSTOption())},
         {instalments && quarterly,
-         "Instalment Amount - " + FormatReportAmount(gst.GSTInstalmentAmount())},
+         "Instalment Amount - " + FormatReportAmount(gst.GSTInstalmentAmount().ToDouble())},
         {true, "I Claim Fuel Tax Credits - " + YesNo(gst.FuelTaxCreditClaimed())},
         {!instalments && reported, "Calculation Method - " + gst.CalculationMethodString()},
         {simplifiedLine, "Simplified Accounting Method - " + YesNo(gst.SimplifiedAccounting())},
@@ -94,7 +94,8 @@ std::vector<std::string> InstalmentSetupLines(const CData& data) {
         {reported, "Accounting Basis - " + instalments.AccountingMethodString()},
         {reported, "Option - " + std::to_string(option)},
         {option == 1 && reported,
-         "Instalment Amount - " + FormatReportAmount(instalments.PAYGInstalmentAmount())},
+         "Instalment Amount - " +
+             FormatReportAmount(instalments.PAYGInstalmentAmount().ToDouble())},
         {option == 2 && reported,
          "Instalment Rate - " + platform::DoubleToText(instalments.CommissionersRate())},
         {reported, data.GetPeriodString("H4", true)},
@@ -114,7 +115,7 @@ std::vector<std::string> FBTSetupLines(const CData& data) {
     return PrintedLines({
         {true, obligations + YesNo(period != enRPNever)},
         {period == enRPQuarterly,
-         "Instalment Amount " + FormatReportAmount(fbt.FBTInstalmentAmount())},
+         "Instalment Amount " + FormatReportAmount(fbt.FBTInstalmentAmount().ToDouble())},
         {period == enRPQuarterly, data.GetPeriodString("H7", true)},
     });
 }

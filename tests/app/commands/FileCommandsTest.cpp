@@ -213,7 +213,7 @@ TEST_F(CommandsTest, AnImportOfTheBusinesssOwnSetupKeepsTheHeadersAmounts) {
     }
     const auto stored = host.data->Persists();
     ASSERT_NE(stored->Find1H("30/09/2026"), -1);
-    EXPECT_EQ(stored->Item1H(stored->Find1H("30/09/2026"))->Value(), "3,150");
+    EXPECT_EQ(stored->Item1H(stored->Find1H("30/09/2026"))->Value().ToText(), "3150");
 }
 
 TEST_F(CommandsTest, BackupOverAnExistingFileAsksFirst) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Currency.h"
 #include "platform/Date.h"
 #include "tests/data/calc/FakeStatement.h"
 #include "tests/support/UiTest.h"
@@ -16,7 +17,7 @@ namespace {
 std::shared_ptr<CPersist1H> Entry(platform::Date date, const std::string& value) {
     auto entry = std::make_shared<CPersist1H>();
     entry->StatementDate(date);
-    entry->Value(value);
+    entry->Value(platform::Currency::FromText(value));
     return entry;
 }
 
@@ -31,7 +32,7 @@ bool StoredAmountsFindByDate() {
 bool StoredAmountsSumByDate() {
     CPersists persists;
     persists.Add1H(Entry({2013, 6, 30}, "5"));
-    return persists.Sum1H("30/06/2013") == 5;
+    return persists.Sum1H("30/06/2013") == platform::Currency::FromDouble(5);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ TEST_F(Stored1HTest, AStatementPayingGSTByInstalmentsRecordsIts1AUnderItsDate) {
         Recalculation::Update1H(s, s.persists, "30/09/2013", OwnAmount::Set);
         ASSERT_EQ(s.persists.Count1H(), 1) << style;
         EXPECT_EQ(s.persists.Item1H(1)->StatementDate(), (platform::Date{2013, 9, 30}));
-        EXPECT_EQ(s.persists.Item1H(1)->Value(), "1,250");
+        EXPECT_EQ(s.persists.Item1H(1)->Value().ToText(), "1250");
         EXPECT_EQ(s.values["1H"], "0");
         EXPECT_TRUE(s.trace.empty());
     }
@@ -91,7 +92,7 @@ TEST_F(Stored1HTest, ChangingThe1AOfAStatementTwiceKeepsOneEntryForItsDate) {
     s.gstOption = 3;
     s.Enter({{"1A", "1,000"}, {"1A", "1,500"}});
     ASSERT_EQ(s.persists.Count1H(), 1);
-    EXPECT_EQ(s.persists.Item1H(1)->Value(), "1,500");
+    EXPECT_EQ(s.persists.Item1H(1)->Value().ToText(), "1500");
 }
 
 TEST_F(Stored1HTest, TheAnnualReturnAddsTheInstalmentsOfTheYearUpToItsDate) {
@@ -129,7 +130,8 @@ TEST_F(Stored1HTest, The1AReplacesEveryAmountOfItsDateOnlyWhereTheStatementSetIt
         Recalculation::Update1H(s, s.persists, "30/09/2013", c.own);
         std::vector<std::pair<platform::Date, std::string>> held;
         for (int i = 1; i <= s.persists.Count1H(); ++i)
-            held.emplace_back(s.persists.Item1H(i)->StatementDate(), s.persists.Item1H(i)->Value());
+            held.emplace_back(s.persists.Item1H(i)->StatementDate(),
+                              s.persists.Item1H(i)->Value().ToText());
         EXPECT_EQ(held, c.expected) << (c.own == OwnAmount::Set ? "set" : "not set");
     }
 }

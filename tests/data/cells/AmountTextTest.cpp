@@ -58,6 +58,34 @@ TEST(AmountTextTest, AnAmountIsWhatItsBoxTakes) {
     }
 }
 
+// Up to the largest figure an amount is the one its digits write, past the four places a half to
+// the even place: read through a double, 99,999,999,999,999 came back as 99999999999999.0016.
+TEST(AmountTextTest, AnAmountIsItsDigitsExactlyUpToTheLargestFigure) {
+    const struct {
+        const char* text;
+        const char* amount;
+    } cases[] = {
+        {"99,999,999,999,999", "99999999999999"},
+        {"-99999999999999", "-99999999999999"},
+        {"123456789012.3456", "123456789012.3456"},
+        {"900719925474.0993", "900719925474.0993"},
+        {"1.23456", "1.2346"},
+        {"0.00005", "0"},
+        {"0.00015", "0.0002"},
+        {"0.000051", "0.0001"},
+        {"-0.00005", "0"},
+        {"-2.00025", "-2.0002"},
+        {"007.10", "7.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto amount = AmountOfText(c.text, kLargestCellFigure);
+        ASSERT_TRUE(amount.has_value());
+        EXPECT_EQ(AmountFileText(*amount), c.amount);
+    }
+    EXPECT_FALSE(AmountOfText("100,000,000,000,000", kLargestCellFigure).has_value());
+}
+
 TEST(AmountTextTest, ACellTakesAValueByItsBoxsRule) {
     const struct {
         const char* cell;

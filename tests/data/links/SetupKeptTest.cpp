@@ -279,7 +279,7 @@ TEST_F(SetupKeptTest, AStoredAmountThatCannotBeReadIsKeptAsItWas) {
 
     ASSERT_TRUE(data->WriteFileSetups(file.string()));
 
-    EXPECT_EQ(data->Persists()->Sum1H("31/12/2025"), 400);
+    EXPECT_EQ(data->Persists()->Sum1H("31/12/2025").ToText(), "400");
     EXPECT_EQ(LinesCoded(Contents(file), "P0"),
               (std::vector<std::string>{"P0\t30/09/2025\tfive\t", "P0\tsoon\t100\t",
                                         "P0\t31/12/2025\t400\t"}));

@@ -96,7 +96,7 @@ TEST_F(SetupMergeTest, AStoredAmountImportedTwiceIsKeptOnce) {
     ASSERT_EQ(data->Persists()->Count1H(), 2);
     const auto march = data->Persists()->Find1H("31/03/2026");
     ASSERT_NE(march, -1);
-    EXPECT_EQ(data->Persists()->Item1H(march)->Value(), "650");
+    EXPECT_EQ(data->Persists()->Item1H(march)->Value().ToText(), "650");
     Merge(kH0 + "P0\t30/06/2026\t1\t\r\n", false);
     EXPECT_EQ(data->Persists()->Count1H(), 2);
 }

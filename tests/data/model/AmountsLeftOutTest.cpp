@@ -137,7 +137,7 @@ std::set<std::string> Held(const CData& data) {
     const auto& persists = *data.Persists();
     for (int i = 1; i <= persists.Count1H(); ++i)
         held.insert(platform::FormatShortDate(persists.Item1H(i)->StatementDate()) + " " +
-                    persists.Item1H(i)->Value());
+                    persists.Item1H(i)->Value().ToText());
     return held;
 }
 
@@ -249,7 +249,7 @@ TEST_F(AmountsLeftOutTest, TheLastSavedSetupTakenAtTheReadSaysSoOnce) {
             Written("export.txt", Export("30/09/2026", 3150, false, c.abn)).string()));
         EXPECT_EQ(ui().Texts(), c.boxes);
         // The statement holds its own period's amount alone.
-        EXPECT_EQ(Held(*data), std::set<std::string>{"30/09/2026 3,150"});
+        EXPECT_EQ(Held(*data), std::set<std::string>{"30/09/2026 3150"});
     }
 }
 

@@ -135,7 +135,8 @@ TEST_F(BackupAmountTextTest, AValueAndAStoredAmountReadOneTextAlike) {
         if (c.figure) {
             EXPECT_EQ(platform::TextToDouble(Value("W2")), std::trunc(*c.figure));
             ASSERT_EQ(data->Persists()->Count1H(), 1);
-            EXPECT_EQ(platform::TextToDouble(data->Persists()->Item1H(1)->Value()), *c.figure);
+            EXPECT_EQ(data->Persists()->Item1H(1)->Value(),
+                      platform::Currency::FromDouble(*c.figure));
             EXPECT_TRUE(ui().boxes.empty());
         } else {
             EXPECT_EQ(Value("W2"), "0");

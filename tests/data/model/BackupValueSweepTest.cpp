@@ -48,7 +48,7 @@ std::vector<std::string> Held(const CData& data) {
     for (std::int32_t i = 1; i <= data.Persists()->Count1H(); ++i) {
         const auto amount = data.Persists()->Item1H(i);
         held.push_back("P0 " + platform::FormatShortDate(amount->StatementDate()) + " " +
-                       amount->Value());
+                       amount->Value().ToText());
     }
     return held;
 }

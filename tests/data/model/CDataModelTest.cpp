@@ -41,16 +41,16 @@ TEST_F(CDataModelTest, ClearKeepsTheCompanyHeadersAndStoredAmounts) {
 
 TEST_F(CDataModelTest, CopyTakesTheRecordsButNotTheFormType) {
     auto source = std::make_shared<CData>();
-    source->Header_FBT()->FBTInstalmentAmount(750);
+    source->Header_FBT()->FBTInstalmentAmount(platform::Currency::FromDouble(750));
     source->Company()->CompanyName("Source");
     source->Header_Document()->ContactName("Mara Quill");
     auto entry = std::make_shared<CPersist1H>();
-    entry->Value("1500");
+    entry->Value(platform::Currency::FromDouble(1500));
     source->Persists()->Add1H(entry);
 
     auto target = std::make_shared<CData>();
     target->Copy(*source);
-    EXPECT_EQ(target->Header_FBT()->FBTInstalmentAmount(), 750);
+    EXPECT_EQ(target->Header_FBT()->FBTInstalmentAmount(), platform::Currency::FromDouble(750));
     EXPECT_EQ(target->Company()->CompanyName(), "Source");
     EXPECT_EQ(target->Header_Document()->ContactName(), "Mara Quill");
     ASSERT_EQ(target->Persists()->Count1H(), 1);

@@ -52,10 +52,10 @@ TEST_F(CDataReadFileTest, ReadsAQuarterlyDataFile) {
     EXPECT_EQ(company.PhoneNumber(), "(02) 5550 1234");
     EXPECT_EQ(company.Address(), "12 Orrin Street\r\nFairlight NSW 2094\r\n");
     EXPECT_EQ(data->Header_GST()->GSTOption(), 3);
-    EXPECT_EQ(data->Header_GST()->GSTInstalmentAmount(), 1500);
+    EXPECT_EQ(data->Header_GST()->GSTInstalmentAmount().ToDouble(), 1500);
     EXPECT_EQ(data->Header_Withholdings()->ReportingPeriod(), enRPQuarterly);
-    EXPECT_EQ(data->Header_Instalments()->PAYGInstalmentAmount(), 2400);
-    EXPECT_EQ(data->Header_FBT()->FBTInstalmentAmount(), 500);
+    EXPECT_EQ(data->Header_Instalments()->PAYGInstalmentAmount().ToDouble(), 2400);
+    EXPECT_EQ(data->Header_FBT()->FBTInstalmentAmount().ToDouble(), 500);
 
     EXPECT_EQ(data->MAXVALUE(), 9999999999.0);
     EXPECT_FALSE(data->UseSimplifiedAccounting);
@@ -259,7 +259,7 @@ TEST_F(CDataReadFileTest, TheFBTInstalmentAmountIsTakenInWholeDollars) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         auto read = std::make_shared<CData>();
         ASSERT_TRUE(read->ReadFile(file.string()));
-        ASSERT_EQ(read->Header_FBT()->FBTInstalmentAmount(), std::stod(amount));
+        ASSERT_EQ(read->Header_FBT()->FBTInstalmentAmount().ToDouble(), std::stod(amount));
         EXPECT_EQ(read->Values()->Item("F1")->Value(), "750");
         EXPECT_EQ(read->Values()->Item("6A")->Value(), "750");
     }

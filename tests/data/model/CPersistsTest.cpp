@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/model/Internal.h"
+#include "platform/Currency.h"
 #include "platform/Date.h"
 #include "platform/Regional.h"
 #include "tests/support/ModelFiles.h"
@@ -21,7 +22,7 @@ namespace {
 std::shared_ptr<CPersist1H> Entry(const std::string& date, const std::string& value) {
     auto entry = std::make_shared<CPersist1H>();
     entry->StatementDate(*platform::ParseDate(date));
-    entry->Value(value);
+    entry->Value(platform::Currency::FromText(value));
     return entry;
 }
 
@@ -36,19 +37,30 @@ TEST_F(CPersistsTest, SumCoversTheDateAndThe366DaysBefore) {
     list.Add1H(Entry("28/06/2025", "3000"));   // 367 days before
     list.Add1H(Entry("01/07/2026", "40000"));  // a day after
     list.Add1H(Entry("31/03/2026", "5.5"));
-    EXPECT_EQ(list.Sum1H("30/06/2026"), 125.5);
+    EXPECT_EQ(list.Sum1H("30/06/2026").ToText(), "125.5");
+}
+
+// Amounts with cents add up to the cent: as doubles, 1000.10 + 2000.20 + 4000.40 is
+// 7000.700000000001.
+TEST_F(CPersistsTest, TheSumOfAmountsWithCentsIsExact) {
+    CPersists list;
+    list.Add1H(Entry("30/09/2025", "1000.10"));
+    list.Add1H(Entry("31/12/2025", "2000.20"));
+    list.Add1H(Entry("31/03/2026", "4000.40"));
+    list.Add1H(Entry("30/06/2026", "-0.0001"));
+    EXPECT_EQ(list.Sum1H("30/06/2026").Raw(), 70006999);
+    list.RemoveDate({2026, 6, 30});
+    EXPECT_EQ(list.Sum1H("30/06/2026"), platform::Currency::FromRaw(70007000));
 }
 
 TEST_F(CPersistsTest, TextThatIsNotADateGivesTheNeutralAnswer) {
     CPersists list;
     EXPECT_EQ(list.Find1H("anything"), -1);
     list.Add1H(Entry("30/06/2026", "100"));
-    list.Add1H(Entry("31/03/2026", "not a number"));
+    list.Add1H(Entry("31/03/2026", "5"));
     EXPECT_EQ(list.Find1H("June"), -1);
-    EXPECT_EQ(list.Sum1H("June"), 0);
+    EXPECT_EQ(list.Sum1H("June"), platform::Currency());
     EXPECT_EQ(list.Find1H(""), -1);
-    // An amount that is not a number adds nothing.
-    EXPECT_EQ(list.Sum1H("30/06/2026"), 100);
     EXPECT_EQ(list.Find1H("31/3/2026"), 2);
     EXPECT_TRUE(ui().boxes.empty());
 }
@@ -63,8 +75,8 @@ TEST_F(CPersistsTest, RemoveMovesTheLastEntryIntoTheGap) {
     EXPECT_EQ(list.Count1H(), 3);
     list.Remove1H(2);
     ASSERT_EQ(list.Count1H(), 2);
-    EXPECT_EQ(list.Item1H(1)->Value(), "1");
-    EXPECT_EQ(list.Item1H(2)->Value(), "3");
+    EXPECT_EQ(list.Item1H(1)->Value().ToText(), "1");
+    EXPECT_EQ(list.Item1H(2)->Value().ToText(), "3");
     EXPECT_EQ(list.Item1H(0), nullptr);
     EXPECT_EQ(list.Item1H(3), nullptr);
     // Finding by date follows the moves, and a date that comes twice is found at its first
@@ -75,7 +87,7 @@ TEST_F(CPersistsTest, RemoveMovesTheLastEntryIntoTheGap) {
     EXPECT_EQ(list.Find1H("31/03/2026"), 1);
     list.Remove1H(1);
     EXPECT_EQ(list.Find1H("31/03/2026"), 1);
-    EXPECT_EQ(list.Item1H(1)->Value(), "4");
+    EXPECT_EQ(list.Item1H(1)->Value().ToText(), "4");
     EXPECT_EQ(list.Find1H("30/09/2026"), 2);
 }
 
@@ -83,21 +95,23 @@ TEST_F(CPersistsTest, EntriesAreCopiesOfWhatIsGiven) {
     auto given = Entry("30/06/2026", "100");
     CPersists source;
     source.Add1H(given);
-    given->Value("999");
+    given->Value(platform::Currency::FromDouble(999));
     CPersists copy;
     copy.Add1H(Entry("31/12/2025", "7"));
     copy.Copy(source);
-    copy.Item1H(1)->Value("555");
+    copy.Item1H(1)->Value(platform::Currency::FromDouble(555));
     ASSERT_EQ(copy.Count1H(), 1);
-    EXPECT_EQ(source.Item1H(1)->Value(), "100");
+    EXPECT_EQ(source.Item1H(1)->Value().ToText(), "100");
 }
 
 TEST_F(CPersistsTest, WritesOneLinePerEntryEndingInATab) {
     CPersists list;
     list.Add1H(Entry("30/06/2026", "1234.50"));
-    list.Add1H(Entry("5/1/2026", "not a number"));
+    list.Add1H(Entry("5/1/2026", "0"));
+    list.Add1H(Entry("31/3/2026", "-2500.0075"));
     EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(list, file); }),
-              "P0\t30/06/2026\t1234.5\t\r\nP0\t05/01/2026\t0\t\r\n");
+              "P0\t30/06/2026\t1234.5\t\r\nP0\t05/01/2026\t0\t\r\n"
+              "P0\t31/03/2026\t-2500.0075\t\r\n");
 }
 
 // A line adds its amount where it gives a date and a number within the limit; any other adds
@@ -112,8 +126,8 @@ TEST_F(CPersistsTest, LoadAddsTheLinesOfADateAndAnAmountWithinTheLimit) {
         EXPECT_FALSE(Internal::Load(list, refused, kLimit)) << refused;
     ASSERT_EQ(list.Count1H(), 2);
     EXPECT_EQ(list.Item1H(1)->StatementDate(), (platform::Date{2026, 6, 30}));
-    EXPECT_EQ(list.Item1H(1)->Value(), "1234.5");
-    EXPECT_EQ(list.Item1H(2)->Value(), "-999999999");
+    EXPECT_EQ(list.Item1H(1)->Value().ToText(), "1234.5");
+    EXPECT_EQ(list.Item1H(2)->Value().ToText(), "-999999999");
     EXPECT_TRUE(ui().boxes.empty());
 }
 
@@ -123,7 +137,7 @@ TEST_F(CPersistsTest, HoldsMoreEntriesThanA16BitCount) {
     for (int i = 0; i < 40000; ++i) list.Add1H(entry);
     EXPECT_EQ(list.Count1H(), 40000);
     EXPECT_NE(list.Item1H(40000), nullptr);
-    EXPECT_EQ(list.Sum1H("30/06/2026"), 40000);
+    EXPECT_EQ(list.Sum1H("30/06/2026").ToText(), "40000");
 }
 
 namespace {
@@ -133,7 +147,7 @@ std::vector<std::string> Entries(const CPersists& list) {
     std::vector<std::string> entries;
     for (std::int32_t i = 1; i <= list.Count1H(); ++i)
         entries.push_back(platform::FormatShortDate(list.Item1H(i)->StatementDate()) + " " +
-                          list.Item1H(i)->Value());
+                          list.Item1H(i)->Value().ToText());
     return entries;
 }
 
@@ -195,5 +209,5 @@ TEST_F(CPersistsTest, RemoveDateTakesOutEveryAmountOfTheDate) {
     std::ranges::sort(others);
     EXPECT_EQ(left, others);
     EXPECT_EQ(list.Find1H("30/09/2026"), -1);
-    EXPECT_EQ(list.Item1H(list.Find1H("31/12/2026"))->Value(), "4");
+    EXPECT_EQ(list.Item1H(list.Find1H("31/12/2026"))->Value().ToText(), "4");
 }

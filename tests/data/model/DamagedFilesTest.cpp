@@ -502,7 +502,7 @@ TEST_F(DamagedFilesTest, ManyStoredAmountsMergeInWorkThatGrowsWithTheList) {
         const std::uint64_t read = records::storedAmountDates.Steps() - before;
         // Every date came twice, with two amounts: both are held, once.
         EXPECT_EQ(data->Persists()->Count1H(), count);
-        EXPECT_EQ(data->Persists()->Sum1H(platform::FormatShortDate(date)), count / 2);
+        EXPECT_EQ(data->Persists()->Sum1H(platform::FormatShortDate(date)).ToDouble(), count / 2);
         return read;
     };
     // Four times the lines: a look through the list for each line would read sixteen times as

@@ -59,7 +59,7 @@ TEST_F(HeaderFiguresTest, AnInstalmentAmountNoBoxTakesIsRefusedWithItsLine) {
             DataFile("inst-option1-quarterly-amount", "\t3250", "\t" + std::string(text));
         CData data;
         ASSERT_TRUE(data.ReadFile(path, false));
-        EXPECT_EQ(data.Header_Instalments()->PAYGInstalmentAmount(), 0);
+        EXPECT_EQ(data.Header_Instalments()->PAYGInstalmentAmount().ToDouble(), 0);
         EXPECT_EQ(data.Values()->Item("T7")->Value(), "0");
         const auto texts = ui().Texts();
         ASSERT_EQ(texts.size(), 1U);

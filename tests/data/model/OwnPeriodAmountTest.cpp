@@ -38,8 +38,7 @@ std::vector<std::string> HeldOfPeriod(const CData& data) {
     const auto& persists = *data.Persists();
     for (int i = 1; i <= persists.Count1H(); ++i)
         if (platform::FormatShortDate(persists.Item1H(i)->StatementDate()) == kPeriod)
-            held.push_back(platform::DoubleToText(
-                platform::TryTextToDouble(persists.Item1H(i)->Value()).value_or(-1)));
+            held.push_back(persists.Item1H(i)->Value().ToText());
     return held;
 }
 

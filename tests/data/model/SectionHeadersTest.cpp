@@ -1,6 +1,7 @@
 // The GST, withholding, instalment and FBT section headers (H2, H3, H4, H7).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/model/CHeaderFBT.h"
@@ -8,6 +9,8 @@
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/CHeaderWithholdings.h"
 #include "data/model/Internal.h"
+#include "platform/Currency.h"
+#include "platform/Regional.h"
 #include "tests/support/ModelFiles.h"
 #include "tests/support/UiTest.h"
 
@@ -41,7 +44,7 @@ TEST_F(SectionHeadersTest, GSTLoadByFieldCount) {
     for (const auto& c : cases) {
         CHeaderGST header;
         header.GSTOption(9);
-        header.GSTInstalmentAmount(99);
+        header.GSTInstalmentAmount(platform::Currency::FromDouble(99));
         header.FuelTaxCreditClaimed(true);
         Internal::Load(header, c.line);
         EXPECT_EQ(header.ReportingPeriod(), enRPQuarterly) << c.line;
@@ -51,7 +54,7 @@ TEST_F(SectionHeadersTest, GSTLoadByFieldCount) {
         EXPECT_EQ(header.SalesPercentage(), c.sales) << c.line;
         EXPECT_EQ(header.PurchasesPercentage(), c.purchases) << c.line;
         EXPECT_EQ(header.GSTOption(), c.option) << c.line;
-        EXPECT_EQ(header.GSTInstalmentAmount(), c.amount) << c.line;
+        EXPECT_EQ(header.GSTInstalmentAmount().ToDouble(), c.amount) << c.line;
         EXPECT_EQ(header.FuelTaxCreditClaimed(), c.fuel) << c.line;
     }
     EXPECT_TRUE(ui().boxes.empty());
@@ -116,7 +119,7 @@ TEST_F(SectionHeadersTest, GSTCopyKeepsTheOptionAmountAndFuelCredits) {
     EXPECT_EQ(target.PurchasesPercentage(), 20);
     EXPECT_TRUE(Internal::IsUsed(target));
     EXPECT_EQ(target.GSTOption(), 1);
-    EXPECT_EQ(target.GSTInstalmentAmount(), 0);
+    EXPECT_EQ(target.GSTInstalmentAmount().ToDouble(), 0);
     EXPECT_FALSE(target.FuelTaxCreditClaimed());
 }
 
@@ -161,7 +164,7 @@ TEST_F(SectionHeadersTest, InstalmentsCopyKeepsOptionRateAndAmount) {
     EXPECT_EQ(target.AccountingMethodString(), "Non-cash (Accruals)");
     EXPECT_EQ(target.InstalmentOption(), 2);
     EXPECT_EQ(target.CommissionersRate(), 1.5);
-    EXPECT_EQ(target.PAYGInstalmentAmount(), 0);
+    EXPECT_EQ(target.PAYGInstalmentAmount().ToDouble(), 0);
 }
 
 TEST_F(SectionHeadersTest, WithholdingsAndFBTLines) {
@@ -174,9 +177,9 @@ TEST_F(SectionHeadersTest, WithholdingsAndFBTLines) {
     CHeaderFBT fbt;
     Internal::Load(fbt, "H7\tYEARLY");
     EXPECT_EQ(fbt.ReportingPeriod(), enRPYearly);
-    EXPECT_EQ(fbt.FBTInstalmentAmount(), 0);
+    EXPECT_EQ(fbt.FBTInstalmentAmount().ToDouble(), 0);
     fbt.Obligations(enRPMonthly);
-    fbt.FBTInstalmentAmount(1250.75);
+    fbt.FBTInstalmentAmount(platform::Currency::FromDouble(1250.75));
     EXPECT_EQ(WrittenText([&](auto& file) { Internal::Output(fbt, file); }),
               "H7\tMONTHLY\t1250.75\r\n");
     EXPECT_TRUE(ui().boxes.empty());
@@ -186,11 +189,50 @@ TEST_F(SectionHeadersTest, WithholdingsAndFBTLines) {
 // of its file, which names it (HeaderFiguresTest).
 TEST_F(SectionHeadersTest, AnAmountItsBoxWouldNotTakeIsRefusedAndReadsAsZero) {
     CHeaderFBT fbt;
-    fbt.FBTInstalmentAmount(5);
+    fbt.FBTInstalmentAmount(platform::Currency::FromDouble(5));
     EXPECT_FALSE(Internal::Load(fbt, "H7\tMONTHLY\tfive hundred"));
     EXPECT_EQ(fbt.ReportingPeriod(), enRPMonthly);
-    EXPECT_EQ(fbt.FBTInstalmentAmount(), 0);
+    EXPECT_EQ(fbt.FBTInstalmentAmount().ToDouble(), 0);
     EXPECT_TRUE(Internal::Load(fbt, "H7\tMONTHLY\t1,250.75"));
-    EXPECT_EQ(fbt.FBTInstalmentAmount(), 1250.75);
+    EXPECT_EQ(fbt.FBTInstalmentAmount().ToDouble(), 1250.75);
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+// Each header writes its instalment amount as it always has (the text of the amount as a
+// double), amounts with and without cents alike, and reads back the amount it wrote. An amount
+// past 15 significant digits, which the double's text rounded (123456789012.346), is now
+// written whole.
+TEST_F(SectionHeadersTest, AnInstalmentAmountIsWrittenAsBeforeAndReadsBackTheSame) {
+    const auto written = [](const std::string& line, const std::string& amount) {
+        CHeaderGST gst;
+        CHeaderInstalments instalments;
+        CHeaderFBT fbt;
+        EXPECT_TRUE(Internal::Load(
+            gst, "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t3\t" + amount + "\tFalse"));
+        EXPECT_TRUE(Internal::Load(instalments, "H4\tQUARTERLY\tCASH\t1\t0\t" + amount));
+        EXPECT_TRUE(Internal::Load(fbt, "H7\tQUARTERLY\t" + amount));
+        EXPECT_EQ(gst.GSTInstalmentAmount(), instalments.PAYGInstalmentAmount());
+        EXPECT_EQ(gst.GSTInstalmentAmount(), fbt.FBTInstalmentAmount());
+        const std::string text = WrittenText([&](auto& file) {
+            Internal::Output(gst, file);
+            Internal::Output(instalments, file);
+            Internal::Output(fbt, file);
+        });
+        EXPECT_EQ(text, "H2\tQUARTERLY\tCASH\tCALCULATION SHEET\tFalse\t0\t0\t3\t" + line +
+                            "\tFalse\r\nH4\tQUARTERLY\tCASH\t1\t0\t" + line +
+                            "\r\nH7\tQUARTERLY\t" + line + "\r\n");
+        // Read back, the line gives the amount it was written from.
+        CHeaderFBT again;
+        EXPECT_TRUE(Internal::Load(again, "H7\tQUARTERLY\t" + line));
+        EXPECT_EQ(again.FBTInstalmentAmount(), fbt.FBTInstalmentAmount());
+        return gst.GSTInstalmentAmount();
+    };
+    for (const double amount : {0.0, 1500.0, 1500.5, 1500.25, -3.0, 99999999999.0, 1234.5678,
+                                -0.0001, 99999999999999.0}) {
+        const std::string before = platform::DoubleToText(amount);
+        SCOPED_TRACE(before);
+        EXPECT_EQ(written(before, before).ToDouble(), amount);
+    }
+    EXPECT_EQ(written("123456789012.3456", "123,456,789,012.3456").Raw(), 1234567890123456);
     EXPECT_TRUE(ui().boxes.empty());
 }

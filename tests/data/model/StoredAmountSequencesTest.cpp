@@ -178,7 +178,7 @@ Held HeldIn(const CPersists& persists) {
     Held held;
     for (int i = 1; i <= persists.Count1H(); ++i) {
         const auto entry = persists.Item1H(i);
-        held[entry->StatementDate().Serial()].insert(Number(entry->Value()));
+        held[entry->StatementDate().Serial()].insert(entry->Value().ToDouble());
     }
     return held;
 }

@@ -426,6 +426,6 @@ TEST_F(StoredAmountsTest, TheAmountTypedReplacesEveryAmountOfItsPeriod) {
     std::vector<std::string> own;
     for (int i = 1; i <= persists.Count1H(); ++i)
         if (persists.Item1H(i)->StatementDate() == platform::Date{2026, 9, 30})
-            own.push_back(persists.Item1H(i)->Value());
-    EXPECT_EQ(own, std::vector<std::string>{"3,300"});
+            own.push_back(persists.Item1H(i)->Value().ToText());
+    EXPECT_EQ(own, std::vector<std::string>{"3300"});
 }

@@ -8,6 +8,7 @@
 #include "data/model/CHeaderFBT.h"
 #include "data/model/CHeaderGST.h"
 #include "data/model/CHeaderInstalments.h"
+#include "platform/Currency.h"
 #include "tests/views/reports/ReportTestSupport.h"
 #include "tools/clsCanvas.h"
 #include "views/reports/SetupDetailLines.h"
@@ -90,7 +91,7 @@ TEST_F(SetupDetailsTest, GSTLinesFollowTheSettings) {
 
     gst.ReportingPeriod(enRPQuarterly);
     gst.GSTOption(3);
-    gst.GSTInstalmentAmount(3150);
+    gst.GSTInstalmentAmount(platform::Currency::FromDouble(3150));
     gst.FuelTaxCreditClaimed(true);
     EXPECT_EQ(GSTSetupLines(*data),
               (Lines{"Reporting Frequency - Quarterly", "Accounting Basis - Cash", "Option - 3",
@@ -119,7 +120,7 @@ TEST_F(SetupDetailsTest, InstalmentLinesShowTheAmountOrTheRateOfTheOption) {
     auto& instalments = *data->Header_Instalments();
     const std::string period = data->GetPeriodString("H4", true);
     instalments.CommissionersRate(4.5);
-    instalments.PAYGInstalmentAmount(6200);
+    instalments.PAYGInstalmentAmount(platform::Currency::FromDouble(6200));
     instalments.InstalmentOption(2);
     EXPECT_EQ(InstalmentSetupLines(*data),
               (Lines{"Reporting Frequency - Quarterly", "Accounting Basis - Cash", "Option - 2",
