@@ -258,7 +258,8 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // and the sum would then be short of the figure the statement held.
         updatesOff.reset();
         if (asBackup) {
-            valuesRead.WorkOutCellsNotGiven(*this, StoredValuesRead::Gone::WorkedOut);
+            valuesRead.WorkOutCellsNotGiven(*this, StoredValuesRead::Gone::WorkedOut,
+                                            amountsRead.Amounts());
             if (!amountLines.empty() && m_Style == enS30_P && IsUsedCell("1H") &&
                 !valuesRead.Gives("1H"))
                 CDataStatement(*this).Update1H();
