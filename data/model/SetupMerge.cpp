@@ -193,6 +193,7 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
 
 void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFileName) {
     data_.Values()->Clear();
+    Internal::Count1HFromStoredAmounts(data_);
     const CDataStatement statement(data_);
     const std::string& date = data_.Company()->Month();
     Recalculation::ForgetOwnAmount(statement, *data_.Persists(), date);
