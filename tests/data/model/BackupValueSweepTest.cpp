@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "data/cells/CError.h"
+#include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/cells/CellGroups.h"
@@ -35,7 +37,7 @@ namespace {
 
 // What a statement holds that a restore must give back: each cell's figure (a rate's or reason
 // code's text; an amount's text may or may not group its digits), what it shows and whether it
-// shows its zero, and the stored 1H amounts.
+// shows its zero, the findings of its check, and the stored 1H amounts.
 std::vector<std::string> Held(const CData& data) {
     std::vector<std::string> held;
     for (const auto& cell : CellSet::Every().Names()) {
@@ -47,6 +49,14 @@ std::vector<std::string> Held(const CData& data) {
         held.push_back(cell + " = \"" + figure + "\" shown \"" + value->FormatedValue() + "\"" +
                        (value->AllowZero() ? " zero shown" : ""));
     }
+    // In the order of their cells: an import checks the cells in the order it changes them.
+    std::vector<std::string> findings;
+    for (std::int32_t i = 1; i <= data.Errors()->Count(); ++i) {
+        const auto finding = data.Errors()->Item(i);
+        findings.push_back("finding at " + finding->cell() + ": " + finding->ErrorMessage());
+    }
+    std::ranges::sort(findings);
+    held.insert(held.end(), findings.begin(), findings.end());
     for (std::int32_t i = 1; i <= data.Persists()->Count1H(); ++i) {
         const auto amount = data.Persists()->Item1H(i);
         std::string figure = amount->Value();
@@ -121,12 +131,18 @@ const Damage kDamages[] = {
 
 // An end-to-end case, backed up as read or after the user typed figures into it. A figure typed
 // where the header puts the tax office's (G21) or beside it (G23) is one no rule makes again but
-// what the statement stored of its own period.
+// what the statement stored of its own period; any other typed figure (a varied amount) only the
+// user gives, and its line is left intact.
 struct SweepCase {
     const char* fixture;
     std::vector<std::pair<std::string, std::string>> typed = {};
     // What the test's name adds to the fixture's for the figures typed.
     const char* typedName = "";
+
+    bool OnlyTheUserGives(const std::string& cell) const {
+        return !kGSTInstalmentAmounts.Cells().Has(cell) &&
+               std::ranges::any_of(typed, [&](const auto& figure) { return figure.first == cell; });
+    }
 };
 
 class BackupValueSweepTest : public testsupport::UiTest,
@@ -195,7 +211,7 @@ std::optional<ValueLine> ValueLineOf(const std::string& line) {
 TEST_P(BackupValueSweepTest, EveryDamagedValueIsWorkedOutAsTheIntactBackupHoldsIt) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto value = ValueLineOf(lines[i]);
-        if (!value) continue;
+        if (!value || GetParam().OnlyTheUserGives(value->cell)) continue;
         for (const auto& damage : kDamages) {
             std::optional<std::string> line;
             if (damage.text) {
@@ -224,14 +240,14 @@ TEST_P(BackupValueSweepTest, EveryDamagedValueIsWorkedOutAsTheIntactBackupHoldsI
     }
 }
 
-// The intact backup with every value refused, each cell named as the statement spells it or
-// (`lower`) in lower case.
+// The intact backup with every value refused but those only the user gives, each cell named as
+// the statement spells it or (`lower`) in lower case.
 std::string EveryValueRefused(const std::vector<std::string>& lines, bool lower,
-                              const fs::path& path) {
+                              const SweepCase& sweep, const fs::path& path) {
     std::string text;
     for (const auto& line : lines) {
         auto value = ValueLineOf(line);
-        if (value) {
+        if (value && !sweep.OnlyTheUserGives(value->cell)) {
             for (auto& c : value->cell) c = static_cast<char>(lower ? std::tolower(c) : c);
             text += "V0\t" + value->cell + "\tabc" + value->rest + "\r\n";
         } else {
@@ -254,7 +270,8 @@ std::vector<std::string> CellsOf(std::vector<std::string> held) {
 TEST_P(BackupValueSweepTest, EveryValueRefusedAtOnceIsWorkedOutAsTheIntactBackupHoldsIt) {
     for (const bool lower : {false, true}) {
         SCOPED_TRACE(lower ? "lower case" : "the statement's case");
-        const auto path = EveryValueRefused(lines, lower, folder.path() / "refused.bak");
+        const auto path =
+            EveryValueRefused(lines, lower, GetParam(), folder.path() / "refused.bak");
         ui().boxes.clear();
         CData restored;
         ASSERT_TRUE(restored.ReadFile(path, true));
@@ -270,12 +287,14 @@ TEST_P(BackupValueSweepTest, EveryValueRefusedAtOnceIsWorkedOutAsTheIntactBackup
 // so an instalment amount typed there is not made again: the cells are compared where nobody
 // typed.
 TEST_P(BackupValueSweepTest, EveryValueRefusedAtOnceIsImportedAsTheIntactBackupHoldsIt) {
-    const auto path = EveryValueRefused(lines, false, folder.path() / "refused.bak");
+    const auto path = EveryValueRefused(lines, false, GetParam(), folder.path() / "refused.bak");
     CData restored;
     ASSERT_TRUE(restored.ReadFile(backup, true));
     ui().boxes.clear();
     restored.ReadFileSetups(path, true);
-    if (GetParam().typed.empty()) {
+    if (std::ranges::none_of(GetParam().typed, [](const auto& figure) {
+            return kGSTInstalmentAmounts.Cells().Has(figure.first);
+        })) {
         EXPECT_EQ(Differences(CellsOf(Held(restored)), CellsOf(oracle)),
                   std::vector<std::string>{});
     }
@@ -298,6 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"annual-p-gst-instalments"}, SweepCase{"ias-i-monthly-withholding"},
                       SweepCase{"inst-option2-annual-rate"}, SweepCase{"bas-d-gst-option3"},
                       SweepCase{"bas-u-fuel-option3"},
+                      SweepCase{"ias-j-withholding-instalments-fbt",
+                                {{"T3", "4.1"}, {"F3", "900"}},
+                                "-varied-without-reasons"},
                       SweepCase{"bas-d-gst-option3", {{"G21", "3,300"}}, "-G21-typed"},
                       SweepCase{"bas-d-gst-option3", {{"G23", "2,750"}}, "-G23-varied"},
                       SweepCase{"bas-d-gst-option3", {{"G23", "0"}}, "-G23-varied-to-0"}),
