@@ -169,6 +169,9 @@ private:
                        platform::PickedBy pickedBy = platform::PickedBy::User);
     bool WriteFileSetup(const std::string& strFileName);
     void Update1H();
+    // The annual return's 1H is the sum of the stored amounts the statement holds from here on
+    // (an import, which clears the values, brought the setup's).
+    void Count1HFromStoredAmounts() { written1HStands_ = false; }
     // The period whose stored amount the statement owns, with the amount it set there.
     std::optional<OwnPeriod> OwnStoredPeriod();
     // What the setup merge kept aside of the setup for the setup writer.
@@ -215,6 +218,10 @@ private:
     // The read put the amounts of the data file's headers into their cells (PutHeaderAmounts):
     // an import puts them back only then.
     bool headerAmountsPut_ = false;
+    // Restored from a backup that brought no stored 1H amounts (an earlier version's wrote none):
+    // the annual return's 1H is the one the backup gives, the sum of amounts the statement does
+    // not hold, so no edit works it out again from those it holds (none).
+    bool written1HStands_ = false;
     bool m_AllowUpdates = false;
     double m_MAXVALUE = 0;
     platform::Date m_DueDate;

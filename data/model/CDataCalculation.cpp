@@ -156,6 +156,10 @@ std::shared_ptr<CPersist1H> AmountOfOwnPeriod(const StatementFigures& statement,
 
 }  // namespace
 
+bool Sums1H(const StatementFigures& statement) {
+    return statement.GSTOption() == 3 && !StoresOwnAmount(statement);
+}
+
 void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate,
               OwnAmount own) {
     if (statement.GSTOption() != 3) return;
@@ -212,6 +216,7 @@ void CData::OnValueUpdate(std::string& cell) {
 
 void CData::Update1H() {
     CDataStatement statement(*this);
+    if (written1HStands_ && Recalculation::Sums1H(statement)) return;
     const std::string& date = m_Company->Month();
     Recalculation::Update1H(statement, *m_Persists, date,
                             Recalculation::OwnAmountOf(statement, *m_Persists, date));

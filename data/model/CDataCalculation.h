@@ -39,6 +39,10 @@ void WorkOutAgain(RecalcStatement& statement, const std::string& cell);
 void Update1H(RecalcStatement& statement, CPersists& persists, const std::string& statementDate,
               OwnAmount own);
 
+// Whether the statement's 1H is the sum of the stored amounts: the annual return P of a business
+// that pays its GST by instalments.
+bool Sums1H(const StatementFigures& statement);
+
 // The date of the period whose amount the statement stores itself (GST paid by instalments, on
 // any form but the annual return P, which adds the amounts up); none where it stores none of its
 // own, or its date cannot be read.

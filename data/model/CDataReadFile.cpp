@@ -196,6 +196,7 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // A statement is a restored one when its file was a backup.
         m_IsBackup = asBackup;
         headerAmountsPut_ = false;
+        written1HStands_ = false;
         std::string text;
         Canvora93::clsParser fields;
         ValueLines valueLines;
@@ -255,13 +256,16 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // into it, and the totals built from it follow, with updates on. The annual return's
         // 1H the backup does not give is the sum of the stored amounts it was read with; one it
         // gives stands as written, since a stored amount line lost from the file counts nowhere
-        // and the sum would then be short of the figure the statement held.
+        // and the sum would then be short of the figure the statement held. A backup that
+        // brought no stored amounts leaves its 1H as read through every edit after.
         updatesOff.reset();
         if (asBackup) {
-            valuesRead.WorkOutCellsNotGiven(*this, StoredValuesRead::Gone::WorkedOut);
+            valuesRead.WorkOutCellsNotGiven(*this, StoredValuesRead::Gone::WorkedOut,
+                                            amountsRead.Amounts());
             if (!amountLines.empty() && m_Style == enS30_P && IsUsedCell("1H") &&
                 !valuesRead.Gives("1H"))
                 CDataStatement(*this).Update1H();
+            written1HStands_ = amountLines.empty();
         }
         ShowRefusedHeaders(strFileName, headerLines);
         valuesRead.ShowRefused(strFileName, *m_Values);

@@ -47,6 +47,7 @@ struct Internal {
     QUORVAN93_FRIEND_MEMBER(ReadFileSetup)
     QUORVAN93_FRIEND_MEMBER(WriteFileSetup)
     QUORVAN93_FRIEND_MEMBER(Update1H)
+    QUORVAN93_FRIEND_MEMBER(Count1HFromStoredAmounts)
     QUORVAN93_FRIEND_MEMBER(OwnStoredPeriod)
     QUORVAN93_FRIEND_MEMBER(KeptSetup)
     // Used flags and the cells' relay.

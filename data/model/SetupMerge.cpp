@@ -172,10 +172,16 @@ SetupMerge::Outcome SetupMerge::Run(const std::string& strFileName) {
     }
     Recalculate();
     data_.AllowUpdates(true);
+    // A value of the file its box would not take is worked out once the links have made their
+    // cells, and everything built from it follows.
+    valuesRead_.WorkOutCellsNotGiven(data_, StoredValuesRead::Gone::Kept, amountsRead_.Amounts());
     // Everything that depends on the linked cells is computed again from them.
     Internal::RefreshAll(*data_.Values());
     for (const char* cell : {"G1", "G2", "G11", "G13", "W1", "T1", "F1", "7D"})
         data_.Values()->Item(cell)->Refresh();
+    // The values not read are named once the statement stands as the import leaves it, so that
+    // the message says what their cells truly hold.
+    if (there) valuesRead_.ShowRefused(strFileName, *data_.Values());
     return there ? Outcome::Merged : Outcome::NoFile;
 }
 
@@ -187,6 +193,7 @@ bool SetupMerge::IsWholeSetup(platform::LineReader& file, const std::string& str
 
 void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFileName) {
     data_.Values()->Clear();
+    Internal::Count1HFromStoredAmounts(data_);
     const CDataStatement statement(data_);
     const std::string& date = data_.Company()->Month();
     Recalculation::ForgetOwnAmount(statement, *data_.Persists(), date);
@@ -208,7 +215,6 @@ void SetupMerge::ReadFile(platform::LineReader& file, const std::string& strFile
     }
     boxes.EndLines();
     boxes.ShowSummary();
-    valuesRead_.ShowRefused(strFileName, *data_.Values());
     amountsRead_.ShowRefused(strFileName);
     if (amountsLeftOut_ && otherOwner_) ShowAmountsLeftOut(strFileName, *otherOwner_);
     // The file's amounts take the place of those the statement holds of their dates, so that

@@ -6,17 +6,21 @@
 #include "data/cells/CValues.h"
 #include "data/cells/CellGroups.h"
 #include "data/cells/CellText.h"
+#include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CDataCalculation.h"
 #include "data/model/CDataStatement.h"
 #include "data/model/CHeaderGST.h"
+#include "data/model/CPersists.h"
 #include "data/model/CellFormulas.h"
+#include "data/model/FormTypes.h"
 #include "data/model/HeaderFigures.h"
 #include "data/model/Internal.h"
 #include "data/model/RecordLine.h"
 #include "data/model/RefusedLines.h"
 #include "data/records/CLinkList.h"
 #include "data/records/CLinks.h"
+#include "platform/Currency.h"
 #include "platform/Regional.h"
 #include "platform/Ui.h"
 
@@ -58,6 +62,48 @@ std::optional<bool> FlagOf(std::string_view text) {
     return std::nullopt;
 }
 
+// The amount the file stored for the statement's own period: its 1A as it was saved, in whole
+// dollars as 1A holds it. None where the statement stores no amount of its own, or the file
+// brought none of its period.
+std::optional<platform::Currency> OwnPeriodAmount(CData& data, const CPersists& amounts) {
+    const auto date = Recalculation::OwnStoredDate(CDataStatement(data), data.Company()->Month());
+    if (!date) return std::nullopt;
+    const auto position = amounts.Find1H(*date);
+    if (position == -1) return std::nullopt;
+    return platform::CutToWholeDollars(amounts.Item1H(position)->Value());
+}
+
+// The GST instalment paid at 1A (the varied amount where it is filled in, else the given one)
+// where one of its amounts is being worked out (`workedOut`): the header's figure worked out at
+// the given amount is the tax office's, not always the one the statement paid, which its stored
+// amount of its own period says. The amount worked out that the statement paid from takes that
+// figure: the varied one where it shows a figure, or where its line gave no show-zero flag and
+// the given amount does not make the figure; else the given one.
+void WorkOutInstalmentPaid(CData& data, const std::vector<std::string>& workedOut,
+                           const std::set<std::string>& flagged, const CPersists& amounts) {
+    const auto& cells = kGSTInstalmentAmounts;
+    const std::string& given = CellName(cells.Given());
+    const std::string& varied = CellName(cells.Varied());
+    const auto isWorkedOut = [&](const std::string& cell) {
+        return std::find(workedOut.begin(), workedOut.end(), cell) != workedOut.end();
+    };
+    if (!isWorkedOut(given) && !isWorkedOut(varied)) return;
+    if (!data.IsUsedCell(given) ||
+        !PaysGSTByInstalment(data.Style(), data.Header_GST()->GSTOption()))
+        return;
+    const auto paid = OwnPeriodAmount(data, amounts);
+    CDataStatement statement(data);
+    if (!paid || CellFormulas::InstalmentPaid(statement, cells) == paid->ToDouble()) return;
+    const bool paidVaried =
+        statement.IsFilledIn(varied) ||
+        (isWorkedOut(varied) && !flagged.contains(varied) && statement.AmountIn(given) != paid);
+    const std::string& cell = paidVaried ? varied : given;
+    if (!isWorkedOut(cell)) return;
+    auto value = data.Values()->Item(cell);
+    if (!flagged.contains(cell)) value->AllowZero(true);
+    value->Value(*paid);
+}
+
 // A total worked out from its terms. Form N carries no 8A or 8B: its 9 is the instalment,
 // which working out 5A sets.
 void WorkOutTotal(const CData& data, RecalcStatement& statement, const std::string& cell) {
@@ -95,7 +141,8 @@ void StoredValuesRead::Read(CValues& values, const std::string& line, std::int64
     if (Internal::Load(values, taken)) given_.insert(cell->cell());
 }
 
-void StoredValuesRead::WorkOutCellsNotGiven(CData& data, Gone gone) const {
+void StoredValuesRead::WorkOutCellsNotGiven(CData& data, Gone gone,
+                                            const CPersists& amounts) const {
     std::vector<std::string> cells;
     for (const auto& line : refused_)
         if (std::find(cells.begin(), cells.end(), line.cell) == cells.end())
@@ -112,6 +159,7 @@ void StoredValuesRead::WorkOutCellsNotGiven(CData& data, Gone gone) const {
     for (const auto& cell : cells)
         if (!CellFormulas::HasFormula(cell) && data.IsUsedCell(cell))
             WorkOutInput(data, statement, cell, flagged_.contains(cell));
+    WorkOutInstalmentPaid(data, cells, flagged_, amounts);
     for (const auto& cell : cells)
         if (CellFormulas::HasFormula(cell)) WorkOutTotal(data, statement, cell);
 }

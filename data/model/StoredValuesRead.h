@@ -6,6 +6,8 @@
 // gone. A cell the file does not give is worked out as it would stand had nobody typed into it
 // (WorkOutCellsNotGiven): from its links, its formula, the header's figure or the stored 1H
 // amounts, or its empty state where none of these makes it; everything built from it follows.
+// The GST instalment amount the statement paid at 1A is the one the file's stored amount of the
+// statement's own period makes, where the header's figure does not.
 // The lines refused are named, by their numbers, in one message that names the file and says
 // what each line's cell now holds.
 
@@ -17,6 +19,7 @@
 namespace Quorvan93 {
 
 class CData;
+class CPersists;
 class CValues;
 
 class StoredValuesRead {
@@ -33,9 +36,11 @@ public:
     // Whether the line of `cell` (the statement's own spelling) was read.
     bool Gives(const std::string& cell) const { return given_.contains(cell); }
     // Works out every cell the statement uses that was not given: refused, or (`lineGone`,
-    // the whole backup read) with no line. Updates must be on.
+    // the whole backup read) with no line. `amounts`: the stored 1H amounts the file brought,
+    // whose amount of the statement's own period is its 1A as saved, so the GST instalment
+    // paid where the file does not give it. Updates must be on.
     enum class Gone : std::uint8_t { Kept, WorkedOut };
-    void WorkOutCellsNotGiven(CData& data, Gone gone) const;
+    void WorkOutCellsNotGiven(CData& data, Gone gone, const CPersists& amounts) const;
     // Names the lines refused in one message that names the file, each with what its cell of
     // `values` now holds; nothing where none was.
     void ShowRefused(const std::string& fileName, const CValues& values) const;

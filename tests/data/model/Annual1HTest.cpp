@@ -10,7 +10,9 @@
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
+#include "platform/Regional.h"
 #include "tests/data/model/StoredAmountsTest.h"
+#include "tests/support/ModelFiles.h"
 
 using namespace Quorvan93;
 using namespace storedtest;
@@ -22,7 +24,12 @@ namespace {
 const fs::path kReturn = kAnnual / "statement.txt";
 constexpr double kYearsAmounts = 3 * 4800;
 
-class Annual1HTest : public StoredAmountsTest {};
+class Annual1HTest : public StoredAmountsTest {
+protected:
+    static double Amount(const CData& data, const std::string& cell) {
+        return platform::TextToDouble(Cell(data, cell));
+    }
+};
 
 }  // namespace
 
@@ -57,4 +64,39 @@ TEST_F(Annual1HTest, TheAmountStoredUnderTheReturnsOwnDateCounts) {
     EXPECT_EQ(AmountIn(*data, "1H"), expected);
     data->WriteFileSetups();
     EXPECT_EQ(LinesCoded(Contents(setup), "P0"), stored);
+}
+
+// A backup of an earlier version holds no stored amounts. Restored, its 1H is the one it gives,
+// the sum of the amounts its statement was read with, which the restored statement does not
+// hold: no edit works it out again from the amounts it holds (none), and the statement backed up
+// and restored again still holds it, until an import brings stored amounts.
+TEST_F(Annual1HTest, ABackupWithoutStoredAmountsKeepsIts1HThroughEdits) {
+    PutSetup(kAnnual);
+    const auto data = Read(kReturn);
+    ASSERT_EQ(Amount(*data, "1H"), kYearsAmounts);
+    const fs::path backup = Home() / "earlier.bak";
+    ASSERT_TRUE(data->WriteFile(backup.string()));
+    std::string text;
+    for (const auto& line : testsupport::TextLines(Contents(backup)))
+        if (!line.starts_with("K0\tP0\t")) text += line + "\r\n";
+    ASSERT_NE(text, Contents(backup));
+    Write(backup, text);
+
+    auto restored = Restore(backup);
+    EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts);
+    // 1A moves by 1,000, and 1H's update follows it.
+    restored->Values()->Item("G1")->Value("457000");
+    EXPECT_EQ(Amount(*restored, "1A"), Amount(*data, "1A") + 1000);
+    EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts);
+
+    restored = Restored(*restored, "again.bak");
+    EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts);
+    restored->Values()->Item("G1")->Value("468000");
+    EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts);
+
+    // An import brings the setup's amounts, which 1H then adds up.
+    const fs::path setup = PutSetup(kAnnual);
+    Write(setup, Contents(setup) + "P0\t31/12/2025\t100\t\r\n");
+    restored->ReadFileSetups(setup.string(), true);
+    EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts + 100);
 }

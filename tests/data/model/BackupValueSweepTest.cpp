@@ -11,12 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "data/cells/CError.h"
+#include "data/cells/CErrors.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/cells/CellGroups.h"
+#include "data/cells/CellText.h"
 #include "data/model/CData.h"
 #include "data/model/CPersists.h"
 #include "platform/Date.h"
@@ -33,7 +37,7 @@ namespace {
 
 // What a statement holds that a restore must give back: each cell's figure (a rate's or reason
 // code's text; an amount's text may or may not group its digits), what it shows and whether it
-// shows its zero, and the stored 1H amounts.
+// shows its zero, the findings of its check, and the stored 1H amounts.
 std::vector<std::string> Held(const CData& data) {
     std::vector<std::string> held;
     for (const auto& cell : CellSet::Every().Names()) {
@@ -45,6 +49,14 @@ std::vector<std::string> Held(const CData& data) {
         held.push_back(cell + " = \"" + figure + "\" shown \"" + value->FormatedValue() + "\"" +
                        (value->AllowZero() ? " zero shown" : ""));
     }
+    // In the order of their cells: an import checks the cells in the order it changes them.
+    std::vector<std::string> findings;
+    for (std::int32_t i = 1; i <= data.Errors()->Count(); ++i) {
+        const auto finding = data.Errors()->Item(i);
+        findings.push_back("finding at " + finding->cell() + ": " + finding->ErrorMessage());
+    }
+    std::ranges::sort(findings);
+    held.insert(held.end(), findings.begin(), findings.end());
     for (std::int32_t i = 1; i <= data.Persists()->Count1H(); ++i) {
         const auto amount = data.Persists()->Item1H(i);
         held.push_back("P0 " + platform::FormatShortDate(amount->StatementDate()) + " " +
@@ -115,15 +127,35 @@ const Damage kDamages[] = {
     {"the line removed", nullptr, false},
 };
 
+// An end-to-end case, backed up as read or after the user typed figures into it. A figure typed
+// where the header puts the tax office's (G21) or beside it (G23) is one no rule makes again but
+// what the statement stored of its own period; any other typed figure (a varied amount) only the
+// user gives, and its line is left intact.
+struct SweepCase {
+    const char* fixture;
+    std::vector<std::pair<std::string, std::string>> typed = {};
+    // What the test's name adds to the fixture's for the figures typed.
+    const char* typedName = "";
+
+    bool OnlyTheUserGives(const std::string& cell) const {
+        return !kGSTInstalmentAmounts.Cells().Has(cell) &&
+               std::ranges::any_of(typed, [&](const auto& figure) { return figure.first == cell; });
+    }
+};
+
 class BackupValueSweepTest : public testsupport::UiTest,
-                             public ::testing::WithParamInterface<const char*> {
+                             public ::testing::WithParamInterface<SweepCase> {
 protected:
     void SetUp() override {
-        const auto c = e2e::LoadCase(GetParam());
+        const auto c = e2e::LoadCase(GetParam().fixture);
         ASSERT_FALSE(c.options.file.empty());
         e2e::CopyHome(c, home.path());
         CData data;
         ASSERT_TRUE(data.ReadFile(c.options.file, false));
+        for (const auto& [cell, text] : GetParam().typed) {
+            data.Values()->Item(cell)->AllowZero(true);
+            data.Values()->Item(cell)->Value(text);
+        }
         backup = (folder.path() / "intact.bak").string();
         ASSERT_TRUE(data.WriteFile(backup));
         ui().boxes.clear();
@@ -177,7 +209,7 @@ std::optional<ValueLine> ValueLineOf(const std::string& line) {
 TEST_P(BackupValueSweepTest, EveryDamagedValueIsWorkedOutAsTheIntactBackupHoldsIt) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto value = ValueLineOf(lines[i]);
-        if (!value) continue;
+        if (!value || GetParam().OnlyTheUserGives(value->cell)) continue;
         for (const auto& damage : kDamages) {
             std::optional<std::string> line;
             if (damage.text) {
@@ -206,24 +238,38 @@ TEST_P(BackupValueSweepTest, EveryDamagedValueIsWorkedOutAsTheIntactBackupHoldsI
     }
 }
 
+// The intact backup with every value refused but those only the user gives, each cell named as
+// the statement spells it or (`lower`) in lower case.
+std::string EveryValueRefused(const std::vector<std::string>& lines, bool lower,
+                              const SweepCase& sweep, const fs::path& path) {
+    std::string text;
+    for (const auto& line : lines) {
+        auto value = ValueLineOf(line);
+        if (value && !sweep.OnlyTheUserGives(value->cell)) {
+            for (auto& c : value->cell) c = static_cast<char>(lower ? std::tolower(c) : c);
+            text += "V0\t" + value->cell + "\tabc" + value->rest + "\r\n";
+        } else {
+            text += line + "\r\n";
+        }
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path.string();
+}
+
+// What of `held` are the cells' figures, without the stored amounts.
+std::vector<std::string> CellsOf(std::vector<std::string> held) {
+    std::erase_if(held, [](const std::string& item) { return item.starts_with("P0 "); });
+    return held;
+}
+
 // Every value refused at once, each cell named as the statement spells it or in lower case:
 // every row of totals is worked out again, not the first alone, and a cell's name in another
 // case is read by its own cell's rule.
 TEST_P(BackupValueSweepTest, EveryValueRefusedAtOnceIsWorkedOutAsTheIntactBackupHoldsIt) {
     for (const bool lower : {false, true}) {
         SCOPED_TRACE(lower ? "lower case" : "the statement's case");
-        std::string text;
-        for (const auto& line : lines) {
-            auto value = ValueLineOf(line);
-            if (value) {
-                for (auto& c : value->cell) c = static_cast<char>(lower ? std::tolower(c) : c);
-                text += "V0\t" + value->cell + "\tabc" + value->rest + "\r\n";
-            } else {
-                text += line + "\r\n";
-            }
-        }
-        const auto path = (folder.path() / "refused.bak").string();
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        const auto path =
+            EveryValueRefused(lines, lower, GetParam(), folder.path() / "refused.bak");
         ui().boxes.clear();
         CData restored;
         ASSERT_TRUE(restored.ReadFile(path, true));
@@ -232,16 +278,54 @@ TEST_P(BackupValueSweepTest, EveryValueRefusedAtOnceIsWorkedOutAsTheIntactBackup
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FormTypes, BackupValueSweepTest,
-                         ::testing::Values("bas-a-quarterly", "ias-j-withholding-instalments-fbt",
-                                           "ias-n-annual-instalment-amount",
-                                           "annual-p-gst-instalments", "ias-i-monthly-withholding",
-                                           "inst-option2-annual-rate"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (auto& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+// The same backup imported (File > Import Setup & Links) into the restored statement: its cells
+// are worked out as the restore works them out, and the message, shown once the import has
+// recalculated the statement, says of each line it names the figure its cell holds when the
+// import ends. An import takes no stored amounts from a backup, which carries them as kept lines,
+// so an instalment amount typed there is not made again: the cells are compared where nobody
+// typed.
+TEST_P(BackupValueSweepTest, EveryValueRefusedAtOnceIsImportedAsTheIntactBackupHoldsIt) {
+    const auto path = EveryValueRefused(lines, false, GetParam(), folder.path() / "refused.bak");
+    CData restored;
+    ASSERT_TRUE(restored.ReadFile(backup, true));
+    ui().boxes.clear();
+    restored.ReadFileSetups(path, true);
+    if (std::ranges::none_of(GetParam().typed, [](const auto& figure) {
+            return kGSTInstalmentAmounts.Cells().Has(figure.first);
+        })) {
+        EXPECT_EQ(Differences(CellsOf(Held(restored)), CellsOf(oracle)),
+                  std::vector<std::string>{});
+    }
+    const auto texts = ui().Texts();
+    ASSERT_EQ(texts.size(), 1U);
+    const std::regex note(R"(\((\w+) holds ([^)]*)\))");
+    size_t named = 0;
+    for (auto it = std::sregex_iterator(texts[0].begin(), texts[0].end(), note);
+         it != std::sregex_iterator(); ++it, ++named) {
+        const std::string cell = (*it)[1];
+        EXPECT_EQ((*it)[2], HeldText(cell, restored.Values()->Item(cell)->Value())) << cell;
+    }
+    EXPECT_GT(named, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormTypes, BackupValueSweepTest,
+    ::testing::Values(SweepCase{"bas-a-quarterly"}, SweepCase{"ias-j-withholding-instalments-fbt"},
+                      SweepCase{"ias-n-annual-instalment-amount"},
+                      SweepCase{"annual-p-gst-instalments"}, SweepCase{"ias-i-monthly-withholding"},
+                      SweepCase{"inst-option2-annual-rate"}, SweepCase{"bas-d-gst-option3"},
+                      SweepCase{"bas-u-fuel-option3"},
+                      SweepCase{"ias-j-withholding-instalments-fbt",
+                                {{"T3", "4.1"}, {"F3", "900"}},
+                                "-varied-without-reasons"},
+                      SweepCase{"bas-d-gst-option3", {{"G21", "3,300"}}, "-G21-typed"},
+                      SweepCase{"bas-d-gst-option3", {{"G23", "2,750"}}, "-G23-varied"},
+                      SweepCase{"bas-d-gst-option3", {{"G23", "0"}}, "-G23-varied-to-0"}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.fixture) + info.param.typedName;
+        for (auto& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });
 
 }  // namespace
