@@ -173,8 +173,7 @@ std::string NetAmountCaption(enumStyle30 style, const CellValueLookup& valueOf) 
     if (!cells) return "";
     const auto& [first, second] = *cells;
     // The larger amount is named first, so that the line reads as a subtraction.
-    if (valueOf(second) > valueOf(first))
-        return second + " minus " + first;
+    if (valueOf(second) > valueOf(first)) return second + " minus " + first;
     return first + " minus " + second;
 }
 

@@ -297,8 +297,7 @@ void Payment93::DataAttached() {
 void Payment93::ShowAnswer() {
     if (mFirstCell.empty() || mSecondCell.empty()) return;
     const CValues& values = *Data()->Values();
-    const bool yes =
-        FirstIsMore(*values.Item(mFirstCell), *values.Item(mSecondCell));
+    const bool yes = FirstIsMore(*values.Item(mFirstCell), *values.Item(mSecondCell));
     ControlAs<QCheckBox>("chkYes")->setChecked(yes);
     ControlAs<QCheckBox>("chkNo")->setChecked(!yes);
 }

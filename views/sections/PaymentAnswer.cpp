@@ -10,7 +10,8 @@ namespace {
 platform::Currency Rounded(const Quorvan93::CValue& cell) {
     const auto& amount = cell.Amount();
     if (!amount) return {};
-    return platform::Currency::FromDouble(platform::RoundHalfEvenToWholeDollars(amount->ToDouble()));
+    return platform::Currency::FromDouble(
+        platform::RoundHalfEvenToWholeDollars(amount->ToDouble()));
 }
 
 }  // namespace

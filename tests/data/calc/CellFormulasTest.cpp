@@ -40,8 +40,7 @@ TEST(CellFormulas, AmountsAreStoredCutTowardZeroToWholeDollars) {
         {9999999999, "9,999,999,999"},
         {-29999999997, "-29,999,999,997"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StoredText(c.amount), c.text) << c.amount;
+    for (const auto& c : cases) EXPECT_EQ(StoredText(c.amount), c.text) << c.amount;
 }
 
 TEST_F(CellFormulasTest, TheWorksheetAddsUpToTheGSTOnSalesAndPurchases) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/cells/AmountText.h"
 #include "data/cells/CValue.h"
 #include "data/cells/CValues.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderInstalments.h"
 #include "data/model/Internal.h"
-#include "data/cells/AmountText.h"
 #include "platform/Error.h"
 #include "tests/support/UiTest.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/cells/CValue.h"
-#include "data/cells/CellGroups.h"
 #include "data/cells/CValues.h"
+#include "data/cells/CellGroups.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
 #include "data/model/CHeaderDocument.h"
@@ -214,8 +214,9 @@ TEST_F(CDataReadFileTest, AFreshDataFilePutsTheHeadersAmountsIntoTheirCells) {
         const auto value = data->Values()->Item(e.cell);
         if (!Internal::IsUsed(*value)) continue;  // not on this statement's form
         EXPECT_EQ(value->AllowZero(), e.set) << e.cell;
-        const double held = kRateCells.Has(e.cell) ? platform::Val(value->Value())
-                                                   : value->Amount().value_or(platform::Currency()).ToDouble();
+        const double held = kRateCells.Has(e.cell)
+                                ? platform::Val(value->Value())
+                                : value->Amount().value_or(platform::Currency()).ToDouble();
         EXPECT_EQ(held, e.amount) << e.cell;
     }
 }
