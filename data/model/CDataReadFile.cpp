@@ -12,6 +12,7 @@
 #include "data/cells/CValues.h"
 #include "data/model/CCompany.h"
 #include "data/model/CData.h"
+#include "data/model/CDataCalculation.h"
 #include "data/model/CDataStatement.h"
 #include "data/model/CHeaderDocument.h"
 #include "data/model/CHeaderFBT.h"
@@ -255,9 +256,10 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
         // A cell the backup does not give is worked out as it would stand had nobody typed
         // into it, and the totals built from it follow, with updates on. The annual return's
         // 1H the backup does not give is the sum of the stored amounts it was read with; one it
-        // gives stands as written, since a stored amount line lost from the file counts nowhere
-        // and the sum would then be short of the figure the statement held. A backup that
-        // brought no stored amounts leaves its 1H as read through every edit after.
+        // gives stands as written through every edit after (until an import brings other
+        // amounts), since a stored amount line lost or refused from the file counts nowhere
+        // and the sum would then be short of the figure the statement held; so does the 1H of
+        // a backup that brought no stored amounts (an earlier version's).
         updatesOff.reset();
         if (asBackup) {
             valuesRead.WorkOutCellsNotGiven(*this, StoredValuesRead::Gone::WorkedOut,
@@ -265,11 +267,14 @@ bool CData::ReadFile(const std::string& strFileName, bool BackupOnly) {
             if (!amountLines.empty() && m_Style == enS30_P && IsUsedCell("1H") &&
                 !valuesRead.Gives("1H"))
                 CDataStatement(*this).Update1H();
-            written1HStands_ = amountLines.empty();
+            written1HStands_ = amountLines.empty() || valuesRead.Gives("1H");
         }
         ShowRefusedHeaders(strFileName, headerLines);
         valuesRead.ShowRefused(strFileName, *m_Values);
-        amountsRead.ShowRefused(strFileName);
+        amountsRead.ShowRefused(strFileName,
+                                written1HStands_ && Recalculation::Sums1H(CDataStatement(*this))
+                                    ? StoredAmountsRead::OneH::AsTheBackupGivesIt
+                                    : StoredAmountsRead::OneH::SumOfThoseRead);
         result = true;
     });
     boxes.EndLines();

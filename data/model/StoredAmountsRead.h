@@ -26,8 +26,12 @@ public:
     void Read(std::string_view line, std::int64_t number);
     // The amounts of the lines taken, in their order.
     const CPersists& Amounts() const { return amounts_; }
-    // Names the lines refused in one message that names the file; nothing where none was.
-    void ShowRefused(const std::string& fileName) const;
+    // How the statement's 1H stands to the amounts read: their sum (with the refused left
+    // out), or the figure the backup gives, which counted every amount it was written with.
+    enum class OneH : std::uint8_t { SumOfThoseRead, AsTheBackupGivesIt };
+    // Names the lines refused in one message that names the file and says truly what 1H holds;
+    // nothing where none was.
+    void ShowRefused(const std::string& fileName, OneH oneH = OneH::SumOfThoseRead) const;
 
 private:
     double limit_;

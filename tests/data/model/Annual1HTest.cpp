@@ -100,3 +100,42 @@ TEST_F(Annual1HTest, ABackupWithoutStoredAmountsKeepsIts1HThroughEdits) {
     restored->ReadFileSetups(setup.string(), true);
     EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts + 100);
 }
+
+// A stored amount line the backup lost or damaged counts nowhere, and the sum of those read would
+// be short of the 1H the backup gives: that 1H stands, through edits too, and the box that names
+// a refused line says so rather than that 1H does not count it.
+TEST_F(Annual1HTest, ABackupsGiven1HStandsWhereAStoredAmountLineIsLostOrRefused) {
+    PutSetup(kAnnual);
+    const auto data = Read(kReturn);
+    ASSERT_EQ(Amount(*data, "1H"), kYearsAmounts);
+    const fs::path backup = Home() / "damaged.bak";
+    ASSERT_TRUE(data->WriteFile(backup.string()));
+    const std::string intact = Contents(backup);
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "lost");
+        std::string text;
+        bool damaged = false;
+        for (const auto& line : testsupport::TextLines(intact)) {
+            if (!damaged && line.starts_with("K0\tP0\t31/12/2025\t")) {
+                damaged = true;
+                if (refused) text += "K0\tP0\t31/12/2025\tabc\t\r\n";
+                continue;
+            }
+            text += line + "\r\n";
+        }
+        ASSERT_TRUE(damaged);
+        Write(backup, text);
+        ui().boxes.clear();
+        const auto restored = Restore(backup);
+        EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts);
+        if (refused) {
+            const std::string box = OnlyBoxText();
+            EXPECT_NE(box.find("1H stands as the backup gives it"), std::string::npos) << box;
+            EXPECT_EQ(box.find("does not count"), std::string::npos) << box;
+        } else {
+            EXPECT_TRUE(ui().boxes.empty());
+        }
+        restored->Values()->Item("G1")->Value("457000");
+        EXPECT_EQ(Amount(*restored, "1H"), kYearsAmounts);
+    }
+}

@@ -55,12 +55,17 @@ double YearSum(const std::vector<std::pair<std::string, double>>& amounts) {
     return std::trunc(sum);
 }
 
+// What the box says of 1H: a setup's amounts are what 1H adds up; a restored annual return's 1H
+// stands as its backup gives it.
+constexpr const char* kNotCounted = ", and 1H does not count them:";
+constexpr const char* kGivenStands = "; 1H stands as the backup gives it:";
+
 std::string RefusedMessage(const fs::path& file, const std::vector<std::string>& lines,
-                           const std::string& more = "") {
+                           const std::string& more = "", const char* oneH = kNotCounted) {
     std::string text = "The file " + file.string() +
                        " holds stored 1H amounts that are no figure a statement can hold (a "
-                       "date and an amount of at most $9,999,999,999). They have not been read, "
-                       "and 1H does not count them:\r\n";
+                       "date and an amount of at most $9,999,999,999). They have not been read" +
+                       oneH + "\r\n";
     for (const auto& line : lines) text += "\r\n" + line;
     if (!more.empty()) text += "\r\n" + more;
     return text;
@@ -155,7 +160,8 @@ TEST_F(UnsoundStoredAmountsTest, ABackupsUnsoundAmountIsNamedWithItsLine) {
     ASSERT_TRUE(restored->ReadFile(backup.string(), true));
     EXPECT_EQ(ui().Texts(),
               std::vector<std::string>{RefusedMessage(
-                  backup, {"Line " + std::to_string(unsoundLine) + ": P0 30/09/2025 1e308"})});
+                  backup, {"Line " + std::to_string(unsoundLine) + ": P0 30/09/2025 1e308"}, "",
+                  kGivenStands)});
     EXPECT_EQ(restored->Persists()->Count1H(), data->Persists()->Count1H());
     EXPECT_EQ(restored->Persists()->Sum1H(kYearEnd), data->Persists()->Sum1H(kYearEnd));
 }
