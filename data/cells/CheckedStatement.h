@@ -26,9 +26,10 @@ public:
     // Cells: the stored value and the text shown for it.
     virtual std::string Value(const std::string& cell) const = 0;
     virtual std::string FormatedValue(const std::string& cell) const = 0;
-    // The stored value read as a number (empty when it is not one), and whether the text shown
-    // for it holds more than blanks. Both are asked on every change of a cell; a statement that
-    // keeps the answers may give them without reading or laying out the text again.
+    // The cell's figure as a number (empty where it holds none; a statement of texts reads
+    // them by the cell's kind, FigureOfText), and whether the text shown for it holds more than
+    // blanks. Both are asked on every change of a cell; the statement's own cells answer from
+    // the figure they hold, without reading or laying out a text.
     virtual std::optional<double> Number(const std::string& cell) const;
     virtual bool ShowsValue(const std::string& cell) const;
     // The same three questions of a cell by its id, asked several times for every change of a
