@@ -28,9 +28,8 @@ struct HeaderFigure {
 // uses them.
 std::vector<HeaderFigure> HeaderFigures(const CData& data);
 
-// Sets the figure's cell to it: every header figure enters its cell here. The amount goes in as
-// the text its cell's backup line has always held ("6200", where a worked-out total holds
-// "6,200"), so that a backup is written to the byte as before; the rate as its text.
+// Sets the figure's cell to it: every header figure enters its cell here, an amount as an
+// amount, the rate as its text.
 void PutHeaderFigure(CValue& cell, const HeaderFigure& figure);
 
 // A header's instalment amount and the commissioner's rate, read from a data file's field as
