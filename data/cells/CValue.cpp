@@ -73,23 +73,28 @@ void CValue::SetParent(CValues* values) {
 }
 
 void CValue::Value(const std::string& value) {
+    Set([&] { return EntryOf(value); });
+}
+
+void CValue::Value(platform::Currency amount) {
+    Set([&] { return EntryOf(amount); });
+}
+
+template <class EntryMaker>
+void CValue::Set(const EntryMaker& entryOf) {
     platform::BusyPointer busy;
     platform::Guarded(platform::SuffixedTag{"CValue:Value\r\nFor value ", cell_}, [&] {
-        if (auto entry = EntryOf(value)) Store(std::move(*entry));
+        if (auto entry = entryOf()) Store(std::move(*entry));
         CheckErrors();
         AnnounceUpdate();
     });
 }
 
-void CValue::Value(platform::Currency amount) {
-    platform::BusyPointer busy;
-    platform::Guarded(platform::SuffixedTag{"CValue:Value\r\nFor value ", cell_}, [&] {
-        if (!IsAmountCell()) throw platform::Error(platform::kErrTypeMismatch);
-        Entry entry{.text = {}, .isAmount = true, .amount = amount};
-        if (!Unchanged(entry)) Store(std::move(entry));
-        CheckErrors();
-        AnnounceUpdate();
-    });
+std::optional<CValue::Entry> CValue::EntryOf(platform::Currency amount) const {
+    if (!IsAmountCell()) throw platform::Error(platform::kErrTypeMismatch);
+    Entry entry{.text = {}, .isAmount = true, .amount = amount};
+    if (Unchanged(entry)) return std::nullopt;
+    return entry;
 }
 
 std::optional<CValue::Entry> CValue::EntryOf(const std::string& value) const {
@@ -229,7 +234,7 @@ bool CValue::Load(const std::string& line) {
             // A cell left blank is 0, as a blank typed into it is.
             Figure(platform::Currency());
         } else if (const auto amount = AmountOfText(text, kLargestCellFigure)) {
-            Figure(platform::CutToWholeDollarAmount(amount->ToDouble()));
+            Figure(platform::CutToWholeDollars(*amount));
         } else {
             isFigure = false;
             return;

@@ -94,8 +94,14 @@ private:
         std::optional<platform::Currency> amount;
     };
     // What setting the value stores (an empty value read as "0"); none when it is unchanged.
-    // Both Value() and AsksToStore() take their text from here.
+    // Both Value() and AsksToStore() take their text from here. An amount given as one is
+    // for an amount cell alone: any other fails with a type mismatch.
     std::optional<Entry> EntryOf(const std::string& value) const;
+    std::optional<Entry> EntryOf(platform::Currency amount) const;
+    // Both Value() setters: stores what `entryOf` makes, checks the cell and announces it,
+    // under the member's error guard.
+    template <class EntryMaker>
+    void Set(const EntryMaker& entryOf);
     // Stores an entry, first asking whether the other of G7 and G18 may go to 0 when it would.
     void Store(Entry entry);
     // The entry is what the cell holds, and is not a zero typed over a zero the cell shows,

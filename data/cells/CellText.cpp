@@ -30,7 +30,7 @@ std::optional<std::string> CellTextOf(const std::string& cell, std::string_view 
     if (kRateCells.Has(cell)) return RateOfText(trimmed);
     const auto amount = AmountOfText(trimmed, amountLimit);
     if (!amount) return std::nullopt;
-    return platform::CutToWholeDollarText(amount->ToDouble());
+    return AmountCellText(platform::CutToWholeDollars(*amount));
 }
 
 std::optional<double> FigureOfText(const std::string& cell, std::string_view text) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/cells/AmountText.h"
 #include "data/cells/CValues.h"
 #include "data/model/CDataCalculation.h"
 #include "data/model/CPersists.h"
@@ -114,7 +115,7 @@ public:
     }
     // An amount is held as the statement's cells write it.
     void StoreValue(const std::string& cell, platform::Currency amount) override {
-        StoreValue(cell, platform::CutToWholeDollarText(amount.ToDouble()));
+        StoreValue(cell, AmountCellText(amount));
     }
     void RaiseUpdated(const std::string& cell) override { trace.push_back("Updated " + cell); }
     void Update1H() override {
